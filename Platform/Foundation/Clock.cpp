@@ -1,0 +1,63 @@
+#include "Platform/Foundation/Clock.h"
+
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<Clock>& installedClock() {
+    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
+    return clock;
+}
+
+std::mutex& installMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+Clock& Clock::current() { return *currentShared(); }
+
+std::shared_ptr<Clock> Clock::currentShared() {
+    std::lock_guard lock(installMutex());
+    return installedClock();
+}
+
+void Clock::install(std::shared_ptr<Clock> clock) {
+    std::lock_guard lock(installMutex());
+    installedClock() = clock ? std::move(clock) : std::make_shared<RealClock>();
+}
+
+int64_t Clock::nowMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(current().wallNow().time_since_epoch()).count();
+}
+
+int64_t Clock::nowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(current().wallNow().time_since_epoch()).count();
+}
+
+WallTime ManualClock::wallNow() const {
+    std::lock_guard lock(mutex_);
+    return wall_;
+}
+
+Duration ManualClock::monotonicNow() const {
+    std::lock_guard lock(mutex_);
+    return monotonic_;
+}
+
+void ManualClock::advance(Duration by) {
+    std::lock_guard lock(mutex_);
+    wall_ += std::chrono::duration_cast<WallTime::duration>(by);
+    monotonic_ += by;
+}
+
+void ManualClock::setWallTime(WallTime wall) {
+    std::lock_guard lock(mutex_);
+    wall_ = wall;
+}
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+#include "Platform/Foundation/RunLoop.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace platform {
+
+namespace detail {
+struct TimerState {
+    RunLoop::Task task;
+    Duration deadline{};
+    Duration interval{};
+    bool repeats = false;
+    uint64_t sequence = 0;
+    std::atomic<bool> valid{true};
+};
+}  // namespace detail
+
+void TimerHandle::invalidate() {
+    if (state_) state_->valid = false;
+}
+
+bool TimerHandle::isValid() const { return state_ && state_->valid; }
+
+ScopedTimer& ScopedTimer::operator=(ScopedTimer&& other) noexcept {
+    if (this != &other) {
+        handle_.invalidate();
+        handle_ = std::move(other.handle_);
+        other.handle_ = TimerHandle();
+    }
+    return *this;
+}
+
+ScopedTimer& ScopedTimer::operator=(TimerHandle handle) {
+    handle_.invalidate();
+    handle_ = std::move(handle);
+    return *this;
+}
+
+namespace {
+
+struct MainLoopSlot {
+    std::mutex mutex;
+    std::shared_ptr<RunLoop> loop;
+    std::thread::id thread = std::this_thread::get_id();
+};
+
+MainLoopSlot& mainSlot() {
+    static MainLoopSlot slot;
+    return slot;
+}
+
+}  // namespace
+
+RunLoop::RunLoop() = default;
+RunLoop::~RunLoop() = default;
+
+RunLoop& RunLoop::main() { return *mainShared(); }
+
+std::shared_ptr<RunLoop> RunLoop::mainShared() {
+    auto& slot = mainSlot();
+    std::lock_guard lock(slot.mutex);
+    if (!slot.loop) slot.loop = std::make_shared<RunLoop>();
+    return slot.loop;
+}
+
+void RunLoop::installMain(std::shared_ptr<RunLoop> loop) {
+    auto& slot = mainSlot();
+    std::lock_guard lock(slot.mutex);
+    slot.loop = std::move(loop);
+    slot.thread = std::this_thread::get_id();
+}
+
+bool RunLoop::isMainThread() {
+    auto& slot = mainSlot();
+    std::lock_guard lock(slot.mutex);
+    return slot.thread == std::this_thread::get_id();
+}
+
+void RunLoop::post(Task task) {
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake();
+}
+
+TimerHandle RunLoop::postAfter(Duration delay, Task task) { return scheduleTimer(delay, false, std::move(task)); }
+
+TimerHandle RunLoop::scheduleTimer(Duration interval, bool repeats, Task task) {
+    auto state = std::make_shared<detail::TimerState>();
+    state->task = std::move(task);
+    state->interval = std::max(interval, Duration::zero());
+    state->repeats = repeats && interval > Duration::zero();
+    state->deadline = Clock::current().monotonicNow() + state->interval;
+    {
+        std::lock_guard lock(mutex_);
+        state->sequence = nextSequence_++;
+        timers_.push_back(state);
+    }
+    wake();
+    return TimerHandle(state);
+}
+
+void RunLoop::wake() {
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(mutex_);
+        handler = wakeHandler_;
+    }
+    condition_.notify_all();
+    if (handler) handler();
+}
+
+void RunLoop::setWakeHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    wakeHandler_ = std::move(handler);
+}
+
+// Runs the oldest posted task, else the earliest due timer. Returns false when nothing is ready.
+bool RunLoop::runOneReady() {
+    Task task;
+    std::shared_ptr<detail::TimerState> timer;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(timers_, [](const auto& t) { return !t->valid; });
+        if (!tasks_.empty()) {
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        } else {
+            const Duration now = Clock::current().monotonicNow();
+            auto due = timers_.end();
+            for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+                if ((*it)->deadline > now) continue;
+                if (due == timers_.end() || (*it)->deadline < (*due)->deadline ||
+                    ((*it)->deadline == (*due)->deadline && (*it)->sequence < (*due)->sequence)) {
+                    due = it;
+                }
+            }
+            if (due == timers_.end()) return false;
+            timer = *due;
+            if (timer->repeats) {
+                // Missed firings are skipped, as a platform timer does.
+                timer->deadline += timer->interval;
+                if (timer->deadline <= now) timer->deadline = now + timer->interval;
+                timer->sequence = nextSequence_++;
+            } else {
+                timers_.erase(due);
+            }
+        }
+    }
+    if (task) {
+        task();
+        return true;
+    }
+    if (!timer->repeats) timer->valid = false;
+    // Copy the task: the call may invalidate the timer and drop the last other reference.
+    auto call = timer->task;
+    call();
+    return true;
+}
+
+size_t RunLoop::runUntilIdle() {
+    size_t count = 0;
+    while (runOneReady()) ++count;
+    return count;
+}
+
+std::optional<Duration> RunLoop::nextDeadlineLocked() const {
+    std::optional<Duration> next;
+    for (const auto& timer : timers_) {
+        if (!timer->valid) continue;
+        if (!next || timer->deadline < *next) next = timer->deadline;
+    }
+    return next;
+}
+
+std::optional<Duration> RunLoop::timeUntilNextTimer() const {
+    std::lock_guard lock(mutex_);
+    if (!tasks_.empty()) return Duration::zero();
+    auto next = nextDeadlineLocked();
+    if (!next) return std::nullopt;
+    return std::max(Duration::zero(), *next - Clock::current().monotonicNow());
+}
+
+void RunLoop::runFor(Duration duration) {
+    Clock& clock = Clock::current();
+    const Duration target = clock.monotonicNow() + duration;
+    if (clock.isManual()) {
+        for (;;) {
+            runUntilIdle();
+            std::optional<Duration> next;
+            {
+                std::lock_guard lock(mutex_);
+                next = nextDeadlineLocked();
+            }
+            if (!next || *next > target) break;
+            const Duration now = clock.monotonicNow();
+            if (*next > now) clock.advance(*next - now);
+        }
+        const Duration now = clock.monotonicNow();
+        if (target > now) clock.advance(target - now);
+        runUntilIdle();
+        return;
+    }
+    for (;;) {
+        runUntilIdle();
+        const Duration now = clock.monotonicNow();
+        if (now >= target) return;
+        std::unique_lock lock(mutex_);
+        if (!tasks_.empty()) continue;
+        Duration wakeAt = target;
+        if (auto next = nextDeadlineLocked(); next && *next < wakeAt) wakeAt = *next;
+        condition_.wait_for(lock, wakeAt - now);
+    }
+}
+
+void RunLoop::run() {
+    {
+        std::lock_guard lock(mutex_);
+        stopRequested_ = false;
+    }
+    for (;;) {
+        runUntilIdle();
+        std::unique_lock lock(mutex_);
+        if (stopRequested_) return;
+        if (!tasks_.empty()) continue;
+        if (auto next = nextDeadlineLocked()) {
+            const Duration now = Clock::current().monotonicNow();
+            if (*next > now) condition_.wait_for(lock, *next - now);
+        } else {
+            condition_.wait(lock);
+        }
+    }
+}
+
+void RunLoop::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopRequested_ = true;
+    }
+    condition_.notify_all();
+}
+
+bool RunLoop::hasPendingTasks() const {
+    std::lock_guard lock(mutex_);
+    return !tasks_.empty();
+}
+
+size_t RunLoop::activeTimerCount() const {
+    std::lock_guard lock(mutex_);
+    return size_t(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->valid.load(); }));
+}
+
+}  // namespace platform

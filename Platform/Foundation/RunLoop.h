@@ -1,0 +1,118 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+
+namespace platform {
+
+namespace detail {
+struct TimerState;
+}
+
+// A timer or delayed call scheduled on a RunLoop. Copies refer to the same timer. Dropping a
+// handle does not stop the timer; use invalidate() or a ScopedTimer for that.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    // Stops the timer; a call already running finishes. Safe to call more than once.
+    void invalidate();
+    bool isValid() const;
+
+private:
+    friend class RunLoop;
+    explicit TimerHandle(std::shared_ptr<detail::TimerState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::TimerState> state_;
+};
+
+// Owns a timer: invalidates it when destroyed or replaced, so a screen's timers stop when the
+// screen goes away.
+class ScopedTimer {
+public:
+    ScopedTimer() = default;
+    ScopedTimer(TimerHandle handle) : handle_(std::move(handle)) {}  // NOLINT: implicit by design
+    ScopedTimer(const ScopedTimer&) = delete;
+    ScopedTimer& operator=(const ScopedTimer&) = delete;
+    ScopedTimer(ScopedTimer&& other) noexcept = default;
+    ScopedTimer& operator=(ScopedTimer&& other) noexcept;
+    ScopedTimer& operator=(TimerHandle handle);
+    ~ScopedTimer() { handle_.invalidate(); }
+
+    void invalidate() { handle_.invalidate(); }
+    bool isValid() const { return handle_.isValid(); }
+    const TimerHandle& handle() const { return handle_; }
+
+private:
+    TimerHandle handle_;
+};
+
+// The main queue of the process: tasks posted from any thread, delayed calls and timers, all
+// run on the thread that runs the loop. Programs run it over the real clock (or let a host
+// event loop drive it); tests run it over a ManualClock, where runFor() moves the clock from
+// one timer to the next instead of sleeping.
+class RunLoop {
+public:
+    using Task = std::function<void()>;
+
+    RunLoop();
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    // The process-wide main loop; tests install a fresh one per test.
+    static RunLoop& main();
+    static std::shared_ptr<RunLoop> mainShared();
+    static void installMain(std::shared_ptr<RunLoop> loop);
+    // True on the thread that runs (or created) the main loop.
+    static bool isMainThread();
+
+    // Runs `task` on the loop's thread, after the tasks posted before it. Any thread.
+    void post(Task task);
+    // Runs `task` once after `delay`. Any thread.
+    TimerHandle postAfter(Duration delay, Task task);
+    // A timer that fires after `interval`, and again every `interval` when `repeats`.
+    TimerHandle scheduleTimer(Duration interval, bool repeats, Task task);
+
+    // Runs posted tasks and due timers until nothing is ready; never waits and never moves
+    // the clock. Returns how many tasks and timer calls ran.
+    size_t runUntilIdle();
+    // Lets `duration` pass: over a manual clock the clock is moved to each timer in turn and
+    // the timer fired; over the real clock the thread waits and runs what comes due.
+    void runFor(Duration duration);
+    // Runs until stop() (real clock).
+    void run();
+    void stop();
+
+    // For a host event loop that drives this one: how long until the next timer is due
+    // (nothing when there is none), and a handler called from any thread whenever new work
+    // arrives, so the host can wake up and call runUntilIdle().
+    std::optional<Duration> timeUntilNextTimer() const;
+    void setWakeHandler(std::function<void()> handler);
+
+    // Pending work, for tests.
+    bool hasPendingTasks() const;
+    size_t activeTimerCount() const;
+
+private:
+    bool runOneReady();
+    void wake();
+    std::optional<Duration> nextDeadlineLocked() const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable condition_;
+    std::deque<Task> tasks_;
+    std::vector<std::shared_ptr<detail::TimerState>> timers_;
+    uint64_t nextSequence_ = 0;
+    bool stopRequested_ = false;
+    std::function<void()> wakeHandler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "Platform/Foundation/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+bool isBlankChar(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Skips leading white space; returns the rest.
+std::string_view skipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isBlankChar(text[i])) ++i;
+    return text.substr(i);
+}
+
+int64_t integerPrefix(std::string_view text) {
+    text = skipBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // Accumulate as a negative number so that INT64_MIN stays representable.
+    int64_t value = 0;
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        const int digit = c - '0';
+        if (value < (kMin + digit) / 10) {
+            value = kMin;  // clamp, keep consuming
+            continue;
+        }
+        value = value * 10 - digit;
+    }
+    if (negative) return value;
+    return value == kMin ? std::numeric_limits<int64_t>::max() : -value;
+}
+
+double doublePrefix(std::string_view text) {
+    text = skipBlanks(text);
+    size_t end = 0;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    const size_t mantissaStart = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    }
+    if (end == mantissaStart || (end == mantissaStart + 1 && text[mantissaStart] == '.')) return 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        if (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') {
+            while (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') ++exponent;
+            end = exponent;
+        }
+    }
+    std::string_view number = text.substr(0, end);
+    const bool negative = !number.empty() && number[0] == '-';
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) number.remove_prefix(1);
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return negative ? -value : value;
+}
+
+bool textBoolValue(std::string_view text) {
+    text = skipBlanks(text);
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    while (!text.empty() && text[0] == '0') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const char c = text[0];
+    return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
+}
+
+int64_t clampToInt64(double number) {
+    if (std::isnan(number)) return 0;
+    if (number >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+    if (number <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(number);
+}
+
+}  // namespace
+
+std::optional<Value> parseJsonContainer(std::string_view bytes) {
+    Value parsed = Value::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return std::nullopt;
+    return parsed;
+}
+
+ValueRef ValueRef::operator[](std::string_view key) const {
+    if (!isDictionary()) return {};
+    auto found = value_->find(key);
+    if (found == value_->end()) return {};
+    return ValueRef(&*found);
+}
+
+ValueRef ValueRef::operator[](size_t index) const {
+    if (!isArray() || index >= value_->size()) return {};
+    return ValueRef(&(*value_)[index]);
+}
+
+size_t ValueRef::size() const {
+    if (isArray() || isDictionary()) return value_->size();
+    return 0;
+}
+
+int64_t ValueRef::integerValue() const {
+    if (value_ == nullptr) return 0;
+    switch (value_->type()) {
+        case Value::value_t::number_integer: return value_->get<int64_t>();
+        case Value::value_t::number_unsigned: {
+            const auto unsignedValue = value_->get<uint64_t>();
+            return unsignedValue > uint64_t(std::numeric_limits<int64_t>::max())
+                       ? std::numeric_limits<int64_t>::max()
+                       : int64_t(unsignedValue);
+        }
+        case Value::value_t::number_float: return clampToInt64(value_->get<double>());
+        case Value::value_t::boolean: return value_->get<bool>() ? 1 : 0;
+        case Value::value_t::string: return integerPrefix(value_->get_ref<const std::string&>());
+        default: return 0;
+    }
+}
+
+int32_t ValueRef::intValue() const {
+    const int64_t wide = integerValue();
+    if (wide > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (wide < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(wide);
+}
+
+double ValueRef::doubleValue() const {
+    if (value_ == nullptr) return 0;
+    switch (value_->type()) {
+        case Value::value_t::number_integer:
+        case Value::value_t::number_unsigned:
+        case Value::value_t::number_float: return value_->get<double>();
+        case Value::value_t::boolean: return value_->get<bool>() ? 1 : 0;
+        case Value::value_t::string: return doublePrefix(value_->get_ref<const std::string&>());
+        default: return 0;
+    }
+}
+
+bool ValueRef::boolValue() const {
+    if (value_ == nullptr) return false;
+    switch (value_->type()) {
+        case Value::value_t::number_integer: return value_->get<int64_t>() != 0;
+        case Value::value_t::number_unsigned: return value_->get<uint64_t>() != 0;
+        case Value::value_t::number_float: return value_->get<double>() != 0;
+        case Value::value_t::boolean: return value_->get<bool>();
+        case Value::value_t::string: return textBoolValue(value_->get_ref<const std::string&>());
+        default: return false;
+    }
+}
+
+std::string ValueRef::stringValue() const {
+    if (value_ == nullptr) return "(null)";
+    switch (value_->type()) {
+        case Value::value_t::null: return "<null>";
+        case Value::value_t::string: return value_->get<std::string>();
+        case Value::value_t::boolean: return value_->get<bool>() ? "1" : "0";
+        case Value::value_t::number_integer: return std::to_string(value_->get<int64_t>());
+        case Value::value_t::number_unsigned: return std::to_string(value_->get<uint64_t>());
+        case Value::value_t::number_float: return shortestDecimalText(value_->get<double>());
+        default: return value_->dump();
+    }
+}
+
+std::string ValueRef::text() const { return isString() ? value_->get<std::string>() : std::string(); }
+
+std::string shortestDecimalText(double number) {
+    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15) {
+        return std::to_string(static_cast<int64_t>(number));
+    }
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+bool isTrueString(std::string_view text) {
+    if (text.empty() || text == " " || text == "(null)") return false;
+    for (char c : text) {
+        if (c != ' ' && c != '\t') return true;
+    }
+    return false;
+}
+
+bool isTrueString(ValueRef value) {
+    if (!value.isString()) return false;
+    return isTrueString(std::string_view(value.get()->get_ref<const std::string&>()));
+}
+
+bool isTrueObj(ValueRef value) {
+    if (value.isNil()) return false;
+    if (!value.isString()) return true;
+    return isTrueString(value);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "Platform/Foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "Platform/Testing/PlatformTestScope.h"
+
+using namespace std::chrono_literals;
+using platform::RunLoop;
+using platform::ScopedTimer;
+using platform::testing::PlatformTestScope;
+
+TEST(RunLoopTest, PostedTasksRunInOrderBeforeTimersDueAtTheSameTime) {
+    PlatformTestScope scope;
+    std::string log;
+    RunLoop::main().postAfter(0s, [&] { log += "t"; });
+    RunLoop::main().post([&] { log += "a"; });
+    RunLoop::main().post([&] { log += "b"; });
+    scope.runUntilIdle();
+    EXPECT_EQ(log, "abt");
+}
+
+TEST(RunLoopTest, TimersFireInDeadlineOrderOnlyWhenTheManualClockReachesThem) {
+    PlatformTestScope scope;
+    std::string log;
+    RunLoop::main().postAfter(2s, [&] { log += "2"; });
+    RunLoop::main().postAfter(1s, [&] { log += "1"; });
+    auto cancelled = RunLoop::main().postAfter(1500ms, [&] { log += "x"; });
+    cancelled.invalidate();
+    scope.advance(999ms);
+    EXPECT_EQ(log, "");
+    scope.advance(1ms);
+    EXPECT_EQ(log, "1");
+    scope.advance(5s);
+    EXPECT_EQ(log, "12");
+}
+
+TEST(RunLoopTest, RepeatingTimerFiresEveryIntervalUntilInvalidatedFromItsOwnCall) {
+    PlatformTestScope scope;
+    int fired = 0;
+    platform::TimerHandle handle;
+    handle = RunLoop::main().scheduleTimer(1s, true, [&] {
+        if (++fired == 3) handle.invalidate();
+    });
+    scope.advance(10s);
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(RunLoop::main().activeTimerCount(), 0u);
+}
+
+TEST(RunLoopTest, ScopedTimerStopsItsTimerWhenDestroyed) {
+    PlatformTestScope scope;
+    int fired = 0;
+    {
+        ScopedTimer timer = RunLoop::main().scheduleTimer(1s, true, [&] { ++fired; });
+        scope.advance(2s);
+    }
+    scope.advance(5s);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(RunLoopTest, TaskPostedFromAnotherThreadRunsOnTheLoopThread) {
+    PlatformTestScope scope;
+    std::thread::id ranOn;
+    std::thread worker([&] { RunLoop::main().post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    scope.runUntilIdle();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
