@@ -1,6 +1,5 @@
 #include "Platform/Foundation/Clock.h"
 
-
 namespace platform {
 
 namespace {
@@ -17,7 +16,9 @@ std::mutex& installMutex() {
 
 }  // namespace
 
-Clock& Clock::current() { return *currentShared(); }
+Clock& Clock::current() {
+    return *currentShared();
+}
 
 std::shared_ptr<Clock> Clock::currentShared() {
     std::lock_guard lock(installMutex());

@@ -20,7 +20,9 @@ void TimerHandle::invalidate() {
     if (state_) state_->valid = false;
 }
 
-bool TimerHandle::isValid() const { return state_ && state_->valid; }
+bool TimerHandle::isValid() const {
+    return state_ && state_->valid;
+}
 
 ScopedTimer& ScopedTimer::operator=(ScopedTimer&& other) noexcept {
     if (this != &other) {
@@ -55,7 +57,9 @@ MainLoopSlot& mainSlot() {
 RunLoop::RunLoop() = default;
 RunLoop::~RunLoop() = default;
 
-RunLoop& RunLoop::main() { return *mainShared(); }
+RunLoop& RunLoop::main() {
+    return *mainShared();
+}
 
 std::shared_ptr<RunLoop> RunLoop::mainShared() {
     auto& slot = mainSlot();
@@ -85,7 +89,9 @@ void RunLoop::post(Task task) {
     wake();
 }
 
-TimerHandle RunLoop::postAfter(Duration delay, Task task) { return scheduleTimer(delay, false, std::move(task)); }
+TimerHandle RunLoop::postAfter(Duration delay, Task task) {
+    return scheduleTimer(delay, false, std::move(task));
+}
 
 TimerHandle RunLoop::scheduleTimer(Duration interval, bool repeats, Task task) {
     auto state = std::make_shared<detail::TimerState>();
@@ -249,7 +255,8 @@ bool RunLoop::hasPendingTasks() const {
 
 size_t RunLoop::activeTimerCount() const {
     std::lock_guard lock(mutex_);
-    return size_t(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->valid.load(); }));
+    return size_t(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->valid.load(); }));
 }
 
 }  // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-bool isBlankChar(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Skips leading white space; returns the rest.
 std::string_view skipBlanks(std::string_view text) {
@@ -111,17 +113,22 @@ size_t ValueRef::size() const {
 int64_t ValueRef::integerValue() const {
     if (value_ == nullptr) return 0;
     switch (value_->type()) {
-        case Value::value_t::number_integer: return value_->get<int64_t>();
+        case Value::value_t::number_integer:
+            return value_->get<int64_t>();
         case Value::value_t::number_unsigned: {
             const auto unsignedValue = value_->get<uint64_t>();
             return unsignedValue > uint64_t(std::numeric_limits<int64_t>::max())
                        ? std::numeric_limits<int64_t>::max()
                        : int64_t(unsignedValue);
         }
-        case Value::value_t::number_float: return clampToInt64(value_->get<double>());
-        case Value::value_t::boolean: return value_->get<bool>() ? 1 : 0;
-        case Value::value_t::string: return integerPrefix(value_->get_ref<const std::string&>());
-        default: return 0;
+        case Value::value_t::number_float:
+            return clampToInt64(value_->get<double>());
+        case Value::value_t::boolean:
+            return value_->get<bool>() ? 1 : 0;
+        case Value::value_t::string:
+            return integerPrefix(value_->get_ref<const std::string&>());
+        default:
+            return 0;
     }
 }
 
@@ -137,39 +144,58 @@ double ValueRef::doubleValue() const {
     switch (value_->type()) {
         case Value::value_t::number_integer:
         case Value::value_t::number_unsigned:
-        case Value::value_t::number_float: return value_->get<double>();
-        case Value::value_t::boolean: return value_->get<bool>() ? 1 : 0;
-        case Value::value_t::string: return doublePrefix(value_->get_ref<const std::string&>());
-        default: return 0;
+        case Value::value_t::number_float:
+            return value_->get<double>();
+        case Value::value_t::boolean:
+            return value_->get<bool>() ? 1 : 0;
+        case Value::value_t::string:
+            return doublePrefix(value_->get_ref<const std::string&>());
+        default:
+            return 0;
     }
 }
 
 bool ValueRef::boolValue() const {
     if (value_ == nullptr) return false;
     switch (value_->type()) {
-        case Value::value_t::number_integer: return value_->get<int64_t>() != 0;
-        case Value::value_t::number_unsigned: return value_->get<uint64_t>() != 0;
-        case Value::value_t::number_float: return value_->get<double>() != 0;
-        case Value::value_t::boolean: return value_->get<bool>();
-        case Value::value_t::string: return textBoolValue(value_->get_ref<const std::string&>());
-        default: return false;
+        case Value::value_t::number_integer:
+            return value_->get<int64_t>() != 0;
+        case Value::value_t::number_unsigned:
+            return value_->get<uint64_t>() != 0;
+        case Value::value_t::number_float:
+            return value_->get<double>() != 0;
+        case Value::value_t::boolean:
+            return value_->get<bool>();
+        case Value::value_t::string:
+            return textBoolValue(value_->get_ref<const std::string&>());
+        default:
+            return false;
     }
 }
 
 std::string ValueRef::stringValue() const {
     if (value_ == nullptr) return "(null)";
     switch (value_->type()) {
-        case Value::value_t::null: return "<null>";
-        case Value::value_t::string: return value_->get<std::string>();
-        case Value::value_t::boolean: return value_->get<bool>() ? "1" : "0";
-        case Value::value_t::number_integer: return std::to_string(value_->get<int64_t>());
-        case Value::value_t::number_unsigned: return std::to_string(value_->get<uint64_t>());
-        case Value::value_t::number_float: return shortestDecimalText(value_->get<double>());
-        default: return value_->dump();
+        case Value::value_t::null:
+            return "<null>";
+        case Value::value_t::string:
+            return value_->get<std::string>();
+        case Value::value_t::boolean:
+            return value_->get<bool>() ? "1" : "0";
+        case Value::value_t::number_integer:
+            return std::to_string(value_->get<int64_t>());
+        case Value::value_t::number_unsigned:
+            return std::to_string(value_->get<uint64_t>());
+        case Value::value_t::number_float:
+            return shortestDecimalText(value_->get<double>());
+        default:
+            return value_->dump();
     }
 }
 
-std::string ValueRef::text() const { return isString() ? value_->get<std::string>() : std::string(); }
+std::string ValueRef::text() const {
+    return isString() ? value_->get<std::string>() : std::string();
+}
 
 std::string shortestDecimalText(double number) {
     if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15) {

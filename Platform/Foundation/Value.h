@@ -26,7 +26,7 @@ std::optional<Value> parseJsonContainer(std::string_view bytes);
 // array, gives a missing value; reading a missing value never throws.
 class ValueRef {
 public:
-    ValueRef() = default;  // missing
+    ValueRef() = default;                             // missing
     ValueRef(const Value& value) : value_(&value) {}  // NOLINT: implicit by design
     ValueRef(const Value* value) : value_(value) {}   // nullptr is missing
 
@@ -81,9 +81,13 @@ private:
 // "(null)", and keeps characters after blanks and tabs are trimmed from both ends. Values
 // that are not texts are not true strings.
 bool isTrueString(ValueRef value);
-inline bool isBlankString(ValueRef value) { return !isTrueString(value); }
+inline bool isBlankString(ValueRef value) {
+    return !isTrueString(value);
+}
 bool isTrueString(std::string_view text);
-inline bool isBlankString(std::string_view text) { return !isTrueString(text); }
+inline bool isBlankString(std::string_view text) {
+    return !isTrueString(text);
+}
 // NO for missing and null, YES for anything that is not a text, else isTrueString.
 bool isTrueObj(ValueRef value);
 

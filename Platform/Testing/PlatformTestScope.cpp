@@ -1,6 +1,25 @@
 #include "Platform/Testing/PlatformTestScope.h"
 
+#include <stdlib.h>
+
+#include <string>
+#include <system_error>
+
+#include "Platform/Foundation/Sandbox.h"
+
 namespace platform::testing {
+
+namespace {
+
+std::filesystem::path makeTemporaryHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "jj-test-home-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "cannot create a test home folder");
+    }
+    return pattern;
+}
+
+}  // namespace
 
 WallTime PlatformTestScope::startTime() {
     // 2026-12-01 02:00:00 UTC is 10:00:00 in Asia/Shanghai.
@@ -10,13 +29,25 @@ WallTime PlatformTestScope::startTime() {
 PlatformTestScope::PlatformTestScope()
     : clock_(std::make_shared<ManualClock>(startTime())),
       runLoop_(std::make_shared<RunLoop>()),
+      home_(makeTemporaryHome()),
       previousClock_(Clock::currentShared()),
-      previousRunLoop_(RunLoop::mainShared()) {
+      previousRunLoop_(RunLoop::mainShared()),
+      previousHome_(Sandbox::homeIfSet()),
+      previousConfig_(Config::currentShared()) {
     Clock::install(clock_);
     RunLoop::installMain(runLoop_);
+    Sandbox::setHome(home_);
 }
 
 PlatformTestScope::~PlatformTestScope() {
+    Config::install(previousConfig_);
+    if (previousHome_) {
+        Sandbox::setHome(*previousHome_);
+    } else {
+        Sandbox::resetHome();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
     RunLoop::installMain(previousRunLoop_);
     Clock::install(previousClock_);
 }

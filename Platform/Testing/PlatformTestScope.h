@@ -1,15 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/RunLoop.h"
 
 namespace platform::testing {
 
 // Gives one test fresh process-wide objects and puts the previous ones back afterwards:
-// a ManualClock standing at 2026-12-01 10:00:00 China Standard Time and a new main RunLoop.
-// Every module that adds a process-wide object resets it here too.
+// a ManualClock standing at 2026-12-01 10:00:00 China Standard Time, a new main RunLoop, and a
+// new empty sandbox home folder (removed afterwards). The installed configuration is put back
+// too, so a test may install its own. Every module that adds a process-wide object resets it
+// here too.
 class PlatformTestScope {
 public:
     PlatformTestScope();
@@ -19,6 +24,8 @@ public:
 
     ManualClock& clock() { return *clock_; }
     RunLoop& runLoop() { return *runLoop_; }
+    // The sandbox home folder of this test.
+    const std::filesystem::path& home() const { return home_; }
 
     // Runs what is ready on the main loop, then lets `duration` pass on the manual clock.
     void advance(Duration duration) { runLoop_->runFor(duration); }
@@ -30,8 +37,11 @@ public:
 private:
     std::shared_ptr<ManualClock> clock_;
     std::shared_ptr<RunLoop> runLoop_;
+    std::filesystem::path home_;
     std::shared_ptr<Clock> previousClock_;
     std::shared_ptr<RunLoop> previousRunLoop_;
+    std::optional<std::filesystem::path> previousHome_;
+    std::shared_ptr<const Config> previousConfig_;
 };
 
 }  // namespace platform::testing

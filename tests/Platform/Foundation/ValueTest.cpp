@@ -19,22 +19,14 @@ struct Reading {
 
 TEST(ValueTest, ReadingsFollowThePlatformCoercions) {
     const Reading cases[] = {
-        {"12", 12, 12, true, "12"},
-        {"-7.9", -7, -7.9, true, "-7.9"},
-        {"0.5", 0, 0.5, true, "0.5"},
-        {"true", 1, 1, true, "1"},
-        {"false", 0, 0, false, "0"},
-        {"null", 0, 0, false, "<null>"},
-        {nullptr, 0, 0, false, "(null)"},
-        {"\"12abc\"", 12, 12, true, "12abc"},
-        {"\" -3x\"", -3, -3, true, " -3x"},
-        {"\"0.50\"", 0, 0.5, false, "0.50"},
-        {"\"abc\"", 0, 0, false, "abc"},
-        {"\"Yes\"", 0, 0, true, "Yes"},
-        {"\"t\"", 0, 0, true, "t"},
-        {"\"007\"", 7, 7, true, "007"},
-        {"\"000\"", 0, 0, false, "000"},
-        {"\"3.5%\"", 3, 3.5, true, "3.5%"},
+        {"12", 12, 12, true, "12"},         {"-7.9", -7, -7.9, true, "-7.9"},
+        {"0.5", 0, 0.5, true, "0.5"},       {"true", 1, 1, true, "1"},
+        {"false", 0, 0, false, "0"},        {"null", 0, 0, false, "<null>"},
+        {nullptr, 0, 0, false, "(null)"},   {"\"12abc\"", 12, 12, true, "12abc"},
+        {"\" -3x\"", -3, -3, true, " -3x"}, {"\"0.50\"", 0, 0.5, false, "0.50"},
+        {"\"abc\"", 0, 0, false, "abc"},    {"\"Yes\"", 0, 0, true, "Yes"},
+        {"\"t\"", 0, 0, true, "t"},         {"\"007\"", 7, 7, true, "007"},
+        {"\"000\"", 0, 0, false, "000"},    {"\"3.5%\"", 3, 3.5, true, "3.5%"},
         {"[1]", 0, 0, false, "[1]"},
     };
     for (const auto& c : cases) {

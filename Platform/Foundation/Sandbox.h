@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The app's one home folder and the standard folders inside it:
+//   Documents/            files the app keeps (the home page cache)
+//   Library/Caches/       files that may be rebuilt (the gesture file)
+//   Library/Preferences/  the user-defaults file
+//   tmp/                  scratch files
+// The program sets the home at start; tests get a fresh temporary one from PlatformTestScope.
+// Every folder is created on demand and is owner-only (0700).
+class Sandbox {
+public:
+    // Sets the home folder, creating it and the standard folders. Throws
+    // std::filesystem::filesystem_error when they cannot be created.
+    static void setHome(const std::filesystem::path& home);
+    // Forgets the home folder (tests put back "none" with this).
+    static void resetHome();
+    // The home folder; throws std::logic_error when none was set, so nothing is ever written
+    // to a place nobody chose.
+    static std::filesystem::path home();
+    static std::optional<std::filesystem::path> homeIfSet();
+
+    // The standard folders, created (owner-only) when missing.
+    static std::filesystem::path documentsDirectory();
+    static std::filesystem::path libraryDirectory();
+    static std::filesystem::path cachesDirectory();
+    static std::filesystem::path preferencesDirectory();
+    static std::filesystem::path temporaryDirectory();
+
+    // Where a program keeps its home when it is not told otherwise:
+    // $XDG_DATA_HOME/jingjing-client, else ~/.local/share/jingjing-client.
+    static std::filesystem::path defaultHome();
+
+    // Creates `folder` and its missing parents with owner-only permissions and makes `folder`
+    // itself owner-only. Throws std::filesystem::filesystem_error.
+    static void createPrivateDirectory(const std::filesystem::path& folder);
+};
+
+}  // namespace platform
