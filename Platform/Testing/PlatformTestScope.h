@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Services/ServiceClients.h"
 
 namespace platform::testing {
 
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<RunLoop> previousRunLoop_;
     std::optional<std::filesystem::path> previousHome_;
     std::shared_ptr<const Config> previousConfig_;
+    services::ScopedServiceClients services_;  // share, analytics, push and update-check clients
 };
 
 }  // namespace platform::testing
