@@ -35,7 +35,7 @@ public:
     class Entry {
     public:
         template <class Field>
-        Entry(std::string_view key, Field Record::*member, Accept accept = Accept::declaredType)
+        Entry(const char* key, Field Record::*member, Accept accept = Accept::declaredType)
             : key_(key),
               expected_(Rules::template kindName<Field>()),
               read_([member, accept](Record& record, const platform::Value& value) {
@@ -48,7 +48,7 @@ public:
 
     private:
         friend class FieldTable;
-        std::string_view key_;  // a literal: tables live for the whole run
+        std::string_view key_;  // a literal: tables live as long as the program
         const char* expected_;
         std::function<bool(Record&, const platform::Value&)> read_;
     };
