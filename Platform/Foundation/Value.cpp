@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 namespace platform {
@@ -189,8 +190,43 @@ std::string ValueRef::stringValue() const {
         case Value::value_t::number_float:
             return shortestDecimalText(value_->get<double>());
         default:
-            return value_->dump();
+            break;
     }
+    if (auto date = dateValue()) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(*date);
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        char buffer[48];
+        std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S +0000", &utc);
+        return buffer;
+    }
+    return value_->dump();
+}
+
+bool ValueRef::isDate() const {
+    return value_ != nullptr && value_->is_binary() && value_->get_binary().has_subtype() &&
+           value_->get_binary().subtype() == kDateSubtype && value_->get_binary().size() == 8;
+}
+
+std::optional<std::chrono::system_clock::time_point> ValueRef::dateValue() const {
+    if (!isDate()) return std::nullopt;
+    uint64_t bits = 0;
+    for (uint8_t byte : value_->get_binary()) bits = (bits << 8) | byte;
+    const auto micros = std::chrono::microseconds(static_cast<int64_t>(bits));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(micros));
+}
+
+Value makeDate(std::chrono::system_clock::time_point when) {
+    const int64_t micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
+    std::vector<std::uint8_t> bytes(8);
+    auto bits = static_cast<uint64_t>(micros);
+    for (int i = 7; i >= 0; --i) {
+        bytes[size_t(i)] = static_cast<std::uint8_t>(bits & 0xff);
+        bits >>= 8;
+    }
+    return Value::binary(std::move(bytes), kDateSubtype);
 }
 
 std::string ValueRef::text() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     bool isString() const { return value_ != nullptr && value_->is_string(); }
     bool isNumber() const { return value_ != nullptr && value_->is_number(); }
     bool isBool() const { return value_ != nullptr && value_->is_boolean(); }
+    // A date (see makeDate() below).
+    bool isDate() const;
 
     // Navigation.
     ValueRef operator[](std::string_view key) const;
@@ -68,10 +71,13 @@ public:
 
     // The text a format's %@ would print: a text as is, an integer in decimal, a real number
     // in its shortest decimal text ("0.5", "12"), true "1", false "0", null "<null>",
-    // missing "(null)", arrays and dictionaries as compact JSON.
+    // missing "(null)", a date as "2026-12-01 02:00:00 +0000" (UTC), arrays and dictionaries
+    // as compact JSON.
     std::string stringValue() const;
     // The text when the value is a text, else the empty text.
     std::string text() const;
+    // The instant of a date value; nothing for anything else.
+    std::optional<std::chrono::system_clock::time_point> dateValue() const;
 
 private:
     const Value* value_ = nullptr;
@@ -90,6 +96,12 @@ inline bool isBlankString(std::string_view text) {
 }
 // NO for missing and null, YES for anything that is not a text, else isTrueString.
 bool isTrueObj(ValueRef value);
+
+// Property lists and the user-defaults store hold dates, which JSON lacks: a date is a binary
+// value of subtype kDateSubtype whose 8 bytes are the signed microseconds since 1970
+// (big-endian). Binary values of any other subtype are property-list data.
+inline constexpr std::uint64_t kDateSubtype = 0x44415445;  // "DATE"
+Value makeDate(std::chrono::system_clock::time_point when);
 
 // The shortest decimal text of a double ("0.5", "12", "1e+21").
 std::string shortestDecimalText(double number);

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+
 #include <string>
 #include <system_error>
 
@@ -30,16 +32,37 @@ PlatformTestScope::PlatformTestScope()
     : clock_(std::make_shared<ManualClock>(startTime())),
       runLoop_(std::make_shared<RunLoop>()),
       home_(makeTemporaryHome()),
+      notifications_(std::make_shared<NotificationCenter>()),
+      log_(std::make_shared<LogRecord>()),
       previousClock_(Clock::currentShared()),
       previousRunLoop_(RunLoop::mainShared()),
       previousHome_(Sandbox::homeIfSet()),
-      previousConfig_(Config::currentShared()) {
+      previousConfig_(Config::currentShared()),
+      previousNotifications_(NotificationCenter::defaultShared()),
+      previousLogDebug_(Log::debugEnabled()) {
     Clock::install(clock_);
     RunLoop::installMain(runLoop_);
     Sandbox::setHome(home_);
+    previousDefaults_ = UserDefaults::installStandard(nullptr);  // opened in the new home on first use
+    NotificationCenter::installDefault(notifications_);
+    Log::setDebugEnabled(false);
+    previousLogSink_ = Log::setSink([record = log_](LogLevel, const std::string& line) {
+        std::fprintf(stderr, "[log] %s\n", line.c_str());
+        std::lock_guard lock(record->mutex);
+        record->lines.push_back(line);
+    });
+}
+
+std::vector<std::string> PlatformTestScope::logLines() const {
+    std::lock_guard lock(log_->mutex);
+    return log_->lines;
 }
 
 PlatformTestScope::~PlatformTestScope() {
+    Log::setSink(previousLogSink_);
+    Log::setDebugEnabled(previousLogDebug_);
+    NotificationCenter::installDefault(previousNotifications_);
+    UserDefaults::installStandard(previousDefaults_);
     Config::install(previousConfig_);
     if (previousHome_) {
         Sandbox::setHome(*previousHome_);

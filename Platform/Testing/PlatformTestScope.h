@@ -2,20 +2,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Services/ServiceClients.h"
 
 namespace platform::testing {
 
 // Gives one test fresh process-wide objects and puts the previous ones back afterwards:
-// a ManualClock standing at 2026-12-01 10:00:00 China Standard Time, a new main RunLoop, and a
-// new empty sandbox home folder (removed afterwards). The installed configuration is put back
-// too, so a test may install its own. Every module that adds a process-wide object resets it
-// here too.
+// a ManualClock standing at 2026-12-01 10:00:00 China Standard Time, a new main RunLoop, a
+// new empty sandbox home folder (removed afterwards) with empty standard user defaults in it, a
+// new default notification centre, and a log that is recorded (and still printed) with the
+// debug setting off. The installed configuration is put back too, so a test may install its
+// own. Every module that adds a process-wide object resets it here too.
 class PlatformTestScope {
 public:
     PlatformTestScope();
@@ -27,6 +34,10 @@ public:
     RunLoop& runLoop() { return *runLoop_; }
     // The sandbox home folder of this test.
     const std::filesystem::path& home() const { return home_; }
+    UserDefaults& defaults() { return UserDefaults::standard(); }
+    NotificationCenter& notifications() { return *notifications_; }
+    // The log lines written during this test (secrets already masked).
+    std::vector<std::string> logLines() const;
 
     // Runs what is ready on the main loop, then lets `duration` pass on the manual clock.
     void advance(Duration duration) { runLoop_->runFor(duration); }
@@ -39,10 +50,20 @@ private:
     std::shared_ptr<ManualClock> clock_;
     std::shared_ptr<RunLoop> runLoop_;
     std::filesystem::path home_;
+    std::shared_ptr<NotificationCenter> notifications_;
+    struct LogRecord {
+        mutable std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<LogRecord> log_;
     std::shared_ptr<Clock> previousClock_;
     std::shared_ptr<RunLoop> previousRunLoop_;
     std::optional<std::filesystem::path> previousHome_;
     std::shared_ptr<const Config> previousConfig_;
+    std::shared_ptr<UserDefaults> previousDefaults_;
+    std::shared_ptr<NotificationCenter> previousNotifications_;
+    Log::Sink previousLogSink_;
+    bool previousLogDebug_ = false;
     services::ScopedServiceClients services_;  // share, analytics, push and update-check clients
 };
 
