@@ -51,6 +51,14 @@ PlatformTestScope::PlatformTestScope()
         std::lock_guard lock(record->mutex);
         record->lines.push_back(line);
     });
+    previousScreen_ = Screen::mainShared();
+    previousMeasurer_ = TextMeasurer::currentShared();
+    previousImages_ = ImageCatalog::sharedPtr();
+    previousAnimations_ = AnimationLog::sharedPtr();
+    Screen::installMain(screen_);
+    TextMeasurer::install(nullptr);
+    ImageCatalog::install(images_);
+    AnimationLog::install(animations_);
 }
 
 std::vector<std::string> PlatformTestScope::logLines() const {
@@ -59,6 +67,10 @@ std::vector<std::string> PlatformTestScope::logLines() const {
 }
 
 PlatformTestScope::~PlatformTestScope() {
+    AnimationLog::install(previousAnimations_);
+    ImageCatalog::install(previousImages_);
+    TextMeasurer::install(previousMeasurer_);
+    Screen::installMain(previousScreen_);
     Log::setSink(previousLogSink_);
     Log::setDebugEnabled(previousLogDebug_);
     NotificationCenter::installDefault(previousNotifications_);

@@ -14,6 +14,10 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Services/ServiceClients.h"
+#include "Platform/UIKit/AnimationLog.h"
+#include "Platform/UIKit/ImageCatalog.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/TextMeasurer.h"
 
 namespace platform::testing {
 
@@ -21,8 +25,9 @@ namespace platform::testing {
 // a ManualClock standing at 2026-12-01 10:00:00 China Standard Time, a new main RunLoop, a
 // new empty sandbox home folder (removed afterwards) with empty standard user defaults in it, a
 // new default notification centre, and a log that is recorded (and still printed) with the
-// debug setting off. The installed configuration is put back too, so a test may install its
-// own. Every module that adds a process-wide object resets it here too.
+// debug setting off, a 375 x 667 main screen, the fixed-metrics text measurer, an empty image
+// catalog and animation log. The installed configuration is put back too, so a test may
+// install its own. Every module that adds a process-wide object resets it here too.
 class PlatformTestScope {
 public:
     PlatformTestScope();
@@ -38,6 +43,11 @@ public:
     NotificationCenter& notifications() { return *notifications_; }
     // The log lines written during this test (secrets already masked).
     std::vector<std::string> logLines() const;
+    // The main screen (set its size to try other devices), the bundle's image sizes and the
+    // animations started during this test.
+    Screen& screen() { return *screen_; }
+    ImageCatalog& images() { return *images_; }
+    AnimationLog& animations() { return *animations_; }
 
     // Runs what is ready on the main loop, then lets `duration` pass on the manual clock.
     void advance(Duration duration) { runLoop_->runFor(duration); }
@@ -65,6 +75,13 @@ private:
     Log::Sink previousLogSink_;
     bool previousLogDebug_ = false;
     services::ScopedServiceClients services_;  // share, analytics, push and update-check clients
+    std::shared_ptr<Screen> screen_ = std::make_shared<Screen>();
+    std::shared_ptr<ImageCatalog> images_ = std::make_shared<ImageCatalog>();
+    std::shared_ptr<AnimationLog> animations_ = std::make_shared<AnimationLog>();
+    std::shared_ptr<Screen> previousScreen_;
+    std::shared_ptr<TextMeasurer> previousMeasurer_;
+    std::shared_ptr<ImageCatalog> previousImages_;
+    std::shared_ptr<AnimationLog> previousAnimations_;
 };
 
 }  // namespace platform::testing

@@ -1,0 +1,97 @@
+#include "Platform/UIKit/TouchDispatcher.h"
+
+#include "Platform/UIKit/Control.h"
+#include "Platform/UIKit/GestureRecognizer.h"
+#include "Platform/UIKit/Window.h"
+
+namespace platform::detail {
+
+namespace {
+
+bool handlesOwnTouches(const View& view) {
+    const auto* control = dynamic_cast<const Control*>(&view);
+    return control && control->isEnabled();
+}
+
+}  // namespace
+
+std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point) {
+    if (isTracking()) cancelled();
+    window.layoutIfNeeded();  // touches land on the frames the user sees
+    auto hit = window.hitTest(point);
+    if (!hit) return nullptr;
+    window_ = window.weakSelf<Window>();
+    view_ = hit;
+    last_ = point;
+
+    const bool control = handlesOwnTouches(*hit);
+    for (auto v = hit; v; v = v->superview()) {
+        if (control && v != hit) break;
+        for (const auto& recognizer : v->gestureRecognizers()) {
+            if (recognizer->isEnabled()) recognizers_.push_back(recognizer);
+        }
+    }
+
+    const Touches touches{Touch(view_, window_, point, point, TouchPhase::Began)};
+    for (const auto& recognizer : recognizers_) recognizer->touchesBegan(touches);
+    hit->touchesBegan(touches);
+    return hit;
+}
+
+void TouchDispatcher::moved(Point point) {
+    if (!isTracking()) return;
+    const Touches touches{Touch(view_, window_, point, last_, TouchPhase::Moved)};
+    last_ = point;
+    for (const auto& recognizer : recognizers_) recognizer->touchesMoved(touches);
+    view_->touchesMoved(touches);
+}
+
+void TouchDispatcher::ended(Point point) {
+    if (!isTracking()) return;
+    const auto view = view_;
+    const auto recognizers = recognizers_;
+    const Point previous = last_;
+    clear();
+
+    const Touches touches{Touch(view, window_, point, previous, TouchPhase::Ended)};
+    std::shared_ptr<GestureRecognizer> winner;
+    for (const auto& recognizer : recognizers) {
+        recognizer->touchesEnded(touches);
+        if (!winner && recognizer->state() == GestureRecognizer::State::Recognized) {
+            winner = recognizer;
+        } else {
+            recognizer->reset();
+        }
+    }
+    if (!winner) {
+        view->touchesEnded(touches);
+        return;
+    }
+    winner->fireActions();
+    if (winner->cancelsTouchesInView()) {
+        view->touchesCancelled({Touch(view, window_, point, previous, TouchPhase::Cancelled)});
+    } else {
+        view->touchesEnded(touches);
+    }
+}
+
+void TouchDispatcher::cancelled() {
+    if (!isTracking()) return;
+    const auto view = view_;
+    const auto recognizers = recognizers_;
+    const Point point = last_;
+    clear();
+    const Touches touches{Touch(view, window_, point, point, TouchPhase::Cancelled)};
+    for (const auto& recognizer : recognizers) {
+        recognizer->touchesCancelled(touches);
+        recognizer->reset();
+    }
+    view->touchesCancelled(touches);
+}
+
+void TouchDispatcher::clear() {
+    view_.reset();
+    recognizers_.clear();
+}
+
+}  // namespace platform::detail
