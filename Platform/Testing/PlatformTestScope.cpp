@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Platform/Foundation/Sandbox.h"
+#include "Platform/Net/Reachability.h"
 
 namespace platform::testing {
 
@@ -39,7 +40,9 @@ PlatformTestScope::PlatformTestScope()
       previousHome_(Sandbox::homeIfSet()),
       previousConfig_(Config::currentShared()),
       previousNotifications_(NotificationCenter::defaultShared()),
-      previousLogDebug_(Log::debugEnabled()) {
+      previousLogDebug_(Log::debugEnabled()),
+      http_(std::make_shared<FakeHttpClient>()),
+      previousReachability_(Reachability::currentOverride()) {
     Clock::install(clock_);
     RunLoop::installMain(runLoop_);
     Sandbox::setHome(home_);
@@ -59,6 +62,10 @@ PlatformTestScope::PlatformTestScope()
     TextMeasurer::install(nullptr);
     ImageCatalog::install(images_);
     AnimationLog::install(animations_);
+    previousHttp_ = HttpClient::install(http_);
+    previousImageLoader_ =
+        ImageLoader::install(std::make_shared<ImageLoader>(ImageLoader::standardOptions()));
+    Reachability::setOverride(true);
 }
 
 std::vector<std::string> PlatformTestScope::logLines() const {
@@ -71,6 +78,9 @@ PlatformTestScope::~PlatformTestScope() {
     ImageCatalog::install(previousImages_);
     TextMeasurer::install(previousMeasurer_);
     Screen::installMain(previousScreen_);
+    Reachability::setOverride(previousReachability_);
+    ImageLoader::install(previousImageLoader_);
+    HttpClient::install(previousHttp_);
     Log::setSink(previousLogSink_);
     Log::setDebugEnabled(previousLogDebug_);
     NotificationCenter::installDefault(previousNotifications_);

@@ -13,6 +13,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/UserDefaults.h"
+#include "Platform/Net/FakeHttpClient.h"
+#include "Platform/Net/ImageLoader.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/ImageCatalog.h"
@@ -26,8 +28,10 @@ namespace platform::testing {
 // new empty sandbox home folder (removed afterwards) with empty standard user defaults in it, a
 // new default notification centre, and a log that is recorded (and still printed) with the
 // debug setting off, a 375 x 667 main screen, the fixed-metrics text measurer, an empty image
-// catalog and animation log. The installed configuration is put back too, so a test may
-// install its own. Every module that adds a process-wide object resets it here too.
+// catalog and animation log, a FakeHttpClient as the shared HTTP client, a fresh ImageLoader
+// caching in the home, and the network reported reachable. The installed configuration is put
+// back too, so a test may install its own. Every module that adds a process-wide object resets
+// it here too.
 class PlatformTestScope {
 public:
     PlatformTestScope();
@@ -48,6 +52,7 @@ public:
     Screen& screen() { return *screen_; }
     ImageCatalog& images() { return *images_; }
     AnimationLog& animations() { return *animations_; }
+    FakeHttpClient& http() { return *http_; }
 
     // Runs what is ready on the main loop, then lets `duration` pass on the manual clock.
     void advance(Duration duration) { runLoop_->runFor(duration); }
@@ -82,6 +87,10 @@ private:
     std::shared_ptr<TextMeasurer> previousMeasurer_;
     std::shared_ptr<ImageCatalog> previousImages_;
     std::shared_ptr<AnimationLog> previousAnimations_;
+    std::shared_ptr<FakeHttpClient> http_;
+    std::shared_ptr<HttpClient> previousHttp_;
+    std::shared_ptr<ImageLoader> previousImageLoader_;
+    std::optional<bool> previousReachability_;
 };
 
 }  // namespace platform::testing

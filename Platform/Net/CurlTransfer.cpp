@@ -1,0 +1,129 @@
+#include "Platform/Net/CurlTransfer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "Platform/Foundation/Log.h"
+#include "Platform/Net/FormEncoding.h"
+
+namespace platform {
+
+CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, const CurlTrust& trust,
+                           const std::string& systemCaFile)
+    : handle_(std::move(handle)) {
+    CURL* h = handle_.get();
+    curl_easy_reset(h);
+    const bool post = request.method == HttpMethod::Post;
+    const std::string url = post ? request.url : appendQuery(request.url, request.fields);
+    address_ = request.url.substr(0, request.url.find_first_of("?#"));
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    // Addresses can come from server data (image links); nothing but the web's schemes.
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    // libcurl reads 0 as "no limit": the shortest time it can be given is 1 ms.
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout).count();
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(std::max<int64_t>(1, millis)));
+
+    // Chain and host name are always checked.
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!systemCaFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, systemCaFile.c_str());
+    if (trust.hasExtraAuthorities()) {
+        curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &CurlTrust::addToContext);
+        curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, const_cast<CurlTrust*>(&trust));
+    }
+
+    if (post) {
+        body_ = encodeForm(request.fields);
+        headers_ =
+            curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
+        // No "100 Continue" round trip before the body.
+        headers_ = curl_slist_append(headers_, "Expect:");
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body_.c_str());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_.size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+}
+
+CurlTransfer::~CurlTransfer() {
+    curl_slist_free_all(headers_);
+}
+
+size_t CurlTransfer::collect(char* data, size_t size, size_t count, void* transfer) {
+    static_cast<CurlTransfer*>(transfer)->received_.append(data, size * count);
+    return size * count;
+}
+
+HttpResponse CurlTransfer::finish(CURLcode code) {
+    if (code != CURLE_OK) {
+        std::string text = curl_easy_strerror(code);
+        if (errorBuffer_[0] != '\0') text += std::string(": ") + errorBuffer_;
+        Log::warning("HTTP request to " + address_ + " failed (" + httpErrorName(errorKind(code)) +
+                     "): " + text);
+        return HttpResponse::failure(errorKind(code), std::move(text));
+    }
+    long status = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    return HttpResponse::answer(int(status), std::move(received_));
+}
+
+CurlEasyHandle CurlTransfer::releaseHandle() {
+    // Nothing of this transfer may stay reachable from the handle.
+    curl_easy_reset(handle_.get());
+    return std::move(handle_);
+}
+
+HttpError CurlTransfer::errorKind(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return HttpError::None;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::Timeout;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_CLIENTCERT:
+        case CURLE_USE_SSL_FAILED:
+            return HttpError::Tls;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_HTTP3:
+        case CURLE_QUIC_CONNECT_ERROR:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PROXY:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_AGAIN:
+            return HttpError::Connection;
+        default:
+            return HttpError::Other;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "Platform/Net/CurlTrust.h"
+#include "Platform/Net/HttpMessages.h"
+
+namespace platform {
+
+struct CurlEasyCleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+// An easy handle keeps its connections, DNS and TLS session caches across transfers, so
+// handles are reused rather than made per request.
+using CurlEasyHandle = std::unique_ptr<CURL, CurlEasyCleanup>;
+
+// One request on one easy handle: sets the handle up for the request (certificate checks on,
+// http and https only, the timeout, the form body) and turns the outcome into a response.
+// libcurl keeps pointers into this object while the transfer runs, so it never moves.
+class CurlTransfer {
+public:
+    CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, const CurlTrust& trust,
+                 const std::string& systemCaFile);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return handle_.get(); }
+    // The response for the code libcurl finished with; a failure is logged with the address
+    // (never its query, the form or the body).
+    HttpResponse finish(CURLcode code);
+    // Hands the handle back for reuse; the transfer is spent afterwards.
+    CurlEasyHandle releaseHandle();
+
+    static HttpError errorKind(CURLcode code);
+
+private:
+    static size_t collect(char* data, size_t size, size_t count, void* transfer);
+
+    CurlEasyHandle handle_;
+    std::string address_;  // without query and fragment: what the log may show
+    std::string body_;
+    curl_slist* headers_ = nullptr;
+    std::string received_;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "Platform/Net/HttpMessages.h"
+
+namespace platform {
+
+HttpRequest HttpRequest::post(std::string url, FormFields fields, Duration timeout) {
+    return HttpRequest{HttpMethod::Post, std::move(url), std::move(fields), timeout};
+}
+
+HttpRequest HttpRequest::get(std::string url, Duration timeout) {
+    return HttpRequest{HttpMethod::Get, std::move(url), {}, timeout};
+}
+
+std::optional<std::string> HttpRequest::field(std::string_view name) const {
+    for (const auto& [key, value] : fields) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+const char* httpErrorName(HttpError error) {
+    switch (error) {
+        case HttpError::None:
+            return "none";
+        case HttpError::Timeout:
+            return "timeout";
+        case HttpError::Connection:
+            return "connection";
+        case HttpError::Tls:
+            return "tls";
+        case HttpError::Other:
+            return "other";
+    }
+    return "other";
+}
+
+HttpResponse HttpResponse::answer(int status, std::string body) {
+    return HttpResponse{status, std::move(body), HttpError::None, {}};
+}
+
+HttpResponse HttpResponse::failure(HttpError error, std::string text) {
+    return HttpResponse{0, {}, error, std::move(text)};
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+
+namespace platform {
+
+enum class HttpMethod { Get, Post };
+
+// Form fields in the order they are sent. Keys may repeat; values are raw UTF-8 text (the
+// client encodes them).
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+// One request, as a plain value. For a POST the fields form the body
+// (application/x-www-form-urlencoded, UTF-8); for a GET they are appended to the address's
+// query.
+struct HttpRequest {
+    static constexpr Duration kDefaultTimeout = std::chrono::seconds(10);
+
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    FormFields fields;
+    // Time allowed for the whole exchange, connection and TLS handshake included.
+    Duration timeout = kDefaultTimeout;
+
+    static HttpRequest post(std::string url, FormFields fields, Duration timeout = kDefaultTimeout);
+    static HttpRequest get(std::string url, Duration timeout = kDefaultTimeout);
+
+    // The value of the first field named `name`, if any.
+    std::optional<std::string> field(std::string_view name) const;
+};
+
+// Why a request got no answer from the server. An answer with any HTTP status, 404 and 500
+// included, is not a transport error.
+enum class HttpError {
+    None,
+    Timeout,     // the request's time ran out
+    Connection,  // no route, refused, reset, name not found, nothing or garbage received
+    Tls,         // handshake failed, certificate not trusted or not for this host
+    Other,       // a request the client cannot send (malformed address, unsupported scheme)
+};
+
+const char* httpErrorName(HttpError error);
+
+struct HttpResponse {
+    int status = 0;    // HTTP status; 0 when there was a transport error
+    std::string body;  // the answer's bytes as received
+    HttpError error = HttpError::None;
+    std::string errorText;  // for diagnostics; never holds form values or the body
+
+    // True when the server answered (whatever the status).
+    bool answered() const { return error == HttpError::None; }
+
+    static HttpResponse answer(int status, std::string body);
+    static HttpResponse failure(HttpError error, std::string text);
+};
+
+}  // namespace platform

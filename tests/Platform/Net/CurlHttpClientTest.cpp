@@ -1,0 +1,339 @@
+#include "Platform/Net/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "LocalHttpsServer.h"
+#include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Testing/PlatformTestScope.h"
+
+using namespace std::chrono_literals;
+using nettest::Gate;
+using nettest::LocalHttpsServer;
+using nettest::TempFolder;
+using platform::CurlHttpClient;
+using platform::HttpError;
+using platform::HttpRequest;
+using platform::HttpResponse;
+using platform::RunLoop;
+
+namespace {
+
+// The real client needs real time: the main loop runs over the real clock here, pumped until
+// the answer is in (with a cap far above any expected wait), never for a fixed time.
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    CurlHttpClientTest() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
+
+    template <typename Done>
+    bool pumpUntil(Done done, std::chrono::seconds cap = 30s) {
+        const auto end = std::chrono::steady_clock::now() + cap;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            RunLoop::main().runFor(20ms);
+        }
+        return true;
+    }
+
+    // Sends and pumps the main loop until the completion has run; checks it ran on this thread.
+    HttpResponse sendAndWait(platform::HttpClient& client, HttpRequest request) {
+        std::optional<HttpResponse> response;
+        std::thread::id deliveredOn;
+        client.send(std::move(request), [&](const HttpResponse& r) {
+            response = r;
+            deliveredOn = std::this_thread::get_id();
+        });
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+        return response.value_or(HttpResponse{});
+    }
+
+    static CurlHttpClient::Options trusting(const TempFolder& folder, const sandbox::Certificates& certs) {
+        return CurlHttpClient::Options{certs.writeTo(folder.path()).caCertificate, {}};
+    }
+
+    platform::testing::PlatformTestScope scope;
+    TempFolder folder;
+    sandbox::Certificates certs = sandbox::makeThrowAwayCertificates();
+};
+
+void addEcho(httplib::Server& server) {
+    auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : request.params) fields[key] = value;
+        const nlohmann::ordered_json answer{{"method", request.method},
+                                            {"contentType", request.get_header_value("Content-Type")},
+                                            {"body", request.body},
+                                            {"query", request.target.substr(request.path.size())},
+                                            {"fields", fields}};
+        response.set_content(answer.dump(), "application/json");
+    };
+    server.Post("/echo", echo);
+    server.Get("/echo", echo);
+}
+
+}  // namespace
+
+TEST_F(CurlHttpClientTest, PostSendsEveryValuePercentEncodedAndDeliversOnTheMainLoopWithoutBlocking) {
+    LocalHttpsServer server(certs);
+    Gate gate;
+    server.server().Post("/echo", [&](const httplib::Request& request, httplib::Response& response) {
+        gate.wait();
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : request.params) fields[key] = value;
+        response.set_content(nlohmann::ordered_json{{"contentType", request.get_header_value("Content-Type")},
+                                                    {"body", request.body},
+                                                    {"fields", fields}}
+                                 .dump(),
+                             "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    std::optional<HttpResponse> response;
+    client.post(server.url("/echo"),
+                {{"name", "鲸鲸 &=+"}, {"a&b=c", "x=y&z"}, {"plus", "1+1"}, {"empty", ""}}, 12s,
+                [&](const HttpResponse& r) { response = r; });
+    // The server holds the answer back: the call has returned and nothing is delivered yet.
+    ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
+    EXPECT_FALSE(response);
+    gate.open();
+    ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
+
+    ASSERT_TRUE(response->answered()) << response->errorText;
+    EXPECT_EQ(response->status, 200);
+    const auto answer = nlohmann::json::parse(response->body);
+    EXPECT_EQ(answer["contentType"], "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_EQ(answer["body"], "name=%E9%B2%B8%E9%B2%B8%20%26%3D%2B&a%26b%3Dc=x%3Dy%26z&plus=1%2B1&empty=");
+    EXPECT_EQ(answer["fields"]["name"], "鲸鲸 &=+");
+    EXPECT_EQ(answer["fields"]["a&b=c"], "x=y&z");
+    EXPECT_EQ(answer["fields"]["plus"], "1+1");
+    EXPECT_EQ(answer["fields"]["empty"], "");
+}
+
+TEST_F(CurlHttpClientTest, AsynchronousAnswersArriveOnTheMainLoopThread) {
+    LocalHttpsServer server(certs);
+    addEcho(server.server());
+    server.server().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        response.set_content("not here", "text/plain");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    const auto posted = sendAndWait(client, HttpRequest::post(server.url("/echo"), {{"k", "v"}}, 12s));
+    ASSERT_TRUE(posted.answered()) << posted.errorText;
+    EXPECT_EQ(nlohmann::json::parse(posted.body)["method"], "POST");
+
+    // An HTTP error status is an answer, not a transport error.
+    const auto missing = sendAndWait(client, HttpRequest::get(server.url("/missing")));
+    ASSERT_TRUE(missing.answered());
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "not here");
+}
+
+TEST_F(CurlHttpClientTest, BlockingCallsReturnTheAnswerAndGetFieldsGoIntoTheQuery) {
+    LocalHttpsServer server(certs);
+    addEcho(server.server());
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    const auto posted =
+        client.postBlocking(server.url("/echo"), {{"mobile", "13800000000"}, {"note", "a b"}}, 20s);
+    ASSERT_TRUE(posted.answered()) << posted.errorText;
+    EXPECT_EQ(nlohmann::json::parse(posted.body)["body"], "mobile=13800000000&note=a%20b");
+
+    HttpRequest get = HttpRequest::get(server.url("/echo?channel=ios"));
+    get.fields = {{"q", "鲸 & 鲸"}};
+    const auto got = client.sendBlocking(get);
+    ASSERT_TRUE(got.answered()) << got.errorText;
+    const auto answer = nlohmann::json::parse(got.body);
+    EXPECT_EQ(answer["method"], "GET");
+    EXPECT_EQ(answer["query"], "?channel=ios&q=%E9%B2%B8%20%26%20%E9%B2%B8");
+    EXPECT_EQ(answer["fields"]["q"], "鲸 & 鲸");
+    // Nothing was posted to the main loop by a blocking call.
+    EXPECT_FALSE(RunLoop::main().hasPendingTasks());
+}
+
+TEST_F(CurlHttpClientTest, ARequestThatOutlastsItsTimeoutFailsWithTimeout) {
+    LocalHttpsServer server(certs);
+    Gate gate;
+    server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        gate.wait();
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    const auto async =
+        sendAndWait(client, HttpRequest::post(server.url("/slow?token=T0KEN"), {{"pwd", "s3cret"}}, 300ms));
+    EXPECT_EQ(async.error, HttpError::Timeout) << async.errorText;
+    // The failure is logged with the address, never with its query or the form.
+    const auto lines = scope.logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("/slow"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("timeout"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("T0KEN"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("s3cret"), std::string::npos) << lines[0];
+    EXPECT_EQ(async.status, 0);
+    const auto blocking = client.sendBlocking(HttpRequest::post(server.url("/slow"), {}, 300ms));
+    EXPECT_EQ(blocking.error, HttpError::Timeout) << blocking.errorText;
+    gate.open();
+}
+
+TEST_F(CurlHttpClientTest, OnlyCertificatesFromTheSystemStoreOrTheConfiguredAuthorityAreAccepted) {
+    // The "system store" is replaced by a second authority here, so that both halves of the
+    // trust can be shown on a machine whose real store knows none of these servers.
+    const auto systemAuthority = sandbox::makeThrowAwayCertificates();
+    const auto unknownAuthority = sandbox::makeThrowAwayCertificates();
+    TempFolder systemFolder;
+    const CurlHttpClient::Options options{certs.writeTo(folder.path()).caCertificate,
+                                          systemAuthority.writeTo(systemFolder.path()).caCertificate};
+    struct Case {
+        const char* name;
+        const sandbox::Certificates* serverCertificates;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"configured authority", &certs, true}, Case{"system store", &systemAuthority, true},
+          Case{"unknown authority", &unknownAuthority, false}}) {
+        SCOPED_TRACE(c.name);
+        LocalHttpsServer server(*c.serverCertificates);
+        addEcho(server.server());
+        ASSERT_TRUE(server.start());
+        CurlHttpClient client(options);
+        const auto async = sendAndWait(client, HttpRequest::get(server.url("/echo")));
+        const auto blocking = client.sendBlocking(HttpRequest::get(server.url("/echo")));
+        for (const auto& response : {async, blocking}) {
+            if (c.accepted) {
+                EXPECT_TRUE(response.answered()) << response.errorText;
+                EXPECT_EQ(response.status, 200);
+            } else {
+                EXPECT_EQ(response.error, HttpError::Tls) << response.errorText;
+                EXPECT_TRUE(response.body.empty());
+            }
+        }
+    }
+}
+
+TEST_F(CurlHttpClientTest, TheDefaultClientRefusesAServerItsSystemStoreDoesNotKnow) {
+    LocalHttpsServer server(certs);
+    addEcho(server.server());
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client;
+    EXPECT_EQ(client.sendBlocking(HttpRequest::get(server.url("/echo"))).error, HttpError::Tls);
+}
+
+TEST_F(CurlHttpClientTest, TheSharedClientTrustsTheCaFileOfTheConfiguration) {
+    LocalHttpsServer server(certs);
+    addEcho(server.server());
+    ASSERT_TRUE(server.start());
+    const auto caFile = certs.writeTo(folder.path()).caCertificate;
+    platform::Config::install(
+        std::make_shared<platform::Config>(platform::Config::fromJson({{"apiBaseURL", server.url("/")},
+                                                                       {"webSiteURL", server.url("/")},
+                                                                       {"webPagesBaseURL", server.url("/")},
+                                                                       {"signingSalt", "salt"},
+                                                                       {"caFile", caFile.string()}})));
+    platform::HttpClient::install(nullptr);  // the next use makes the real one
+    const auto response = platform::HttpClient::shared().sendBlocking(HttpRequest::get(server.url("/echo")));
+    EXPECT_TRUE(response.answered()) << response.errorText;
+    EXPECT_NE(dynamic_cast<CurlHttpClient*>(&platform::HttpClient::shared()), nullptr);
+}
+
+TEST_F(CurlHttpClientTest, ACertificateForAnotherHostIsRefused) {
+    // The certificate names 127.0.0.1 and localhost; the server answers on 127.0.0.2.
+    LocalHttpsServer server(certs, "127.0.0.2");
+    addEcho(server.server());
+    if (!server.start()) GTEST_SKIP() << "127.0.0.2 cannot be bound here";
+    CurlHttpClient client(trusting(folder, certs));
+    const auto response = client.sendBlocking(HttpRequest::get(server.url("/echo")));
+    EXPECT_EQ(response.error, HttpError::Tls) << response.errorText;
+}
+
+TEST_F(CurlHttpClientTest, AnUnusableCaFileFailsEveryRequestInsteadOfTrustingLess) {
+    const auto missing = folder.path() / "missing.pem";
+    const auto garbage = folder.path() / "garbage.pem";
+    std::ofstream(garbage) << "not a certificate";
+    for (const auto& file : {missing, garbage}) {
+        CurlHttpClient client(CurlHttpClient::Options{file, {}});
+        const auto async = sendAndWait(client, HttpRequest::get("https://127.0.0.1:1/"));
+        const auto blocking = client.sendBlocking(HttpRequest::get("https://127.0.0.1:1/"));
+        for (const auto& response : {async, blocking}) {
+            EXPECT_EQ(response.error, HttpError::Tls);
+            EXPECT_NE(response.errorText.find(file.filename().string()), std::string::npos)
+                << response.errorText;
+        }
+    }
+}
+
+TEST_F(CurlHttpClientTest, AClosedPortIsAConnectionErrorAndABadAddressAnotherError) {
+    // A bound socket that never listens: connections to its port are refused.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    socklen_t length = sizeof(address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+
+    CurlHttpClient client(trusting(folder, certs));
+    EXPECT_EQ(sendAndWait(client, HttpRequest::get(url)).error, HttpError::Connection);
+    EXPECT_EQ(client.sendBlocking(HttpRequest::get(url)).error, HttpError::Connection);
+    ::close(fd);
+    EXPECT_EQ(client.sendBlocking(HttpRequest::get("file:///etc/passwd")).error, HttpError::Other);
+    EXPECT_EQ(sendAndWait(client, HttpRequest::get("not an address")).error, HttpError::Other);
+}
+
+TEST_F(CurlHttpClientTest, ConnectionsAreReusedAcrossRequests) {
+    LocalHttpsServer server(certs);
+    std::mutex mutex;
+    std::set<std::string> peers;
+    server.server().Post("/echo", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        peers.insert(request.remote_addr + ":" + std::to_string(request.remote_port));
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(sendAndWait(client, HttpRequest::post(server.url("/echo"), {})).answered());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(client.sendBlocking(HttpRequest::post(server.url("/echo"), {})).answered());
+    // One connection for the asynchronous requests, one for the blocking ones.
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(peers.size(), 2u);
+}
+
+TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsARunningRequestWithoutDeliveringIt) {
+    LocalHttpsServer server(certs);
+    Gate gate;
+    server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        gate.wait();
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    bool delivered = false;
+    {
+        CurlHttpClient client(trusting(folder, certs));
+        client.post(server.url("/slow"), {}, 12s, [&](const HttpResponse&) { delivered = true; });
+        ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
+    }
+    gate.open();
+    RunLoop::main().runFor(50ms);
+    EXPECT_FALSE(delivered);
+}

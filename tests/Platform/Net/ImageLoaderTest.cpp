@@ -1,0 +1,114 @@
+#include "Platform/Net/ImageLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "LocalHttpsServer.h"
+#include "Platform/Net/ImageMemoryCache.h"
+#include "Platform/Testing/PlatformTestScope.h"
+
+using namespace std::chrono_literals;
+using platform::HttpError;
+using platform::ImageLoader;
+using platform::testing::PlatformTestScope;
+using Answer = platform::FakeHttpClient::Answer;
+using Bytes = std::shared_ptr<const std::string>;
+
+namespace {
+
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    ImageLoader::Options options() const {
+        return ImageLoader::Options{folder.path() / "images", 1 << 20, 10s};
+    }
+
+    PlatformTestScope scope;
+    nettest::TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ImageLoaderTest, FetchesOnceForEveryoneWaitingThenServesFromMemoryAndDisk) {
+    const std::string url = "https://cdn/banner.png";
+    scope.http().respond("banner.png", Answer::ok("PNGDATA").after(1s));
+    ImageLoader loader(options());
+    Bytes first, second;
+    int calls = 0;
+    loader.load(url, [&](Bytes b) { first = b, ++calls; });
+    loader.load(url, [&](Bytes b) { second = b, ++calls; });
+    EXPECT_EQ(calls, 0);  // the placeholder shows meanwhile
+    scope.advance(1s);
+    ASSERT_EQ(calls, 2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, "PNGDATA");
+    EXPECT_EQ(scope.http().requestCount(), 1u);
+    EXPECT_EQ(scope.http().lastRequest().timeout, 10s);
+
+    Bytes fromMemory;
+    loader.load(url, [&](Bytes b) { fromMemory = b; });
+    ASSERT_TRUE(fromMemory);  // at once, without a request
+    EXPECT_EQ(*fromMemory, "PNGDATA");
+
+    ImageLoader restarted(options());
+    Bytes fromDisk;
+    restarted.load(url, [&](Bytes b) { fromDisk = b; });
+    ASSERT_TRUE(fromDisk);
+    EXPECT_EQ(*fromDisk, "PNGDATA");
+    EXPECT_EQ(scope.http().requestCount(), 1u);
+}
+
+TEST_F(ImageLoaderTest, FailuresLeaveThePlaceholderAndAreAskedAgainNextTime) {
+    ImageLoader loader(options());
+    for (const Answer& failure :
+         {Answer::ok("not found", 404), Answer::failure(HttpError::Timeout), Answer::ok("")}) {
+        scope.http().respondOnce("logo.png", failure);
+        bool called = false;
+        Bytes bytes = std::make_shared<const std::string>("stale");
+        loader.load("https://cdn/logo.png", [&](Bytes b) { called = true, bytes = b; });
+        scope.runUntilIdle();
+        EXPECT_TRUE(called);
+        EXPECT_FALSE(bytes);
+    }
+    EXPECT_EQ(scope.http().requestCount(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "images") &&
+                 !std::filesystem::is_empty(folder.path() / "images"));
+}
+
+TEST_F(ImageLoaderTest, AnEmptyAddressCallsBackWithNothingAtOnce) {
+    ImageLoader loader(options());
+    bool called = false;
+    loader.load("", [&](Bytes b) { called = !b; });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(scope.http().requestCount(), 0u);
+}
+
+TEST_F(ImageLoaderTest, TheSharedLoaderGoesThroughTheSharedClientAndCachesUnderLibraryCaches) {
+    scope.http().respond("a.png", Answer::ok("A"));
+    Bytes bytes;
+    ImageLoader::shared().load("https://cdn/a.png", [&](Bytes b) { bytes = b; });
+    scope.runUntilIdle();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, "A");
+    const auto folder = scope.home() / "Library" / "Caches" / "ImageCache";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
+TEST(ImageMemoryCacheTest, DropsTheLeastRecentlyUsedImagesBeyondTheLimit) {
+    platform::ImageMemoryCache cache(10);
+    auto bytes = [](size_t n) { return std::make_shared<const std::string>(n, 'x'); };
+    cache.store("a", bytes(4));
+    cache.store("b", bytes(4));
+    EXPECT_TRUE(cache.find("a"));  // a is now the most recent
+    cache.store("c", bytes(4));    // b goes
+    EXPECT_TRUE(cache.find("a"));
+    EXPECT_FALSE(cache.find("b"));
+    EXPECT_TRUE(cache.find("c"));
+    cache.store("huge", bytes(11));  // larger than the whole cache: not kept, nothing else lost
+    EXPECT_FALSE(cache.find("huge"));
+    EXPECT_EQ(cache.totalBytes(), 8u);
+    cache.store("a", bytes(2));  // replacing keeps the count right
+    EXPECT_EQ(cache.totalBytes(), 6u);
+}
