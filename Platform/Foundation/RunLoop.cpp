@@ -222,14 +222,15 @@ void RunLoop::runFor(Duration duration) {
 }
 
 void RunLoop::run() {
-    {
-        std::lock_guard lock(mutex_);
-        stopRequested_ = false;
-    }
     for (;;) {
         runUntilIdle();
         std::unique_lock lock(mutex_);
-        if (stopRequested_) return;
+        // A stop() that came before run() started counts too (a worker thread that is told to
+        // stop before it got going must not run forever); it is used up here.
+        if (stopRequested_) {
+            stopRequested_ = false;
+            return;
+        }
         if (!tasks_.empty()) continue;
         if (auto next = nextDeadlineLocked()) {
             const Duration now = Clock::current().monotonicNow();

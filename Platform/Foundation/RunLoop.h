@@ -87,7 +87,8 @@ public:
     // Lets `duration` pass: over a manual clock the clock is moved to each timer in turn and
     // the timer fired; over the real clock the thread waits and runs what comes due.
     void runFor(Duration duration);
-    // Runs until stop() (real clock).
+    // Runs until stop() (real clock). A stop() made while the loop was not running ends the
+    // next run() at once.
     void run();
     void stop();
 

@@ -32,6 +32,7 @@ WallTime PlatformTestScope::startTime() {
 PlatformTestScope::PlatformTestScope()
     : clock_(std::make_shared<ManualClock>(startTime())),
       runLoop_(std::make_shared<RunLoop>()),
+      background_(DispatchQueue::makeManual("global (test)")),
       home_(makeTemporaryHome()),
       notifications_(std::make_shared<NotificationCenter>()),
       log_(std::make_shared<LogRecord>()),
@@ -45,6 +46,7 @@ PlatformTestScope::PlatformTestScope()
       previousReachability_(Reachability::currentOverride()) {
     Clock::install(clock_);
     RunLoop::installMain(runLoop_);
+    previousBackground_ = DispatchQueue::installGlobal(background_);
     Sandbox::setHome(home_);
     previousDefaults_ = UserDefaults::installStandard(nullptr);  // opened in the new home on first use
     NotificationCenter::installDefault(notifications_);
@@ -93,8 +95,31 @@ PlatformTestScope::~PlatformTestScope() {
     }
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
+    DispatchQueue::installGlobal(previousBackground_);
     RunLoop::installMain(previousRunLoop_);
     Clock::install(previousClock_);
+}
+
+void PlatformTestScope::runUntilIdle() {
+    while (runLoop_->runUntilIdle() + background_->loop().runUntilIdle() > 0) {
+    }
+}
+
+void PlatformTestScope::advance(Duration duration) {
+    const Duration target = clock_->monotonicNow() + duration;
+    for (;;) {
+        runUntilIdle();
+        std::optional<Duration> next = runLoop_->timeUntilNextTimer();
+        if (auto background = background_->loop().timeUntilNextTimer();
+            background && (!next || *background < *next)) {
+            next = background;
+        }
+        if (!next || clock_->monotonicNow() + *next > target) break;
+        clock_->advance(*next);
+    }
+    const Duration now = clock_->monotonicNow();
+    if (target > now) clock_->advance(target - now);
+    runUntilIdle();
 }
 
 }  // namespace platform::testing

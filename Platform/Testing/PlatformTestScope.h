@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -25,7 +26,8 @@ namespace platform::testing {
 
 // Gives one test fresh process-wide objects and puts the previous ones back afterwards:
 // a ManualClock standing at 2026-12-01 10:00:00 China Standard Time, a new main RunLoop, a
-// new empty sandbox home folder (removed afterwards) with empty standard user defaults in it, a
+// manual global DispatchQueue driven together with the main loop, a new empty sandbox home
+// folder (removed afterwards) with empty standard user defaults in it, a
 // new default notification centre, and a log that is recorded (and still printed) with the
 // debug setting off, a 375 x 667 main screen, the fixed-metrics text measurer, an empty image
 // catalog and animation log, a FakeHttpClient as the shared HTTP client, a fresh ImageLoader
@@ -41,6 +43,7 @@ public:
 
     ManualClock& clock() { return *clock_; }
     RunLoop& runLoop() { return *runLoop_; }
+    DispatchQueue& backgroundQueue() { return *background_; }
     // The sandbox home folder of this test.
     const std::filesystem::path& home() const { return home_; }
     UserDefaults& defaults() { return UserDefaults::standard(); }
@@ -54,9 +57,11 @@ public:
     AnimationLog& animations() { return *animations_; }
     FakeHttpClient& http() { return *http_; }
 
-    // Runs what is ready on the main loop, then lets `duration` pass on the manual clock.
-    void advance(Duration duration) { runLoop_->runFor(duration); }
-    void runUntilIdle() { runLoop_->runUntilIdle(); }
+    // Runs what is ready on the main loop and the background queue, then lets `duration` pass
+    // on the manual clock, firing the timers of both in deadline order as it goes.
+    void advance(Duration duration);
+    // Runs what is ready on the main loop and the background queue until neither has work.
+    void runUntilIdle();
 
     // The wall time every scope starts at.
     static WallTime startTime();
@@ -64,6 +69,7 @@ public:
 private:
     std::shared_ptr<ManualClock> clock_;
     std::shared_ptr<RunLoop> runLoop_;
+    std::shared_ptr<DispatchQueue> background_;
     std::filesystem::path home_;
     std::shared_ptr<NotificationCenter> notifications_;
     struct LogRecord {
@@ -73,6 +79,7 @@ private:
     std::shared_ptr<LogRecord> log_;
     std::shared_ptr<Clock> previousClock_;
     std::shared_ptr<RunLoop> previousRunLoop_;
+    std::shared_ptr<DispatchQueue> previousBackground_;
     std::optional<std::filesystem::path> previousHome_;
     std::shared_ptr<const Config> previousConfig_;
     std::shared_ptr<UserDefaults> previousDefaults_;

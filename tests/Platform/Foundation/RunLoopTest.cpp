@@ -68,3 +68,30 @@ TEST(RunLoopTest, TaskPostedFromAnotherThreadRunsOnTheLoopThread) {
     scope.runUntilIdle();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
+
+TEST(RunLoopTest, AStopBeforeRunEndsTheNextRunAtOnce) {
+    PlatformTestScope scope;
+    RunLoop loop;
+    bool ran = false;
+    loop.post([&] { ran = true; });
+    loop.stop();
+    loop.run();  // returns after running what was ready
+    EXPECT_TRUE(ran);
+}
+
+TEST(RunLoopTest, TimersAddedOrCancelledByATimerCallKeepDeadlineOrder) {
+    PlatformTestScope scope;
+    std::string log;
+    platform::TimerHandle later;
+    RunLoop::main().postAfter(1s, [&] {
+        log += "a";
+        later.invalidate();
+        RunLoop::main().postAfter(500ms, [&] { log += "c"; });
+        RunLoop::main().postAfter(0s, [&] { log += "b"; });
+    });
+    later = RunLoop::main().postAfter(1200ms, [&] { log += "x"; });
+    RunLoop::main().postAfter(2s, [&] { log += "d"; });
+    scope.advance(3s);
+    EXPECT_EQ(log, "abcd");
+    EXPECT_EQ(RunLoop::main().activeTimerCount(), 0u);
+}

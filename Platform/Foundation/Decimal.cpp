@@ -1,0 +1,202 @@
+#include "Platform/Foundation/Decimal.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+using Wide = __int128;
+
+Wide powerOfTen(int exponent) {
+    Wide result = 1;
+    for (int i = 0; i < exponent; ++i) result *= 10;
+    return result;
+}
+
+Wide checkedMultiply(Wide a, Wide b) {
+    Wide result = 0;
+    if (__builtin_mul_overflow(a, b, &result)) throw std::overflow_error("decimal arithmetic overflow");
+    return result;
+}
+
+Wide checkedAdd(Wide a, Wide b) {
+    Wide result = 0;
+    if (__builtin_add_overflow(a, b, &result)) throw std::overflow_error("decimal arithmetic overflow");
+    return result;
+}
+
+// Divides and rounds half away from zero.
+Wide divideRoundingHalfUp(Wide numerator, Wide denominator) {
+    Wide quotient = numerator / denominator;
+    Wide remainder = numerator % denominator;
+    if (remainder < 0) remainder = -remainder;
+    const Wide magnitude = denominator < 0 ? -denominator : denominator;
+    if (remainder >= magnitude - remainder) quotient += ((numerator < 0) != (denominator < 0)) ? -1 : 1;
+    return quotient;
+}
+
+std::string digitsOf(Wide magnitude) {
+    if (magnitude == 0) return "0";
+    std::string digits;
+    while (magnitude > 0) {
+        digits.push_back(char('0' + int(magnitude % 10)));
+        magnitude /= 10;
+    }
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::parseDigits(std::string_view text, bool allowSign, int maxIntegerDigits,
+                                            int maxScale) {
+    bool negative = false;
+    if (allowSign && !text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    const size_t point = text.find('.');
+    std::string_view integerPart = text.substr(0, point);
+    std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (integerPart.empty() && fractionPart.empty()) return std::nullopt;
+    if (!std::all_of(integerPart.begin(), integerPart.end(), isDigit) ||
+        !std::all_of(fractionPart.begin(), fractionPart.end(), isDigit)) {
+        return std::nullopt;
+    }
+    while (integerPart.size() > 1 && integerPart[0] == '0') integerPart.remove_prefix(1);
+    // Zeros past what a decimal can hold change nothing ("1.000000000000000000000").
+    while (int(fractionPart.size()) > maxScale && fractionPart.back() == '0') fractionPart.remove_suffix(1);
+    if (int(integerPart.size()) > maxIntegerDigits || int(fractionPart.size()) > maxScale)
+        return std::nullopt;
+    Wide mantissa = 0;
+    for (char c : integerPart) mantissa = mantissa * 10 + (c - '0');
+    for (char c : fractionPart) mantissa = mantissa * 10 + (c - '0');
+    return Decimal(negative ? -mantissa : mantissa, int(fractionPart.size()));
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return parseDigits(text, /*allowSign=*/true, 18, kMaxScale);
+}
+
+std::optional<Decimal> Decimal::parseUserAmount(std::string_view text) {
+    if (text.empty() || !isDigit(text[0])) return std::nullopt;
+    return parseDigits(text, /*allowSign=*/false, 15, 2);
+}
+
+std::optional<Decimal> Decimal::fromValue(ValueRef value) {
+    if (value.isString()) return parse(value.text());
+    if (const Value* raw = value.get()) {
+        if (raw->is_number_integer()) {
+            return raw->is_number_unsigned() ? Decimal(Wide(raw->get<uint64_t>()), 0)
+                                             : Decimal(raw->get<int64_t>());
+        }
+        if (raw->is_number_float()) return parse(shortestDecimalText(raw->get<double>()));
+    }
+    return std::nullopt;
+}
+
+Decimal Decimal::fromCents(int64_t cents) {
+    return Decimal(Wide(cents), 2);
+}
+
+Decimal Decimal::withScale(int scale) const {
+    if (scale <= scale_) return *this;
+    return Decimal(checkedMultiply(mantissa_, powerOfTen(scale - scale_)), scale);
+}
+
+Decimal Decimal::operator+(const Decimal& other) const {
+    const int scale = std::max(scale_, other.scale_);
+    return Decimal(checkedAdd(withScale(scale).mantissa_, other.withScale(scale).mantissa_), scale);
+}
+
+Decimal Decimal::operator-(const Decimal& other) const {
+    return *this + (-other);
+}
+
+Decimal Decimal::operator-() const {
+    return Decimal(-mantissa_, scale_);
+}
+
+Decimal Decimal::operator*(const Decimal& other) const {
+    Decimal product(checkedMultiply(mantissa_, other.mantissa_), scale_ + other.scale_);
+    return product.scale_ > kMaxScale ? product.rounded(kMaxScale) : product;
+}
+
+std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int places) const {
+    if (divisor.mantissa_ == 0) return std::nullopt;
+    places = std::clamp(places, 0, kMaxScale);
+    // (m1 / 10^s1) / (m2 / 10^s2) = m1 * 10^s2 / (m2 * 10^s1); scaled by 10^places.
+    const Wide numerator = checkedMultiply(mantissa_, powerOfTen(divisor.scale_ + places));
+    const Wide denominator = checkedMultiply(divisor.mantissa_, powerOfTen(scale_));
+    return Decimal(divideRoundingHalfUp(numerator, denominator), places);
+}
+
+Decimal Decimal::rounded(int places) const {
+    places = std::clamp(places, 0, kMaxScale);
+    if (places >= scale_) return withScale(places);
+    return Decimal(divideRoundingHalfUp(mantissa_, powerOfTen(scale_ - places)), places);
+}
+
+Decimal Decimal::percentAsFraction() const {
+    if (scale_ + 2 <= kMaxScale) return Decimal(mantissa_, scale_ + 2);
+    return Decimal(divideRoundingHalfUp(mantissa_, 100), scale_);
+}
+
+std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
+    // Whole parts first, then the fractions at a common scale, so that comparing never
+    // overflows.
+    const Wide wholeA = mantissa_ / powerOfTen(scale_);
+    const Wide wholeB = other.mantissa_ / powerOfTen(other.scale_);
+    if (wholeA != wholeB) return wholeA < wholeB ? std::strong_ordering::less : std::strong_ordering::greater;
+    const Wide fractionA = (mantissa_ % powerOfTen(scale_)) * powerOfTen(kMaxScale - scale_);
+    const Wide fractionB =
+        (other.mantissa_ % powerOfTen(other.scale_)) * powerOfTen(kMaxScale - other.scale_);
+    if (fractionA == fractionB) return std::strong_ordering::equal;
+    return fractionA < fractionB ? std::strong_ordering::less : std::strong_ordering::greater;
+}
+
+int64_t Decimal::cents() const {
+    const Wide cents = rounded(2).mantissa_;
+    if (cents > INT64_MAX || cents < INT64_MIN) throw std::overflow_error("amount too large for cents");
+    return int64_t(cents);
+}
+
+std::string Decimal::toString() const {
+    std::string digits = digitsOf(mantissa_ < 0 ? -mantissa_ : mantissa_);
+    std::string text = mantissa_ < 0 ? "-" : "";
+    const size_t scale = size_t(scale_);
+    if (scale == 0) return text + digits;
+    if (digits.size() <= scale) digits = std::string(scale + 1 - digits.size(), '0') + digits;
+    const size_t whole = digits.size() - scale;
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+std::string Decimal::formatted(int places) const {
+    return rounded(places).toString();
+}
+
+std::string Decimal::formattedWithGrouping(int places) const {
+    const std::string plain = formatted(places);
+    const size_t start = plain[0] == '-' ? 1 : 0;
+    const size_t point = std::min(plain.find('.'), plain.size());
+    std::string grouped = plain.substr(0, start);
+    for (size_t i = start; i < point; ++i) {
+        if (i > start && (point - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(plain[i]);
+    }
+    return grouped + plain.substr(point);
+}
+
+}  // namespace platform

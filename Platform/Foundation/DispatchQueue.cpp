@@ -1,0 +1,72 @@
+#include "Platform/Foundation/DispatchQueue.h"
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+struct GlobalSlot {
+    std::mutex mutex;
+    std::shared_ptr<DispatchQueue> queue;
+};
+
+GlobalSlot& globalSlot() {
+    static GlobalSlot slot;
+    return slot;
+}
+
+}  // namespace
+
+DispatchQueue::DispatchQueue(std::string label, bool manual)
+    : label_(std::move(label)), manual_(manual), loop_(std::make_shared<RunLoop>()) {}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeThreaded(std::string label) {
+    std::shared_ptr<DispatchQueue> queue(new DispatchQueue(std::move(label), false));
+    // The thread holds the loop itself, so a worker that outlives its queue object (the queue
+    // was dropped by its own work) still runs on a live loop until it sees the stop.
+    queue->worker_ = std::thread([loop = queue->loop_] { loop->run(); });
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeManual(std::string label) {
+    return std::shared_ptr<DispatchQueue>(new DispatchQueue(std::move(label), true));
+}
+
+DispatchQueue::~DispatchQueue() {
+    if (!worker_.joinable()) return;
+    loop_->stop();
+    if (worker_.get_id() == std::this_thread::get_id()) {
+        worker_.detach();
+    } else {
+        worker_.join();
+    }
+}
+
+bool DispatchQueue::isCurrentThread() const {
+    return !manual_ && worker_.get_id() == std::this_thread::get_id();
+}
+
+DispatchQueue& DispatchQueue::global() {
+    return *globalShared();
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::globalShared() {
+    auto& slot = globalSlot();
+    std::lock_guard lock(slot.mutex);
+    if (!slot.queue) slot.queue = makeThreaded("global");
+    return slot.queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::installGlobal(std::shared_ptr<DispatchQueue> queue) {
+    auto& slot = globalSlot();
+    std::lock_guard lock(slot.mutex);
+    std::swap(slot.queue, queue);
+    return queue;
+}
+
+void DispatchQueue::toMain(Task task) {
+    RunLoop::main().post(std::move(task));
+}
+
+}  // namespace platform

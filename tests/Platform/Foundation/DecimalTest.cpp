@@ -1,0 +1,159 @@
+#include "Platform/Foundation/Decimal.h"
+
+#include <gtest/gtest.h>
+
+using platform::Decimal;
+using platform::Value;
+using platform::ValueRef;
+
+namespace {
+
+Decimal d(const char* text) {
+    return Decimal::parse(text).value();
+}
+
+}  // namespace
+
+TEST(DecimalTest, ParsesServerTextsExactlyAndRejectsMalformedOnes) {
+    const struct {
+        const char* text;
+        const char* held;  // nullptr: rejected
+    } cases[] = {
+        {"1000.00", "1000.00"},
+        {"0.5", "0.5"},
+        {"-3", "-3"},
+        {" 8.5 ", "8.5"},
+        {"+0.10", "0.10"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"007", "7"},
+        {"0.123456789012345678", "0.123456789012345678"},
+        {"1.0000000000000000000000", "1.000000000000000000"},
+        {"999999999999999999", "999999999999999999"},
+        {"", nullptr},
+        {" ", nullptr},
+        {".", nullptr},
+        {"-", nullptr},
+        {"abc", nullptr},
+        {"12abc", nullptr},
+        {"1,000.00", nullptr},
+        {"1e3", nullptr},
+        {"1.2.3", nullptr},
+        {"- 5", nullptr},
+        {"0.1234567890123456789", nullptr},
+        {"1000000000000000000", nullptr},
+        {"NaN", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto parsed = Decimal::parse(c.text);
+        if (c.held == nullptr) {
+            EXPECT_FALSE(parsed) << c.text;
+        } else {
+            ASSERT_TRUE(parsed) << c.text;
+            EXPECT_EQ(parsed->toString(), c.held) << c.text;
+        }
+    }
+}
+
+TEST(DecimalTest, UserAmountsArePlainDigitsWithAtMostTwoDecimals) {
+    for (const char* accepted : {"100", "100.", "100.5", "0.01", "1000.00", "999999999999999.99"}) {
+        EXPECT_TRUE(Decimal::parseUserAmount(accepted)) << accepted;
+    }
+    for (const char* refused : {"", ".5", "100.001", "-1", "+1", " 100", "100 ", "1,000", "1e2", "１００",
+                                "10.0.0", "abc", "1000000000000000"}) {
+        EXPECT_FALSE(Decimal::parseUserAmount(refused)) << refused;
+    }
+    EXPECT_EQ(Decimal::parseUserAmount("100.5")->formatted(), "100.50");
+}
+
+TEST(DecimalTest, ReadsServerValuesOfEveryKindWithoutBinaryError) {
+    const Value answer =
+        Value::parse(R"({"a":"1000.00","b":3.1,"c":2000,"d":null,"e":true,"f":"n/a","g":0.07})");
+    ValueRef msg(answer);
+    EXPECT_EQ(Decimal::fromValue(msg["a"])->toString(), "1000.00");
+    EXPECT_EQ(Decimal::fromValue(msg["b"])->toString(), "3.1");
+    EXPECT_EQ(Decimal::fromValue(msg["c"])->toString(), "2000");
+    EXPECT_EQ(Decimal::fromValue(msg["g"])->toString(), "0.07");
+    EXPECT_FALSE(Decimal::fromValue(msg["d"]));
+    EXPECT_FALSE(Decimal::fromValue(msg["e"]));
+    EXPECT_FALSE(Decimal::fromValue(msg["f"]));
+    EXPECT_FALSE(Decimal::fromValue(msg["missing"]));
+}
+
+TEST(DecimalTest, ArithmeticIsExact) {
+    EXPECT_EQ(d("0.1") + d("0.2"), d("0.3"));  // 0.30000000000000004 in binary
+    EXPECT_EQ((d("1000.00") - d("0.01")).toString(), "999.99");
+    EXPECT_EQ((d("1.10") * d("3")).toString(), "3.30");
+    EXPECT_EQ((d("-2.5") * d("0.4")).toString(), "-1.00");
+    EXPECT_EQ(d("8.5").percentAsFraction().toString(), "0.085");
+    // A balance part and a card part add up exactly to the amount paid.
+    EXPECT_EQ(d("1234.56") - d("234.57") + d("234.57"), d("1234.56"));
+    EXPECT_EQ(Decimal::fromCents(123456).toString(), "1234.56");
+    EXPECT_EQ(d("19.995").cents(), 2000);
+}
+
+TEST(DecimalTest, ExpectedIncomeIsAmountTimesRateTimesDaysOver365RoundedToCents) {
+    const struct {
+        const char* amount;
+        const char* rate;
+        int days;
+        const char* income;
+    } cases[] = {
+        {"10000", "8.5", 30, "69.86"},     // 69.8630...
+        {"1000.00", "12", 365, "120.00"},  // a whole year
+        {"100", "7.3", 1, "0.02"},         // 0.02 exactly
+        {"50", "7.3", 1, "0.01"},          // 0.01 exactly
+        {"25", "7.3", 1, "0.01"},          // 0.005: half rounds up
+        {"24", "7.3", 1, "0.00"},          // 0.0048
+        {"0.5", "5", 90, "0.01"},          // 0.00616...
+    };
+    for (const auto& c : cases) {
+        const Decimal income =
+            (d(c.amount) * d(c.rate) * Decimal(c.days)).dividedBy(Decimal(36500), 2).value();
+        EXPECT_EQ(income.toString(), c.income) << c.amount << " x " << c.rate << "% x " << c.days;
+    }
+    EXPECT_FALSE(d("1").dividedBy(Decimal(0), 2));
+}
+
+TEST(DecimalTest, RoundsHalfUpAwayFromZeroAndFormatsWithTwoDecimalsAndGrouping) {
+    const struct {
+        const char* value;
+        const char* plain;
+        const char* grouped;
+    } cases[] = {
+        {"0", "0.00", "0.00"},
+        {"0.005", "0.01", "0.01"},
+        {"0.004999", "0.00", "0.00"},
+        {"2.675", "2.68", "2.68"},  // 2.67 when held in binary
+        {"-2.675", "-2.68", "-2.68"},
+        {"-0.004", "0.00", "0.00"},
+        {"999.995", "1000.00", "1,000.00"},
+        {"1234567.891", "1234567.89", "1,234,567.89"},
+        {"-1000", "-1000.00", "-1,000.00"},
+        {"100", "100.00", "100.00"},
+        {"123456789012345678.5", "123456789012345678.50", "123,456,789,012,345,678.50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d(c.value).formatted(2), c.plain) << c.value;
+        EXPECT_EQ(d(c.value).formattedWithGrouping(2), c.grouped) << c.value;
+    }
+    EXPECT_EQ(d("8.5").formatted(1), "8.5");
+    EXPECT_EQ(d("2.5").formatted(0), "3");
+}
+
+TEST(DecimalTest, ComparesByValueWhateverTheDecimals) {
+    EXPECT_EQ(d("1.0"), d("1.00"));
+    EXPECT_LT(d("-1.5"), d("-1.2"));
+    EXPECT_LT(d("-0.5"), d("0.3"));
+    EXPECT_GT(d("5000.01"), d("5000"));
+    EXPECT_LT(d("0.000000000000000001"), d("999999999999999999"));
+    EXPECT_GT(d("999999999999999999.999999999999999999"), d("999999999999999999.99999999999999999"));
+    EXPECT_TRUE(d("0.00").isZero());
+    EXPECT_TRUE(d("-0.01").isNegative());
+}
+
+TEST(DecimalTest, ResultsBeyondThirtyEightDigitsThrowInsteadOfWrapping) {
+    const Decimal huge = d("999999999999999999.999999999999999999");
+    EXPECT_THROW(huge * huge, std::overflow_error);
+    EXPECT_THROW(huge.dividedBy(d("0.000000000000000001"), 18), std::overflow_error);
+}
