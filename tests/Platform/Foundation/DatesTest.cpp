@@ -36,6 +36,8 @@ TEST(DatesTest, FormatsThePatternsInLocalTime) {
         {morning, "HH:mm", "10:00"},
         {newYear, "yyyy-MM-dd HH:mm:ss", "2027-01-01 00:05:09"},
         {newYear, "YYYYMMdd", "20270101"},
+        // Monday 2026-12-28 already lies in the first week of 2027; the year shown stays 2026.
+        {dates::fromSeconds(1798423200), "YYYYMMdd", "20261228"},
         {dates::fromSeconds(-1), "yyyy-MM-dd HH:mm:ss", "1970-01-01 07:59:59"},
     };
     for (const auto& c : cases) EXPECT_EQ(dates::format(c.when, c.pattern), c.text) << c.pattern;
