@@ -370,8 +370,7 @@ bool View::endEditing(bool force) {
     const auto current = window->firstResponder();
     const auto view = std::dynamic_pointer_cast<View>(current);
     if (!view || !view->isDescendantOf(*this)) return true;
-    if (view->resignFirstResponder()) return true;
-    if (!force) return false;
+    if (!force) return view->resignFirstResponder();
     window->forceResignFirstResponder();
     return true;
 }

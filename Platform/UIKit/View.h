@@ -180,7 +180,8 @@ public:
     std::shared_ptr<Responder> nextResponder() const override;
     std::shared_ptr<Window> responderWindow() const override { return window(); }
     // Makes the first responder resign when it is this view or inside it. With `force` it
-    // resigns even when its delegate refuses. True when no first responder is left inside.
+    // resigns without being asked (its end-of-editing callbacks still run). True when no first
+    // responder is left inside.
     bool endEditing(bool force);
 
     // --- Animations ---
