@@ -68,6 +68,10 @@ PlatformTestScope::PlatformTestScope()
     previousImageLoader_ =
         ImageLoader::install(std::make_shared<ImageLoader>(ImageLoader::standardOptions()));
     Reachability::setOverride(true);
+    previousHud_ = ProgressHUD::sharedPtr();
+    previousBanner_ = Banner::sharedPtr();
+    ProgressHUD::install(nullptr);
+    Banner::install(nullptr);
 }
 
 std::vector<std::string> PlatformTestScope::logLines() const {
@@ -76,6 +80,8 @@ std::vector<std::string> PlatformTestScope::logLines() const {
 }
 
 PlatformTestScope::~PlatformTestScope() {
+    Banner::install(previousBanner_);
+    ProgressHUD::install(previousHud_);
     AnimationLog::install(previousAnimations_);
     ImageCatalog::install(previousImages_);
     TextMeasurer::install(previousMeasurer_);

@@ -18,7 +18,9 @@
 #include "Platform/Net/ImageLoader.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AnimationLog.h"
+#include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ImageCatalog.h"
+#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TextMeasurer.h"
 
@@ -98,6 +100,8 @@ private:
     std::shared_ptr<HttpClient> previousHttp_;
     std::shared_ptr<ImageLoader> previousImageLoader_;
     std::optional<bool> previousReachability_;
+    std::shared_ptr<ProgressHUD> previousHud_;
+    std::shared_ptr<Banner> previousBanner_;
 };
 
 }  // namespace platform::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/RunLoop.h"
+
+namespace platform {
+
+// What covers the screen behind a progress HUD while it shows.
+enum class HUDMaskType { None, Clear, Black };
+
+// The process-wide progress HUD: a spinner with a status line, or a success / error / info
+// toast that hides itself. One shows at a time; showing anything replaces what is showing (so
+// a toast replaces a spinner). The window draws it above everything else; tests read state().
+class ProgressHUD {
+public:
+    enum class Kind { Spinner, Success, Error, Info };
+
+    struct Item {
+        Kind kind = Kind::Spinner;
+        std::string status;
+        HUDMaskType mask = HUDMaskType::None;
+    };
+
+    // The class-level calls screens use.
+    static void show(HUDMaskType mask = HUDMaskType::None) { showWithStatus("", mask); }
+    static void showWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
+    static void showSuccessWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
+    static void showErrorWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
+    static void showInfoWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
+    static void dismiss();
+    static bool isVisible();
+
+    // What is showing now, if anything.
+    static const Item* current();
+    // Everything shown since the process (or the test) began, oldest first.
+    static const std::vector<Item>& history();
+
+    // How long a toast stays: longer texts stay longer, between 1.5 and 5 seconds.
+    static Duration toastDuration(const std::string& status);
+
+    // The process-wide instance; tests install a fresh one.
+    static ProgressHUD& shared();
+    static std::shared_ptr<ProgressHUD> sharedPtr();
+    // Installing nothing puts a fresh, hidden HUD in place.
+    static void install(std::shared_ptr<ProgressHUD> hud);
+
+private:
+    void present(Item item);
+    void hide();
+
+    std::unique_ptr<Item> current_;
+    std::vector<Item> history_;
+    ScopedTimer hideTimer_;
+};
+
+}  // namespace platform
