@@ -251,6 +251,7 @@ TEST_F(CurlHttpClientTest, TheSharedClientTrustsTheCaFileOfTheConfiguration) {
     const auto response = platform::HttpClient::shared().sendBlocking(HttpRequest::get(server.url("/echo")));
     EXPECT_TRUE(response.answered()) << response.errorText;
     EXPECT_NE(dynamic_cast<CurlHttpClient*>(&platform::HttpClient::shared()), nullptr);
+    platform::HttpClient::install(nullptr);  // its connection closes before the server stops
 }
 
 TEST_F(CurlHttpClientTest, ACertificateForAnotherHostIsRefused) {
@@ -334,6 +335,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsARunningRequestWithoutDeli
         ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
     }
     gate.open();
-    RunLoop::main().runFor(50ms);
+    // The worker is gone: whatever it had posted would be waiting on the loop now.
+    RunLoop::main().runUntilIdle();
     EXPECT_FALSE(delivered);
 }

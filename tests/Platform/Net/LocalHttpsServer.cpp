@@ -45,8 +45,6 @@ LocalHttpsServer::LocalHttpsServer(const sandbox::Certificates& certificates, st
     server_->set_keep_alive_max_count(1000);
     // Without it small answers wait for a delayed acknowledgement (40 ms each).
     server_->set_tcp_nodelay(true);
-    // Shutting down waits for idle kept-alive connections; keep that short.
-    server_->set_keep_alive_timeout(1);
 }
 
 bool LocalHttpsServer::start() {

@@ -44,7 +44,8 @@ private:
 };
 
 // An HTTPS server on a free loopback port with a certificate from `certificates`. Add
-// handlers with server() before start().
+// handlers with server() before start(). Shutting down waits (up to 5 s) for connections that
+// clients still keep open, so let clients go before their server.
 class LocalHttpsServer {
 public:
     explicit LocalHttpsServer(const sandbox::Certificates& certificates, std::string host = "127.0.0.1");
