@@ -62,7 +62,6 @@ void Label::setLineBreakMode(LineBreakMode mode) {
 
 void Label::textDidChange() {
     setNeedsDisplay();
-    if (auto parent = superview()) parent->setNeedsLayout();
 }
 
 TextLayout Label::layoutText(double maxWidth) const {

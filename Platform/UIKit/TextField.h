@@ -5,6 +5,7 @@
 
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Control.h"
+#include "Platform/UIKit/KeyInput.h"
 #include "Platform/UIKit/TextInputTraits.h"
 #include "Platform/UIKit/Utf16.h"
 
@@ -41,7 +42,7 @@ enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
 // begins when the field becomes its window's first responder (a tap on it does that) and
 // ends when it resigns, with the delegate asked and told each time and EditingDidBegin /
 // EditingDidEnd sent.
-class TextField : public Control {
+class TextField : public Control, public KeyInput {
 public:
     TextField();
     explicit TextField(const Rect& frame);
@@ -83,12 +84,13 @@ public:
 
     // Typing at the end of the text. Each returns whether the text changed: a disabled field,
     // a refusing delegate or a range outside the text change nothing.
-    bool insertText(const std::string& text);
-    bool deleteBackward();
+    bool insertText(const std::string& text) override;
+    bool deleteBackward() override;
     bool replace(TextRange range, const std::string& replacement);
     // The return key: asks textFieldShouldReturn; when it agrees, EditingDidEndOnExit is sent
     // and, if anything listens to it, editing ends. Returns the delegate's answer.
-    bool pressReturn();
+    bool pressReturn() override;
+    bool hasText() const override { return !text_.empty(); }
     // The clear button: asks textFieldShouldClear, then empties the text (EditingChanged).
     bool pressClear();
     // Whether the clear button shows now.

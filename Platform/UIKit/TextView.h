@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/UIKit/KeyInput.h"
 #include "Platform/UIKit/TextInputTraits.h"
 #include "Platform/UIKit/TextStyle.h"
 #include "Platform/UIKit/Utf16.h"
@@ -31,7 +32,7 @@ public:
 // A multi-line text, editable or read-only. Typing goes through the delegate as for text
 // fields; a tap on an editable text view starts editing. The text view handles its own
 // touches: they do not reach the screen behind it.
-class TextView : public View {
+class TextView : public View, public KeyInput {
 public:
     TextView();
     explicit TextView(const Rect& frame);
@@ -61,9 +62,12 @@ public:
 
     // Typing at the end of the text; only an editable text view takes it. Returns whether the
     // text changed.
-    bool insertText(const std::string& text);
-    bool deleteBackward();
+    bool insertText(const std::string& text) override;
+    bool deleteBackward() override;
     bool replace(TextRange range, const std::string& replacement);
+    // The return key starts a new line.
+    bool pressReturn() override { return insertText("\n"); }
+    bool hasText() const override { return !text_.empty(); }
 
     bool canBecomeFirstResponder() const override { return editable_; }
     bool becomeFirstResponder() override;

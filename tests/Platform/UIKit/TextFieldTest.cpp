@@ -179,10 +179,14 @@ TEST_F(TextFieldFixture, TextViewTypesThroughItsDelegateAndKeepsItsTouches) {
     window->addSubview(feedback);
     window->tap({50, 350});
     EXPECT_TRUE(feedback->isFirstResponder());
-    feedback->insertText("好");
-    feedback->insertText("!");
-    EXPECT_EQ(feedback->text(), "好");
-    EXPECT_EQ(notes->changes, 1);
+    // The keyboard types into whatever has the window's first responder.
+    const auto keyboard = std::dynamic_pointer_cast<KeyInput>(window->firstResponder());
+    ASSERT_TRUE(keyboard);
+    keyboard->insertText("好");
+    keyboard->insertText("!");
+    keyboard->pressReturn();
+    EXPECT_EQ(feedback->text(), "好\n");
+    EXPECT_EQ(notes->changes, 2);
     feedback->setEditable(false);
     EXPECT_FALSE(feedback->isFirstResponder());
     EXPECT_FALSE(feedback->insertText("x"));
