@@ -1,0 +1,22 @@
+#include "Sandbox/src/Context.h"
+
+#include "Platform/Foundation/Clock.h"
+
+namespace sandbox {
+
+Context::Context(const Fixtures& fixtures, std::string salt, std::function<void(const std::string&)> console)
+    : fixtures_(fixtures), salt_(std::move(salt)), console_(std::move(console)) {}
+
+int64_t Context::nowMs() const {
+    return platform::Clock::nowMilliseconds();
+}
+
+platform::Value Context::expand(const platform::Value& value) const {
+    return expandTemplates(value, TemplateValues{origin_, nowMs()});
+}
+
+void Context::say(const std::string& line) const {
+    if (console_) console_(line);
+}
+
+}  // namespace sandbox

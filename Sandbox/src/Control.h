@@ -1,0 +1,76 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/Signature.h"
+
+namespace sandbox {
+
+// An answer that a test puts in place of what a path would answer, for its next `times` calls.
+struct InjectedAnswer {
+    std::optional<std::string> body;  // nothing: the path's own answer (after the delay)
+    int status = 200;
+    int64_t delayMs = 0;
+    bool drop = false;  // close the connection without answering
+    int times = 1;
+};
+
+// A request as the server received it.
+struct ReceivedRequest {
+    int64_t sequence = 0;
+    std::string method;
+    std::string area;  // "api", "site", "pages", "root"
+    std::string path;  // relative to the area's address
+    Params params;
+    int64_t timeMs = 0;
+};
+
+// An envelope code that every API answer (or one path's) carries instead of its own, until
+// cleared: the server faults 5, 7, 8 and the not-logged-in 6 with `logined` 1.
+struct CodeSwitch {
+    int code = 0;
+    int logined = 0;
+    std::string path;  // empty: every path
+    int times = -1;    // -1: until cleared
+};
+
+// The test controls: injected answers, the code switch and the journal of requests. Safe to
+// use from every server thread.
+class Control {
+public:
+    void injectNext(const std::string& path, InjectedAnswer answer);
+    std::optional<InjectedAnswer> takeInjected(const std::string& path);
+
+    void setCodeSwitch(std::optional<CodeSwitch> codeSwitch);
+    std::optional<CodeSwitch> takeCodeSwitch(const std::string& path);
+
+    void record(ReceivedRequest request);
+    std::vector<ReceivedRequest> requests(const std::string& path) const;
+
+    // Forgets injected answers, the code switch and the journal.
+    void reset();
+
+    // Waits for `ms` milliseconds, or less when the server stops.
+    void delay(int64_t ms);
+    void shutdown();
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool shuttingDown_ = false;
+    std::map<std::string, std::vector<InjectedAnswer>> injected_;
+    std::optional<CodeSwitch> codeSwitch_;
+    std::vector<ReceivedRequest> journal_;
+    int64_t sequence_ = 0;
+};
+
+platform::Value toJson(const ReceivedRequest& request);
+
+}  // namespace sandbox

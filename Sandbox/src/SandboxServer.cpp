@@ -1,0 +1,414 @@
+#include "Sandbox/src/SandboxServer.h"
+
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "Platform/Foundation/Clock.h"
+#include "Sandbox/src/Certificates.h"
+#include "Sandbox/src/ClientConfigFile.h"
+#include "Sandbox/src/Context.h"
+#include "Sandbox/src/Control.h"
+#include "Sandbox/src/Envelope.h"
+#include "Sandbox/src/Fixtures.h"
+#include "Sandbox/src/Router.h"
+#include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/routes/Routes.h"
+
+#ifndef JJ_SANDBOX_DATA_DIR
+#define JJ_SANDBOX_DATA_DIR "Sandbox/data"
+#endif
+
+namespace sandbox {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Writes a file that only the owner may read, replacing it atomically.
+void writeOwnerOnly(const fs::path& file, const std::string& bytes) {
+    const fs::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+        out << bytes;
+        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::rename(temporary, file);
+}
+
+// The salt lives with the state folder: made once, kept for later runs.
+std::string loadOrMakeSalt(const fs::path& stateDir) {
+    const fs::path file = stateDir / "signing-salt.txt";
+    if (fs::exists(file)) {
+        std::string salt = readText(file);
+        while (!salt.empty() && (salt.back() == '\n' || salt.back() == '\r')) salt.pop_back();
+        bool valid = salt.size() == 128;
+        for (char c : salt) valid = valid && std::isalnum(static_cast<unsigned char>(c));
+        if (valid) return salt;
+    }
+    std::string salt = randomAlphanumeric(128);
+    writeOwnerOnly(file, salt + "\n");
+    return salt;
+}
+
+const char* areaName(Area area) {
+    switch (area) {
+        case Area::Api:
+            return "api";
+        case Area::Site:
+            return "site";
+        case Area::Pages:
+            return "pages";
+        case Area::Root:
+            return "root";
+    }
+    return "root";
+}
+
+// Splits "/api//appFloor/list.htm" into its area and the relative path "appFloor/list.htm".
+std::pair<Area, std::string> splitPath(const std::string& path) {
+    const std::pair<const char*, Area> prefixes[] = {
+        {"/api/", Area::Api}, {"/site/", Area::Site}, {"/m/", Area::Pages}};
+    Area area = Area::Root;
+    std::string rest = path;
+    for (const auto& [prefix, candidate] : prefixes) {
+        if (path.rfind(prefix, 0) == 0) {
+            area = candidate;
+            rest = path.substr(std::string(prefix).size());
+            break;
+        }
+    }
+    const size_t start = rest.find_first_not_of('/');
+    return {area, start == std::string::npos ? std::string() : rest.substr(start)};
+}
+
+Params paramsOf(const httplib::Request& request) {
+    Params params;
+    for (const auto& [key, value] : request.params)
+        params.emplace(key, value);  // the first of a repeated key
+    return params;
+}
+
+void send(httplib::Response& response, const Reply& reply) {
+    response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
+    response.set_content(reply.body, reply.contentType.c_str());
+}
+
+// Closes the connection under the request without an answer.
+void dropConnection(const httplib::Request& request) {
+    if (request.ssl) {
+        const int fd = SSL_get_fd(request.ssl);
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+bool isLoopback(const std::string& address) {
+    return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
+}
+
+}  // namespace
+
+struct SandboxServer::Impl {
+    ServerOptions options;
+    std::unique_ptr<Fixtures> fixtures;
+    std::unique_ptr<Context> context;
+    Router router;
+    Control control;
+    std::mutex stateMutex;  // every handler runs under it
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    int port = 0;
+    fs::path configFile;
+    fs::path caFile;
+    bool running = false;
+    std::atomic<bool> listenEnded{false};
+
+    void saveStateLocked() {
+        writeOwnerOnly(options.stateDir / "state.json", context->state().toJson().dump(1));
+    }
+
+    void loadState() {
+        const fs::path file = options.stateDir / "state.json";
+        if (fs::exists(file)) {
+            try {
+                context->state().fromJson(Value::parse(readText(file)));
+                return;
+            } catch (const std::exception&) {
+                // A damaged state file is replaced by a fresh start from the demo users.
+            }
+        }
+        context->state().reset(fixtures->demo("users"));
+        saveStateLocked();
+    }
+
+    void handle(const httplib::Request& request, httplib::Response& response);
+    void handleControl(const std::string& path, const httplib::Request& request, httplib::Response& response);
+};
+
+void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Response& response) {
+    if (request.path.rfind("/_control/", 0) == 0) {
+        if (!isLoopback(request.remote_addr)) {
+            response.status = 403;
+            return;
+        }
+        handleControl(request.path.substr(10), request, response);
+        return;
+    }
+    auto [area, path] = splitPath(request.path);
+    ReceivedRequest received;
+    received.method = request.method;
+    received.area = areaName(area);
+    received.path = path;
+    received.params = paramsOf(request);
+    received.timeMs = platform::Clock::nowMilliseconds();
+    control.record(received);
+
+    if (auto injected = control.takeInjected(path)) {
+        if (injected->delayMs > 0) control.delay(injected->delayMs);
+        if (injected->drop) {
+            dropConnection(request);
+            return;
+        }
+        if (injected->body) {
+            response.status = injected->status;
+            const bool json = !injected->body->empty() &&
+                              (injected->body->front() == '{' || injected->body->front() == '[');
+            response.set_content(*injected->body,
+                                 json ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
+            return;
+        }
+        // Only a delay or a status: the path answers as usual below.
+        if (injected->status != 200) response.status = injected->status;
+    }
+    if (area == Area::Api || area == Area::Site) {
+        if (auto codeSwitch = control.takeCodeSwitch(path)) {
+            Value answer = codeSwitch->code == 6 ? envelope::notLoggedIn(codeSwitch->logined)
+                                                 : envelope::code(codeSwitch->code, "服务器内部错误");
+            send(response, Reply::json(answer));
+            return;
+        }
+    }
+    const Router::Route* route = router.find(area, path);
+    if (!route) {
+        Reply reply = area == Area::Api || area == Area::Site
+                          ? Reply::json(envelope::refused("接口不存在：" + path))
+                          : Reply::html(
+                                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>404</title></head>"
+                                "<body><p>页面不存在</p></body></html>");
+        reply.status = 404;
+        send(response, reply);
+        return;
+    }
+    std::lock_guard lock(stateMutex);
+    Call call{route->spec,
+              request.method,
+              path,
+              received.params,
+              received.params.count("token") ? received.params.at("token") : "",
+              nullptr,
+              *context};
+    Reply reply;
+    try {
+        reply = runRoute(*route, call);
+    } catch (const std::exception& error) {
+        reply = Reply::json(envelope::code(5, std::string("服务端异常：") + error.what()));
+        reply.status = 500;
+    }
+    if (response.status != -1 && response.status != 200) reply.status = response.status;
+    if (context->takeChanged()) saveStateLocked();
+    send(response, reply);
+}
+
+void SandboxServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
+                                        httplib::Response& response) {
+    Value body = Value::object();
+    if (!request.body.empty()) {
+        auto parsed = Value::parse(request.body, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            response.status = 400;
+            response.set_content(R"({"error":"the body must be a JSON object"})", "application/json");
+            return;
+        }
+        body = std::move(parsed);
+    }
+    Value answer = Value::object();
+    if (path == "requests") {
+        answer["requests"] = Value::array();
+        for (const auto& received : control.requests(request.get_param_value("path"))) {
+            answer["requests"].push_back(toJson(received));
+        }
+    } else if (path == "next") {
+        InjectedAnswer injected;
+        if (body.contains("body")) {
+            injected.body = body["body"].is_string() ? body["body"].get<std::string>() : body["body"].dump();
+        }
+        injected.status = body.value("status", 200);
+        injected.delayMs = body.value("delayMs", int64_t(0));
+        injected.drop = body.value("drop", false);
+        injected.times = body.value("times", 1);
+        control.injectNext(body.value("path", ""), injected);
+    } else if (path == "code") {
+        CodeSwitch codeSwitch;
+        codeSwitch.code = body.value("code", 0);
+        codeSwitch.logined = body.value("logined", 0);
+        codeSwitch.path = body.value("path", "");
+        codeSwitch.times = body.value("times", -1);
+        control.setCodeSwitch(codeSwitch);
+    } else if (path == "sms") {
+        std::lock_guard lock(stateMutex);
+        answer["codes"] = Value::array();
+        for (const auto& code : context->state().smsCodes(request.get_param_value("mobile"))) {
+            answer["codes"].push_back(Value{{"mobile", code.mobile},
+                                            {"purpose", code.purpose},
+                                            {"code", code.code},
+                                            {"issuedMs", code.issuedMs},
+                                            {"used", code.used}});
+        }
+    } else if (path == "expire") {
+        std::lock_guard lock(stateMutex);
+        int expired = 0;
+        if (body.contains("token")) expired += context->state().expireToken(body.value("token", "")) ? 1 : 0;
+        if (body.contains("mobile")) expired += context->state().expireSessionsOf(body.value("mobile", ""));
+        answer["expired"] = expired;
+        saveStateLocked();
+    } else if (path == "reset") {
+        std::lock_guard lock(stateMutex);
+        control.reset();
+        context->state().reset(fixtures->demo("users"));
+        saveStateLocked();
+    } else if (path == "routes") {
+        answer["routes"] = Value::array();
+        for (const auto& spec : router.specs()) {
+            answer["routes"].push_back(
+                Value{{"area", areaName(spec.area)}, {"path", spec.path}, {"signed", spec.sign.has_value()}});
+        }
+    } else {
+        response.status = 404;
+        answer["error"] = "unknown control path";
+    }
+    response.set_content(answer.dump(), "application/json; charset=utf-8");
+}
+
+SandboxServer::SandboxServer(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    if (impl_->options.dataDir.empty()) impl_->options.dataDir = JJ_SANDBOX_DATA_DIR;
+}
+
+SandboxServer::~SandboxServer() {
+    stop();
+}
+
+void SandboxServer::start() {
+    Impl& impl = *impl_;
+    if (impl.running) return;
+    if (impl.options.stateDir.empty()) throw std::runtime_error("the sandbox needs a state folder");
+    // A client that hangs up while an answer is written must not end the process.
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
+    fs::create_directories(impl.options.stateDir);
+    fs::permissions(impl.options.stateDir, fs::perms::owner_all, fs::perm_options::replace);
+    impl.options.stateDir = fs::absolute(impl.options.stateDir);
+
+    impl.fixtures = std::make_unique<Fixtures>(impl.options.dataDir);
+    impl.context = std::make_unique<Context>(*impl.fixtures, loadOrMakeSalt(impl.options.stateDir),
+                                             impl.options.console);
+    addAllRoutes(impl.router, *impl.fixtures);
+    impl.loadState();
+
+    const Certificates certificates = makeThrowAwayCertificates();
+    const auto files = certificates.writeTo(impl.options.stateDir / "tls");
+    impl.caFile = impl.options.stateDir / "ca.pem";
+    fs::copy_file(files.caCertificate, impl.caFile, fs::copy_options::overwrite_existing);
+
+    impl.server =
+        std::make_unique<httplib::SSLServer>(files.serverCertificate.c_str(), files.serverKey.c_str());
+    if (!impl.server->is_valid()) throw std::runtime_error("the sandbox's TLS set-up failed");
+    impl.server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    impl.server->set_keep_alive_timeout(2);
+    impl.server->set_read_timeout(10);
+    auto handler = [&impl](const httplib::Request& request, httplib::Response& response) {
+        impl.handle(request, response);
+    };
+    impl.server->Get(".*", handler);
+    impl.server->Post(".*", handler);
+
+    if (impl.options.port == 0) {
+        impl.port = impl.server->bind_to_any_port(kHost);
+    } else {
+        impl.port = impl.server->bind_to_port(kHost, impl.options.port) ? impl.options.port : -1;
+    }
+    if (impl.port <= 0) throw std::runtime_error("the sandbox cannot listen on " + std::string(kHost));
+    impl.context->setOrigin("https://" + std::string(kHost) + ":" + std::to_string(impl.port));
+    impl.configFile = impl.options.stateDir / "client-config.json";
+    writeOwnerOnly(impl.configFile,
+                   clientConfigJson(impl.fixtures->demo("client-config"), impl.context->origin(),
+                                    impl.context->salt(), impl.caFile)
+                       .dump(2));
+
+    impl.listenEnded = false;
+    impl.thread = std::thread([&impl] {
+        impl.server->listen_after_bind();
+        impl.listenEnded = true;
+    });
+    // stop() only reaches a server that already runs, so start() returns once it does.
+    while (!impl.server->is_running() && !impl.listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (impl.listenEnded) {
+        impl.thread.join();
+        throw std::runtime_error("the sandbox stopped serving at once");
+    }
+    impl.running = true;
+}
+
+void SandboxServer::stop() {
+    Impl& impl = *impl_;
+    if (!impl.running) return;
+    impl.control.shutdown();
+    impl.server->stop();
+    if (impl.thread.joinable()) impl.thread.join();
+    {
+        std::lock_guard lock(impl.stateMutex);
+        impl.saveStateLocked();
+    }
+    impl.running = false;
+}
+
+int SandboxServer::port() const {
+    return impl_->port;
+}
+std::string SandboxServer::origin() const {
+    return impl_->context ? impl_->context->origin() : std::string();
+}
+std::filesystem::path SandboxServer::configFile() const {
+    return impl_->configFile;
+}
+std::filesystem::path SandboxServer::caFile() const {
+    return impl_->caFile;
+}
+const std::string& SandboxServer::signingSalt() const {
+    return impl_->context->salt();
+}
+
+}  // namespace sandbox

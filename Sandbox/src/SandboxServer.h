@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sandbox {
+
+class Control;
+
+struct ServerOptions {
+    // 0: any free port.
+    int port = 0;
+    // Where the CA file, the client configuration, the salt and the saved state go. Created
+    // when missing.
+    std::filesystem::path stateDir;
+    // The demo data (fixtures). Defaults to the source tree's Sandbox/data.
+    std::filesystem::path dataDir;
+    // Receives the lines meant for whoever runs the server (issued SMS codes). Nothing: silent.
+    std::function<void(const std::string&)> console;
+};
+
+// The local platform server: HTTPS on 127.0.0.1 only, with a throw-away certificate authority
+// made at every start, answering the client's paths from demo data and a little state.
+class SandboxServer {
+public:
+    explicit SandboxServer(ServerOptions options);
+    ~SandboxServer();
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    // Binds, writes the CA file and the client configuration into the state folder and starts
+    // serving on a thread of its own. Throws std::runtime_error when it cannot.
+    void start();
+    // Stops serving (cutting injected delays short) and saves the state. Idempotent.
+    void stop();
+
+    int port() const;
+    std::string origin() const;  // "https://127.0.0.1:<port>"
+    std::filesystem::path configFile() const;
+    std::filesystem::path caFile() const;
+    const std::string& signingSalt() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sandbox

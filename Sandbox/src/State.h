@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/Money.h"
+
+namespace sandbox {
+
+struct BankCard {
+    std::string id;
+    std::string bankCode;
+    std::string bankName;
+    std::string cardNo;
+};
+
+struct User {
+    int64_t id = 0;
+    std::string mobile;
+    std::string loginName;
+    std::string realName;
+    std::string idNumber;
+    std::string passwordHash;       // salted hash, never the password
+    std::string tradePasswordHash;  // empty while no trade password is set
+    bool certified = false;
+    std::optional<BankCard> card;
+    Fen balance = 0;
+    std::string inviter;
+    int64_t registeredMs = 0;
+    // Steps of the forgotten-trade-password flow passed in this session (0 to 3).
+    int forgetTradePasswordStep = 0;
+    // The user's records as the list paths show them: "tradeLogs", "bids", "receivables",
+    // "coupons" (arrays, newest first).
+    platform::Value records = platform::Value::object();
+
+    bool hasTradePassword() const { return !tradePasswordHash.empty(); }
+    platform::Value& recordList(const std::string& name);
+};
+
+struct SmsCode {
+    std::string mobile;
+    std::string purpose;  // "register", "forgot", "changeMobile", "changeTradePassword", ...
+    std::string code;
+    int64_t issuedMs = 0;
+    bool used = false;
+};
+
+// A purchase or a transfer that waits for its payment.
+struct Order {
+    std::string id;
+    int64_t userId = 0;
+    std::string orderType;  // "1" claim, "4" wealth tool, other kinds as later paths define them
+    std::string productId;  // the claim number for claims
+    Fen amount = 0;
+    Fen balancePart = 0;
+    Fen cardPart = 0;
+    std::string status = "unpaid";  // "unpaid", "paid", "cancelled"
+    int64_t createdMs = 0;
+};
+
+// A web cashier session: what the cashier page was opened for, applied once when the page
+// returns through its result address.
+struct CashierTicket {
+    std::string id;
+    int64_t userId = 0;
+    std::string kind;  // "recharge", "bindcard", "order"
+    Fen amount = 0;
+    std::string cardNo;
+    std::string orderId;
+    std::string orderType;
+    std::string name;
+    std::string idNumber;
+    bool applied = false;
+};
+
+struct Withdrawal {
+    std::string exchangeId;
+    int64_t userId = 0;
+    Fen amount = 0;
+    Fen fee = 0;
+    int64_t appliedMs = 0;
+};
+
+enum class TokenKind { Unknown, Default, Login };
+
+// Everything the sandbox remembers between requests. Not thread-safe: the router serialises
+// every handler under one lock.
+class State {
+public:
+    State();
+
+    // Starts over from the demo users (every token, code, order and change forgotten).
+    void reset(const platform::Value& demoUsers);
+
+    // Tokens. A login token lives while it is used; `sessionIdleMs` without use ends it.
+    std::string issueDefaultToken();
+    std::string openSession(const User& user);
+    // Looks the token up (refreshing a live login token) and gives its user for a login token.
+    TokenKind lookupToken(const std::string& token, User** user);
+    void closeSession(const std::string& token);
+    // Ends a login token at once; false when it was not a live login token.
+    bool expireToken(const std::string& token);
+    // Ends every login token of the user with this mobile number; how many were ended.
+    int expireSessionsOf(const std::string& mobile);
+    void setSessionIdleMs(int64_t ms) { sessionIdleMs_ = ms; }
+
+    // Users.
+    User* findUserByMobile(const std::string& mobile);
+    User* findUserById(int64_t id);
+    User* findUserByLoginName(const std::string& loginName);
+    User& addUser(const std::string& mobile, const std::string& password);
+
+    // SMS codes: the newest code of a number and purpose is the one that counts, for
+    // `smsLifetimeMs`, and only once.
+    const SmsCode& issueSms(const std::string& mobile, const std::string& purpose);
+    bool checkSms(const std::string& mobile, const std::string& purpose, const std::string& code) const;
+    void consumeSms(const std::string& mobile, const std::string& purpose);
+    std::vector<SmsCode> smsCodes(const std::string& mobile) const;
+
+    // Orders, cashier tickets, withdrawals.
+    Order& addOrder(Order order);
+    Order* findOrder(const std::string& id);
+    CashierTicket& addTicket(CashierTicket ticket);
+    CashierTicket* findTicket(const std::string& id);
+    Withdrawal& addWithdrawal(Withdrawal withdrawal);
+    const Withdrawal* findWithdrawal(const std::string& id) const;
+    // Amount of each claim bought through the sandbox, by claim number.
+    Fen soldThroughSandbox(const std::string& claimSn) const;
+    void addSold(const std::string& claimSn, Fen amount) { sold_[claimSn] += amount; }
+
+    // A fresh serial for trade numbers and ids.
+    int64_t nextSerial() { return ++serial_; }
+
+    // Persistence (the state folder's "state.json").
+    platform::Value toJson() const;
+    void fromJson(const platform::Value& json);
+
+private:
+    struct TokenEntry {
+        TokenKind kind = TokenKind::Default;
+        int64_t userId = 0;
+        int64_t lastUsedMs = 0;
+    };
+
+    std::map<std::string, TokenEntry> tokens_;
+    std::map<int64_t, User> users_;
+    std::vector<SmsCode> sms_;
+    std::map<std::string, Order> orders_;
+    std::map<std::string, CashierTicket> tickets_;
+    std::map<std::string, Withdrawal> withdrawals_;
+    std::map<std::string, Fen> sold_;
+    int64_t nextUserId_ = 1;
+    int64_t serial_ = 1000;
+    int64_t sessionIdleMs_ = 2 * 3600 * 1000;
+    int64_t smsLifetimeMs_ = 10 * 60 * 1000;
+};
+
+// Fills a user from one entry of the demo users' fixture.
+User demoUser(const platform::Value& entry);
+
+}  // namespace sandbox

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/Signature.h"
+
+namespace sandbox {
+
+// An SMS code the sandbox sent (there is no real SMS).
+struct SmsRecord {
+    std::string mobile;
+    std::string purpose;  // "register", "forgot", "changeMobile", "changeTradePassword", ...
+    std::string code;
+    int64_t issuedMs = 0;
+    bool used = false;
+};
+
+// What a path answers next instead of its own answer.
+struct NextAnswer {
+    std::optional<std::string> body;  // nothing: the path's own answer, after the delay
+    int status = 200;
+    std::chrono::milliseconds delay{0};
+    bool drop = false;  // close the connection without an answer
+    int times = 1;      // for this many calls
+
+    static NextAnswer withBody(const platform::Value& json, int status = 200);
+    static NextAnswer withText(std::string text, int status = 200);
+    static NextAnswer delayed(std::chrono::milliseconds delay);
+    static NextAnswer dropped();
+};
+
+// A request as the sandbox received it.
+struct RecordedRequest {
+    int64_t sequence = 0;
+    std::string method;
+    std::string area;  // "api", "site", "pages", "root"
+    std::string path;  // relative to the area's address: "enter/login.htm"
+    Params params;
+
+    std::string param(const std::string& key) const;
+};
+
+// Starts the sandbox on a free loopback port for a test, in this process (on its own threads)
+// or as a child process running the `sandbox` program, and stops it when destroyed. The state
+// folder is a fresh temporary folder (removed afterwards) unless the options name one.
+//
+//     sandbox::TestServer server;
+//     auto config = server.config();            // the client's configuration for it
+//     ... run the client ...
+//     std::string code = server.lastSmsCode("13800000009");
+//     server.setNextAnswer("claim/detail.htm", sandbox::NextAnswer::dropped());
+//
+// The control operations go through the server's local control path over HTTPS.
+class TestServer {
+public:
+    enum class Mode { InProcess, ChildProcess };
+    struct Options {
+        Mode mode = Mode::InProcess;
+        std::filesystem::path stateDir;  // empty: a fresh temporary folder
+        std::filesystem::path program;   // child process: empty means the built `sandbox`
+    };
+
+    TestServer();
+    explicit TestServer(Options options);  // starts; throws std::runtime_error when it cannot
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    void stop();
+
+    int port() const;
+    std::string origin() const;  // "https://127.0.0.1:<port>"
+    std::string apiBaseURL() const { return origin() + "/api/"; }
+    std::string webSiteURL() const { return origin() + "/site/"; }
+    std::string webPagesBaseURL() const { return origin() + "/m/"; }
+    const std::string& signingSalt() const;
+    std::filesystem::path caFile() const;
+    std::filesystem::path configFile() const;
+    std::filesystem::path stateDir() const;
+    // The client configuration the sandbox wrote, as the client reads it.
+    platform::Config config() const;
+
+    // The request signature with this server's salt, as the client computes it.
+    std::string sign(const Params& fields, const std::optional<std::string>& token,
+                     const std::string& version = "1.0") const;
+
+    // Control operations.
+    std::vector<SmsRecord> smsCodes(const std::string& mobile = "") const;
+    // The newest code sent to the number ("" when none).
+    std::string lastSmsCode(const std::string& mobile) const;
+    void setNextAnswer(const std::string& path, const NextAnswer& answer);
+    // Every API answer (or only `path`'s) carries this envelope code instead, `times` times or
+    // until cleared: 5, 7, 8 server faults, 6 with `logined`.
+    void setEnvelopeCode(int code, int logined = 0, const std::string& path = "", int times = -1);
+    void clearEnvelopeCode() { setEnvelopeCode(0); }
+    std::vector<RecordedRequest> requests(const std::string& path = "") const;
+    // Back to the demo users; forgets tokens, codes, orders, injected answers and the requests.
+    void reset();
+    // Ends a login token at once (its next use answers code 6 with `logined` 0).
+    bool expireToken(const std::string& token);
+    // Ends every login token of a user.
+    int expireSessionsOf(const std::string& mobile);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sandbox

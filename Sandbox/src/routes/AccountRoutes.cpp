@@ -1,0 +1,111 @@
+// The user's records: balance log, bids, receivables and their detail, the asset summary.
+#include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/Records.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
+#include "Sandbox/src/routes/Routes.h"
+
+namespace sandbox {
+
+using platform::Value;
+
+namespace {
+
+Reply pageOf(Call& call, const Value& rows) {
+    const PageSlice slice = slicePage(rows, call.param("pageNum"), call.param("pageSize"));
+    return Reply::json(envelope::topLevelPage(slice.rows, slice.totalPage));
+}
+
+Reply tradeLogs(Call& call) {
+    return pageOf(call, call.user->recordList("tradeLogs"));
+}
+
+Reply bidLogs(Call& call) {
+    const std::string status = call.param("status");
+    Value rows = Value::array();
+    for (const auto& bid : call.user->recordList("bids")) {
+        if (status == "1" || status == "2") {
+            if (std::to_string(bid.value("status", 0)) != status) continue;
+        }
+        rows.push_back(bid);
+    }
+    return pageOf(call, rows);
+}
+
+Reply receivables(Call& call) {
+    return pageOf(call, call.user->recordList("receivables"));
+}
+
+Reply receivableDetail(Call& call) {
+    for (const auto& row : call.user->recordList("receivables")) {
+        if (std::to_string(row.value("detailId", int64_t(0))) != call.param("receiveId")) continue;
+        auto claim = findClaimBySn(call.context, row.value("claimSn", ""));
+        Value detail = row;
+        detail["claimStatus"] = claim ? claim->claimStatus() : 1;
+        detail["claimType"] = claim ? claim->entry().value("type", 1) : 1;
+        detail["yieldRate"] = claim ? decimalNumber(claim->entry().value("yieldRate", "0")) : Value(0);
+        detail["repaymentMethodCN"] = claim ? claim->entry().value("repaymentMethodCN", "") : "";
+        return ok(detail);
+    }
+    return refused("回款记录不存在");
+}
+
+Fen sumOf(const Value& rows, const char* key) {
+    Fen total = 0;
+    for (const auto& row : rows) {
+        const Value amount = row.value(key, Value(0));
+        total += parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
+    }
+    return total;
+}
+
+// The asset summary: the record's fields beside `success`, and the account page's under `msg`.
+Reply assetInfo(Call& call) {
+    User& user = *call.user;
+    Fen dueCapital = 0, dueTotal = 0;
+    for (const auto& bid : user.recordList("bids")) {
+        if (bid.value("status", 0) == 1) dueCapital += sumOf(Value::array({bid}), "amount");
+    }
+    dueTotal = sumOf(user.recordList("receivables"), "nextReceiptAmount");
+    const Fen dueIncome = std::max<Fen>(dueTotal - dueCapital, 0);
+    const Fen total = user.balance + dueCapital + dueIncome;
+    int64_t couponCount = 0, eCouponCount = 0;
+    Fen couponTotal = 0;
+    for (const auto& coupon : user.recordList("coupons")) {
+        const int64_t status = coupon.value("status", 1);
+        if (status == 3 || status == 4) continue;
+        ++couponCount;
+        if (coupon.value("type", "") == "1") ++eCouponCount;
+        if (coupon.value("type", "") != "101") couponTotal += sumOf(Value::array({coupon}), "amount");
+    }
+    Value fields{{"dueCapital", formatYuan(dueCapital)},
+                 {"dueIncome", formatYuan(dueIncome)},
+                 {"freeze", "0.00"},
+                 {"totalIncome", "0.00"},
+                 {"totalAsset", formatYuan(total)},
+                 {"remaining", formatYuan(user.balance)},
+                 {"dueCapitalF", formatYuanGrouped(dueCapital)},
+                 {"dueIncomeF", formatYuanGrouped(dueIncome)},
+                 {"freezeF", "0.00"},
+                 {"totalIncomeF", "0.00"},
+                 {"totalAssetF", formatYuanGrouped(total)},
+                 {"remainingF", formatYuanGrouped(user.balance)},
+                 {"totalCoupon", formatYuan(couponTotal)},
+                 {"totalCouponF", std::to_string(couponCount)},
+                 {"eCouponCount", std::to_string(eCouponCount)}};
+    Value answer = envelope::ok(fields);
+    for (const auto& [key, value] : fields.items()) answer[key] = value;
+    return Reply::json(answer);
+}
+
+}  // namespace
+
+void addAccountRoutes(Router& router) {
+    router.add(api("asset/tradeLogs.htm", Access::Login, signAll()), tradeLogs);
+    router.add(api("inverstment/bidLogs.htm", Access::Login, signAll()), bidLogs);
+    router.add(api("inverstment/listReceive.htm", Access::Login, signAll()), receivables);
+    router.add(api("inverstment/receiveInfo.htm", Access::Login, signAll({"1.1"})), receivableDetail);
+    // The API operation sends 1.0 and the account page 1.1; both sign with 1.1.
+    router.add(api("asset/assetInfo.htm", Access::Login, signCommonOnly({"1.1"})), assetInfo);
+}
+
+}  // namespace sandbox

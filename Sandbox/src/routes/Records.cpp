@@ -1,0 +1,67 @@
+#include "Sandbox/src/routes/Records.h"
+
+#include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
+
+namespace sandbox {
+
+using platform::Value;
+
+std::optional<Value> bankByCode(const Context& context, const std::string& bankCode) {
+    const Value& banks = context.fixtures().demo("banks");
+    if (!banks.is_array()) return std::nullopt;
+    for (const auto& bank : banks) {
+        if (bank.value("bankCode", "") == bankCode) return bank;
+    }
+    return std::nullopt;
+}
+
+std::optional<Value> bankByCardNo(const Context& context, const std::string& cardNo) {
+    if (cardNo.size() < 12 || cardNo.size() > 19 ||
+        cardNo.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const Value& banks = context.fixtures().demo("banks");
+    if (!banks.is_array()) return std::nullopt;
+    for (const auto& bank : banks) {
+        for (const auto& bin : bank.value("bins", Value::array())) {
+            if (cardNo.rfind(bin.get<std::string>(), 0) == 0) return bank;
+        }
+    }
+    return std::nullopt;
+}
+
+void addTradeLog(User& user, Context& context, int tradeType, const std::string& typeText,
+                 const std::string& desc, Fen amount) {
+    Value& logs = user.recordList("tradeLogs");
+    const std::string sign = amount >= 0 ? "+" : "";
+    logs.insert(logs.begin(), Value{{"amount", yuanNumber(amount)},
+                                    {"amountF", sign + formatYuanGrouped(amount)},
+                                    {"createTime", formatDateTime(context.nowMs())},
+                                    {"desc", desc},
+                                    {"remaniing", yuanNumber(user.balance)},
+                                    {"tradeNo", "T" + std::to_string(context.state().nextSerial())},
+                                    {"tradeType", tradeType},
+                                    {"tradeTypeCn", typeText}});
+}
+
+void addBid(User& user, Context& context, const std::string& claimSn, const std::string& title, Fen amount,
+            Fen interest, int64_t maturityMs) {
+    Value& bids = user.recordList("bids");
+    bids.insert(bids.begin(), Value{{"claimSn", claimSn},
+                                    {"amount", yuanNumber(amount)},
+                                    {"amountF", formatYuanGrouped(amount)},
+                                    {"bidDate", formatDateTime(context.nowMs())},
+                                    {"status", 1},
+                                    {"title", title}});
+    Value& receivables = user.recordList("receivables");
+    receivables.insert(receivables.begin(),
+                       Value{{"claimSn", claimSn},
+                             {"detailId", context.state().nextSerial()},
+                             {"nextReceiptAmount", yuanNumber(amount + interest)},
+                             {"nextReceiptAmountF", formatYuanGrouped(amount + interest)},
+                             {"nextReceiptDate", formatDate(maturityMs)},
+                             {"title", title}});
+}
+
+}  // namespace sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Sandbox/src/Context.h"
+#include "Sandbox/src/Router.h"
+
+namespace sandbox {
+
+// The route tables, one per subsystem of the platform.
+void addSessionRoutes(Router& router);  // tokens, login, registration, SMS codes, passwords
+void addProductRoutes(Router& router);  // home floors, product lists, claim detail and pages
+void addAccountRoutes(Router& router);  // records, assets, receivables
+void addFundingRoutes(Router& router);  // cards, limits, regions, withdrawals, older payment
+void addPromoRoutes(Router& router);    // coupons
+void addCashierRoutes(Router& router);  // web cashier pages and their return addresses
+void addWebRoutes(Router& router);      // images, web pages
+// Every fixture file whose path no table above handles.
+void addFixtureRoutes(Router& router, const Fixtures& fixtures);
+
+inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
+    addSessionRoutes(router);
+    addProductRoutes(router);
+    addAccountRoutes(router);
+    addFundingRoutes(router);
+    addPromoRoutes(router);
+    addCashierRoutes(router);
+    addWebRoutes(router);
+    addFixtureRoutes(router, fixtures);
+}
+
+}  // namespace sandbox

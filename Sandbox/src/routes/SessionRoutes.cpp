@@ -1,0 +1,311 @@
+// Tokens, login, registration, SMS codes, the login and trade passwords, the mobile number,
+// the login name, the user information and the real-name check.
+#include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
+#include "Sandbox/src/routes/Routes.h"
+
+namespace sandbox {
+
+using platform::Value;
+
+namespace {
+
+Value nullWhenEmpty(const std::string& text) {
+    return text.empty() ? Value() : Value(text);
+}
+
+// Sends a code and tells whoever runs the sandbox what it is (there is no real SMS).
+Reply sendCode(Call& call, const std::string& mobile, const std::string& purpose) {
+    const SmsCode& sms = call.context.state().issueSms(mobile, purpose);
+    call.context.say("短信验证码 " + mobile + " [" + purpose + "]: " + sms.code);
+    call.context.changed();
+    return ok("验证码已发送，请注意查收");
+}
+
+Value loginAnswer(const User& user, const std::string& token) {
+    return Value{{"token", token},
+                 {"mobilePhone", user.mobile},
+                 {"loginName", nullWhenEmpty(user.loginName)},
+                 {"realName", nullWhenEmpty(user.realName)},
+                 {"isSetTradePassword", user.hasTradePassword() ? 1 : 0},
+                 {"userId", user.id}};
+}
+
+Reply defaultToken(Call& call) {
+    call.context.changed();
+    return ok(call.context.state().issueDefaultToken());
+}
+
+Reply login(Call& call) {
+    State& state = call.context.state();
+    const std::string account = call.param("account");
+    User* user = state.findUserByMobile(account);
+    if (!user) user = state.findUserByLoginName(account);
+    if (!user) return refused("该账号尚未注册");
+    if (!verifySecret(call.param("pwd"), user->passwordHash)) return refused("用户名或密码错误");
+    const std::string token = state.openSession(*user);
+    call.context.changed();
+    return ok(loginAnswer(*user, token));
+}
+
+Reply logout(Call& call) {
+    call.context.state().closeSession(call.token);
+    call.context.changed();
+    return ok("已安全退出");
+}
+
+Reply registerCode(Call& call) {
+    const std::string mobile = call.param("mobilePhone");
+    if (!isMobileNumber(mobile)) return refused("手机号码格式不正确");
+    if (call.context.state().findUserByMobile(mobile)) return refused("该手机号已注册");
+    return sendCode(call, mobile, "register");
+}
+
+Reply registerUser(Call& call) {
+    State& state = call.context.state();
+    const std::string mobile = call.param("mobile");
+    const std::string password = call.param("pwd");
+    if (!isMobileNumber(mobile)) return refused("手机号码格式不正确");
+    if (state.findUserByMobile(mobile)) return refused("该手机号已注册");
+    if (call.param("isAgree") != "1") return refused("请阅读并同意注册协议");
+    if (password.size() < 6) return refused("密码至少为6位");
+    if (!state.checkSms(mobile, "register", call.param("verfiyCode")))
+        return refused("短信验证码错误或已失效");
+    state.consumeSms(mobile, "register");
+
+    User& user = state.addUser(mobile, password);
+    user.inviter = call.param("recMobilePhone");
+    // Every new user gets the newcomer's experience money.
+    const int64_t couponId = state.nextSerial();
+    const int64_t now = call.context.nowMs();
+    user.recordList("coupons").push_back(Value{{"id", couponId},
+                                               {"desc", "新手体验金，投资鲸鲸宝或债权产品可用"},
+                                               {"userId", std::to_string(user.id)},
+                                               {"amount", 2000},
+                                               {"effectiveTime", now},
+                                               {"expireTime", now + 30LL * 24 * 3600 * 1000},
+                                               {"code", "TYJ" + std::to_string(couponId)},
+                                               {"status", 1},
+                                               {"reason", 1},
+                                               {"title", "新手体验金"},
+                                               {"descriptions", "注册即送2000元体验金，有效期30天"},
+                                               {"createTime", now},
+                                               {"updateTime", now},
+                                               {"activityId", 1},
+                                               {"usedBy", ""},
+                                               {"type", "0"}});
+    call.context.changed();
+    return ok(Value{{"eCouponId", couponId}, {"reason", "注册成功，2000元新手体验金已存入您的账户"}});
+}
+
+Reply verifyMobile(Call& call) {
+    if (!call.context.state().findUserByMobile(call.param("mobile"))) return refused("该手机号尚未注册");
+    return ok("手机号验证通过");
+}
+
+Reply forgotCode(Call& call) {
+    const std::string mobile = call.param("mobilePhone");
+    if (!call.context.state().findUserByMobile(mobile)) return refused("该手机号尚未注册");
+    return sendCode(call, mobile, "forgot");
+}
+
+Reply resetPassword(Call& call) {
+    State& state = call.context.state();
+    const std::string mobile = call.param("mobile");
+    User* user = state.findUserByMobile(mobile);
+    if (!user) return refused("该手机号尚未注册");
+    const std::string password = call.param("newPwd");
+    if (password.size() < 6) return refused("密码至少为6位");
+    if (password != call.param("renewPwd")) return refused("两次输入的密码不一致");
+    if (!state.checkSms(mobile, "forgot", call.param("verfiyCode"))) return refused("短信验证码错误或已失效");
+    state.consumeSms(mobile, "forgot");
+    user->passwordHash = hashSecret(password);
+    call.context.changed();
+    return ok("密码重置成功");
+}
+
+Reply changePassword(Call& call) {
+    User& user = *call.user;
+    if (call.param("mobilePhone") != user.mobile) return refused("手机号与登录用户不符");
+    if (!verifySecret(call.param("nowPwd"), user.passwordHash)) return refused("原登录密码错误");
+    const std::string password = call.param("newPwd");
+    if (password.size() < 6) return refused("密码至少为6位");
+    if (password != call.param("renewPwd")) return refused("两次输入的密码不一致");
+    user.passwordHash = hashSecret(password);
+    call.context.changed();
+    return ok("修改成功");
+}
+
+Reply changeMobileCode(Call& call) {
+    const std::string mobile = call.param("mobilePhone");
+    if (!isMobileNumber(mobile)) return refused("手机号码格式不正确");
+    if (call.context.state().findUserByMobile(mobile)) return refused("该手机号已被注册");
+    return sendCode(call, mobile, "changeMobile");
+}
+
+Reply updateMobile(Call& call) {
+    State& state = call.context.state();
+    User& user = *call.user;
+    const std::string newMobile = call.param("newMobile");
+    if (call.param("oldMobile") != user.mobile) return refused("原手机号与登录用户不符");
+    if (!isMobileNumber(newMobile)) return refused("新手机号码格式不正确");
+    if (state.findUserByMobile(newMobile)) return refused("该手机号已被注册");
+    if (!verifySecret(call.param("loginPwd"), user.passwordHash)) return refused("登录密码错误");
+    if (!state.checkSms(newMobile, "changeMobile", call.param("mobileVerfiyCode")))
+        return refused("短信验证码错误或已失效");
+    state.consumeSms(newMobile, "changeMobile");
+    user.mobile = newMobile;
+    call.context.changed();
+    return ok("修改成功");
+}
+
+Reply setLoginName(Call& call) {
+    const std::string name = call.param("loginName");
+    if (name.empty()) return refused("用户名不能为空");
+    if (name.size() > 60) return refused("用户名过长");
+    const User* owner = call.context.state().findUserByLoginName(name);
+    if (owner && owner->id != call.user->id) return refused("该用户名已被使用");
+    call.user->loginName = name;
+    call.context.changed();
+    return ok("设置成功");
+}
+
+Reply userInfo(Call& call) {
+    const User& user = *call.user;
+    std::string bankMsg;
+    if (user.card) bankMsg = user.card->bankName + " " + cardTail(user.card->cardNo);
+    return ok(Value{{"name", user.realName},
+                    {"realName", user.realName},
+                    {"idNumber", user.idNumber},
+                    {"isCert", user.certified ? 1 : 0},
+                    {"hasTradePwd", user.hasTradePassword() ? 1 : 0},
+                    {"bankMsg", bankMsg},
+                    {"mobilePhone", user.mobile},
+                    {"loginName", user.loginName},
+                    {"balance", formatYuan(user.balance)}});
+}
+
+Reply tradePasswordCode(Call& call) {
+    if (call.param("mobilePhone") != call.user->mobile) return refused("手机号与登录用户不符");
+    return sendCode(call, call.user->mobile, "changeTradePassword");
+}
+
+Reply changeTradePassword(Call& call) {
+    State& state = call.context.state();
+    User& user = *call.user;
+    if (call.param("oldMobile") != user.mobile) return refused("手机号与登录用户不符");
+    if (user.hasTradePassword()) {
+        if (!call.has("nowTradePwd")) return refused("请输入原交易密码");
+        if (!verifySecret(call.param("nowTradePwd"), user.tradePasswordHash))
+            return refused("原交易密码错误");
+    }
+    const std::string password = call.param("newTradePwd");
+    if (!isTradePassword(password)) return refused("交易密码须为6位数字");
+    if (password != call.param("renewTradePwd")) return refused("两次输入的交易密码不一致");
+    if (!state.checkSms(user.mobile, "changeTradePassword", call.param("mobileVerfiyCode"))) {
+        return refused("短信验证码错误或已失效");
+    }
+    state.consumeSms(user.mobile, "changeTradePassword");
+    user.tradePasswordHash = hashSecret(password);
+    call.context.changed();
+    return ok("交易密码设置成功");
+}
+
+Reply tradeVerifyCode(Call& call) {
+    return sendCode(call, call.user->mobile, "tradeVerify");
+}
+
+Reply forgetTradePasswordStart(Call& call) {
+    call.user->forgetTradePasswordStep = 0;
+    return ok(Value{{"mobilePhone", maskMobile(call.user->mobile)}});
+}
+
+Reply forgetTradePasswordCode(Call& call) {
+    if (call.param("mobilePhone") != call.user->mobile) return refused("手机号与登录用户不符");
+    return sendCode(call, call.user->mobile, "forgetTradePassword");
+}
+
+Reply forgetTradePasswordStep2(Call& call) {
+    State& state = call.context.state();
+    User& user = *call.user;
+    if (!state.checkSms(user.mobile, "forgetTradePassword", call.param("phoneCode"))) {
+        return refused("短信验证码错误或已失效");
+    }
+    state.consumeSms(user.mobile, "forgetTradePassword");
+    user.forgetTradePasswordStep = 1;
+    return ok("验证通过");
+}
+
+Reply forgetTradePasswordStep3(Call& call) {
+    User& user = *call.user;
+    if (user.forgetTradePasswordStep < 1) return refused("请先验证手机号");
+    if (user.certified && (call.param("name") != user.realName || call.param("idNumber") != user.idNumber)) {
+        return refused("姓名或身份证号与实名信息不符");
+    }
+    user.forgetTradePasswordStep = 2;
+    return ok("验证通过");
+}
+
+Reply forgetTradePasswordStep4(Call& call) {
+    User& user = *call.user;
+    if (user.forgetTradePasswordStep < 2) return refused("请先完成身份验证");
+    const std::string password = call.param("newPassword");
+    if (!isTradePassword(password)) return refused("交易密码须为6位数字");
+    if (password != call.param("twicePassword")) return refused("两次输入的交易密码不一致");
+    user.tradePasswordHash = hashSecret(password);
+    user.forgetTradePasswordStep = 0;
+    call.context.changed();
+    return ok("交易密码重置成功");
+}
+
+Reply idCardVerify(Call& call) {
+    User& user = *call.user;
+    if (call.param("oldMobile") != user.mobile) return refused("手机号与登录用户不符");
+    if (user.certified) return refused("您已完成实名认证");
+    const std::string name = call.param("name");
+    if (name.empty()) return refused("请输入真实姓名");
+    if (!isIdentityNumber(call.param("cardNum"))) return refused("身份证号码格式不正确");
+    user.realName = name;
+    user.idNumber = call.param("cardNum");
+    user.certified = true;
+    call.context.changed();
+    return ok("实名认证成功");
+}
+
+// The transport's old token fetch, kept answerable: the token under `responseBody`.
+Reply legacyToken(Call& call) {
+    call.context.changed();
+    return Reply::json(Value{{"responseCode", "app_00000"},
+                             {"responseBody", Value{{"token", call.context.state().issueDefaultToken()}}}});
+}
+
+}  // namespace
+
+void addSessionRoutes(Router& router) {
+    router.add(api("token/get.htm", Access::Open), defaultToken);
+    router.add(api("getToken", Access::Open), legacyToken);
+    router.add(api("enter/login.htm", Access::AnyToken, signAll()), login);
+    router.add(api("enter/logout.htm", Access::Login, signCommonOnly()), logout);
+    router.add(api("enter/register.htm", Access::AnyToken), registerUser);
+    router.add(api("mobileCode/ios/register.htm", Access::AnyToken), registerCode);
+    router.add(api("enter/verfiyMobile.htm", Access::AnyToken), verifyMobile);
+    router.add(api("mobileCode/ios/forgot.htm", Access::AnyToken), forgotCode);
+    router.add(api("enter/resetPwd.htm", Access::AnyToken, signAll()), resetPassword);
+    router.add(api("account/changePwd.htm", Access::Login, signAll()), changePassword);
+    router.add(api("mobileCode/ios/changeMobile.htm", Access::Login), changeMobileCode);
+    router.add(api("account/updateMobile.htm", Access::Login, signAll()), updateMobile);
+    router.add(api("account/setLoginName.htm", Access::Login, signAll()), setLoginName);
+    // Sent with version 1.1 but signed with 1.0.
+    router.add(api("account/userInfo.htm", Access::Login, signCommonOnly({"1.0"})), userInfo);
+    router.add(api("mobileCode/ios/changeTPwd.htm", Access::Login), tradePasswordCode);
+    router.add(api("pay/changeTradePwd.htm", Access::Login, signAll()), changeTradePassword);
+    router.add(api("mobileCode/ios/tradeVerify.htm", Access::Login, signCommonOnly()), tradeVerifyCode);
+    router.add(api("user/forgetTradePwd.htm", Access::Login), forgetTradePasswordStart);
+    router.add(api("user/getChangeTpwdPhoneCode.htm", Access::Login), forgetTradePasswordCode);
+    router.add(api("user/forgetTradePwd/step2.htm", Access::Login), forgetTradePasswordStep2);
+    router.add(api("user/forgetTradePwd/step3.htm", Access::Login), forgetTradePasswordStep3);
+    router.add(api("user/forgetTradePwd/step4.htm", Access::Login, signAll()), forgetTradePasswordStep4);
+    router.add(api("pay/idCardVerfiy.htm", Access::Login, signAll()), idCardVerify);
+}
+
+}  // namespace sandbox

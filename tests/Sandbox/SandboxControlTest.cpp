@@ -1,0 +1,203 @@
+// The test controls and the server as a whole: injected faults seen by a client, the request
+// journal, two clients at once, loopback only, the program as a child process, kept state.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Platform/Foundation/Config.h"
+#include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Value;
+using sandbox::NextAnswer;
+using sandbox::TestServer;
+using sandbox::testing::SandboxClient;
+
+TEST(SandboxControlTest, AnInjectedDelayOutlastsAShortClientTimeout) {
+    TestServer server;
+    SandboxClient client(server, 300);
+    client.fetchDefaultToken();
+    server.setNextAnswer("claims/product/count.htm", NextAnswer::delayed(3s));
+    EXPECT_FALSE(client.post("claims/product/count.htm", {}));
+    EXPECT_EQ(client.lastError, httplib::Error::Read);
+    // Only the next answer was delayed.
+    auto answer = client.post("claims/product/count.htm", {});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["success"], 1);
+}
+
+TEST(SandboxControlTest, ADroppedConnectionIsATransportFailure) {
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+    server.setNextAnswer("enter/login.htm", NextAnswer::dropped());
+    EXPECT_FALSE(client.post("enter/login.htm", {{"account", "13800000001"}, {"pwd", "jj123456"}}, "1.0"));
+    EXPECT_NE(client.lastError, httplib::Error::Success);
+    EXPECT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+}
+
+TEST(SandboxControlTest, InjectedBodiesStatusesAndEnvelopeCodes) {
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+
+    NextAnswer page = NextAnswer::withText("<html>busy</html>", 502);
+    page.times = 2;
+    server.setNextAnswer("claim/index.htm", page);
+    for (int i = 0; i < 2; ++i) {
+        auto answer = client.post("claim/index.htm", {});
+        EXPECT_EQ(client.lastStatus, 502);
+        EXPECT_EQ(*answer, "<html>busy</html>");
+    }
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 1);
+
+    server.setEnvelopeCode(7);
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 7);
+    EXPECT_EQ((*client.post("claims/product/count.htm", {}))["success"], 7);
+    server.setEnvelopeCode(6, 1, "claim/index.htm", 1);
+    auto six = client.post("claim/index.htm", {});
+    EXPECT_EQ((*six)["success"], 6);
+    EXPECT_EQ((*six)["msg"]["logined"], 1);
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 1);
+    EXPECT_EQ((*client.post("claims/product/count.htm", {}))["success"], 1);
+}
+
+TEST(SandboxControlTest, RecordsTheRequestsAndResetsTheState) {
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+    client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13912340000"}});
+    const auto requests = server.requests("mobileCode/ios/register.htm");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].param("mobilePhone"), "13912340000");
+    EXPECT_EQ(requests[0].param("token"), client.token);
+    EXPECT_EQ(server.requests().size(), 2u);  // the token request too
+    EXPECT_EQ(server.smsCodes("13912340000").size(), 1u);
+
+    server.reset();
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(server.smsCodes().empty());
+    // Tokens are forgotten too.
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 6);
+}
+
+TEST(SandboxControlTest, TwoClientsUseItAtOnce) {
+    TestServer server;
+    const std::string mobiles[2] = {"13911110001", "13911110002"};
+    std::string results[2];
+    auto run = [&](int i) {
+        SandboxClient client(server);
+        client.fetchDefaultToken();
+        std::string log;
+        for (int round = 0; round < 5; ++round) {
+            auto answer = client.post("mobileCode/ios/register.htm", {{"mobilePhone", mobiles[i]}});
+            if (!answer || (*answer)["success"] != 1) log += "sms failed;";
+        }
+        const std::string code = server.lastSmsCode(mobiles[i]);
+        auto registered = client.post("enter/register.htm", {{"mobile", mobiles[i]},
+                                                             {"pwd", "pass-" + mobiles[i]},
+                                                             {"verfiyCode", code},
+                                                             {"isAgree", "1"},
+                                                             {"recMobilePhone", ""},
+                                                             {"idfa", ""}});
+        if (!registered || (*registered)["success"] != 1) log += "register failed;";
+        if (client.login(mobiles[i], "pass-" + mobiles[i])["success"] != 1) log += "login failed;";
+        auto info = client.post("account/userInfo.htm", {}, "1.0", "1.1");
+        results[i] = log + (info ? (*info)["msg"].value("mobilePhone", "") : "no answer");
+    };
+    std::thread first(run, 0), second(run, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(results[0], mobiles[0]);
+    EXPECT_EQ(results[1], mobiles[1]);
+}
+
+// The listening socket, as the kernel lists it: only 127.0.0.1.
+TEST(SandboxControlTest, ListensOnLoopbackOnly) {
+    TestServer server;
+    std::ifstream table("/proc/net/tcp");
+    ASSERT_TRUE(table);
+    char portHex[8];
+    std::snprintf(portHex, sizeof portHex, "%04X", server.port());
+    std::string line, local;
+    bool listening = false;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, localAddress, remote, state;
+        fields >> slot >> localAddress >> remote >> state;
+        if (state == "0A" && localAddress.size() > 9 && localAddress.substr(9) == portHex) {
+            listening = true;
+            EXPECT_EQ(localAddress.substr(0, 8), "0100007F");
+        }
+    }
+    EXPECT_TRUE(listening);
+    std::ifstream table6("/proc/net/tcp6");
+    while (std::getline(table6, line))
+        EXPECT_EQ(line.find(std::string(":") + portHex + " "), std::string::npos);
+}
+
+TEST(SandboxControlTest, WritesAClientConfigurationTheClientReads) {
+    TestServer server;
+    const platform::Config config = server.config();
+    EXPECT_EQ(config.apiBaseURL(), server.origin() + "/api/");
+    EXPECT_EQ(config.webSiteURL(), server.origin() + "/site/");
+    EXPECT_EQ(config.webPagesBaseURL(), server.origin() + "/m/");
+    EXPECT_EQ(config.signingSalt().size(), 128u);
+    EXPECT_EQ(config.caFile(), server.caFile().string());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : config.json().items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"apiBaseURL", "webSiteURL", "webPagesBaseURL", "signingSalt",
+                                              "caFile", "storeLookupURL", "storeURL", "hotline",
+                                              "wechatAppId", "qqAppId", "weiboAppKey", "weiboRedirectURI",
+                                              "analyticsAppKey", "pushAppKey", "updateCheckAppId"}));
+}
+
+TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
+    const auto stateDir =
+        std::filesystem::temp_directory_path() / ("jj-sandbox-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(stateDir);
+    std::string salt, token;
+    {
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}});
+        SandboxClient client(server);
+        client.fetchDefaultToken();
+        client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13922220000"}});
+        client.post("enter/register.htm", {{"mobile", "13922220000"},
+                                           {"pwd", "kept-pass"},
+                                           {"verfiyCode", server.lastSmsCode("13922220000")},
+                                           {"isAgree", "1"},
+                                           {"recMobilePhone", ""},
+                                           {"idfa", ""}});
+        ASSERT_EQ(client.login("13922220000", "kept-pass")["success"], 1);
+        salt = server.signingSalt();
+        token = client.token;
+    }
+    {
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}});
+        EXPECT_EQ(server.signingSalt(), salt);
+        SandboxClient client(server);
+        client.token = token;
+        auto info = client.post("account/userInfo.htm", {}, "1.0", "1.1");
+        EXPECT_EQ((*info)["msg"]["mobilePhone"], "13922220000");
+    }
+    std::filesystem::remove_all(stateDir);
+}
+
+TEST(SandboxControlTest, RunsAsAChildProcess) {
+    TestServer server({TestServer::Mode::ChildProcess, {}, {}});
+    SandboxClient client(server);
+    EXPECT_FALSE(client.fetchDefaultToken().empty());
+    EXPECT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    server.setNextAnswer("claim/index.htm", NextAnswer::withBody(Value{{"success", 8}, {"msg", "x"}}));
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 8);
+    server.stop();
+    EXPECT_FALSE(client.post("claim/index.htm", {}));
+}
+
+}  // namespace
