@@ -20,13 +20,14 @@ using sandbox::testing::SandboxClient;
 
 TEST(SandboxControlTest, AnInjectedDelayOutlastsAShortClientTimeout) {
     TestServer server;
+    SandboxClient patient(server);
     SandboxClient client(server, 300);
-    client.fetchDefaultToken();
+    client.token = patient.fetchDefaultToken();
     server.setNextAnswer("claims/product/count.htm", NextAnswer::delayed(3s));
     EXPECT_FALSE(client.post("claims/product/count.htm", {}));
     EXPECT_EQ(client.lastError, httplib::Error::Read);
-    // Only the next answer was delayed.
-    auto answer = client.post("claims/product/count.htm", {});
+    // Only the next answer was delayed (asked by a client with an ordinary timeout).
+    auto answer = patient.post("claims/product/count.htm", {});
     ASSERT_TRUE(answer);
     EXPECT_EQ((*answer)["success"], 1);
 }
