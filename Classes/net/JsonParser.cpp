@@ -1,0 +1,161 @@
+#include "Classes/net/JsonParser.h"
+
+#include <optional>
+#include <string>
+
+#include "Classes/model/ClaimClockOffset.h"
+#include "Platform/Foundation/Log.h"
+
+using platform::Value;
+using platform::ValueRef;
+
+namespace {
+
+// The record lists answer with rows under `data`; the coupon list nests them in `msg`.
+enum class Rows { topLevel, insideMsg };
+
+ValueRef rowsContainer(const Value& answer, Rows rows) {
+    return rows == Rows::topLevel ? ValueRef(answer) : ValueRef(answer)["msg"];
+}
+
+ErrorInfo errorFrom(const std::optional<Value>& answer) {
+    if (!answer) return ErrorInfo{std::string(JsonParser::kUnknownError)};
+    const ValueRef msg = ValueRef(*answer)["msg"];
+    // A refusal without a readable text still has to tell the user something.
+    if (!platform::isTrueString(msg)) return ErrorInfo{std::string(JsonParser::kSystemBusy)};
+    return ErrorInfo{msg.text()};
+}
+
+// Maps the rows of `data`; rows the mapper refuses are dropped and logged by kind only (rows
+// carry personal data).
+template <class Record>
+std::vector<Record> mapRows(ValueRef data) {
+    MappedList<Record> mapped = mapRecords<Record>(data);
+    for (const RowFailure& refused : mapped.failures) {
+        platform::Log::warning("answer row " + std::to_string(refused.row) +
+                               " left out: " + refused.failure.description());
+    }
+    return std::move(mapped.records);
+}
+
+template <class Record>
+ApiResult mapWhole(const Value& answer) {
+    Mapped<Record> mapped = mapRecord<Record>(ValueRef(answer));
+    if (Record* record = mapped.record()) return std::move(*record);
+    platform::Log::warning("answer not mapped: " + mapped.failure()->description());
+    return {};
+}
+
+// The common steps of the list methods: nil for no bytes, the error object when there is no
+// `data` (or no JSON), nil when `data` is not an array, else the rows and the answer.
+struct ListAnswer {
+    std::optional<ApiResult> early;  // set when the method ends here
+    Value answer;
+};
+
+ListAnswer readList(std::string_view bytes, Rows rows) {
+    if (bytes.empty()) return {ApiResult(), {}};
+    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    if (!answer) return {ApiResult(errorFrom(answer)), {}};
+    const ValueRef data = rowsContainer(*answer, rows)["data"];
+    if (data.isMissing()) return {ApiResult(errorFrom(answer)), {}};
+    if (!data.isArray()) return {ApiResult(), {}};
+    return {std::nullopt, std::move(*answer)};
+}
+
+template <class Record>
+ApiResult parseList(std::string_view bytes) {
+    ListAnswer list = readList(bytes, Rows::topLevel);
+    if (list.early) return *list.early;
+    return mapRows<Record>(ValueRef(list.answer)["data"]);
+}
+
+std::vector<Claim> claimsWithClockOffset(ValueRef data) {
+    std::vector<Claim> claims = mapRows<Claim>(data);
+    for (Claim& claim : claims) setClaimTimeCha(claim);
+    return claims;
+}
+
+}  // namespace
+
+ErrorInfo JsonParser::parseToErrorCode(std::string_view bytes) {
+    return errorFrom(bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes));
+}
+
+ApiResult JsonParser::parseToDic(std::string_view bytes) {
+    if (bytes.empty()) return parseToErrorCode(bytes);
+    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    if (!answer) return {};
+    const ValueRef success = ValueRef(*answer)["success"];
+    if (success.intValue() == 4) return errorFrom(answer);
+    if (!success.isMissing() && !success.boolValue()) return errorFrom(answer);
+    return std::move(*answer);
+}
+
+ApiResult JsonParser::parseToBuyDic(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    if (!answer) return {};
+    return std::move(*answer);
+}
+
+ApiResult JsonParser::parseToQueryDic(std::string_view bytes) {
+    if (bytes.empty()) return parseToErrorCode(bytes);
+    return parseToBuyDic(bytes);
+}
+
+ApiResult JsonParser::parseToAssetDetail(std::string_view bytes) {
+    std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
+    if (!answer) return errorFrom(answer);
+    return mapWhole<AssetDetail>(*answer);
+}
+
+ApiResult JsonParser::parseToAssetDetailPro(std::string_view bytes) {
+    std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
+    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return errorFrom(answer);
+    return mapWhole<AssetDetail>(*answer);
+}
+
+ApiResult JsonParser::parseToProductDetail(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    if (!answer) return errorFrom(answer);
+    return mapWhole<ClaimDetail>(*answer);
+}
+
+ApiResult JsonParser::parseToTradeLogList(std::string_view bytes) {
+    return parseList<TradeLog>(bytes);
+}
+
+ApiResult JsonParser::parseToClaimBidLogList(std::string_view bytes) {
+    return parseList<ClaimBidLog>(bytes);
+}
+
+ApiResult JsonParser::parseToReceiveList(std::string_view bytes) {
+    return parseList<Receive>(bytes);
+}
+
+ApiResult JsonParser::parseToBidLogList(std::string_view bytes) {
+    return parseList<BidLog>(bytes);
+}
+
+ApiResult JsonParser::parseToProductList(std::string_view bytes) {
+    ListAnswer list = readList(bytes, Rows::topLevel);
+    if (list.early) return *list.early;
+    return claimsWithClockOffset(ValueRef(list.answer)["data"]);
+}
+
+ApiResult JsonParser::parseToProductList_withTotalPage(std::string_view bytes) {
+    ListAnswer list = readList(bytes, Rows::topLevel);
+    if (list.early) return *list.early;
+    const ValueRef answer(list.answer);
+    return RecordPage<Claim>{claimsWithClockOffset(answer["data"]),
+                             answer["page"]["totalPage"].integerValue()};
+}
+
+ApiResult JsonParser::parseToCouponList(std::string_view bytes) {
+    ListAnswer list = readList(bytes, Rows::insideMsg);
+    if (list.early) return *list.early;
+    const ValueRef msg = ValueRef(list.answer)["msg"];
+    return RecordPage<PayCoupon>{mapRows<PayCoupon>(msg["data"]), msg["page"]["totalPage"].integerValue()};
+}
