@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <chrono>
+
+#include "Classes/common/Tools.h"
+#include "Platform/Foundation/Dates.h"
+
+namespace dates = platform::dates;
+
+std::string Tools::stringFromDate(platform::WallTime date) {
+    return dates::format(date, "yyyy-MM-dd HH:mm");
+}
+
+std::string Tools::stringDayFromDate(platform::WallTime date) {
+    return dates::format(date, "yyyy-MM-dd");
+}
+
+std::string Tools::hourStrFromDate(platform::WallTime date) {
+    return dates::format(date, "HH:mm");
+}
+
+namespace {
+
+// A whole number as the server may send it, a number or its text ("1796090400000").
+bool isWholeNumber(platform::ValueRef value) {
+    if (value.isNumber()) return true;
+    const std::string text = value.text();
+    const size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == digitsFrom) return false;
+    for (size_t i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Tools::numberToDate(platform::ValueRef milliseconds) {
+    if (!isWholeNumber(milliseconds)) return {};
+    return stringDayFromDate(getDateWithTimeInterval(milliseconds.integerValue() / 1000));
+}
+
+platform::WallTime Tools::getDateWithTimeInterval(int64_t seconds) {
+    // The clock counts nanoseconds in 64 bits (about 292 years either side of 1970); a stray
+    // value such as milliseconds passed as seconds is held at the edge instead of wrapping.
+    constexpr int64_t kLimit =
+        std::chrono::duration_cast<std::chrono::seconds>(platform::WallTime::duration::max()).count();
+    return dates::fromSeconds(std::clamp(seconds, -kLimit, kLimit));
+}
+
+int64_t Tools::getTimeIntervalWithDate(platform::WallTime date) {
+    // Whole seconds, the fraction dropped toward zero as a cast of the platform's interval would.
+    return std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
+}
+
+double Tools::differFromStartTime(platform::WallTime startTime, platform::WallTime andEndTime) {
+    return std::chrono::duration<double>(andEndTime - startTime).count();
+}
+
+std::string Tools::getTimeWithCurrentTime(platform::WallTime currentTime, platform::WallTime andEndTime) {
+    const int64_t difference = getTimeIntervalWithDate(currentTime) - getTimeIntervalWithDate(andEndTime);
+    if (difference >= 86400 || difference <= -86400) return std::to_string(difference / 86400) + "天前";
+    if (difference >= 3600 || difference <= -3600) return std::to_string(difference / 3600) + "小时前";
+    return std::to_string(difference / 60) + "分钟前";
+}
+
+std::string Tools::getPmOrAm() {
+    const int hour = dates::localParts(dates::now()).hour;
+    if (hour >= 6 && hour <= 8) return "早上好！";
+    if (hour >= 9 && hour <= 11) return "上午好！";
+    if (hour >= 12 && hour <= 13) return "中午好！";
+    if (hour >= 14 && hour <= 17) return "下午好！";
+    if (hour >= 18 && hour <= 23) return "晚上好！";
+    return {};
+}
+
+std::string Tools::getWeek(platform::WallTime date) {
+    const auto parts = dates::localParts(date);
+    return "   " + std::to_string(parts.month) + "月" + std::to_string(parts.day) + "/" +
+           weekFromInteger(parts.weekday);
+}
