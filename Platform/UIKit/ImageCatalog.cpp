@@ -1,5 +1,6 @@
 #include "Platform/UIKit/ImageCatalog.h"
 
+#include "Platform/Net/ImageLoader.h"
 #include "Platform/UIKit/ProcessSlot.h"
 
 namespace platform {
@@ -40,7 +41,18 @@ std::optional<Size> ImageCatalog::sizeOf(const std::string& name) const {
 }
 
 void ImageCatalog::fetchRemote(const std::string& url, Done done) const {
-    if (fetcher_) fetcher_(url, std::move(done));
+    if (fetcher_) {
+        fetcher_(url, std::move(done));
+        return;
+    }
+    ImageLoader::shared().load(url, [url, done = std::move(done)](std::shared_ptr<const std::string> bytes) {
+        if (!done) return;
+        if (bytes) {
+            done(Image::fromData(std::move(bytes), {}, url));
+        } else {
+            done(std::nullopt);
+        }
+    });
 }
 
 }  // namespace platform

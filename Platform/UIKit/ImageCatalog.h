@@ -12,8 +12,9 @@
 namespace platform {
 
 // Where images come from: the sizes of the bundle's named images (registered by the program
-// that knows the resource folder, or by a test), and the fetcher of remote images (the
-// network image loader installs itself here). One per process; tests install a fresh one.
+// that knows the resource folder, or by a test), and remote images, fetched through the
+// shared network ImageLoader unless another fetcher is set. One per process; tests install a
+// fresh one.
 class ImageCatalog {
 public:
     // Delivers the image at `url`, or nothing on failure, on the main run loop.
@@ -30,7 +31,8 @@ public:
 
     void setRemoteFetcher(RemoteFetcher fetcher) { fetcher_ = std::move(fetcher); }
     bool hasRemoteFetcher() const { return static_cast<bool>(fetcher_); }
-    // Asks the installed fetcher; without one nothing is delivered (the placeholder stays).
+    // Asks the fetcher set here, else the shared ImageLoader. Downloaded images carry their
+    // bytes and a zero size (the renderer decodes them).
     void fetchRemote(const std::string& url, Done done) const;
 
 private:

@@ -27,9 +27,10 @@ public:
     // What is shown: the highlighted image while highlighted (when there is one), else the image.
     const Image& currentImage() const;
 
-    // Shows `placeholder` now and the image at `url` when the image catalog's remote fetcher
-    // delivers it. A later call or setImage supersedes a load still running, so a reused cell
-    // never shows the image of an earlier row. A failed load keeps the placeholder.
+    // Shows `placeholder` now and the image at `url` when the image catalog delivers it (by
+    // default through the network ImageLoader, with its memory and disk cache). A later call or setImage
+    // supersedes a load still running, so a reused cell never shows the image of an earlier row. A failed
+    // load keeps the placeholder.
     void setImageUrl(const std::string& url, const Image& placeholder = {});
     const std::string& imageUrl() const { return imageUrl_; }
 

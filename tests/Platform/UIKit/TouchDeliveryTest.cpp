@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Net/FakeHttpClient.h"
+
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/ImageCatalog.h"
 #include "Platform/UIKit/ImageView.h"
@@ -161,4 +163,19 @@ TEST(TouchDeliveryTest, RemoteImageShowsThePlaceholderAndOnlyTheLatestAddressLan
     pending["https://img/c.png"](Image::fromData(bytes, {40, 40}, "https://img/c.png"));
     EXPECT_EQ(cell->image().sourceUrl(), "https://img/c.png");
     EXPECT_EQ(cell->imageUrl(), "https://img/c.png");
+}
+
+TEST(TouchDeliveryTest, RemoteImagesComeThroughTheNetworkImageLoaderByDefault) {
+    PlatformTestScope scope;
+    scope.http().respond("floor.png", FakeHttpClient::Answer::ok("PNGDATA").after(1s));
+    scope.http().respond("missing.png", FakeHttpClient::Answer::ok("", 404));
+    auto product = std::make_shared<ImageView>(Rect{20, 50, 40, 40});
+    auto other = std::make_shared<ImageView>(Rect{20, 50, 40, 40});
+    product->setImageUrl("https://cdn/floor.png", Image::named("zhaocj"));
+    other->setImageUrl("https://cdn/missing.png", Image::named("yitongj"));
+    EXPECT_EQ(product->image().name(), "zhaocj");
+    scope.advance(1s);
+    ASSERT_TRUE(product->image().data());
+    EXPECT_EQ(*product->image().data(), "PNGDATA");
+    EXPECT_EQ(other->image().name(), "yitongj");
 }
