@@ -1,0 +1,127 @@
+// The transport over the real HTTP client against the local Sandbox, over checked TLS.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Classes/common/Tools.h"
+#include "Classes/net/JsonParser.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/SessionKeys.h"
+#include "NetTestSupport.h"
+#include "Platform/Net/CurlHttpClient.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Sandbox/src/TestServer.h"
+
+using namespace std::chrono_literals;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kMobile = "13800000001";
+constexpr const char* kPassword = "jj123456";
+
+// Real network, so real time: the main loop runs over the real clock and is pumped until the
+// awaited thing happened (with a cap far above any expected wait), never for a fixed time.
+class NetConnectionSandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Clock::install(std::make_shared<platform::RealClock>());
+        platform::Config::install(std::make_shared<platform::Config>(server.config()));
+        useClient(server.caFile());
+    }
+
+    void useClient(const std::filesystem::path& caFile) {
+        platform::HttpClient::install(
+            std::make_shared<platform::CurlHttpClient>(platform::CurlHttpClient::Options{caFile, {}}));
+    }
+
+    template <typename Done>
+    bool pumpUntil(Done done) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            platform::RunLoop::main().runFor(20ms);
+        }
+        return true;
+    }
+
+    // Posts through the transport and waits for the parsed result.
+    ApiResult postAndWait(const std::string& path, const Value& params) {
+        std::optional<ApiResult> result;
+        NetConnection::post(path, params, JsonParser::parseToDic, [&](const ApiResult& r) { result = r; });
+        EXPECT_TRUE(pumpUntil([&] { return result.has_value(); })) << path;
+        return result.value_or(ApiResult());
+    }
+
+    static Value signedLogin(const std::string& password) {
+        Value params{{"account", kMobile}, {"pwd", password}};
+        params["sign"] = Tools::signPara(params);
+        return params;
+    }
+
+    platform::testing::PlatformTestScope scope;
+    sandbox::TestServer server;
+};
+
+}  // namespace
+
+TEST_F(NetConnectionSandboxTest, SignedRequestIsAcceptedAndATamperedOneRefused) {
+    std::optional<ApiResult> token;
+    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
+    ASSERT_TRUE(pumpUntil([&] { return token.has_value(); }));
+    ASSERT_TRUE(platform::isTrueString(scope.defaults().stringForKey(SessionKey::defauleToken)));
+
+    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    ASSERT_TRUE(login.isDictionary()) << login.error().errorInfo;
+    EXPECT_FALSE(login.dictionary()["msg"]["token"].text().empty());
+
+    Value tampered = signedLogin(kPassword);
+    tampered["pwd"] = "other-password";  // changed after signing
+    const ApiResult refused = postAndWait("enter/login.htm", tampered);
+    ASSERT_TRUE(refused.isError());
+    EXPECT_EQ(refused.error().errorInfo, "签名校验失败，请求已拒绝");
+
+    // The counts the investment tab asks for, on the waiting form.
+    const auto counts = NetConnection::post_waitingMe("claims/product/count.htm", Value());
+    ASSERT_TRUE(counts);
+    EXPECT_TRUE((*counts).contains("count"));
+}
+
+TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheSpinnerDown) {
+    std::optional<ApiResult> token;
+    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
+    ASSERT_TRUE(pumpUntil([&] { return token.has_value(); }));
+    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    const std::string loginToken = login.dictionary()["msg"]["token"].text();
+    ASSERT_FALSE(loginToken.empty());
+    scope.defaults().setObject(loginToken, SessionKey::loginToken);
+    scope.defaults().setObject(kMobile, SessionKey::kUserMobile);
+    ASSERT_TRUE(server.expireToken(loginToken));
+
+    platform::ProgressHUD::showWithStatus("加载中");
+    bool called = false;
+    Value info{{"version", "1.1"}};
+    info["sign"] = Tools::signPara(Value::object());
+    NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic,
+                        [&](const ApiResult&) { called = true; });
+
+    ASSERT_TRUE(pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
+    EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::kUserMobile));
+    EXPECT_TRUE(scope.defaults().objectForKey(SessionKey::defauleToken));
+    EXPECT_EQ(nettest::hudShowing(), "");
+    platform::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(called);
+    const auto sent = server.requests("account/userInfo.htm");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].param("token"), loginToken);
+    EXPECT_EQ(sent[0].param("version"), "1.1");
+}
+
+TEST_F(NetConnectionSandboxTest, AServerCertificateNotTrustedFailsWithTheBusyToast) {
+    useClient({});  // the system store alone does not know the Sandbox's throw-away CA
+    bool called = false;
+    NetConnection::post("claims/product/count.htm", Value(), [&](const std::string&) { called = true; });
+    ASSERT_TRUE(pumpUntil([] { return nettest::hudShowing() == "error:系统忙，请稍后再试"; }));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(server.requests("claims/product/count.htm").empty());
+}
