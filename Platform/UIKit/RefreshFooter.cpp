@@ -49,7 +49,7 @@ double RefreshFooter::pullDistance(const ScrollView& scrollView) const {
 
 Rect RefreshFooter::placement(const ScrollView& scrollView) const {
     const EdgeInsets inset = scrollView.contentInset();
-    const double ownRoom = isOpen() ? height() : 0;
+    const double ownRoom = isOpen() ? room_ : 0;
     // Right under the content, or at the bottom of the view while the content is shorter.
     const double visibleBottom = scrollView.bounds().height() - inset.top - (inset.bottom - ownRoom);
     return {0, std::max(scrollView.contentSize().height, visibleBottom), scrollView.bounds().width(),
@@ -57,8 +57,9 @@ Rect RefreshFooter::placement(const ScrollView& scrollView) const {
 }
 
 void RefreshFooter::open(ScrollView& scrollView) {
+    room_ = placement(scrollView).maxY() - scrollView.contentSize().height;
     EdgeInsets inset = scrollView.contentInset();
-    inset.bottom += height();
+    inset.bottom += room_;
     scrollView.setContentInset(inset);
     if (!scrollView.isDragging())
         scrollView.setContentOffset({scrollView.contentOffset().x, scrollView.maximumContentOffset().y},
@@ -67,7 +68,8 @@ void RefreshFooter::open(ScrollView& scrollView) {
 
 void RefreshFooter::close(ScrollView& scrollView) {
     EdgeInsets inset = scrollView.contentInset();
-    inset.bottom -= height();
+    inset.bottom -= room_;
+    room_ = 0;
     View::animate(kCloseDuration, [&] {
         scrollView.setContentInset(inset);
         const double bottom = scrollView.maximumContentOffset().y;

@@ -32,6 +32,11 @@ protected:
     void open(ScrollView& scrollView) override;
     void close(ScrollView& scrollView) override;
     bool acceptsPulls() const override { return state() != RefreshState::NoMoreData; }
+
+private:
+    // The inset the footer added while refreshing: its height, and below content shorter
+    // than the view also the empty space above it, so it shows.
+    double room_ = 0;
 };
 
 }  // namespace platform

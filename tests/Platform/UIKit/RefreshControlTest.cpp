@@ -187,7 +187,11 @@ TEST(RefreshControlTest, AnEmptyListStillLoadsOnAPullUp) {
     f.pull(-100);
     f.release(-100);
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(f.table->contentOffset().y, 44);  // the footer shows while it loads
+    EXPECT_EQ(footer->frame().y(), 440);
     footer->endRefreshing();
+    EXPECT_EQ(f.table->contentOffset().y, 0);
+    EXPECT_EQ(f.table->contentInset().bottom, 0);
     f.pull(-100);
     f.release(-100);
     EXPECT_EQ(loads, 2);
