@@ -8,6 +8,10 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Value.h"
 
+namespace platform {
+class TableView;
+}  // namespace platform
+
 // The shared helpers of the client: class-level operations only, no instances. Each group of
 // members is implemented in its own Tools<Group>.cpp.
 class Tools {
@@ -119,4 +123,10 @@ public:
 
     // The property list in the bytes (XML or binary) when it is a dictionary; else nothing.
     static std::optional<platform::Value> dictionaryWithContentsOfData(std::string_view data);
+
+    // --- Tables (ToolsTableView.cpp) ------------------------------------------------------
+
+    // Gives the table an empty, clear footer view, so that no separator lines are drawn over
+    // the empty space below its last row.
+    static void setExtraCellLineHidden(platform::TableView& tableView);
 };

@@ -42,19 +42,25 @@ TEST(ToolsIdentityTest, IdentityNumbersNeedADateAndTheRightCheckCharacter) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"11010519491231002X", true},  {"440524188001010014", true},   {"310115199003071239", true},
+        {"11010519491231002X", true},
+        {"440524188001010014", true},
+        {"310115199003071239", true},
         {"510108200002294413", true},   // 29 February of a leap year
         {"130503670401001", true},      // the older 15-digit form
         {"11010519491231002x", false},  // the check character is an upper-case X
         {"110105194912310021", false},  // wrong check character
-        {"310115199003071238", false}, {"510108190002294417", false},  // 1900 was no leap year (check
-                                                                       // character right)
-        {"11010519901301123X", false},                                 // month 13 (check character right)
-        {"110105194902300020", false},                                 // 30 February (check character right)
-        {"130503671301001", false},                                    // month 13 in the short form
-        {"13050367040100A", false},    {"1101051949123100X2", false},  // a letter among the first 17
-        {"11010519491231002", false},                                  // lengths
-        {"1101051949123100", false},   {"11010519491231002X1", false}, {"", false},
+        {"310115199003071238", false},
+        {"510108190002294417", false},  // 1900 was no leap year (check
+                                        // character right)
+        {"11010519901301123X", false},  // month 13 (check character right)
+        {"110105194902300020", false},  // 30 February (check character right)
+        {"130503671301001", false},     // month 13 in the short form
+        {"13050367040100A", false},
+        {"1101051949123100X2", false},  // a letter among the first 17
+        {"11010519491231002", false},   // lengths
+        {"1101051949123100", false},
+        {"11010519491231002X1", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
