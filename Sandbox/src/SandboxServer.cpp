@@ -346,6 +346,8 @@ void SandboxServer::start() {
         std::make_unique<httplib::SSLServer>(files.serverCertificate.c_str(), files.serverKey.c_str());
     if (!impl.server->is_valid()) throw std::runtime_error("the sandbox's TLS set-up failed");
     impl.server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // Small TLS answers would otherwise wait for the peer's delayed acknowledgement.
+    impl.server->set_tcp_nodelay(true);
     impl.server->set_keep_alive_timeout(2);
     impl.server->set_read_timeout(10);
     auto handler = [&impl](const httplib::Request& request, httplib::Response& response) {
