@@ -1,0 +1,107 @@
+#include "App/TourScript.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using platform::Value;
+
+platform::Point pointOf(const Value& value, const std::string& step) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        throw std::runtime_error("tour step " + step + ": expected a point [x, y]");
+    return {value[0].get<double>(), value[1].get<double>()};
+}
+
+std::string textOf(const Value& value, const std::string& step) {
+    if (!value.is_string()) throw std::runtime_error("tour step " + step + ": expected a text");
+    return value.get<std::string>();
+}
+
+TourStep parseStep(const Value& json, size_t index) {
+    const std::string where = "#" + std::to_string(index + 1) + " " + json.dump();
+    if (!json.is_object()) throw std::runtime_error("tour step " + where + ": not an object");
+    TourStep step;
+    step.description = json.dump();
+    step.optional = json.value("optional", false);
+    using Kind = TourStep::Kind;
+    if (json.contains("wait")) {
+        const Value& wait = json["wait"];
+        if (wait.is_number()) {
+            step.kind = Kind::Wait;
+            step.seconds = wait.get<double>();
+            if (step.seconds < 0) throw std::runtime_error("tour step " + where + ": negative wait");
+        } else if (wait == "idle") {
+            step.kind = Kind::WaitIdle;
+        } else {
+            throw std::runtime_error("tour step " + where + ": wait takes \"idle\" or seconds");
+        }
+    } else if (json.contains("tap")) {
+        step.kind = Kind::Tap;
+        if (json["tap"].is_array()) {
+            step.point = pointOf(json["tap"], where);
+        } else {
+            step.text = textOf(json["tap"], where);
+        }
+    } else if (json.contains("type")) {
+        step.kind = Kind::Type;
+        step.text = textOf(json["type"], where);
+        if (json.contains("into")) step.target = textOf(json["into"], where);
+    } else if (json.contains("key")) {
+        step.kind = Kind::Key;
+        step.text = textOf(json["key"], where);
+        if (step.text != "return" && step.text != "backspace")
+            throw std::runtime_error("tour step " + where + ": key is \"return\" or \"backspace\"");
+    } else if (json.contains("scroll")) {
+        step.kind = Kind::Scroll;
+        step.vector = pointOf(json["scroll"], where);
+        step.point = json.contains("at") ? pointOf(json["at"], where) : platform::Point{187.5, 400};
+    } else if (json.contains("drag")) {
+        step.kind = Kind::Drag;
+        const Value& drag = json["drag"];
+        if (!drag.is_array() || drag.size() != 2)
+            throw std::runtime_error("tour step " + where + ": drag takes two points");
+        step.point = pointOf(drag[0], where);
+        step.vector = pointOf(drag[1], where);
+    } else if (json.contains("background")) {
+        step.kind = Kind::Background;
+    } else if (json.contains("show")) {
+        step.kind = Kind::Show;
+        step.text = textOf(json["show"], where);
+        step.target = json.contains("storyboard") ? textOf(json["storyboard"], where) : std::string("Main");
+    } else if (json.contains("snapshot")) {
+        step.kind = Kind::Snapshot;
+        step.text = textOf(json["snapshot"], where);
+        if (step.text.empty() || step.text.find('/') != std::string::npos ||
+            step.text.find("..") != std::string::npos)
+            throw std::runtime_error("tour step " + where + ": a snapshot name is a plain file name");
+    } else {
+        throw std::runtime_error("tour step " + where + ": no known action");
+    }
+    return step;
+}
+
+}  // namespace
+
+TourScript TourScript::parse(const Value& json) {
+    if (!json.is_object() || !json.contains("steps") || !json["steps"].is_array())
+        throw std::runtime_error("a tour is an object with a \"steps\" array");
+    TourScript script;
+    script.name = json.value("name", std::string("tour"));
+    for (size_t i = 0; i < json["steps"].size(); ++i) script.steps.push_back(parseStep(json["steps"][i], i));
+    return script;
+}
+
+TourScript TourScript::load(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read the tour " + path.string());
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto json = platform::parseJsonContainer(text.str());
+    if (!json) throw std::runtime_error("the tour " + path.string() + " is not JSON");
+    try {
+        return parse(*json);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path.string() + ": " + error.what());
+    }
+}

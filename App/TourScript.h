@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Geometry.h"
+
+// A scripted walk through the app for the headless tour: a JSON file
+//   {"name": "default", "steps": [ step, ... ]}
+// where each step is an object with one action:
+//   {"wait": "idle"}                 run until nothing is ready and no request is in flight
+//   {"wait": 1.5}                    let 1.5 seconds pass (timers fire), then wait for idle
+//   {"tap": "登录"}                  tap the front-most visible view showing this text
+//   {"tap": [187, 400]}              tap a point (window points)
+//   {"type": "13800000000"}          type into the focused text field
+//   {"type": "123456", "into": "登录密码"}  tap the field showing that text (or placeholder) first
+//   {"key": "return" | "backspace"}  a key for the focused text field
+//   {"scroll": [0, 300], "at": [187, 400]}  wheel-scroll the scroll view under the point
+//   {"drag": [[187, 500], [187, 200]]}      a finger drag from one point to another
+//   {"background": true}             the app goes to the background and comes back
+//   {"show": "Identifier", "storyboard": "Main"}  present the storyboard scene
+//   {"snapshot": "01-login"}         paint the window into <out>/01-login.png
+// Any step may carry "optional": true: when it cannot run (its text is not on screen) the
+// tour notes it and goes on instead of stopping.
+struct TourStep {
+    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Snapshot };
+
+    Kind kind = Kind::WaitIdle;
+    std::string text;                      // Tap (by text), Type, Key, Show (identifier), Snapshot (name)
+    std::string target;                    // Type: the field to tap first; Show: the storyboard
+    std::optional<platform::Point> point;  // Tap at a point, Scroll at, Drag from
+    platform::Point vector;                // Scroll by, Drag to
+    double seconds = 0;                    // Wait
+    bool optional = false;
+    std::string description;  // the step as written, for messages
+};
+
+struct TourScript {
+    std::string name;
+    std::vector<TourStep> steps;
+
+    // Throws std::runtime_error naming the step that is not understood.
+    static TourScript parse(const platform::Value& json);
+    static TourScript load(const std::filesystem::path& path);
+};

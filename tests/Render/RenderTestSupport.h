@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/Window.h"
+#include "Render/FrameRenderer.h"
+#include "Render/ImageLibrary.h"
+#include "Render/QtTextMeasurer.h"
+
+namespace render::testing {
+
+// Fresh platform objects, the real text measurer, the project's images (sizes registered) and
+// a 375 x 667 window; frames are painted at the screen's scale of 2.
+class RenderScope {
+public:
+    RenderScope() {
+        platform::TextMeasurer::install(std::make_shared<QtTextMeasurer>());
+        const char* source = std::getenv("JJ_SOURCE_DIR");
+        library_ = std::make_shared<ImageLibrary>(source ? std::filesystem::path(source) / "Resources/images"
+                                                         : ImageLibrary::defaultFolder());
+        library_->registerSizes(platform.images());
+        renderer_ = std::make_unique<FrameRenderer>(library_);
+        window = std::make_shared<platform::Window>();
+        window->setBackgroundColor(platform::Color::white());
+    }
+
+    // Set JJ_RENDER_TEST_SHOTS to a folder to keep every painted frame there, named by test.
+    QImage paint(double scale = 2) {
+        QImage image = renderer_->render(*window, scale);
+        if (const char* shots = std::getenv("JJ_RENDER_TEST_SHOTS"); shots && *shots) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" +
+                                     std::to_string(++shot_) + ".png";
+            savePng(image, std::filesystem::path(shots) / name);
+        }
+        return image;
+    }
+    // Where a view is, in window points.
+    static QRectF frameOf(const platform::View& view) {
+        const platform::Rect r = view.convertRectToView(view.bounds(), nullptr);
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    ImageLibrary& library() { return *library_; }
+
+    platform::testing::PlatformTestScope platform;
+    std::shared_ptr<platform::Window> window;
+
+private:
+    std::shared_ptr<ImageLibrary> library_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    int shot_ = 0;
+};
+
+// The bounding box, in points, of the pixels that `ink` picks out within `region` (points;
+// the whole image when not given); nothing when no pixel matches.
+inline std::optional<QRectF> inkBox(const QImage& image, const std::function<bool(QColor)>& ink,
+                                    std::optional<QRectF> region = std::nullopt, double scale = 2) {
+    QRect pixels = image.rect();
+    if (region) {
+        pixels = QRectF(region->x() * scale, region->y() * scale, region->width() * scale,
+                        region->height() * scale)
+                     .toAlignedRect()
+                     .intersected(image.rect());
+    }
+    int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (!ink(image.pixelColor(x, y))) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return QRectF(left / scale, top / scale, (right - left + 1) / scale, (bottom - top + 1) / scale);
+}
+
+// Ink of one pure hue on a light background (antialiased edges included).
+inline bool reddish(QColor c) {
+    return c.red() - c.green() > 60 && c.red() - c.blue() > 60;
+}
+inline bool greenish(QColor c) {
+    return c.green() - c.red() > 60 && c.green() - c.blue() > 60;
+}
+inline bool bluish(QColor c) {
+    return c.blue() - c.red() > 60 && c.blue() - c.green() > 60;
+}
+inline bool darkInk(QColor c) {
+    return c.red() < 120 && c.green() < 120 && c.blue() < 120;
+}
+
+// How many different colours the image has (a blank frame has one).
+inline size_t distinctColors(const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+        if (seen.size() > 1000) break;
+    }
+    return seen.size();
+}
+
+}  // namespace render::testing
