@@ -1,0 +1,40 @@
+#include "Classes/net/APISDKEndpoint.h"
+
+#include <string>
+#include <utility>
+
+#include "Classes/common/Tools.h"
+
+using platform::Value;
+
+namespace apisdk {
+
+Value signedFields(const Endpoint& endpoint, Value fields) {
+    if (!fields.is_object()) fields = Value::object();
+    // The transport keeps a caller's version only when it is above 1.0.
+    if (endpoint.version != "1.0") fields["version"] = std::string(endpoint.version);
+    switch (endpoint.sign) {
+        case Sign::none:
+            break;
+        case Sign::v1_0:
+            fields["sign"] = Tools::signPara(fields);
+            break;
+        case Sign::v1_1:
+            fields["sign"] = Tools::signParaPro(fields);
+            break;
+    }
+    return fields;
+}
+
+void callEndpoint(const Endpoint& endpoint, Value fields, NetConnection::Parser parser,
+                  ApiCallback callback) {
+    NetConnection::post(std::string(endpoint.path), signedFields(endpoint, std::move(fields)),
+                        std::move(parser), std::move(callback));
+}
+
+void postEndpoint(const Endpoint& endpoint, Value fields) {
+    NetConnection::post(std::string(endpoint.path), signedFields(endpoint, std::move(fields)),
+                        [](const std::string&) {});
+}
+
+}  // namespace apisdk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "Classes/net/ApiResult.h"
+#include "Classes/net/NetConnection.h"
+#include "Platform/Foundation/Value.h"
+
+// The plumbing every API operation shares, so that an operation states only what differs:
+// where it goes, the version it sends, how it is signed, its fields and how its answer is read.
+//
+//   callEndpoint({"asset/tradeLogs.htm", "1.0", Sign::v1_0},
+//                {{"pageNum", pageNum}, {"pageSize", pageSize}}, JsonParser::parseToTradeLogList, callback);
+namespace apisdk {
+
+// The version the server puts into the signed text when it checks an endpoint's `sign`. It is
+// not always the version the request sends: the server checks some 1.1 requests with a 1.0
+// signature and the reverse, and those pairs must stay as they are.
+enum class Sign {
+    none,  // no `sign` field
+    v1_0,  // Tools::signPara
+    v1_1,  // Tools::signParaPro
+};
+
+struct Endpoint {
+    std::string_view path;             // relative to the API base address
+    std::string_view version = "1.0";  // sent; anything but "1.0" goes into the fields
+    Sign sign = Sign::none;
+};
+
+// Builds the request (the fields, `version` when it is not "1.0", and `sign` over exactly those
+// fields with the token, channel and signed version forced in), posts it through the transport
+// and hands `parser`'s reading of the answer to `callback`, once, on the main RunLoop. The
+// transport drops the answers a screen must not see (failures, fault codes, a lost session).
+void callEndpoint(const Endpoint& endpoint, platform::Value fields, NetConnection::Parser parser,
+                  ApiCallback callback);
+
+// The same request for the endpoints whose answer no one reads.
+void postEndpoint(const Endpoint& endpoint, platform::Value fields);
+
+// The fields as they go out, `sign` included (without the common fields the transport adds).
+platform::Value signedFields(const Endpoint& endpoint, platform::Value fields);
+
+}  // namespace apisdk
