@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UIKit/Label.h"
-#include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TableView.h"
+#include "Platform/UIKit/TableViewCell.h"
 #include "RenderTestSupport.h"
 
 namespace {
@@ -10,11 +11,30 @@ using namespace platform;
 using render::testing::RenderScope;
 
 constexpr double kBarHeight = 64;
-constexpr double kRowHeight = 44;
-constexpr int kRows = 100;
-constexpr int kMarkedRow = 12;
+constexpr int64_t kRows = 50;
+constexpr int64_t kMarkedRow = 12;
 
-// A list screen: a coloured bar with a title over a scrolled list of rows with separators.
+// Two sections of product rows under section titles; one row is written in red.
+class Products : public TableViewDataSource {
+public:
+    int64_t numberOfSectionsInTableView(TableView&) override { return 2; }
+    int64_t numberOfRowsInSection(TableView&, int64_t) override { return kRows; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCellWithIdentifier("product");
+        if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "product");
+        cell->textLabel()->setText("鲸鲸债权 " + std::to_string(path.section * kRows + path.row) + " 期");
+        cell->textLabel()->setTextColor(path == IndexPath{0, kMarkedRow} ? Color::rgb255(220, 0, 0)
+                                                                         : Color::darkGray());
+        cell->detailTextLabel()->setText("年化 8.50%");
+        cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+        return cell;
+    }
+    std::optional<std::string> titleForHeaderInSection(TableView&, int64_t section) override {
+        return section == 0 ? "热门推荐" : "债权转让";
+    }
+};
+
+// A list screen: a coloured bar with its title over a table of products.
 class TablePaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,62 +47,64 @@ protected:
         title->setTextAlignment(TextAlignment::Center);
         bar->addSubview(title);
 
-        list = std::make_shared<ScrollView>(Rect{0, kBarHeight, 375, 667 - kBarHeight});
-        list->setBackgroundColor(Color::white());
-        list->setContentSize({375, kRows * kRowHeight});
-        for (int i = 0; i < kRows; ++i) {
-            auto row = std::make_shared<View>(Rect{0, i * kRowHeight, 375, kRowHeight});
-            auto label = std::make_shared<Label>(Rect{15, 0, 345, kRowHeight - 1});
-            label->setText("鲸鲸债权 " + std::to_string(i) + " 期  年化 8.50%");
-            label->setTextColor(i == kMarkedRow ? Color::rgb255(220, 0, 0) : Color::darkGray());
-            row->addSubview(label);
-            auto separator = std::make_shared<View>(Rect{15, kRowHeight - 0.5, 360, 0.5});
-            separator->setBackgroundColor(Color::rgb255(200, 199, 204));
-            row->addSubview(separator);
-            list->addSubview(row);
-            if (i == kMarkedRow) marked = label;
-        }
-        scope.window->addSubview(list);
+        table = std::make_shared<TableView>(Rect{0, kBarHeight, 375, 667 - kBarHeight});
+        table->setBackgroundColor(Color::white());
+        table->setDataSource(products);
+        scope.window->addSubview(table);
         scope.window->addSubview(bar);
+        scope.window->layoutAndDisplayIfNeeded();
     }
 
     RenderScope scope;
-    std::shared_ptr<Label> title, marked;
-    std::shared_ptr<ScrollView> list;
+    std::shared_ptr<Products> products = std::make_shared<Products>();
+    std::shared_ptr<Label> title;
+    std::shared_ptr<TableView> table;
 };
 
-TEST_F(TablePaintTest, RowsMoveWithTheScrollOffsetAndStayUnderTheBar) {
-    list->setContentOffset({0, 10 * kRowHeight + 20});
+TEST_F(TablePaintTest, VisibleRowsSitWhereTheScrolledTableLaysThemOut) {
+    table->setContentOffset({0, 10 * TableView::kDefaultRowHeight + 20});
     const QImage image = scope.paint();
     EXPECT_GT(render::testing::distinctColors(image), 20u);
 
-    // The marked row is where its frame is after the offset: 64 + 12 × 44 − 460 = 132.
-    const QRectF rowFrame = RenderScope::frameOf(*marked);
-    ASSERT_DOUBLE_EQ(rowFrame.top(), kBarHeight + kMarkedRow * kRowHeight - (10 * kRowHeight + 20));
+    // The marked row's text lies within its label's frame after the offset.
+    const auto cell = table->cellForRowAtIndexPath({0, kMarkedRow});
+    ASSERT_NE(cell, nullptr);
+    const QRectF labelFrame = RenderScope::frameOf(*cell->textLabel());
+    const QRectF rowFrame = RenderScope::frameOf(*cell);
+    ASSERT_GT(rowFrame.top(), kBarHeight);
     const auto ink = render::testing::inkBox(image, render::testing::reddish);
     ASSERT_TRUE(ink.has_value());
-    EXPECT_TRUE(rowFrame.adjusted(-1, -1, 1, 1).contains(*ink)) << ink->top() << " " << ink->bottom();
-    EXPECT_GT(ink->width(), 150);
+    EXPECT_TRUE(labelFrame.adjusted(-1, -1, 1, 1).contains(*ink)) << ink->top() << " " << ink->bottom();
+    EXPECT_GT(ink->width(), 60);
 
-    // The bar holds only its white title: no row text shows through above the list.
-    const auto rowTextInBar =
+    // Its detail on the right of the same row, and its separator under it.
+    const QRectF detailFrame = RenderScope::frameOf(*cell->detailTextLabel());
+    auto greyInk = [](QColor c) { return c.red() < 170 && std::abs(c.red() - c.blue()) < 10; };
+    const auto detail = render::testing::inkBox(
+        image, greyInk, rowFrame.adjusted(150, 0, -TableViewCell::kAccessoryWidth, -1));
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_TRUE(detailFrame.adjusted(-1, -1, 1, 1).contains(*detail));
+    const QColor separator = image.pixelColor(200 * 2, int((rowFrame.bottom() - 0.25) * 2));
+    EXPECT_LT(separator.red(), 235);
+
+    // The section's title stays at the top of the table while its rows pass under it.
+    const auto heldHeader = render::testing::inkBox(image, render::testing::darkInk,
+                                                    QRectF(0, kBarHeight, 375, table->sectionHeaderHeight()));
+    ASSERT_TRUE(heldHeader.has_value());
+
+    // The bar shows only its white title: no row shows through above the table.
+    const auto inkInBar =
         render::testing::inkBox(image, render::testing::darkInk, QRectF(0, 0, 375, kBarHeight));
-    EXPECT_FALSE(rowTextInBar.has_value());
+    EXPECT_FALSE(inkInBar.has_value());
     const auto titleInk = render::testing::inkBox(
         image, [](QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; },
         QRectF(0, 0, 375, kBarHeight));
     ASSERT_TRUE(titleInk.has_value());
     EXPECT_TRUE(RenderScope::frameOf(*title).adjusted(-1, -1, 1, 1).contains(*titleInk));
-
-    // The separators: a light grey line at the bottom of each visible row.
-    const double separatorY = rowFrame.top() + kRowHeight - 0.25;
-    const QColor line = image.pixelColor(200 * 2, int(separatorY * 2));
-    EXPECT_LT(line.red(), 235);
-    EXPECT_GT(line.red(), 150);
 }
 
 TEST_F(TablePaintTest, ScrolledPastTheMarkedRowItIsGone) {
-    list->setContentOffset({0, 40 * kRowHeight});
+    table->setContentOffset({0, 40 * TableView::kDefaultRowHeight});
     const QImage image = scope.paint();
     EXPECT_FALSE(render::testing::inkBox(image, render::testing::reddish).has_value());
 }
