@@ -1,0 +1,30 @@
+#include "Classes/common/LabelContentSize.h"
+
+#include "Platform/UIKit/TextMeasurer.h"
+
+using namespace platform;
+
+Size contentSize(const Label& label) {
+    const Rect frame = label.frame();
+    TextLayoutOptions options;
+    options.maxWidth = frame.width();
+    options.lineBreakMode = label.lineBreakMode();
+    const AttributedString text = label.attributedText();
+    const TextMeasurer& measurer = TextMeasurer::current();
+    TextLayout layout = measurer.layout(text, label.font(), options);
+
+    // Keep the lines that fit in the frame's height.
+    double height = 0;
+    int fitting = 0;
+    for (size_t i = 0; i < layout.lineHeights.size(); ++i) {
+        const double next = height + layout.lineHeights[i];
+        if (fitting > 0 && next > frame.height()) break;
+        height = next;
+        ++fitting;
+    }
+    if (fitting > 0 && size_t(fitting) < layout.lines.size()) {
+        options.numberOfLines = fitting;
+        layout = measurer.layout(text, label.font(), options);
+    }
+    return layout.size;
+}
