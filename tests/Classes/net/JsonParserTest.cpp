@@ -27,9 +27,11 @@ TEST(JsonParserTest, ParseToDicKeepsAcceptedAnswersAndTurnsRefusalsIntoErrors) {
     } cases[] = {
         {R"({"success":true,"msg":{"token":"t"}})", "dictionary"},
         {R"({"success":1,"msg":"ok"})", "dictionary"},
-        {R"({"success":3})", "dictionary"},  // any other non-zero number passes
-        {R"({"msg":"no success"})", "dictionary"},
         {R"({"success":"YES"})", "dictionary"},
+        // Only a plain "it worked" is a success: unknown codes and a missing `success` are refused.
+        {R"({"success":3})", "error:系统忙，请稍后再试"},
+        {R"({"success":2,"msg":"处理中"})", "error:处理中"},
+        {R"({"msg":"no success"})", "error:no success"},
         {R"({"success":false,"msg":"密码错误"})", "error:密码错误"},
         {R"({"success":0,"msg":"验证码错误"})", "error:验证码错误"},
         {R"({"success":4,"msg":"参数错误"})", "error:参数错误"},
@@ -42,7 +44,7 @@ TEST(JsonParserTest, ParseToDicKeepsAcceptedAnswersAndTurnsRefusalsIntoErrors) {
         {"", "error:未知错误！"},
         {"<html>", "nil"},
         {"null", "nil"},
-        {R"([1,2])", "answer"},
+        {R"([1,2])", "error:系统忙，请稍后再试"},
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(JsonParser::parseToDic(c.bytes)), c.kind) << c.bytes;
 
