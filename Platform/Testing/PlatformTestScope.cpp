@@ -72,6 +72,10 @@ PlatformTestScope::PlatformTestScope()
     previousBanner_ = Banner::sharedPtr();
     ProgressHUD::install(nullptr);
     Banner::install(nullptr);
+    previousApplication_ = Application::sharedPtr();
+    Application::install(nullptr);
+    previousStoryboards_ = StoryboardRegistry::sharedPtr();
+    StoryboardRegistry::install(nullptr);
 }
 
 std::vector<std::string> PlatformTestScope::logLines() const {
@@ -80,6 +84,8 @@ std::vector<std::string> PlatformTestScope::logLines() const {
 }
 
 PlatformTestScope::~PlatformTestScope() {
+    StoryboardRegistry::install(previousStoryboards_);
+    Application::install(previousApplication_);
     Banner::install(previousBanner_);
     ProgressHUD::install(previousHud_);
     AnimationLog::install(previousAnimations_);

@@ -18,10 +18,12 @@
 #include "Platform/Net/ImageLoader.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AnimationLog.h"
+#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ImageCatalog.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TextMeasurer.h"
 
 namespace platform::testing {
@@ -33,7 +35,8 @@ namespace platform::testing {
 // new default notification centre, and a log that is recorded (and still printed) with the
 // debug setting off, a 375 x 667 main screen, the fixed-metrics text measurer, an empty image
 // catalog and animation log, a FakeHttpClient as the shared HTTP client, a fresh ImageLoader
-// caching in the home, and the network reported reachable. The installed configuration is put
+// caching in the home, the network reported reachable, a fresh Application (no windows, no
+// alerts) and an empty storyboard registry. The installed configuration is put
 // back too, so a test may install its own. Every module that adds a process-wide object resets
 // it here too.
 class PlatformTestScope {
@@ -102,6 +105,8 @@ private:
     std::optional<bool> previousReachability_;
     std::shared_ptr<ProgressHUD> previousHud_;
     std::shared_ptr<Banner> previousBanner_;
+    std::shared_ptr<Application> previousApplication_;
+    std::shared_ptr<StoryboardRegistry> previousStoryboards_;
 };
 
 }  // namespace platform::testing

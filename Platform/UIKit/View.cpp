@@ -300,7 +300,10 @@ void View::layoutIfNeeded() {
     const auto keepAlive = sharedSelf<View>();
     if (needsLayout_) {
         needsLayout_ = false;
+        const auto listener = std::dynamic_pointer_cast<ViewLayoutListener>(owner_.lock());
+        if (listener) listener->ownedViewWillLayout();
         layoutSubviews();
+        if (listener) listener->ownedViewDidLayout();
     }
     const auto subviews = subviews_;
     for (const auto& subview : subviews) subview->layoutIfNeeded();

@@ -36,6 +36,14 @@ enum class ContentMode {
     BottomRight,
 };
 
+// Hears of the layout passes of a view it manages (its owner responder): a view controller.
+class ViewLayoutListener {
+public:
+    virtual ~ViewLayoutListener() = default;
+    virtual void ownedViewWillLayout() = 0;
+    virtual void ownedViewDidLayout() = 0;
+};
+
 // A rectangle of the screen and the root of every visible thing: a retained tree of views that
 // the renderer paints and tests read.
 //
@@ -174,7 +182,8 @@ public:
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
 
     // --- Responder ---
-    // The controller that manages this view becomes its next responder (else the superview).
+    // The controller that manages this view becomes its next responder (else the superview);
+    // when it is a ViewLayoutListener it hears of each layoutSubviews.
     void setOwnerResponder(std::weak_ptr<Responder> owner) { owner_ = std::move(owner); }
     std::shared_ptr<Responder> ownerResponder() const { return owner_.lock(); }
     std::shared_ptr<Responder> nextResponder() const override;

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "Platform/UIKit/Banner.h"
+#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/View.h"
 
 namespace platform {
+
+class ViewController;
 
 namespace detail {
 class TouchDispatcher;
@@ -41,9 +45,34 @@ public:
     void touchCancel();
     bool isTracking() const;
 
+    // --- The screen it shows ---
+    std::shared_ptr<ViewController> rootViewController() const { return rootViewController_; }
+    // Shows `root`'s view at the back of the window, filling it. Replacing the root takes the
+    // old root's view, and whatever the old root presented, off the window (with the
+    // appearance calls while the window is visible); views added on top of it stay.
+    void setRootViewController(std::shared_ptr<ViewController> root);
+    // The controller whose view the window shows: the root or the top-most one it presented.
+    std::shared_ptr<ViewController> topPresentedViewController() const;
+    // Makes this the application's key window (where alerts and HUDs show) and shows it: the
+    // controller it shows appears.
+    void makeKeyAndVisible();
+    void makeKeyWindow();
+    bool isKeyWindow() const;
+    bool isVisibleWindow() const { return visible_; }
+
+    // The process-wide progress HUD and drop-down banner are drawn over everything on the
+    // key window: what shows there now, or null (also on any other window). While a HUD with
+    // a mask shows, the window takes every touch itself.
+    const ProgressHUD::Item* progressHUD() const;
+    const Banner::Item* banner() const;
+    std::shared_ptr<View> hitTest(Point point) override;
+
 private:
     friend class View;
     friend class Responder;
+    friend class ViewController;
+
+    void showContentOf(const std::shared_ptr<ViewController>& controller);
 
     void scheduleUpdatePass();
     void setFirstResponder(std::weak_ptr<Responder> responder) { firstResponder_ = std::move(responder); }
@@ -52,6 +81,9 @@ private:
     bool updateScheduled_ = false;
     bool inUpdatePass_ = false;
     std::unique_ptr<detail::TouchDispatcher> touches_;
+    std::shared_ptr<ViewController> rootViewController_;
+    std::weak_ptr<View> contentView_;
+    bool visible_ = false;
 };
 
 }  // namespace platform

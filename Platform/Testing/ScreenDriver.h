@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/UIKit/AlertView.h"
+#include "Platform/UIKit/Banner.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/TextHUD.h"
+#include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
+
+namespace platform {
+class Button;
+class TextField;
+}  // namespace platform
+
+namespace platform::testing {
+
+class PlatformTestScope;
+
+// Drives screens the way a user does, for screen tests: an app window of a phone's size with
+// a root controller, taps delivered through the window's touch handling at a view's centre (so
+// a hidden or covered view does not get them), typing through a text field's delegate, the
+// manual clock, and readings of what the user sees.
+//
+//     PlatformTestScope scope;
+//     ScreenDriver app(scope,
+//     std::make_shared<NavigationController>(std::make_shared<LoginProViewController>()));
+//     app.typeInto("手机号", "13800000000");
+//     EXPECT_TRUE(app.tap("登录"));
+//     EXPECT_EQ(app.hud()->status, "密码至少为6位！");
+//
+// Finding looks only at what shows: views in the window, not hidden, not transparent, inside
+// no hidden or transparent ancestor. A view shows text when it is a label with that text, a
+// button with that current title, or a text field with that text or placeholder.
+class ScreenDriver {
+public:
+    // Sets the main screen to `screenSize`, makes a key window of that size with `root` as its
+    // root controller and shows it (the root appears).
+    ScreenDriver(PlatformTestScope& scope, std::shared_ptr<ViewController> root,
+                 Size screenSize = {375, 667});
+    ~ScreenDriver();
+    ScreenDriver(const ScreenDriver&) = delete;
+    ScreenDriver& operator=(const ScreenDriver&) = delete;
+
+    Window& window() { return *window_; }
+    const std::shared_ptr<Window>& windowPtr() const { return window_; }
+
+    // --- Finding (after a layout pass) ---
+    // The views showing `text`, back to front.
+    std::vector<std::shared_ptr<View>> findAllWithText(const std::string& text);
+    // The front-most view showing `text`, or null.
+    std::shared_ptr<View> find(const std::string& text);
+    bool shows(const std::string& text) { return find(text) != nullptr; }
+    // Every showing view of the class, back to front.
+    template <class T>
+    std::vector<std::shared_ptr<T>> findAll();
+    // The first showing view of the class (back to front), or null.
+    template <class T>
+    std::shared_ptr<T> findFirst();
+    // The first showing view with the tag, or null.
+    std::shared_ptr<View> findByTag(int64_t tag);
+    // The showing text field with this text or placeholder, or null.
+    std::shared_ptr<TextField> findTextField(const std::string& textOrPlaceholder);
+    // The texts of every showing label, button and text field, back to front (for messages).
+    std::vector<std::string> visibleTexts();
+
+    // --- Acting (each runs what is ready on the main loop afterwards) ---
+    // Taps the view showing `text` (a control first, then the front-most). True when that
+    // view, or a view inside it, took the touch; false when nothing shows the text or
+    // something else took the tap (a cover, a mask).
+    bool tap(const std::string& text);
+    // Taps at the view's centre through the window.
+    bool tap(const View& view);
+    // A tap at a point of the window; the view that took it.
+    std::shared_ptr<View> tapAt(Point point);
+    // Taps the field (it becomes the first responder through its delegate) and types the
+    // text one character at a time. True when all of it went in.
+    bool type(TextField& field, const std::string& text);
+    bool typeInto(const std::string& textOrPlaceholder, const std::string& text);
+    // Presses the return key of the field being edited.
+    bool pressReturn();
+    // A finger drag through the window from one point to another.
+    void drag(Point from, Point to, int steps = 5);
+
+    // --- Time ---
+    void advance(Duration duration);
+    void runUntilIdle();
+
+    // --- Reading ---
+    // What the user looks at: the top of the chosen tab's stack, or the top-most presented
+    // controller (descending through navigation and tab bar controllers).
+    std::shared_ptr<ViewController> visibleViewController() const;
+    template <class T>
+    std::shared_ptr<T> visible() const {
+        return std::dynamic_pointer_cast<T>(visibleViewController());
+    }
+    // The navigation stack the visible controller is on (empty when none).
+    std::vector<std::shared_ptr<ViewController>> navigationStack() const;
+    // The controllers presented over the root, bottom to top.
+    std::vector<std::shared_ptr<ViewController>> presentedControllers() const;
+    // The progress HUD showing now, or null.
+    const ProgressHUD::Item* hud() const { return ProgressHUD::current(); }
+    // The text HUDs showing in the window, back to front.
+    std::vector<std::shared_ptr<TextHUD>> textHUDs();
+    // The alert showing now, or null.
+    std::shared_ptr<AlertView> alert() const;
+    // Taps the alert's button through the window; false when no alert or no such button.
+    bool tapAlertButton(const std::string& title);
+    const Banner::Item* banner() const { return Banner::current(); }
+
+private:
+    void collect(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out);
+    std::vector<std::shared_ptr<View>> showingViews();
+
+    PlatformTestScope& scope_;
+    std::shared_ptr<Window> window_;
+};
+
+template <class T>
+std::vector<std::shared_ptr<T>> ScreenDriver::findAll() {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& view : showingViews()) {
+        if (auto t = std::dynamic_pointer_cast<T>(view)) found.push_back(std::move(t));
+    }
+    return found;
+}
+
+template <class T>
+std::shared_ptr<T> ScreenDriver::findFirst() {
+    const auto all = findAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace platform::testing

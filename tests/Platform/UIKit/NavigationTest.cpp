@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/ControllerTestSupport.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TabBarController.h"
+#include "Platform/UIKit/Window.h"
+
+using namespace platform;
+using namespace platform::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::shared_ptr<ViewController> titled(const std::string& title) {
+    auto controller = std::make_shared<ViewController>();
+    controller->setTitle(title);
+    return controller;
+}
+
+class Detail : public ViewController {};
+
+}  // namespace
+
+TEST(NavigationTest, APresentationFromBeneathLandsOnTheTopMostPresentedController) {
+    PlatformTestScope scope;
+    auto account = titled("我的");
+    auto shell = std::make_shared<TabBarController>();
+    shell->addChildViewController(std::make_shared<NavigationController>(account));
+    ScreenDriver app(scope, shell);
+
+    // Every way back to the shell presents a new one over whatever shows; none is dismissed.
+    auto second = std::make_shared<TabBarController>();
+    second->addChildViewController(std::make_shared<NavigationController>(titled("首页")));
+    account->presentViewController(second, false);
+    auto third = std::make_shared<TabBarController>();
+    third->addChildViewController(std::make_shared<NavigationController>(titled("理财")));
+    account->presentViewController(third, false);  // the old stack beneath presents again
+
+    EXPECT_EQ(app.presentedControllers(), (std::vector<std::shared_ptr<ViewController>>{second, third}));
+    EXPECT_EQ(third->presentingViewController(), second);
+    EXPECT_EQ(app.visibleViewController()->title(), "理财");
+    EXPECT_EQ(third->view()->window(), app.windowPtr());
+    EXPECT_EQ(second->viewIfLoaded()->window(), nullptr);  // covered screens leave the window
+    EXPECT_EQ(shell->viewIfLoaded()->window(), nullptr);
+
+    // A controller already presented or inside a container cannot be presented again.
+    account->presentViewController(second, false);
+    account->presentViewController(account, false);
+    EXPECT_EQ(app.presentedControllers().size(), 2u);
+
+    // Dismissing from the bottom takes every presented screen away at once.
+    shell->dismissViewController(false);
+    EXPECT_TRUE(app.presentedControllers().empty());
+    EXPECT_EQ(app.visibleViewController(), account);
+    EXPECT_TRUE(account->isOnScreen());
+}
+
+TEST(NavigationTest, AScreenThatHidesTheBottomBarHidesTheTabBarUntilItIsPopped) {
+    PlatformTestScope scope;
+    auto stack = std::make_shared<NavigationController>(titled("首页"));
+    auto shell = std::make_shared<TabBarController>();
+    shell->addChildViewController(stack);
+    shell->tabBar().setTranslucent(false);
+    ScreenDriver app(scope, shell);
+    EXPECT_TRUE(shell->isTabBarShown());
+    EXPECT_EQ(stack->view()->frame().height(), 667 - TabBar::kHeight);
+
+    auto detail = std::make_shared<Detail>();
+    detail->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(detail, true);
+    EXPECT_TRUE(shell->tabBar().isHidden());
+    EXPECT_EQ(stack->view()->frame().height(), 667);
+    stack->pushViewController(titled("结果"), true);  // one above it keeps the bar hidden
+    app.advance(1s);
+    EXPECT_TRUE(shell->tabBar().isHidden());
+    EXPECT_EQ(stack->firstViewControllerOfClass<Detail>(), detail);
+
+    stack->popToRootViewController(true);
+    EXPECT_FALSE(shell->tabBar().isHidden());
+    EXPECT_EQ(app.findAll<TabBarButton>().size(), 1u);
+}
+
+TEST(NavigationTest, TheBarShowsTheTopItemAndItsBackButtonPopsThroughATap) {
+    PlatformTestScope scope;
+    auto home = titled("首页");
+    home->navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+    auto stack = std::make_shared<NavigationController>(home);
+    stack->navigationBar().setTranslucent(false);
+    ScreenDriver app(scope, stack);
+    EXPECT_EQ(stack->navigationBar().backButton(), nullptr);
+
+    auto record = titled("交易记录");
+    int refreshed = 0;
+    record->navigationItem().setRightBarButtonItem(
+        std::make_shared<BarButtonItem>("刷新", BarButtonItem::Style::Plain, [&] { ++refreshed; }));
+    stack->pushViewController(record, false);
+    EXPECT_EQ(record->view()->frame(), (Rect{0, 64, 375, 667 - 64}));  // below an opaque bar
+
+    ASSERT_NE(stack->navigationBar().backButton(), nullptr);
+    EXPECT_EQ(stack->navigationBar().backButton()->currentTitle(),
+              "");  // the item below asked for a bare arrow
+    EXPECT_TRUE(app.shows("交易记录"));
+    EXPECT_TRUE(app.tap("刷新"));
+    EXPECT_EQ(refreshed, 1);
+
+    EXPECT_TRUE(app.tap(*stack->navigationBar().backButton()));
+    app.advance(1s);
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+    EXPECT_FALSE(app.shows("交易记录"));
+
+    // A left item takes the back button's place; a hidden bar gives the whole screen.
+    stack->pushViewController(record, false);
+    record->navigationItem().setLeftBarButtonItem(std::make_shared<BarButtonItem>("关闭"));
+    EXPECT_EQ(stack->navigationBar().backButton(), nullptr);
+    stack->setNavigationBarHidden(true);
+    EXPECT_EQ(record->view()->frame(), (Rect{0, 0, 375, 667}));
+}
+
+TEST(NavigationTest, PoppingToAControllerThatIsNotOnTheStackChangesNothing) {
+    PlatformTestScope scope;
+    auto root = titled("A");
+    auto stack = std::make_shared<NavigationController>(root);
+    ScreenDriver app(scope, stack);
+    auto b = titled("B");
+    stack->pushViewController(b, false);
+    stack->pushViewController(b, false);  // already on the stack
+    EXPECT_EQ(stack->viewControllers().size(), 2u);
+    EXPECT_TRUE(stack->popToViewController(*titled("X"), false).empty());
+    EXPECT_EQ(stack->popToRootViewController(false), (std::vector<std::shared_ptr<ViewController>>{b}));
+    EXPECT_EQ(stack->popViewController(false), nullptr);  // the root stays
+    EXPECT_EQ(b->parentViewController(), nullptr);
+    EXPECT_EQ(b->navigationController(), nullptr);
+}
+
+TEST(NavigationTest, TheTabBarAsksItsDelegateOnlyForTheUsersTaps) {
+    struct Guard : TabBarControllerDelegate {
+        bool allow = false;
+        std::vector<std::string> told;
+        bool shouldSelectViewController(TabBarController&, ViewController& c) override {
+            told.push_back("should " + c.tabBarItem()->title());
+            return allow;
+        }
+        void didSelectViewController(TabBarController&, ViewController& c) override {
+            told.push_back("did " + c.tabBarItem()->title());
+        }
+    };
+    PlatformTestScope scope;
+    auto guard = std::make_shared<Guard>();
+    auto shell = std::make_shared<TabBarController>();
+    shell->addChildViewController(std::make_shared<NavigationController>(titled("首页")));
+    shell->addChildViewController(std::make_shared<NavigationController>(titled("理财")));
+    shell->setDelegate(guard);
+    ScreenDriver app(scope, shell);
+
+    EXPECT_TRUE(app.tap("理财"));  // the tab's title in the bar
+    EXPECT_EQ(shell->selectedIndex(), 0u);
+    guard->allow = true;
+    EXPECT_TRUE(app.tap("理财"));
+    EXPECT_EQ(shell->selectedIndex(), 1u);
+    shell->setSelectedIndex(0);  // in code: nobody is asked
+    EXPECT_EQ(guard->told, (std::vector<std::string>{"should 理财", "should 理财", "did 理财"}));
+}
