@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,4 +130,16 @@ public:
     // Gives the table an empty, clear footer view, so that no separator lines are drawn over
     // the empty space below its last row.
     static void setExtraCellLineHidden(platform::TableView& tableView);
+
+    // --- Province and city names (ToolsRegions.cpp) ---------------------------------------
+    //
+    // A stored province or city id shown by its name. The server's province list, or the city
+    // list of one province, is asked for; `Callback` then gets, on the main RunLoop, the name
+    // of every row whose id reads as the given one (an id the server sends as the number 11
+    // reads as "11"), in row order. It is not called when no row matches, when the server
+    // refuses, or when no answer comes: the caller keeps what it showed.
+    static void getProvinceNameById(const std::string& provinceId,
+                                    std::function<void(const std::string& name)> Callback);
+    static void getCityNameByCityId(const std::string& cityId, const std::string& provinceID,
+                                    std::function<void(const std::string& name)> Callback);
 };
