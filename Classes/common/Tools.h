@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 
 namespace platform {
 class TableView;
+class TextHUD;
+class View;
 }  // namespace platform
 
 // The shared helpers of the client: class-level operations only, no instances. Each group of
@@ -124,6 +128,29 @@ public:
 
     // The property list in the bytes (XML or binary) when it is a dictionary; else nothing.
     static std::optional<platform::Value> dictionaryWithContentsOfData(std::string_view data);
+
+    // --- The text HUD (ToolsHUD.cpp) -----------------------------------------------------
+    //
+    // The HUDs "in window" show on the application's first window; while the application has
+    // no window nothing shows and nothing is returned. Every HUD leaves its view once hidden.
+
+    // How long a text-only HUD stays before it hides itself.
+    static constexpr platform::Duration kHUDHideDelay = std::chrono::milliseconds(1200);
+
+    // A spinner with the text as its detail line; it stays until hidden.
+    static std::shared_ptr<platform::TextHUD> showHUDInWindow(const std::string& text);
+    // Hides every text HUD of the first window.
+    static void hideAllHUDInWindow();
+    // The text alone as the main line, hidden after kHUDHideDelay.
+    static void showHUD(const std::string& text);
+    // The same in the 12-point system font, for longer texts.
+    static void showHUDLong(const std::string& text);
+    // As showHUDInWindow, on the given view.
+    static std::shared_ptr<platform::TextHUD> showHUD(const std::string& text, platform::View& view);
+    // The text alone as the detail line on the given view, hidden after kHUDHideDelay.
+    static std::shared_ptr<platform::TextHUD> showHUDAndHide(const std::string& text, platform::View& view);
+    // Hides every text HUD of the given view.
+    static void hideAllHUD(platform::View& view);
 
     // --- Tables (ToolsTableView.cpp) ------------------------------------------------------
 

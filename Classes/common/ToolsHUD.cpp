@@ -1,0 +1,68 @@
+#include <memory>
+
+#include "Classes/common/Tools.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/TextHUD.h"
+#include "Platform/UIKit/Window.h"
+
+namespace {
+
+using platform::TextHUD;
+
+std::shared_ptr<TextHUD> spinnerOn(platform::View& view, const std::string& text) {
+    auto hud = TextHUD::showHUDAddedTo(view, true);
+    hud->setMode(TextHUD::Mode::Indeterminate);
+    hud->setDetailsLabelText(text);
+    hud->setRemoveFromSuperViewOnHide(true);
+    return hud;
+}
+
+std::shared_ptr<TextHUD> briefTextOn(platform::View& view) {
+    auto hud = TextHUD::showHUDAddedTo(view, true);
+    hud->setMode(TextHUD::Mode::Text);
+    hud->setRemoveFromSuperViewOnHide(true);
+    hud->hide(true, Tools::kHUDHideDelay);
+    return hud;
+}
+
+std::shared_ptr<TextHUD> briefLineInWindow(const std::string& text) {
+    const auto window = platform::Application::shared().firstWindow();
+    if (!window) return nullptr;
+    auto hud = briefTextOn(*window);
+    hud->setLabelText(text);
+    return hud;
+}
+
+}  // namespace
+
+std::shared_ptr<TextHUD> Tools::showHUDInWindow(const std::string& text) {
+    const auto window = platform::Application::shared().firstWindow();
+    return window ? spinnerOn(*window, text) : nullptr;
+}
+
+void Tools::hideAllHUDInWindow() {
+    if (const auto window = platform::Application::shared().firstWindow()) hideAllHUD(*window);
+}
+
+void Tools::showHUD(const std::string& text) {
+    briefLineInWindow(text);
+}
+
+void Tools::showHUDLong(const std::string& text) {
+    if (const auto hud = briefLineInWindow(text)) hud->setLabelFont(platform::Font::systemFont(12));
+}
+
+std::shared_ptr<TextHUD> Tools::showHUD(const std::string& text, platform::View& view) {
+    return spinnerOn(view, text);
+}
+
+std::shared_ptr<TextHUD> Tools::showHUDAndHide(const std::string& text, platform::View& view) {
+    auto hud = briefTextOn(view);
+    hud->setDetailsLabelText(text);
+    return hud;
+}
+
+void Tools::hideAllHUD(platform::View& view) {
+    TextHUD::hideAllHUDsForView(view, true);
+}
