@@ -5,6 +5,8 @@
 
 #include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/StatusBar.h"
+#include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/GuiRuntime.h"
 #include "Render/ImageLibrary.h"
@@ -14,6 +16,16 @@
 #include "Render/ViewPainter.h"
 
 namespace render {
+
+namespace {
+
+// The status bar's look as the screen on top asks for it.
+bool statusBarIsLight(const platform::Window& window) {
+    const auto top = window.topPresentedViewController();
+    return top && top->effectiveStatusBarStyle() == platform::StatusBarStyle::LightContent;
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer(std::shared_ptr<ImageLibrary> images) : images_(std::move(images)) {
     ensureGuiApplication();
@@ -53,8 +65,9 @@ void FrameRenderer::renderInto(platform::Window& window, double scale, QImage& t
 
     painter.translate(frame.x(), frame.y());
     const QRectF screen(0, 0, frame.width(), frame.height());
-    if (const auto* hud = platform::ProgressHUD::current()) paintProgressHUD(*hud, screen, context);
-    if (const auto* banner = platform::Banner::current()) paintBanner(*banner, screen, context);
+    paintStatusBar(statusBarIsLight(window), screen, context);
+    if (const auto* hud = window.progressHUD()) paintProgressHUD(*hud, screen, context);
+    if (const auto* banner = window.banner()) paintBanner(*banner, screen, context);
     painter.end();
     animating_ = context.animating;
 }

@@ -14,7 +14,8 @@ class ImageLibrary;
 
 // Paints whole frames of a window: runs the window's pending layout and display passes, then
 // paints its view tree (root screen, presented screens, popups and HUDs added to it) and over
-// it the progress HUD and the drop-down banner, at `scale` pixels per point.
+// it the status bar, and on the key window the progress HUD and the drop-down banner, at
+// `scale` pixels per point.
 class FrameRenderer {
 public:
     explicit FrameRenderer(std::shared_ptr<ImageLibrary> images);

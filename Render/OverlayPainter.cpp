@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Render/QtConversions.h"
 #include "Render/TextPainter.h"
@@ -116,6 +117,22 @@ void paintProgressHUD(const platform::ProgressHUD::Item& item, const QRectF& scr
                   QRectF(box.x() + kHudPadding, top + kHudIconSide + 10, box.width() - 2 * kHudPadding,
                          textHeight));
     }
+    painter.restore();
+}
+
+void paintStatusBar(bool lightContent, const QRectF& screen, PaintContext& context) {
+    QPainter& painter = context.painter;
+    const Color ink = lightContent ? Color::white() : Color::black();
+    const QRectF bar(screen.x(), screen.y(), screen.width(), kStatusBarHeight);
+    painter.save();
+    paintPlainText(painter, platform::dates::format(platform::dates::now(), "HH:mm"),
+                   Font::boldSystemFont(12), ink, platform::TextAlignment::Center, bar);
+    const QRectF battery(bar.right() - 32, bar.center().y() - 5, 22, 10);
+    painter.setPen(QPen(qtColor(ink), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(battery.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    painter.fillRect(battery.adjusted(2, 2, -6, -2), qtColor(ink));
+    painter.fillRect(QRectF(battery.right() + 1, battery.center().y() - 2, 1.5, 4), qtColor(ink));
     painter.restore();
 }
 

@@ -20,7 +20,7 @@
 namespace render::testing {
 
 // Fresh platform objects, the real text measurer, the project's images (sizes registered) and
-// a 375 x 667 window; frames are painted at the screen's scale of 2.
+// a 375 x 667 key window; frames are painted at the screen's scale of 2.
 class RenderScope {
 public:
     RenderScope() {
@@ -32,6 +32,7 @@ public:
         renderer_ = std::make_unique<FrameRenderer>(library_);
         window = std::make_shared<platform::Window>();
         window->setBackgroundColor(platform::Color::white());
+        window->makeKeyAndVisible();
     }
 
     // Set JJ_RENDER_TEST_SHOTS to a folder to keep every painted frame there, named by test.

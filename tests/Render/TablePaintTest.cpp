@@ -92,9 +92,9 @@ TEST_F(TablePaintTest, VisibleRowsSitWhereTheScrolledTableLaysThemOut) {
                                                     QRectF(0, kBarHeight, 375, table->sectionHeaderHeight()));
     ASSERT_TRUE(heldHeader.has_value());
 
-    // The bar shows only its white title: no row shows through above the table.
+    // The bar (below the status bar) shows only its white title: no row shows through.
     const auto inkInBar =
-        render::testing::inkBox(image, render::testing::darkInk, QRectF(0, 0, 375, kBarHeight));
+        render::testing::inkBox(image, render::testing::darkInk, QRectF(0, 20, 375, kBarHeight - 20));
     EXPECT_FALSE(inkInBar.has_value());
     const auto titleInk = render::testing::inkBox(
         image, [](QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; },

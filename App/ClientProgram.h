@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "App/ProgramArguments.h"
+
+namespace platform {
+class Window;
+}
+namespace render {
+class FrameRenderer;
+}
+class CountingHttpClient;
+
+// What both programs do around the client: before the start, the configuration, the sandbox
+// home folder, the real text metrics, the app's images (their sizes registered) and the HTTP
+// client (counted, for the tour's waits); outside addresses the app asks to open are shown
+// in a banner instead. Then the client's application delegate starts.
+class ClientProgram {
+public:
+    // Throws platform::ConfigError, std::filesystem::filesystem_error.
+    ClientProgram(const ProgramArguments& arguments, int argc, const char* const* argv);
+    ~ClientProgram();
+
+    // Gives the application the client's delegate and launches it.
+    void launch();
+    // The window the app shows: the key window, else the first one, else the delegate's.
+    std::shared_ptr<platform::Window> shownWindow() const;
+
+    render::FrameRenderer& renderer() { return *renderer_; }
+    CountingHttpClient& http() { return *http_; }
+
+private:
+    std::shared_ptr<render::FrameRenderer> renderer_;
+    std::shared_ptr<CountingHttpClient> http_;
+};

@@ -1,0 +1,197 @@
+#include "App/TourRunner.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "App/CountingHttpClient.h"
+#include "App/ViewFinder.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/KeyInput.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/Utf16.h"
+#include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
+#include "Render/FrameRenderer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Point;
+
+// A timer due sooner than this still counts as work under way (a transition ending, a
+// wheel scroll settling); repeating countdowns further off do not.
+constexpr auto kSettleHorizon = 600ms;
+constexpr auto kIdleLimit = 20s;
+constexpr int kDragSteps = 12;
+
+Point centerInWindow(const platform::View& view) {
+    const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
+    return frame.center();
+}
+
+}  // namespace
+
+TourRunner::TourRunner(render::FrameRenderer& renderer, CountingHttpClient& http,
+                       std::function<std::shared_ptr<platform::Window>()> window, std::filesystem::path out)
+    : renderer_(renderer), http_(http), window_(std::move(window)), out_(std::move(out)) {}
+
+void TourRunner::waitIdle() {
+    auto& loop = platform::RunLoop::main();
+    const auto limit = std::chrono::steady_clock::now() + kIdleLimit;
+    for (;;) {
+        loop.runUntilIdle();
+        const auto next = loop.timeUntilNextTimer();
+        const bool settling = next && *next <= kSettleHorizon;
+        if (http_.inFlight() == 0 && !loop.hasPendingTasks() && !settling) break;
+        if (std::chrono::steady_clock::now() > limit) {
+            std::cerr << "tour: still busy after " << kIdleLimit.count() << " s, going on\n";
+            break;
+        }
+        loop.runFor(settling ? std::min<platform::Duration>(*next, 50ms) : platform::Duration(10ms));
+    }
+    if (const auto window = window_()) window->layoutAndDisplayIfNeeded();
+}
+
+std::shared_ptr<platform::Window> TourRunner::requireWindow() {
+    auto window = window_();
+    if (!window) throw std::runtime_error("the app shows no window");
+    return window;
+}
+
+TourRunner::Result TourRunner::run(const TourScript& script, bool strict) {
+    Result result;
+    waitIdle();
+    for (const TourStep& step : script.steps) {
+        std::string why;
+        if (!perform(step, result, why)) {
+            if (strict || !step.optional)
+                throw std::runtime_error("tour step " + step.description + ": " + why);
+            std::cerr << "tour: skipped " << step.description << " (" << why << ")\n";
+            result.skipped.push_back(step.description);
+        }
+        waitIdle();
+    }
+    return result;
+}
+
+bool TourRunner::perform(const TourStep& step, Result& result, std::string& why) {
+    using Kind = TourStep::Kind;
+    auto& loop = platform::RunLoop::main();
+    switch (step.kind) {
+        case Kind::WaitIdle:
+            return true;
+        case Kind::Wait:
+            loop.runFor(
+                std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(step.seconds)));
+            return true;
+        case Kind::Tap: {
+            const auto window = requireWindow();
+            Point point;
+            if (step.point) {
+                point = *step.point;
+            } else {
+                const auto view = findViewShowing(*window, step.text);
+                if (!view) {
+                    why = "nothing on screen shows \"" + step.text + "\"";
+                    return false;
+                }
+                point = centerInWindow(*view);
+            }
+            window->tap(point);
+            return true;
+        }
+        case Kind::Type: {
+            const auto window = requireWindow();
+            if (!step.target.empty()) {
+                const auto field = findViewShowing(*window, step.target);
+                if (!field) {
+                    why = "no field shows \"" + step.target + "\"";
+                    return false;
+                }
+                window->tap(centerInWindow(*field));
+                loop.runUntilIdle();
+            }
+            const auto input = std::dynamic_pointer_cast<platform::KeyInput>(window->firstResponder());
+            if (!input) {
+                why = "no text field is being edited";
+                return false;
+            }
+            // One character at a time, as a keyboard types.
+            for (char32_t c : platform::codePoints(step.text)) {
+                input->insertText(platform::toUtf8(std::u32string(1, c)));
+                loop.runUntilIdle();
+            }
+            return true;
+        }
+        case Kind::Key: {
+            const auto window = requireWindow();
+            const auto input = std::dynamic_pointer_cast<platform::KeyInput>(window->firstResponder());
+            if (!input) {
+                why = "no text field is being edited";
+                return false;
+            }
+            if (step.text == "return") {
+                input->pressReturn();
+            } else {
+                input->deleteBackward();
+            }
+            return true;
+        }
+        case Kind::Scroll: {
+            const auto window = requireWindow();
+            if (!platform::ScrollView::scrollWheel(*window, *step.point, step.vector)) {
+                why = "nothing under the point scrolls that way";
+                return false;
+            }
+            return true;
+        }
+        case Kind::Drag: {
+            const auto window = requireWindow();
+            const Point from = *step.point, to = step.vector;
+            window->touchDown(from);
+            for (int i = 1; i <= kDragSteps; ++i) {
+                const double t = double(i) / kDragSteps;
+                window->touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                loop.runUntilIdle();
+            }
+            window->touchUp(to);
+            return true;
+        }
+        case Kind::Background: {
+            auto& application = platform::Application::shared();
+            application.enterBackground();
+            waitIdle();
+            application.enterForeground();
+            return true;
+        }
+        case Kind::Show: {
+            const auto window = requireWindow();
+            if (!platform::StoryboardRegistry::shared().hasScene(step.target, step.text)) {
+                why = "no scene \"" + step.text + "\" in the storyboard \"" + step.target + "\"";
+                return false;
+            }
+            auto controller =
+                platform::Storyboard::named(step.target)->instantiateViewControllerWithIdentifier(step.text);
+            if (auto top = window->topPresentedViewController()) {
+                top->presentViewController(controller, false);
+            } else {
+                window->setRootViewController(controller);
+            }
+            return true;
+        }
+        case Kind::Snapshot: {
+            const auto window = requireWindow();
+            const auto path = out_ / (step.text + ".png");
+            if (!render::savePng(renderer_.render(*window, platform::Screen::main().scale()), path)) {
+                why = "cannot write " + path.string();
+                return false;
+            }
+            result.snapshots.push_back(path);
+            return true;
+        }
+    }
+    return false;
+}

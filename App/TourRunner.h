@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/TourScript.h"
+
+namespace platform {
+class Window;
+}
+namespace render {
+class FrameRenderer;
+}
+class CountingHttpClient;
+
+// Follows a tour on the running app: each step acts as a user would (through the window's
+// touches and the focused text field's keys), then waits until the app is idle; snapshots
+// are painted at the screen's scale into the output folder.
+class TourRunner {
+public:
+    struct Result {
+        std::vector<std::filesystem::path> snapshots;
+        std::vector<std::string> skipped;  // optional steps that could not run
+    };
+
+    TourRunner(render::FrameRenderer& renderer, CountingHttpClient& http,
+               std::function<std::shared_ptr<platform::Window>()> window, std::filesystem::path out);
+
+    // Throws std::runtime_error when a step that is not optional cannot run (or, with
+    // `strict`, any step).
+    Result run(const TourScript& script, bool strict = false);
+
+    // Runs the main loop until nothing is ready, no request is in flight and no timer is due
+    // within a short while (a transition's end), or until the time limit.
+    void waitIdle();
+
+private:
+    // False when the step cannot run; `why` then says why.
+    bool perform(const TourStep& step, Result& result, std::string& why);
+    std::shared_ptr<platform::Window> requireWindow();
+
+    render::FrameRenderer& renderer_;
+    CountingHttpClient& http_;
+    std::function<std::shared_ptr<platform::Window>()> window_;
+    std::filesystem::path out_;
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the client against a local Sandbox server: ./dev run calls this with the build folder.
+#   App/run.sh <build-folder>
+# Starts build/Sandbox/sandbox on a free port, then the desktop client when a display is
+# available (X11 or Wayland, or under xvfb-run), else the headless tour with the default tour,
+# and stops the Sandbox when the client or the tour ends.
+set -euo pipefail
+build=$(cd "${1:?usage: App/run.sh <build-folder>}" && pwd)
+run="$build/run"
+mkdir -p "$run"
+
+sandbox_log="$run/sandbox.log"
+"$build/Sandbox/sandbox" --port 0 --state "$run/sandbox-state" >"$sandbox_log" 2>&1 &
+sandbox_pid=$!
+stop_sandbox() { kill "$sandbox_pid" 2>/dev/null || true; wait "$sandbox_pid" 2>/dev/null || true; }
+trap stop_sandbox EXIT
+
+config=""
+for _ in $(seq 1 200); do
+    line=$(grep -m1 '^sandbox listening on ' "$sandbox_log" || true)
+    if [ -n "$line" ]; then
+        config=${line##* config }
+        break
+    fi
+    if ! kill -0 "$sandbox_pid" 2>/dev/null; then break; fi
+    sleep 0.1
+done
+if [ -z "$config" ]; then
+    echo "The Sandbox server did not start:" >&2
+    cat "$sandbox_log" >&2
+    exit 1
+fi
+echo "${line}"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # The app's home folder is kept between runs, as on a phone.
+    "$build/App/client" --config "$config" --home "$run/client-home"
+else
+    # No display: the tour runs from a fresh home and writes its snapshots.
+    rm -rf "$run/tour-home" "$run/tour"
+    "$build/App/tour" --config "$config" --home "$run/tour-home" --out "$run/tour"
+    echo "No display: the default tour's snapshots are in $run/tour"
+fi
