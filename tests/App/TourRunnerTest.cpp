@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "App/CountingHttpClient.h"
+#include "App/TourRunner.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/Window.h"
+#include "Render/FrameRenderer.h"
+#include "Render/ImageLibrary.h"
+
+namespace {
+
+using namespace platform;
+
+// A tour over a small form: a field, a button that writes what was typed into a label.
+class TourRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_shared<Window>();
+        window->setBackgroundColor(Color::white());
+        field = std::make_shared<TextField>(Rect{20, 100, 335, 40});
+        field->setPlaceholder("手机号");
+        window->addSubview(field);
+        auto button = std::make_shared<Button>(Rect{20, 160, 335, 44});
+        button->setTitle("确定");
+        button->setBackgroundColor(Color::blue());
+        button->addAction(ControlEvent::TouchUpInside,
+                          [this](Control&) { echo->setText("已输入 " + field->text()); });
+        window->addSubview(button);
+        echo = std::make_shared<Label>(Rect{20, 220, 335, 30});
+        window->addSubview(echo);
+        window->makeKeyAndVisible();
+    }
+
+    TourRunner::Result run(const char* steps, bool strict = false) {
+        TourRunner runner(
+            renderer, http, [this] { return window; }, scope.home() / "shots");
+        return runner.run(TourScript::parse(Value::parse(std::string(R"({"steps": [)") + steps + "]}")),
+                          strict);
+    }
+
+    platform::testing::PlatformTestScope scope;
+    render::FrameRenderer renderer{std::make_shared<render::ImageLibrary>()};
+    CountingHttpClient http{HttpClient::sharedPtr()};
+    std::shared_ptr<Window> window;
+    std::shared_ptr<TextField> field;
+    std::shared_ptr<Label> echo;
+};
+
+TEST_F(TourRunnerTest, TypesTapsAndSnapshotsAsAUserWould) {
+    const auto result = run(R"({"type": "138", "into": "手机号"}, {"key": "backspace"}, {"tap": "确定"},
+                               {"snapshot": "done"})");
+    EXPECT_EQ(field->text(), "13");
+    EXPECT_EQ(echo->text(), "已输入 13");
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    const QImage shot(QString::fromStdString(result.snapshots[0].string()));
+    EXPECT_EQ(shot.size(), QSize(750, 1334));
+}
+
+TEST_F(TourRunnerTest, OptionalStepsThatCannotRunAreSkippedOthersStopTheTour) {
+    const auto result = run(R"({"tap": "不存在", "optional": true}, {"snapshot": "after"})");
+    EXPECT_EQ(result.skipped.size(), 1u);
+    EXPECT_EQ(result.snapshots.size(), 1u);
+    EXPECT_THROW(run(R"({"tap": "不存在"})"), std::runtime_error);
+    EXPECT_THROW(run(R"({"tap": "不存在", "optional": true})", true), std::runtime_error);
+    EXPECT_THROW(run(R"({"key": "return"})"), std::runtime_error);  // nothing is being edited
+}
+
+TEST_F(TourRunnerTest, WaitingLetsTimersFire) {
+    bool fired = false;
+    ScopedTimer timer = RunLoop::main().postAfter(std::chrono::seconds(2), [&] { fired = true; });
+    run(R"({"wait": 1})");
+    EXPECT_FALSE(fired);
+    run(R"({"wait": 1.5})");
+    EXPECT_TRUE(fired);
+}
+
+}  // namespace

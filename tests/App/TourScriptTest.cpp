@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "App/TourScript.h"
+
+namespace {
+
+using Kind = TourStep::Kind;
+
+TourStep only(const char* step) {
+    return TourScript::parse(platform::Value::parse(std::string(R"({"steps": [)") + step + "]}")).steps.at(0);
+}
+
+TEST(TourScriptTest, ReadsEveryKindOfStep) {
+    EXPECT_EQ(only(R"({"wait": "idle"})").kind, Kind::WaitIdle);
+    const TourStep wait = only(R"({"wait": 1.5})");
+    EXPECT_EQ(wait.kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(wait.seconds, 1.5);
+    const TourStep tapText = only(R"({"tap": "登录", "optional": true})");
+    EXPECT_EQ(tapText.kind, Kind::Tap);
+    EXPECT_EQ(tapText.text, "登录");
+    EXPECT_TRUE(tapText.optional);
+    const TourStep tapPoint = only(R"({"tap": [10, 20]})");
+    ASSERT_TRUE(tapPoint.point.has_value());
+    EXPECT_EQ(*tapPoint.point, (platform::Point{10, 20}));
+    const TourStep type = only(R"({"type": "123", "into": "手机号"})");
+    EXPECT_EQ(type.kind, Kind::Type);
+    EXPECT_EQ(type.target, "手机号");
+    const TourStep scroll = only(R"({"scroll": [0, 300]})");
+    EXPECT_EQ(scroll.vector, (platform::Point{0, 300}));
+    EXPECT_TRUE(scroll.point.has_value());  // the middle of the screen when not given
+    const TourStep drag = only(R"({"drag": [[300, 400], [40, 400]]})");
+    EXPECT_EQ(*drag.point, (platform::Point{300, 400}));
+    EXPECT_EQ(drag.vector, (platform::Point{40, 400}));
+    EXPECT_EQ(only(R"({"key": "return"})").kind, Kind::Key);
+    EXPECT_EQ(only(R"({"background": true})").kind, Kind::Background);
+    const TourStep show = only(R"({"show": "WidgetGallery", "storyboard": "Gallery"})");
+    EXPECT_EQ(show.text, "WidgetGallery");
+    EXPECT_EQ(show.target, "Gallery");
+    EXPECT_EQ(only(R"({"snapshot": "01-login"})").text, "01-login");
+}
+
+TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
+    const char* bad[] = {
+        R"({"jump": 1})",                // no known action
+        R"({"wait": "forever"})",        // neither idle nor seconds
+        R"({"wait": -1})",               // time does not run backwards
+        R"({"tap": [1]})",               // half a point
+        R"({"key": "escape"})",          // only return and backspace
+        R"({"drag": [[1, 2]]})",         // a drag needs two points
+        R"({"snapshot": "../escape"})",  // snapshots stay in the output folder
+        R"({"snapshot": "a/b"})",
+        R"("tap")",  // not an object
+    };
+    for (const char* step : bad) EXPECT_THROW(only(step), std::runtime_error) << step;
+    EXPECT_THROW(TourScript::parse(platform::Value::parse(R"({"name": "x"})")), std::runtime_error);
+}
+
+TEST(TourScriptTest, TheDefaultTourIsReadable) {
+    const TourScript tour =
+        TourScript::load(std::filesystem::path(std::getenv("JJ_SOURCE_DIR")) / "App/tours/default.json");
+    EXPECT_EQ(tour.name, "default");
+    EXPECT_FALSE(tour.steps.empty());
+    EXPECT_EQ(tour.steps.front().kind, Kind::Snapshot);
+}
+
+}  // namespace
