@@ -56,8 +56,9 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
 }
 
 TEST(TourScriptTest, TheDefaultTourIsReadable) {
-    const TourScript tour =
-        TourScript::load(std::filesystem::path(std::getenv("JJ_SOURCE_DIR")) / "App/tours/default.json");
+    // The repository's root, three folders up from this file.
+    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const TourScript tour = TourScript::load(root / "App/tours/default.json");
     EXPECT_EQ(tour.name, "default");
     EXPECT_FALSE(tour.steps.empty());
     EXPECT_EQ(tour.steps.front().kind, Kind::Snapshot);

@@ -25,9 +25,7 @@ class RenderScope {
 public:
     RenderScope() {
         platform::TextMeasurer::install(std::make_shared<QtTextMeasurer>());
-        const char* source = std::getenv("JJ_SOURCE_DIR");
-        library_ = std::make_shared<ImageLibrary>(source ? std::filesystem::path(source) / "Resources/images"
-                                                         : ImageLibrary::defaultFolder());
+        library_ = std::make_shared<ImageLibrary>(ImageLibrary::defaultFolder());
         library_->registerSizes(platform.images());
         renderer_ = std::make_unique<FrameRenderer>(library_);
         window = std::make_shared<platform::Window>();
