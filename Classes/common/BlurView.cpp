@@ -32,7 +32,8 @@ void boxSums(int count, int box, Read at, Write put) {
 }  // namespace
 
 BlurView::BlurView(const Rect& frame) : View(frame) {
-    imageView_ = std::make_shared<ImageView>(frame);
+    // The picture fills the cover wherever the cover is placed.
+    imageView_ = std::make_shared<ImageView>(Rect{0, 0, frame.width(), frame.height()});
     std::optional<ScreenSnapshot> blurred;
     if (const auto snapshot = getCurrentImage()) blurred = blurryImage(*snapshot, kBlurLevel);
     if (blurred) {

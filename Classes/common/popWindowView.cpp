@@ -24,6 +24,7 @@ popWindowView::popWindowView(const Rect& frame) : View(frame) {
     backBtn->setTitle("×");
     backBtn->setTitleColor(Color::lightGray());
     backBtn->titleLabel()->setFont(Font::boldSystemFont(40));
+    backBtn->titleLabel()->setLineBreakMode(LineBreakMode::Clipping);  // one glyph larger than its box
     contentView->addSubview(backBtn);
 
     goBtn = std::make_shared<Button>(Rect{20, 100, contentWidth - 40, 50});

@@ -109,5 +109,10 @@ TEST(BlurViewTest, HeadlessOrFailedBlurStillCoversTheWindow) {
         EXPECT_EQ(window->hitTest({100, 100}), cover) << "the cover takes the touches";
         cover->removeFromSuperview();
     }
+    // A cover placed away from the origin still covers its own place.
+    auto partial = std::make_shared<BlurView>(Rect{16, 300, 343, 80});
+    window->addSubview(partial);
+    EXPECT_EQ(partial->imageView()->convertRectToView(partial->imageView()->bounds(), nullptr),
+              (Rect{16, 300, 343, 80}));
     EXPECT_FALSE(ScreenSnapshots::hasProvider()) << "the test's provider is gone again";
 }
