@@ -1,9 +1,12 @@
 #include "Classes/common/SharePanel.h"
 
+#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
+#include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
 
 using namespace platform;
 
@@ -246,7 +249,18 @@ void SharePanel::slideUp() {
 }
 
 void SharePanel::showInView(View& view) {
-    view.addSubview(sharedSelf<View>());
+    // The sheet covers the whole main window, not only the caller's view.
+    std::shared_ptr<View> host;
+    if (const auto appDelegate = Application::shared().delegate()) {
+        if (const auto window = appDelegate->window()) {
+            if (const auto root = window->rootViewController()) host = root->view();
+        }
+    }
+    if (host) {
+        host->addSubview(sharedSelf<View>());
+    } else {
+        view.addSubview(sharedSelf<View>());
+    }
 }
 
 void SharePanel::tappedCancel() {

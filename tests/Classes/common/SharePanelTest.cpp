@@ -6,6 +6,8 @@
 
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 
 using namespace platform;
@@ -49,6 +51,13 @@ class FollowOnly : public SharePanelDelegate {
 public:
     int follows = 0;
     void didClickOnGZButtonIndex(int64_t) override { ++follows; }
+};
+
+// The application delegate with its main window.
+class AppDelegate : public ApplicationDelegate {
+public:
+    std::shared_ptr<Window> mainWindow;
+    std::shared_ptr<Window> window() const override { return mainWindow; }
 };
 
 struct Fixture {
@@ -215,4 +224,20 @@ TEST(SharePanelTest, ListFormReportsEveryButtonByPosition) {
     EXPECT_EQ(second->SharePanelHeight(), 140);
     f.tapCentre(*second->listButtons()[1]);
     EXPECT_EQ(f.screen->told, (std::vector<std::string>{"cancel", "button 1"}));
+}
+
+TEST(SharePanelTest, ShowInViewCoversTheMainWindowsRootScreen) {
+    Fixture f;
+    auto appDelegate = std::make_shared<AppDelegate>();
+    appDelegate->mainWindow = std::make_shared<Window>();
+    auto root = std::make_shared<ViewController>();
+    appDelegate->mainWindow->setRootViewController(root);
+    Application::shared().setDelegate(appDelegate);
+
+    auto callerView = std::make_shared<View>(Rect{0, 100, 375, 200});
+    root->view()->addSubview(callerView);
+    auto panel = SharePanel::initWithTitle("分享到", f.screen, "取消", {"weixin", "weixinpengyouquan"});
+    panel->showInView(*callerView);
+    EXPECT_EQ(panel->superview(), root->view()) << "whatever view is passed";
+    EXPECT_EQ(panel->frame(), (Rect{0, 0, 375, 667}));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/ViewController.h"
+
+// A debug screen that shows every widget of the app in a scroll view (see WidgetGallery), for
+// the tour's snapshots. Not reachable by users.
+class WidgetGalleryViewController : public platform::ViewController {
+public:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+    const std::shared_ptr<platform::ScrollView>& galleryView() const { return galleryView_; }
+
+private:
+    std::shared_ptr<platform::ScrollView> galleryView_;
+};
