@@ -1,8 +1,14 @@
 #include "Classes/common/WidgetGalleryViewController.h"
 
 #include "Classes/common/WidgetGallery.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
+
+void WidgetGalleryViewController::registerScene() {
+    Storyboard::registerScene(kStoryboard, kIdentifier,
+                              [] { return std::make_shared<WidgetGalleryViewController>(); });
+}
 
 void WidgetGalleryViewController::viewDidLoad() {
     setTitle("控件");

@@ -9,6 +9,13 @@
 // the tour's snapshots. Not reachable by users.
 class WidgetGalleryViewController : public platform::ViewController {
 public:
+    static constexpr const char* kStoryboard = "Gallery";
+    static constexpr const char* kIdentifier = "WidgetGallery";
+
+    // Registers the screen as the scene "WidgetGallery" of the storyboard "Gallery", where the
+    // tour opens it; the client calls this with its other scenes at start.
+    static void registerScene();
+
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 

@@ -17,6 +17,7 @@
 #include "Classes/common/popWindowView.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -66,4 +67,11 @@ TEST(WidgetGalleryTest, ShowsEveryWidgetInAScrollView) {
     EXPECT_GT(gallery->galleryView()->contentSize().height, 667 * 3);
     EXPECT_EQ(gallery->galleryView()->frame(), (Rect{0, 0, 375, 667}));
     EXPECT_TRUE(driver.shows("进度环"));
+}
+
+TEST(WidgetGalleryTest, TheTourOpensItFromTheGalleryStoryboard) {
+    PlatformTestScope scope;
+    WidgetGalleryViewController::registerScene();
+    const auto scene = Storyboard::named("Gallery")->instantiateViewControllerWithIdentifier("WidgetGallery");
+    EXPECT_TRUE(std::dynamic_pointer_cast<WidgetGalleryViewController>(scene));
 }
