@@ -10,6 +10,7 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/PageControl.h"
 #include "Platform/UIKit/ProgressView.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/SegmentedControl.h"
 #include "Platform/UIKit/Switch.h"
 #include "Render/QtConversions.h"
@@ -181,7 +182,40 @@ void paintSystemButtonGlyph(platform::Button& button, const QRectF& bounds, QPai
     painter.restore();
 }
 
+// The thin bars that show where the visible part lies in the content, while it moves.
+void paintScrollIndicators(platform::ScrollView& scroll, const QRectF& bounds, QPainter& painter) {
+    if (!scroll.isTracking() && !scroll.isDragging() && !scroll.isDecelerating()) return;
+    const platform::Size content = scroll.contentSize();
+    const QColor ink(0, 0, 0, 90);
+    constexpr double kThickness = 2.5, kInset = 2.5, kMinimum = 20;
+    if (scroll.showsVerticalScrollIndicator() && content.height > bounds.height() && bounds.height() > 0) {
+        const double track = bounds.height() - 2 * kInset;
+        const double length = std::max(kMinimum, track * bounds.height() / content.height);
+        const double share = std::clamp(bounds.y() / (content.height - bounds.height()), 0.0, 1.0);
+        const QRectF bar(bounds.right() - kInset - kThickness, bounds.y() + kInset + (track - length) * share,
+                         kThickness, length);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawRoundedRect(bar, kThickness / 2, kThickness / 2);
+    }
+    if (scroll.showsHorizontalScrollIndicator() && content.width > bounds.width() && bounds.width() > 0) {
+        const double track = bounds.width() - 2 * kInset;
+        const double length = std::max(kMinimum, track * bounds.width() / content.width);
+        const double share = std::clamp(bounds.x() / (content.width - bounds.width()), 0.0, 1.0);
+        const QRectF bar(bounds.x() + kInset + (track - length) * share,
+                         bounds.bottom() - kInset - kThickness, length, kThickness);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawRoundedRect(bar, kThickness / 2, kThickness / 2);
+    }
+}
+
 }  // namespace
+
+void paintViewOverlay(platform::View& view, const QRectF& bounds, PaintContext& context) {
+    if (auto* scroll = dynamic_cast<platform::ScrollView*>(&view))
+        paintScrollIndicators(*scroll, bounds, context.painter);
+}
 
 bool paintControlContent(platform::View& view, const QRectF& bounds, PaintContext& context) {
     QPainter& painter = context.painter;

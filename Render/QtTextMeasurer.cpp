@@ -37,8 +37,4 @@ double QtTextMeasurer::lineHeight(const platform::Font& font) const {
     return fontMetrics(font).height();
 }
 
-double QtTextMeasurer::ascent(const platform::Font& font) {
-    return fontMetrics(font).ascent();
-}
-
 }  // namespace render

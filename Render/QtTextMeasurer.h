@@ -20,9 +20,6 @@ public:
     double textWidth(std::u32string_view text, const platform::Font& font) const override;
     double lineHeight(const platform::Font& font) const override;
 
-    // Where the baseline lies below the top of a line of this font.
-    static double ascent(const platform::Font& font);
-
 private:
     using Advances = std::unordered_map<char32_t, double>;
     Advances& advancesFor(const platform::Font& font) const;

@@ -102,7 +102,7 @@ void paintText(QPainter& painter, const TextBlock& block, const QRectF& box) {
         double x = alignedX(alignment, box, layout.lineWidths[i]);
         for (const Run& run : runs) {
             painter.setFont(qtFont(run.font));
-            painter.setPen(qtColor(run.color, block.opacity));
+            painter.setPen(qtColor(run.color));
             painter.drawText(QPointF(x, y + baseline),
                              QString::fromUcs4(run.chars.data(), qsizetype(run.chars.size())));
             x += measurer.textWidth(run.chars, run.font);

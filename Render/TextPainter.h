@@ -24,7 +24,6 @@ struct TextBlock {
     platform::TextAlignment alignment = platform::TextAlignment::Natural;
     double lineSpacing = 0;
     VerticalPlacement placement = VerticalPlacement::Center;
-    double opacity = 1;
 };
 
 // Paints the lines of `block.layout` in `box`: each line placed by the alignment and drawn in

@@ -2,7 +2,6 @@
 
 #include "Platform/UIKit/ImageView.h"
 #include "Render/ImagePainter.h"
-#include "Render/QtConversions.h"
 
 namespace render {
 

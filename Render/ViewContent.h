@@ -16,6 +16,9 @@ namespace render {
 // progress bars. `bounds` is the view's bounds. Views of other kinds show nothing more.
 void paintViewContent(platform::View& view, const QRectF& bounds, PaintContext& context);
 
+// What a view shows over its subviews: a scroll view's indicators while the user scrolls it.
+void paintViewOverlay(platform::View& view, const QRectF& bounds, PaintContext& context);
+
 // The kinds, one by one (TextContent.cpp and ControlContent.cpp).
 bool paintTextContent(platform::View& view, const QRectF& bounds, PaintContext& context);
 bool paintControlContent(platform::View& view, const QRectF& bounds, PaintContext& context);

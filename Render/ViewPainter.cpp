@@ -84,6 +84,10 @@ void ViewPainter::paintView(platform::View& view, double opacity, const QRectF& 
         childOpacity *= kHighlightOpacity;
     const auto subviews = view.subviews();
     for (const auto& subview : subviews) paintView(*subview, childOpacity, childVisible);
+    if (shown) {
+        painter.setOpacity(opacity);
+        paintViewOverlay(view, bounds, context_);
+    }
 
     if (shown && view.borderWidth() > 0 && !view.borderColor().isClear()) {
         painter.setOpacity(opacity);

@@ -110,3 +110,22 @@ TEST_F(TablePaintTest, ScrolledPastTheMarkedRowItIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablePaintTest, TheScrollIndicatorShowsOnlyWhileTheFingerMovesTheTable) {
+    const QRectF indicatorLane(375 - 6, kBarHeight, 6, 667 - kBarHeight);
+    auto greyBar = [](QColor c) { return c.red() < 200 && std::abs(c.red() - c.blue()) < 10; };
+    scope.window->touchDown({200, 500});
+    for (double y = 490; y >= 300; y -= 10) scope.window->touchMove({200, y});
+    ASSERT_TRUE(table->isDragging());
+    const auto dragging = render::testing::inkBox(scope.paint(), greyBar, indicatorLane);
+    ASSERT_TRUE(dragging.has_value());
+    EXPECT_LT(dragging->height(), 200);  // a short bar: the view shows a small part of 100 rows
+
+    scope.window->touchUp({200, 300});
+    scope.platform.runUntilIdle();
+    EXPECT_FALSE(render::testing::inkBox(scope.paint(), greyBar, indicatorLane).has_value());
+}
+
+}  // namespace
