@@ -1,0 +1,186 @@
+#include "Classes/home/HomeListCell.h"
+
+#include "Classes/home/HomeLayoutScale.h"
+#include "Platform/UIKit/Color.h"
+#include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/Image.h"
+
+using namespace platform;
+
+namespace {
+
+const Color kGreyText = Color::rgb255(118, 118, 118);
+const Color kRateOrange = Color::rgb255(238, 115, 47);
+
+// The placeholder of a floor's product image, by floor type; none for the other types.
+const char* placeholderForFloorType(int64_t floorType) {
+    switch (floorType) {
+        case 1:
+            return "zhaocj";
+        case 2:
+            return "yitongj";
+        case 3:
+            return "jingjb";
+        default:
+            return nullptr;
+    }
+}
+
+// A view sized to its content, placed by one horizontal and one vertical rule.
+void place(View& view, double x, double y) {
+    const Size size = view.sizeThatFits({});
+    view.setFrame({x, y, size.width, size.height});
+}
+
+}  // namespace
+
+HomeListCell::HomeListCell(TableViewCellStyle style, const std::string& reuseIdentifier)
+    : TableViewCell(style, reuseIdentifier),
+      title(std::make_shared<Label>()),
+      lineView(std::make_shared<View>()),
+      shopView(std::make_shared<ImageView>()),
+      shopName(std::make_shared<Label>()),
+      earningsLable(std::make_shared<Label>()),
+      earningsName(std::make_shared<Label>()),
+      expiresLable(std::make_shared<Label>()),
+      monthLable(std::make_shared<Label>()),
+      percent(std::make_shared<Label>()),
+      term(std::make_shared<Label>()),
+      imgLable(Button::withType(ButtonType::Custom)),
+      imgRight(std::make_shared<ImageView>()),
+      imgLeft(std::make_shared<ImageView>()),
+      huoqiLable(std::make_shared<Label>()) {
+    lineView->setBackgroundColor(Color::gray());
+    const std::shared_ptr<View> views[] = {title,        lineView,     shopView,   shopName,  earningsLable,
+                                           earningsName, expiresLable, monthLable, percent,   term,
+                                           imgLable,     imgRight,     imgLeft,    huoqiLable};
+    for (const auto& view : views) contentView()->addSubview(view);
+}
+
+std::shared_ptr<HomeListCell> HomeListCell::listCellWithTableView(TableView& tableView) {
+    if (auto cell = std::dynamic_pointer_cast<HomeListCell>(
+            tableView.dequeueReusableCellWithIdentifier(kReuseIdentifier)))
+        return cell;
+    return std::make_shared<HomeListCell>(TableViewCellStyle::Default, kReuseIdentifier);
+}
+
+void HomeListCell::setData(const DataModel& model, const std::string& String) {
+    title->setFont(Font::systemFont(16));
+    title->setText(model.floorName);
+
+    lineView->setBackgroundColor(Color::rgb255(242, 242, 242));
+    shopView->setBackgroundColor(Color::clear());
+
+    shopName->setFont(Font::systemFont(12));
+    shopName->setText(model.productName);
+    shopName->setTextColor(kGreyText);
+
+    earningsLable->setText(model.yieldRateCN);
+    earningsLable->setTextAlignment(TextAlignment::Center);
+    earningsLable->setFont(Font::named("Helvetica", 33));
+    earningsLable->setTextColor(kRateOrange);
+
+    earningsName->setText("年化收益率");
+    earningsName->setTextColor(kGreyText);
+    earningsName->setFont(Font::systemFont(12));
+    earningsName->setTextAlignment(TextAlignment::Center);
+
+    percent->setText("%");
+    percent->setTextColor(kRateOrange);
+    percent->setFont(Font::systemFont(12));
+
+    expiresLable->setFont(Font::systemFont(23));
+    expiresLable->setText(std::to_string(model.duration));
+
+    huoqiLable->setFont(Font::systemFont(25));
+    huoqiLable->setTextColor(Color::rgba(253 / 255.0, 140 / 255.0, 19 / 155.0, 1));
+
+    if (const char* placeholder = placeholderForFloorType(model.floorType)) {
+        shopView->setImageUrl(model.iconUrl, Image::named(placeholder));
+    } else {
+        // A reused cell must not keep the picture of the floor it showed before.
+        shopView->setImage(Image());
+    }
+
+    monthLable->setText(model.durationUnit == 1 ? "天" : "个月");
+    monthLable->setFont(Font::systemFont(12));
+
+    const bool demand = model.duration == -1;
+    huoqiLable->setText(demand ? "活期" : "");
+    huoqiLable->setHidden(!demand);
+    term->setText(demand ? "" : "期限");
+    term->setHidden(demand);
+    expiresLable->setHidden(demand);
+    monthLable->setHidden(demand);
+
+    term->setTextColor(kGreyText);
+    term->setFont(Font::systemFont(12));
+    term->setTextAlignment(TextAlignment::Center);
+
+    const bool tagged = !String.empty();
+    imgLable->setHidden(!tagged);
+    imgLeft->setHidden(!tagged);
+    imgRight->setHidden(!tagged);
+    if (tagged) {
+        imgRight->setImage(Image::named("biaoqian_right"));
+        imgLeft->setImage(Image::named("biaoqian_left"));
+        imgLable->titleLabel()->setFont(Font::systemFont(12));
+        imgLable->titleLabel()->setTextAlignment(TextAlignment::Center);
+        imgLable->setContentMode(ContentMode::ScaleAspectFit);
+        imgLable->setTitle(String);
+        imgLable->setTitleColor(Color::rgb255(250, 118, 104));
+        imgLable->setBackgroundImage(Image::named("biaoqian_center"));
+    } else {
+        imgLable->setTitle("");
+    }
+
+    setFRame();
+}
+
+void HomeListCell::setFRame() {
+    const double s = homeLayoutScale();
+    const Rect content = contentView()->bounds();
+    const double line = 36 * s;
+
+    place(*title, 15 * s, 10 * s);
+    lineView->setFrame({0, line, content.width(), 1});
+    shopView->setFrame({20 * s, line + 15 * s, 40, 40});
+
+    const Size name = shopName->sizeThatFits({});
+    shopName->setFrame({shopView->frame().midX() - name.width / 2, content.height() - 15 * s - name.height,
+                        name.width, name.height});
+
+    const Size rate = earningsLable->sizeThatFits({});
+    earningsLable->setFrame({content.width() / 2 - rate.width / 2, line + 18 * s, rate.width, rate.height});
+    const Size sign = percent->sizeThatFits({});
+    percent->setFrame(
+        {earningsLable->frame().maxX() + 10 - sign.width, line + 32 * s, sign.width, sign.height});
+
+    const Size unit = monthLable->sizeThatFits({});
+    monthLable->setFrame({content.width() - 20 * s - unit.width, line + 30 * s, unit.width, unit.height});
+    const Size number = expiresLable->sizeThatFits({});
+    expiresLable->setFrame(
+        {monthLable->frame().minX() - 1 - number.width, line + 22 * s, number.width, number.height});
+
+    const Size caption = earningsName->sizeThatFits({});
+    earningsName->setFrame({content.width() / 2 - caption.width / 2,
+                            content.height() - 15 * s - caption.height, caption.width, caption.height});
+    const Size termSize = term->sizeThatFits({});
+    term->setFrame({content.width() - 20 * s - termSize.width, content.height() - 15 * s - termSize.height,
+                    termSize.width, termSize.height});
+
+    const Size tag = imgLable->sizeThatFits({});
+    imgLable->setFrame({content.width() - 12 * s - tag.width, 15 * s, tag.width, tag.height});
+    const double tagMiddle = imgLable->frame().midY();
+    imgLeft->setFrame({imgLable->frame().minX() + 1 - 7, tagMiddle - 7.5, 7, 15});
+    imgRight->setFrame({imgLable->frame().maxX(), tagMiddle - 7.5, 4, 15});
+
+    const Size demand = huoqiLable->sizeThatFits({});
+    huoqiLable->setFrame({content.width() - 15 * s - demand.width, earningsLable->frame().minY() + 5 * s,
+                          demand.width, demand.height});
+}
+
+void HomeListCell::layoutSubviews() {
+    TableViewCell::layoutSubviews();
+    setFRame();
+}
