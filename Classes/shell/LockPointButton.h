@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/UIKit/Button.h"
+
+// One round point of the gesture grid (or of its small preview): a ring that fills with the
+// stroke's colour while the point is selected.
+class LockPointButton : public platform::Button {
+public:
+    explicit LockPointButton(const platform::Rect& frame);
+
+    // The stroke's colour, RGB (122, 203, 241).
+    static platform::Color strokeColor();
+
+protected:
+    void stateDidChange() override;
+
+private:
+    void applyLook();
+};
