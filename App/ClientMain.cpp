@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
         program.launch();
         window.show();
         const int status = qt.exec();
-        platform::Application::shared().terminate();
-        platform::RunLoop::main().runUntilIdle();
+        program.shutdown();
         return status;
     } catch (const platform::ConfigError& error) {
         std::cerr << "client: " << error.what() << "\n";

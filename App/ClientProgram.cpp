@@ -6,6 +6,8 @@
 #include "App/CountingHttpClient.h"
 #include "Classes/common/ScreenSnapshot.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Banner.h"
@@ -63,6 +65,15 @@ void ClientProgram::launch() {
     auto& application = platform::Application::shared();
     application.setDelegate(makeClientAppDelegate());
     application.launch();
+}
+
+void ClientProgram::shutdown() {
+    platform::Application::shared().terminate();
+    platform::RunLoop::main().runUntilIdle();
+    ScreenSnapshots::install({});
+    platform::Application::install(nullptr);
+    platform::RunLoop::main().runUntilIdle();
+    platform::DispatchQueue::installGlobal(nullptr);
 }
 
 std::shared_ptr<platform::Window> ClientProgram::shownWindow() const {

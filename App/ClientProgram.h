@@ -24,6 +24,10 @@ public:
 
     // Gives the application the client's delegate and launches it.
     void launch();
+    // Ends the app in order before the process ends: the delegate hears of the end, the
+    // app's windows and screens (with their timers) go, and the background queue's thread is
+    // joined while everything it may touch is still there.
+    void shutdown();
     // The window the app shows: the key window, else the first one, else the delegate's.
     std::shared_ptr<platform::Window> shownWindow() const;
 

@@ -8,6 +8,7 @@
 #include "App/ClientProgram.h"
 #include "App/TourRunner.h"
 #include "App/TourScript.h"
+#include "Classes/common/WidgetGalleryViewController.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Application.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
 
         ClientProgram program(arguments, argc, argv);
+        // The debug page of the app's widgets, which tours open by its scene name.
+        WidgetGalleryViewController::registerScene();
         program.launch();
         TourRunner runner(
             program.renderer(), program.http(), [&program] { return program.shownWindow(); }, out);
@@ -33,8 +36,7 @@ int main(int argc, char** argv) {
         if (!result.skipped.empty())
             std::cout << "  (" << result.skipped.size()
                       << " optional steps skipped: their screens are not there)\n";
-        platform::Application::shared().terminate();
-        platform::RunLoop::main().runUntilIdle();
+        program.shutdown();
         return 0;
     } catch (const platform::ConfigError& error) {
         std::cerr << "tour: " << error.what() << "\n";

@@ -27,7 +27,6 @@ double arcSweep(double startAngle, double endAngle, bool clockwise) {
 QPainterPath qtPath(const platform::Path& path, platform::FillRule rule) {
     using Kind = platform::PathElement::Kind;
     QPainterPath q;
-    q.setFillRule(rule == platform::FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     // Every element after the first continues from the current point, as on the platform:
     // a line or an arc starts with a line from wherever the last element ended.
     for (const auto& e : path.elements()) {
@@ -68,6 +67,8 @@ QPainterPath qtPath(const platform::Path& path, platform::FillRule rule) {
                 break;
         }
     }
+    // Set last: on an empty path it would start the path with a point at the origin.
+    q.setFillRule(rule == platform::FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     return q;
 }
 

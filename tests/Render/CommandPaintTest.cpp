@@ -33,6 +33,17 @@ TEST(ArcSweepTest, FollowsThePlatformsArcs) {
     }
 }
 
+TEST(ArcSweepTest, AnArcOnItsOwnStartsAtItsStartNotAtTheOrigin) {
+    for (auto rule : {FillRule::NonZero, FillRule::EvenOdd}) {
+        const QPainterPath path = render::qtPath(Path::arc({100, 100}, 50, -pi / 2, 0, true), rule);
+        ASSERT_GT(path.elementCount(), 1);
+        EXPECT_NEAR(path.elementAt(0).x, 100, 1e-9);
+        EXPECT_NEAR(path.elementAt(0).y, 50, 1e-9);
+        EXPECT_NEAR(path.currentPosition().x(), 150, 1e-6);
+        EXPECT_NEAR(path.currentPosition().y(), 100, 1e-6);
+    }
+}
+
 // A quarter ring from 12 o'clock clockwise, filled red, and a blue text, as a progress ring
 // draws itself.
 class QuarterRing : public View {
