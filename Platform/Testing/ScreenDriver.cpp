@@ -8,6 +8,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TabBarController.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 
 namespace platform::testing {
@@ -183,6 +184,24 @@ void ScreenDriver::drag(Point from, Point to, int steps) {
     }
     window_->touchUp(to);
     runUntilIdle();
+}
+
+void ScreenDriver::scroll(ScrollView& view, Point distance) {
+    window_->layoutAndDisplayIfNeeded();
+    const Rect b = view.bounds();
+    const Point from = view.convertPointToView({b.midX(), b.midY()}, nullptr);
+    drag(from, {from.x - distance.x, from.y - distance.y}, 10);
+}
+
+bool ScreenDriver::tapCell(TableView& table, const IndexPath& path) {
+    if (path.section < 0 || path.section >= table.numberOfSections() || path.row < 0 ||
+        path.row >= table.numberOfRowsInSection(path.section)) {
+        return false;
+    }
+    table.scrollToRowAtIndexPath(path, TableViewScrollPosition::None, false);
+    window_->layoutAndDisplayIfNeeded();
+    const auto cell = table.cellForRowAtIndexPath(path);
+    return cell && tap(*cell);
 }
 
 // --- Time ---

@@ -14,7 +14,10 @@
 
 namespace platform {
 class Button;
+class ScrollView;
+class TableView;
 class TextField;
+struct IndexPath;
 }  // namespace platform
 
 namespace platform::testing {
@@ -85,6 +88,12 @@ public:
     bool pressReturn();
     // A finger drag through the window from one point to another.
     void drag(Point from, Point to, int steps = 5);
+    // Drags the scroll view's content by `distance` (positive y shows content further down;
+    // negative y pulls down from the top, as for a refresh) with a finger from its centre.
+    void scroll(ScrollView& view, Point distance);
+    // Scrolls the row into view and taps its cell; false when there is no such row or the
+    // tap went elsewhere.
+    bool tapCell(TableView& table, const IndexPath& path);
 
     // --- Time ---
     void advance(Duration duration);

@@ -95,8 +95,12 @@ bool NavigationBar::showsHairline() const {
 void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items) {
     for (const auto& item : items_) item->setChangeHandler(nullptr);
     items_ = std::move(items);
-    if (const auto top = topItem()) top->setChangeHandler([this] { itemChanged(); });
-    if (const auto back = backItem()) back->setChangeHandler([this] { itemChanged(); });
+    // An item may outlive this bar (its screen moved on), so it holds the bar weakly.
+    const auto handler = [bar = weakSelf<NavigationBar>()] {
+        if (const auto b = bar.lock()) b->itemChanged();
+    };
+    if (const auto top = topItem()) top->setChangeHandler(handler);
+    if (const auto back = backItem()) back->setChangeHandler(handler);
     refresh();
 }
 

@@ -5,12 +5,13 @@
 namespace platform {
 
 BarButtonItem::BarButtonItem(std::string title, Style style, Action action)
-    : title_(std::move(title)), style_(style), action_(std::move(action)) {}
+    : title_(std::move(title)), style_(style), action_(std::make_shared<Action>(std::move(action))) {}
 
 BarButtonItem::BarButtonItem(Image image, Style style, Action action)
-    : image_(std::move(image)), style_(style), action_(std::move(action)) {}
+    : image_(std::move(image)), style_(style), action_(std::make_shared<Action>(std::move(action))) {}
 
-BarButtonItem::BarButtonItem(std::shared_ptr<View> customView) : customView_(std::move(customView)) {}
+BarButtonItem::BarButtonItem(std::shared_ptr<View> customView)
+    : action_(std::make_shared<Action>()), customView_(std::move(customView)) {}
 
 void BarButtonItem::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -27,11 +28,11 @@ std::shared_ptr<View> BarButtonItem::view() {
         button_->titleLabel()->setFont(style_ == Style::Done ? Font::boldSystemFont(17)
                                                              : Font::systemFont(17));
         button_->setEnabled(enabled_);
-        // The item holds the button; the button's action must not hold the item.
-        button_->addAction(ControlEvent::TouchUpInside, [this](Control&) {
-            if (action_) {
-                const auto action = action_;  // the action may replace itself
-                action();
+        button_->addAction(ControlEvent::TouchUpInside, [action = std::weak_ptr<Action>(action_)](Control&) {
+            const auto shared = action.lock();
+            if (shared && *shared) {
+                const auto run = *shared;  // the action may replace itself
+                run();
             }
         });
         button_->sizeToFit();

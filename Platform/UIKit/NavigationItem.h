@@ -27,7 +27,7 @@ public:
     const Image& image() const { return image_; }
     Style style() const { return style_; }
     const std::shared_ptr<View>& customView() const { return customView_; }
-    void setAction(Action action) { action_ = std::move(action); }
+    void setAction(Action action) { *action_ = std::move(action); }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
@@ -39,7 +39,8 @@ private:
     std::string title_;
     Image image_;
     Style style_ = Style::Plain;
-    Action action_;
+    // Shared with the button made for the item, which may outlive the item in a view tree.
+    std::shared_ptr<Action> action_;
     std::shared_ptr<View> customView_;
     std::shared_ptr<Button> button_;
     bool enabled_ = true;

@@ -51,7 +51,12 @@ TabBar::TabBar()
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
     for (const auto& item : items_) item->setChangeHandler(nullptr);
     items_ = std::move(items);
-    for (const auto& item : items_) item->setChangeHandler([this] { refresh(); });
+    // An item may outlive this bar, so it holds the bar weakly.
+    for (const auto& item : items_) {
+        item->setChangeHandler([bar = weakSelf<TabBar>()] {
+            if (const auto b = bar.lock()) b->refresh();
+        });
+    }
     rebuild();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/View.h"
 
 namespace platform {
@@ -59,6 +60,9 @@ public:
     void makeKeyWindow();
     bool isKeyWindow() const;
     bool isVisibleWindow() const { return visible_; }
+    // The status bar's style while this window shows: what the controller it shows prefers
+    // (asking down through its containers), else the application's.
+    StatusBarStyle statusBarStyle() const;
 
     // The process-wide progress HUD and drop-down banner are drawn over everything on the
     // key window: what shows there now, or null (also on any other window). While a HUD with

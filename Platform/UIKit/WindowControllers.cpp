@@ -75,6 +75,11 @@ bool Window::isKeyWindow() const {
     return Application::shared().keyWindow().get() == this;
 }
 
+StatusBarStyle Window::statusBarStyle() const {
+    if (const auto top = topPresentedViewController()) return top->effectiveStatusBarStyle();
+    return Application::shared().statusBarStyle();
+}
+
 const ProgressHUD::Item* Window::progressHUD() const {
     return isKeyWindow() ? ProgressHUD::current() : nullptr;
 }

@@ -118,6 +118,8 @@ TEST(AppearanceTest, ReplacingTheWindowRootTakesTheOldRootAndWhatItPresentedOffT
     ScreenDriver app(f.scope, f.screen("Root"));
     auto root = app.window().rootViewController();
     root->presentViewController(lock, false);
+    auto cover = std::make_shared<View>(app.window().bounds());  // an overlay on the window
+    app.window().addSubview(cover);
     take(f.log);
 
     auto launch = std::make_shared<NavigationController>(f.screen("Launch"));
@@ -127,4 +129,6 @@ TEST(AppearanceTest, ReplacingTheWindowRootTakesTheOldRootAndWhatItPresentedOffT
     EXPECT_EQ(lock->viewIfLoaded()->window(), nullptr);
     EXPECT_EQ(root->viewIfLoaded()->window(), nullptr);
     EXPECT_EQ(launch->view()->window(), app.windowPtr());
+    EXPECT_EQ(app.window().subviews(),
+              (std::vector<std::shared_ptr<View>>{launch->view(), cover}));  // overlays stay on top
 }

@@ -23,6 +23,11 @@ std::shared_ptr<ViewController> titled(const std::string& title) {
 
 class Detail : public ViewController {};
 
+class LightScreen : public ViewController {
+public:
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+};
+
 }  // namespace
 
 TEST(NavigationTest, APresentationFromBeneathLandsOnTheTopMostPresentedController) {
@@ -78,6 +83,10 @@ TEST(NavigationTest, AScreenThatHidesTheBottomBarHidesTheTabBarUntilItIsPopped) 
     app.advance(1s);
     EXPECT_TRUE(shell->tabBar().isHidden());
     EXPECT_EQ(stack->firstViewControllerOfClass<Detail>(), detail);
+
+    EXPECT_EQ(app.window().statusBarStyle(), StatusBarStyle::Default);
+    stack->pushViewController(std::make_shared<LightScreen>(), false);  // the top screen decides
+    EXPECT_EQ(app.window().statusBarStyle(), StatusBarStyle::LightContent);
 
     stack->popToRootViewController(true);
     EXPECT_FALSE(shell->tabBar().isHidden());
