@@ -65,6 +65,11 @@ void NavigationBar::setBarTintColor(std::optional<Color> color) {
     }
 }
 
+void NavigationBar::setTintColor(std::optional<Color> color) {
+    View::setTintColor(std::move(color));
+    refresh();
+}
+
 void NavigationBar::setTranslucent(bool translucent) {
     translucent_ = translucent;
     setBarTintColor(barTint_);

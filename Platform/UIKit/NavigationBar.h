@@ -31,6 +31,8 @@ public:
     // The bar's colour; without one the platform's light translucent grey.
     const std::optional<Color>& barTintColor() const { return barTint_; }
     void setBarTintColor(std::optional<Color> color);
+    // The colour of the back button and of the buttons the bar makes for its items.
+    void setTintColor(std::optional<Color> color);
     // Translucent bars let the content run underneath; opaque ones push it below the bar.
     bool isTranslucent() const { return translucent_; }
     void setTranslucent(bool translucent);

@@ -109,10 +109,11 @@ void NavigationController::stackChanged() {
 void NavigationController::changeTop(std::shared_ptr<ViewController> oldTop,
                                      const std::vector<std::shared_ptr<ViewController>>& gone, bool animated,
                                      const char* name) {
-    syncBar();
     const auto newTop = topViewController();
+    // The new screen styles the bar as its view loads; the bar then shows its item.
+    if (newTop && newTop != oldTop && isViewLoaded()) newTop->loadViewIfNeeded();
+    syncBar();
     if (oldTop != newTop) {
-        if (newTop && isViewLoaded()) newTop->loadViewIfNeeded();
         detail::AppearanceTransition::Change change;
         change.name = name;
         change.animated = animated && isViewLoaded();

@@ -70,6 +70,11 @@ void TabBar::setBarTintColor(std::optional<Color> color) {
     background_->setBackgroundColor(barTint_ ? *barTint_ : Color::withWhite(0.97, translucent_ ? 0.85 : 1));
 }
 
+void TabBar::setTintColor(std::optional<Color> color) {
+    View::setTintColor(std::move(color));
+    refresh();
+}
+
 void TabBar::setTranslucent(bool translucent) {
     translucent_ = translucent;
     setBarTintColor(barTint_);

@@ -52,6 +52,8 @@ public:
 
     const std::optional<Color>& barTintColor() const { return barTint_; }
     void setBarTintColor(std::optional<Color> color);
+    // The chosen tab's colour.
+    void setTintColor(std::optional<Color> color);
     bool isTranslucent() const { return translucent_; }
     void setTranslucent(bool translucent);
     const Image& backgroundImage() const { return backgroundImage_; }

@@ -132,3 +132,37 @@ TEST(AppearanceTest, ReplacingTheWindowRootTakesTheOldRootAndWhatItPresentedOffT
     EXPECT_EQ(app.window().subviews(),
               (std::vector<std::shared_ptr<View>>{launch->view(), cover}));  // overlays stay on top
 }
+
+TEST(AppearanceTest, AContainersChildrenAppearWithItsViewAndSwapThroughATransition) {
+    // A segmented container, as the investment tab is: the children are added at once, their
+    // views shown one at a time.
+    class Pages : public LoggingController {
+    public:
+        using LoggingController::LoggingController;
+        std::vector<std::shared_ptr<LoggingController>> pages;
+        int layouts = 0;
+        void viewDidLoad() override {
+            LoggingController::viewDidLoad();
+            for (const auto& page : pages) addChildViewController(page);
+            view()->addSubview(pages[0]->view());
+            pages[0]->didMoveToParentViewController(this);
+        }
+        void viewDidLayoutSubviews() override { ++layouts; }
+    };
+    Fixture f;
+    auto pages = std::make_shared<Pages>("Pages", f.log);
+    pages->pages = {f.screen("Hot"), f.screen("Claims")};
+    ScreenDriver app(f.scope, std::make_shared<NavigationController>(pages));
+    EXPECT_EQ(take(f.log), (CallLog{"Pages.load", "Hot.load", "Pages.willAppear", "Hot.willAppear",
+                                    "Pages.didAppear", "Hot.didAppear"}));
+    EXPECT_GT(pages->layouts, 0);
+    EXPECT_EQ(pages->pages[1]->navigationController(), pages->navigationController());
+
+    bool done = false;
+    pages->transitionFromViewController(pages->pages[0], pages->pages[1], 0, {}, [&](bool) { done = true; });
+    EXPECT_EQ(take(f.log), (CallLog{"Claims.load", "Hot.willDisappear", "Claims.willAppear"}));
+    EXPECT_EQ(pages->pages[0]->viewIfLoaded()->superview(), nullptr);
+    app.runUntilIdle();  // the completion comes on the main loop, even for no duration
+    EXPECT_TRUE(done);
+    EXPECT_EQ(take(f.log), (CallLog{"Hot.didDisappear", "Claims.didAppear"}));
+}

@@ -4,6 +4,7 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ControllerTestSupport.h"
+#include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TabBarController.h"
@@ -172,4 +173,35 @@ TEST(NavigationTest, TheTabBarAsksItsDelegateOnlyForTheUsersTaps) {
     EXPECT_EQ(shell->selectedIndex(), 1u);
     shell->setSelectedIndex(0);  // in code: nobody is asked
     EXPECT_EQ(guard->told, (std::vector<std::string>{"should 理财", "should 理财", "did 理财"}));
+}
+
+TEST(NavigationTest, AScreenStylesTheBarOfItsStackAsItLoadsAndTheStyleStays) {
+    // As the login screen does: black bar, white tint and title; kept for the screens after it.
+    class Login : public ViewController {
+    public:
+        void viewDidLoad() override {
+            auto& bar = navigationController()->navigationBar();
+            bar.setBarTintColor(Color::black());
+            bar.setTintColor(Color::white());
+            bar.setTitleTextAttributes({.foregroundColor = Color::white()});
+            navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+            setTitle("登录");
+        }
+    };
+    PlatformTestScope scope;
+    auto stack = std::make_shared<NavigationController>(titled("首页"));
+    ScreenDriver app(scope, stack);
+    stack->pushViewController(std::make_shared<Login>(), false);
+    auto& bar = stack->navigationBar();
+    EXPECT_EQ(bar.titleLabel()->textColor(), Color::white());
+    EXPECT_EQ(bar.backButton()->currentTitleColor(), Color::white());
+    EXPECT_EQ(bar.backButton()->currentTitle(), "首页");
+    EXPECT_EQ(bar.backgroundView()->backgroundColor(), Color::black());
+
+    stack->pushViewController(titled("忘记密码"), false);
+    EXPECT_EQ(bar.backButton()->currentTitle(), "");
+    EXPECT_EQ(bar.backButton()->currentTitleColor(), Color::white());
+    bar.setBackgroundImage(Image::named("nav_bar.png"));
+    bar.setShadowImage(Image());
+    EXPECT_FALSE(bar.showsHairline());
 }
