@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "Platform/UIKit/Label.h"
+#include "RenderTestSupport.h"
+
+namespace {
+
+using namespace platform;
+using render::testing::RenderScope;
+
+std::shared_ptr<Label> addLabel(RenderScope& scope, Rect frame) {
+    auto label = std::make_shared<Label>(frame);
+    scope.window->addSubview(label);
+    return label;
+}
+
+TEST(TextPaintTest, AttributedRunsKeepTheirOwnColoursInTextOrder) {
+    RenderScope scope;
+    auto label = addLabel(scope, {20, 100, 335, 30});
+    AttributedString text("年化收益率 8.50% 起投100元");
+    text.addAttributes({6, 5},
+                       {.font = Font::boldSystemFont(22), .foregroundColor = Color::rgb255(230, 0, 0)});
+    text.addAttributes({12, 6}, {.foregroundColor = Color::rgb255(0, 0, 230)});
+    label->setAttributedText(text);
+    const QImage image = scope.paint();
+
+    const auto red = render::testing::inkBox(image, render::testing::reddish);
+    const auto blue = render::testing::inkBox(image, render::testing::bluish);
+    const auto dark = render::testing::inkBox(image, render::testing::darkInk);
+    ASSERT_TRUE(red && blue && dark);
+    EXPECT_LT(dark->left(), red->left());      // "年化收益率" first
+    EXPECT_LT(red->right(), blue->left());     // then the rate, then the minimum
+    EXPECT_GT(red->height(), blue->height());  // the rate in its larger font
+    EXPECT_TRUE(QRectF(20, 100, 335, 30).adjusted(-1, -2, 1, 2).contains(red->united(*blue)));
+}
+
+TEST(TextPaintTest, WrappedCentredLinesEachSitInTheMiddle) {
+    RenderScope scope;
+    auto label = addLabel(scope, {40, 100, 200, 120});
+    label->setNumberOfLines(0);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setTextColor(Color::rgb255(230, 0, 0));
+    label->setText("资金由第三方支付机构托管安全有保障");  // wider than 200 points at 17 points
+    const QImage image = scope.paint();
+
+    const TextLayout layout = label->textLayout();
+    ASSERT_EQ(layout.lines.size(), 2u);
+    const auto ink = render::testing::inkBox(image, render::testing::reddish);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_NEAR(ink->center().x(), 140, 3);
+    EXPECT_NEAR(ink->center().y(), 160, 4);  // the two lines centred in the label's height
+    EXPECT_GT(ink->height(), layout.lineHeights[0] * 1.2);
+    // The shorter second line is centred too.
+    const double secondTop = 160 - layout.size.height / 2 + layout.lineHeights[0];
+    const auto second = render::testing::inkBox(image, render::testing::reddish,
+                                                QRectF(40, secondTop, 200, layout.lineHeights[1]));
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NEAR(second->center().x(), 140, 3);
+}
+
+TEST(TextPaintTest, LongTextsStayInsideTheirLabel) {
+    RenderScope scope;
+    const std::string longText = "鲸鲸理财 新手专享 年化收益率 12.80% 限时加息";
+    auto truncated = addLabel(scope, {20, 100, 150, 24});
+    truncated->setText(longText);
+    truncated->setTextColor(Color::rgb255(230, 0, 0));
+    auto shrunk = addLabel(scope, {20, 200, 150, 24});
+    shrunk->setText(longText);
+    shrunk->setTextColor(Color::rgb255(0, 0, 230));
+    shrunk->setAdjustsFontSizeToFitWidth(true);
+    shrunk->setMinimumScaleFactor(0.3);
+    const QImage image = scope.paint();
+
+    const auto cut = render::testing::inkBox(image, render::testing::reddish);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_LE(cut->right(), 171);
+    EXPECT_GT(cut->width(), 120);
+    // The shrunk text fills the width in smaller letters: lower than the truncated one.
+    const auto small = render::testing::inkBox(image, render::testing::bluish);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_LE(small->right(), 171);
+    EXPECT_GT(small->width(), 130);
+    EXPECT_LT(small->height(), cut->height() * 0.8);
+}
+
+}  // namespace
