@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/CountDownLabel.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+using platform::testing::PlatformTestScope;
+
+namespace {
+
+class Recorder : public CountDownLabelDelegate {
+public:
+    CountDownLabel* mine = nullptr;
+    int finished = 0;
+    std::optional<std::string> textForCountDownLabel(CountDownLabel& label, double remaining) override {
+        if (&label != mine) return std::nullopt;
+        return "left " + std::to_string(int64_t(remaining));
+    }
+    void countDownLabelDidFinish(CountDownLabel&) override { ++finished; }
+};
+
+TEST(CountDownLabelTest, TicksEverySecondDownToZeroThenStops) {
+    PlatformTestScope scope;
+    auto label = std::make_shared<Label>();
+    CountDownLabel timer(label);
+    timer.setCountDownTime(3);
+    timer.start();
+    EXPECT_EQ(label->text(), "00:00:03");
+    scope.advance(1s);
+    EXPECT_EQ(label->text(), "00:00:02");
+    scope.advance(2s);
+    EXPECT_EQ(label->text(), "00:00:00");
+    EXPECT_TRUE(timer.isFinished());
+    EXPECT_FALSE(timer.isCounting());
+    EXPECT_EQ(scope.runLoop().activeTimerCount(), 0u);
+}
+
+TEST(CountDownLabelTest, DefaultTextWrapsHoursLikeAClockFace) {
+    EXPECT_EQ(CountDownLabel::defaultText(25 * 3600 + 61.7), "01:01:01");
+    EXPECT_EQ(CountDownLabel::defaultText(-5), "00:00:00");
+}
+
+TEST(CountDownLabelTest, DelegateGivesTheTextOfItsOwnCountOnly) {
+    PlatformTestScope scope;
+    auto recorder = std::make_shared<Recorder>();
+    auto mineLabel = std::make_shared<Label>(), otherLabel = std::make_shared<Label>();
+    CountDownLabel mine(mineLabel), other(otherLabel);
+    recorder->mine = &mine;
+    mine.setDelegate(recorder);
+    other.setDelegate(recorder);
+    mine.setCountDownTime(10);
+    other.setCountDownTime(10);
+    mine.start();
+    other.start();
+    EXPECT_EQ(mineLabel->text(), "left 10");
+    EXPECT_EQ(otherLabel->text(), "00:00:10");
+}
+
+TEST(CountDownLabelTest, ZeroOrLessIsFinishedAtOnce) {
+    PlatformTestScope scope;
+    auto recorder = std::make_shared<Recorder>();
+    auto label = std::make_shared<Label>();
+    CountDownLabel timer(label);
+    timer.setDelegate(recorder);
+    timer.setCountDownTime(-30);
+    timer.start();
+    EXPECT_EQ(label->text(), "00:00:00");
+    EXPECT_TRUE(timer.isFinished());
+    EXPECT_EQ(recorder->finished, 1);
+    EXPECT_EQ(scope.runLoop().activeTimerCount(), 0u);
+}
+
+TEST(CountDownLabelTest, StoppedCountResumesAtTheTimeLeftNow) {
+    PlatformTestScope scope;
+    auto label = std::make_shared<Label>();
+    CountDownLabel timer(label);
+    timer.setCountDownTime(100);
+    timer.start();
+    timer.stop();
+    scope.advance(30s);
+    EXPECT_EQ(label->text(), "00:01:40");  // no ticks while stopped
+    timer.start();
+    EXPECT_EQ(label->text(), "00:01:10");
+}
+
+TEST(CountDownLabelTest, TickingEndsWhenTheCountGoesAway) {
+    PlatformTestScope scope;
+    auto label = std::make_shared<Label>();
+    {
+        CountDownLabel timer(label);
+        timer.setCountDownTime(100);
+        timer.start();
+        EXPECT_EQ(scope.runLoop().activeTimerCount(), 1u);
+    }
+    EXPECT_EQ(scope.runLoop().activeTimerCount(), 0u);
+    scope.advance(5s);
+    EXPECT_EQ(label->text(), "00:01:40");
+}
+
+}  // namespace
