@@ -1,5 +1,7 @@
 #include "App/ClientWindow.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,6 +62,8 @@ void ClientWindow::paintEvent(QPaintEvent*) {
 
 void ClientWindow::afterInput() {
     platform::RunLoop::main().runUntilIdle();
+    // A text field may have started or ended editing: the input method asks again.
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     update();
 }
 
