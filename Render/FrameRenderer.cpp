@@ -6,7 +6,6 @@
 #include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/StatusBar.h"
-#include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/GuiRuntime.h"
 #include "Render/ImageLibrary.h"
@@ -16,16 +15,6 @@
 #include "Render/ViewPainter.h"
 
 namespace render {
-
-namespace {
-
-// The status bar's look as the screen on top asks for it.
-bool statusBarIsLight(const platform::Window& window) {
-    const auto top = window.topPresentedViewController();
-    return top && top->effectiveStatusBarStyle() == platform::StatusBarStyle::LightContent;
-}
-
-}  // namespace
 
 FrameRenderer::FrameRenderer(std::shared_ptr<ImageLibrary> images) : images_(std::move(images)) {
     ensureGuiApplication();
@@ -65,7 +54,7 @@ void FrameRenderer::renderInto(platform::Window& window, double scale, QImage& t
 
     painter.translate(frame.x(), frame.y());
     const QRectF screen(0, 0, frame.width(), frame.height());
-    paintStatusBar(statusBarIsLight(window), screen, context);
+    paintStatusBar(window.statusBarStyle() == platform::StatusBarStyle::LightContent, screen, context);
     if (const auto* hud = window.progressHUD()) paintProgressHUD(*hud, screen, context);
     if (const auto* banner = window.banner()) paintBanner(*banner, screen, context);
     painter.end();

@@ -97,3 +97,27 @@ TEST_F(ShellPaintTest, AnAlertShowsOverTheShellWithItsTitleAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+class DarkScreen : public platform::ViewController {
+public:
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return platform::StatusBarStyle::LightContent;
+    }
+};
+
+TEST(StatusBarPaintTest, TheTimeIsWrittenInTheStyleTheScreenAsksFor) {
+    RenderScope scope;
+    auto dark = std::make_shared<DarkScreen>();
+    dark->view()->setBackgroundColor(platform::Color::black());
+    scope.window->setRootViewController(dark);
+    scope.platform.runUntilIdle();
+    auto light = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    const auto time = render::testing::inkBox(scope.paint(), light, QRectF(150, 0, 75, 20));
+    ASSERT_TRUE(time.has_value());
+    EXPECT_NEAR(time->center().x(), 187.5, 3);
+    EXPECT_LT(time->bottom(), 20);
+}
+
+}  // namespace
