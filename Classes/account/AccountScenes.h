@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the account, assets and records storyboard scenes.
+void registerAccountScenes();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Classes/shell/BaseViewController.h"
+
+// The trade-record list (storyboard "Main", scene "TradRecordController"). Minimal form: its
+// navigation title only; the records issue replaces it.
+class TradRecordController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+
+    // Set by the web cashier: its back action then returns to a new tab shell on 我的.
+    bool isBind = false;
+};

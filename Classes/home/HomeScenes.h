@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the home and product catalogue's storyboard scenes.
+void registerHomeScenes();

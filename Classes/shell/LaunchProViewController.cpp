@@ -1,0 +1,127 @@
+#include "Classes/shell/LaunchProViewController.h"
+
+#include <cmath>
+#include <string>
+
+#include "Classes/shell/LoginProViewController.h"
+#include "Classes/shell/MainTabBarController.h"
+#include "Classes/shell/RegisterProViewController.h"
+#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/Screen.h"
+
+using namespace platform;
+
+namespace {
+
+// The dark bar the screens pushed from here show: black, white items and title.
+void styleBar(NavigationBar& bar) {
+    bar.setBarTintColor(Color::black());
+    bar.setTintColor(Color::white());
+    TextAttributes title;
+    title.foregroundColor = Color::white();
+    bar.setTitleTextAttributes(title);
+}
+
+}  // namespace
+
+void LaunchProViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    const auto size = Screen::main().bounds().size;
+    const double W = size.width, H = size.height;
+
+    Scroller = std::make_shared<ScrollView>(Rect{0, -20, W, H + 40});
+    Scroller->setContentSize({kPageCount * W, H});
+    Scroller->setPagingEnabled(true);
+    Scroller->setShowsHorizontalScrollIndicator(false);
+    Scroller->setShowsVerticalScrollIndicator(false);
+    Scroller->setBounces(false);
+    Scroller->setDelegate(weakSelf<ScrollViewDelegate>());
+    view()->addSubview(Scroller);
+
+    for (int i = 0; i < kPageCount; ++i) {
+        auto picture = std::make_shared<ImageView>(Rect{i * W, 0, W, H});
+        picture->setImage(Image::named("yindao" + std::to_string(i + 1)));
+        Scroller->addSubview(picture);
+    }
+
+    jumpBtn = std::make_shared<Button>(ButtonType::Custom);
+    jumpBtn->setFrame({kPageCount * W - 75, 30, 55, 20});
+    jumpBtn->setBackgroundImage(Image::named("tiaoguo"));
+    jumpBtn->setBackgroundColor(Color::clear());
+    jumpBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::jumpBtnClick,
+                       ControlEvent::TouchUpInside);
+    Scroller->addSubview(jumpBtn);
+
+    loginBtn = std::make_shared<Button>(ButtonType::Custom);
+    loginBtn->setFrame({3 * W + 20, H - 70, W / 2 - 30, 50});
+    loginBtn->setTitle("立即登录");
+    loginBtn->setTitleColor(Color::white());
+    loginBtn->setBackgroundColor(Color::rgba(0.32, 0.24, 0.55));
+    loginBtn->setCornerRadius(5);
+    loginBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::loginBtnClick,
+                        ControlEvent::TouchUpInside);
+    Scroller->addSubview(loginBtn);
+
+    registerBtn = std::make_shared<Button>(ButtonType::Custom);
+    registerBtn->setFrame({3 * W + W / 2 + 10, H - 70, W / 2 - 30, 50});
+    registerBtn->setTitle("立即注册");
+    registerBtn->setTitleColor(Color::rgba(0.35, 0.26, 0.62));
+    registerBtn->setBackgroundColor(Color::white());
+    registerBtn->setCornerRadius(5);
+    registerBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::registerBtnClick,
+                           ControlEvent::TouchUpInside);
+    Scroller->addSubview(registerBtn);
+
+    Page = std::make_shared<PageControl>();
+    Page->setFrame({W / 2 - 80, H - 120, 160, 50});
+    Page->setNumberOfPages(kPageCount);
+    Page->setCurrentPage(0);
+    // A tap on the dots moves the current dot; the pages follow.
+    Page->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::changePage,
+                    ControlEvent::ValueChanged);
+    view()->addSubview(Page);
+}
+
+void LaunchProViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+    auto navigation = navigationController();
+    if (!navigation) return;
+    styleBar(navigation->navigationBar());
+    navigation->setNavigationBarHidden(true);
+}
+
+void LaunchProViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false);
+}
+
+void LaunchProViewController::jumpBtnClick() {
+    auto shell = std::make_shared<MainTabBarController>();
+    shell->setIsLaunch(true);
+    presentViewController(shell, false);
+}
+
+void LaunchProViewController::loginBtnClick() {
+    if (auto navigation = navigationController()) {
+        navigation->pushViewController(std::make_shared<LoginProViewController>(), true);
+    }
+}
+
+void LaunchProViewController::registerBtnClick() {
+    if (auto navigation = navigationController()) {
+        navigation->pushViewController(std::make_shared<RegisterProViewController>(), true);
+    }
+}
+
+void LaunchProViewController::changePage() {
+    const auto size = Scroller->frame().size;
+    Scroller->scrollRectToVisible({Page->currentPage() * size.width, 0, size.width, size.height}, true);
+}
+
+void LaunchProViewController::scrollViewDidScroll(ScrollView& scrollView) {
+    const double w = scrollView.frame().size.width;
+    if (w <= 0 || !Page) return;
+    Page->setCurrentPage(int(std::trunc((scrollView.contentOffset().x + w / 2) / w)));
+}

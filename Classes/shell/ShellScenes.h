@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the app shell's storyboard scenes.
+void registerShellScenes();

@@ -1,0 +1,11 @@
+#include "Classes/shell/StoryboardScenes.h"
+
+#include "Classes/account/AccountScenes.h"
+#include "Classes/home/HomeScenes.h"
+#include "Classes/shell/ShellScenes.h"
+
+void registerStoryboardScenes() {
+    registerShellScenes();
+    registerHomeScenes();
+    registerAccountScenes();
+}
