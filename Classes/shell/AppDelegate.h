@@ -76,11 +76,10 @@ public:
                                                           const std::string& deviceToken) override;
     void didFailToRegisterForRemoteNotificationsWithError(platform::Application& application,
                                                           const std::string& error) override;
+    // Both delivery forms hand the payload to the push client.
     void didReceiveRemoteNotification(platform::Application& application,
                                       const platform::Value& userInfo) override;
-    void didReceiveRemoteNotification(
-        platform::Application& application, const platform::Value& userInfo,
-        const std::function<void(platform::BackgroundFetchResult)>& completion) override;
+    using ApplicationDelegate::didReceiveRemoteNotification;
 
     // AlertViewDelegate (the notification prompt)
     void clickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;

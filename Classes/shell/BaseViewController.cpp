@@ -1,10 +1,8 @@
 #include "Classes/shell/BaseViewController.h"
 
-#include "Platform/UIKit/Application.h"
+#include "Classes/common/Tools.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/ProgressHUD.h"
-#include "Platform/UIKit/TextHUD.h"
-#include "Platform/UIKit/Window.h"
 
 void BaseViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -16,9 +14,7 @@ void BaseViewController::viewDidDisappear(bool animated) {
     // A request still running when the user left must not leave its spinner over the next
     // screen.
     platform::ProgressHUD::dismiss();
-    if (auto window = platform::Application::shared().firstWindow()) {
-        platform::TextHUD::hideAllHUDsForView(*window, true);
-    }
+    Tools::hideAllHUDInWindow();
 }
 
 platform::StatusBarStyle BaseViewController::preferredStatusBarStyle() const {

@@ -22,7 +22,8 @@ protected:
     AppDelegateOutsideTest() {
         scope.launch();
         // The notification prompt of the first start is answered.
-        if (auto prompt = scope.application().popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+        if (auto prompt = scope.application().popups().current())
+            prompt->dismissWithClickedButtonIndex(0, false);
     }
 
     std::string bannerShowing() const {
@@ -51,7 +52,8 @@ TEST_F(AppDelegateOutsideTest, IncomingURLsReachEveryShareClientAndWeibosAnswerI
 TEST_F(AppDelegateOutsideTest, AWeChatShareSuccessPostsWXSuccessBeforeItsBanner) {
     std::string bannerWhenPosted = "none";
     auto token = scope.platform.notifications().addObserver(
-        std::string(SessionNotification::WXSuccess), [&](const platform::Notification&) { bannerWhenPosted = bannerShowing(); });
+        std::string(SessionNotification::WXSuccess),
+        [&](const platform::Notification&) { bannerWhenPosted = bannerShowing(); });
     scope.delegate->onResp(platform::services::WeChatResponse{0, {}});
     EXPECT_EQ(bannerWhenPosted, "");
     EXPECT_EQ(bannerShowing(), "success:分享成功");
@@ -93,7 +95,8 @@ TEST_F(AppDelegateOutsideTest, WeiboTokensAreKeptButNeverShown) {
     EXPECT_NE(alert->message().find("response.userId: 5001"), std::string::npos);
     EXPECT_EQ(alert->message().find("weibo-secret-token"), std::string::npos);
     EXPECT_EQ(scope.delegate->wbtoken(), "weibo-secret-token-2");
-    for (const auto& line : scope.platform.logLines()) EXPECT_EQ(line.find("weibo-secret-token"), std::string::npos);
+    for (const auto& line : scope.platform.logLines())
+        EXPECT_EQ(line.find("weibo-secret-token"), std::string::npos);
 }
 
 TEST_F(AppDelegateOutsideTest, TheDeviceTokenGoesToThePushClientAndNotToTheLog) {

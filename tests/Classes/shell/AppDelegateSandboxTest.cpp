@@ -65,7 +65,8 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
     ASSERT_TRUE(launch);
     auto guide = std::dynamic_pointer_cast<LaunchProViewController>(launch->viewControllers().front());
     ASSERT_TRUE(guide);
-    ASSERT_TRUE(pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
     EXPECT_FALSE(scope.defaults().stringForKey(SessionKey::defauleToken).empty());
 
     // The user swipes to the last page and skips.

@@ -13,10 +13,13 @@ using platform::Value;
 namespace {
 
 const std::string_view kAllKeys[] = {
-    SessionKey::loginToken, SessionKey::defauleToken, SessionKey::kUserMobile,  SessionKey::loginName,
-    SessionKey::realName,   SessionKey::TradePassword, SessionKey::setGesture,  SessionKey::kGesturePwd,
-    SessionKey::endTime,    SessionKey::last_background_time, SessionKey::k_version, SessionKey::homeListBanner,
-    SessionKey::productId,  SessionKey::periodNo,
+    SessionKey::loginToken,  SessionKey::defauleToken,
+    SessionKey::kUserMobile, SessionKey::loginName,
+    SessionKey::realName,    SessionKey::TradePassword,
+    SessionKey::setGesture,  SessionKey::kGesturePwd,
+    SessionKey::endTime,     SessionKey::last_background_time,
+    SessionKey::k_version,   SessionKey::homeListBanner,
+    SessionKey::productId,   SessionKey::periodNo,
 };
 
 std::filesystem::path gestureFile() {
@@ -33,8 +36,9 @@ TEST(AppDelegateSessionTest, ClearDataRemovesExactlyTheLoginSession) {
 
     AppDelegate::clearData();
 
-    const std::string_view removed[] = {SessionKey::TradePassword, SessionKey::loginToken, SessionKey::kUserMobile,
-                                        SessionKey::loginName,     SessionKey::realName,   SessionKey::setGesture};
+    const std::string_view removed[] = {SessionKey::TradePassword, SessionKey::loginToken,
+                                        SessionKey::kUserMobile,   SessionKey::loginName,
+                                        SessionKey::realName,      SessionKey::setGesture};
     for (auto key : kAllKeys) {
         const bool gone = std::find(std::begin(removed), std::end(removed), key) != std::end(removed);
         EXPECT_EQ(!defaults.objectForKey(key), gone) << key;
@@ -70,19 +74,25 @@ TEST(AppDelegateSessionTest, ForgettingTheGestureChangesNothingWithoutAUserAFile
         bool mobile;
         bool file;
     };
-    for (const Case c : {Case{"no mobile", false, true}, Case{"no file", true, false}, Case{"no entry", true, true}}) {
+    for (const Case c :
+         {Case{"no mobile", false, true}, Case{"no file", true, false}, Case{"no entry", true, true}}) {
         shelltest::ShellScope scope;
         auto& defaults = scope.platform.defaults();
-        if (c.mobile) defaults.setObject(Value(c.file ? "13700000000" : "13800000001"), SessionKey::kUserMobile);
+        if (c.mobile)
+            defaults.setObject(Value(c.file ? "13700000000" : "13800000001"), SessionKey::kUserMobile);
         defaults.setObject(Value("hash-a"), SessionKey::kGesturePwd);
         defaults.setInteger(1, SessionKey::setGesture);
         const Value entries = Value::array({Value{{"13800000001", "hash-a"}}});
-        if (c.file) ASSERT_TRUE(platform::writePropertyListFile(gestureFile(), entries));
+        if (c.file) {
+            ASSERT_TRUE(platform::writePropertyListFile(gestureFile(), entries));
+        }
 
         AppDelegate::clearGesturePwd();
 
         EXPECT_EQ(defaults.stringForKey(SessionKey::kGesturePwd), "hash-a") << c.name;
         EXPECT_TRUE(defaults.boolForKey(SessionKey::setGesture)) << c.name;
-        if (c.file) EXPECT_EQ(platform::readPropertyListFile(gestureFile()), entries) << c.name;
+        if (c.file) {
+            EXPECT_EQ(platform::readPropertyListFile(gestureFile()), entries) << c.name;
+        }
     }
 }

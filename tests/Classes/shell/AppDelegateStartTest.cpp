@@ -24,7 +24,8 @@ Root rootKind(const std::shared_ptr<platform::ViewController>& root) {
     if (std::dynamic_pointer_cast<GestureViewController>(root)) return Root::Gesture;
     if (std::dynamic_pointer_cast<MainTabBarController>(root)) return Root::Shell;
     auto stack = std::dynamic_pointer_cast<platform::NavigationController>(root);
-    EXPECT_TRUE(stack && std::dynamic_pointer_cast<LaunchProViewController>(stack->viewControllers().front()));
+    EXPECT_TRUE(stack &&
+                std::dynamic_pointer_cast<LaunchProViewController>(stack->viewControllers().front()));
     return Root::Launch;
 }
 
@@ -35,15 +36,14 @@ TEST(AppDelegateStartTest, TheFirstScreenFollowsTheLockTheLoginAndTheDayLastLeft
         const char* name;
         bool gesture;
         bool loginToken;
-        const char* endTime;  // nullptr: never left
+        const char* endTime;  // nullptr: never left; "today": earlier the same day
         Root root;
     };
-    const std::string today = shelltest::AppScope::today();
     const Case cases[] = {
         {"gesture set", true, true, nullptr, Root::Gesture},
         {"gesture set without a login", true, false, nullptr, Root::Gesture},
         {"login token", false, true, nullptr, Root::Shell},
-        {"left earlier today", false, false, today.c_str(), Root::Shell},
+        {"left earlier today", false, false, "today", Root::Shell},
         {"left on an earlier day", false, false, "20261130", Root::Launch},
         {"none", false, false, nullptr, Root::Launch},
     };
@@ -52,7 +52,11 @@ TEST(AppDelegateStartTest, TheFirstScreenFollowsTheLockTheLoginAndTheDayLastLeft
         auto& defaults = scope.platform.defaults();
         if (c.gesture) defaults.setInteger(1, SessionKey::setGesture);
         if (c.loginToken) defaults.setObject(Value("login-1"), SessionKey::loginToken);
-        if (c.endTime) defaults.setObject(Value(c.endTime), SessionKey::endTime);
+        if (c.endTime) {
+            const std::string day =
+                std::string(c.endTime) == "today" ? shelltest::AppScope::today() : c.endTime;
+            defaults.setObject(Value(day), SessionKey::endTime);
+        }
         scope.launch();
         EXPECT_EQ(rootKind(scope.root()), c.root) << c.name;
         EXPECT_TRUE(scope.delegate->window()->isKeyWindow()) << c.name;

@@ -14,7 +14,8 @@ namespace shelltest {
 // A scope with the app delegate installed; launch() starts the app as the system would.
 struct AppScope : ShellScope {
     AppScope() {
-        platform.http().respond("token/get.htm", envelope(platform::Value{{"success", true}, {"msg", "anon-1"}}));
+        platform.http().respond("token/get.htm",
+                                envelope(platform::Value{{"success", true}, {"msg", "anon-1"}}));
     }
 
     platform::Application& application() { return platform::Application::shared(); }
@@ -33,9 +34,13 @@ struct AppScope : ShellScope {
     }
 
     std::shared_ptr<platform::ViewController> root() { return delegate->window()->rootViewController(); }
-    std::shared_ptr<platform::ViewController> top() { return delegate->window()->topPresentedViewController(); }
+    std::shared_ptr<platform::ViewController> top() {
+        return delegate->window()->topPresentedViewController();
+    }
 
-    static std::string today() { return platform::dates::format(platform::dates::now(), AppDelegate::kDayFormat); }
+    static std::string today() {
+        return platform::dates::format(platform::dates::now(), AppDelegate::kDayFormat);
+    }
 
     std::shared_ptr<AppDelegate> delegate;
 };

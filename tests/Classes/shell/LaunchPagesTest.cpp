@@ -118,7 +118,8 @@ TEST(LaunchScreensTest, TheStoryboardLaunchStackHidesItsBarAndOpensTheOlderRegis
 
 TEST(LaunchScreensTest, TheLoggedOutPlaceholderOffersLoginAndRegistration) {
     shelltest::ShellScope other;
-    auto placeholder = platform::Storyboard::named(kMainStoryboard)->instantiate<HoldLoginController>("HoldLoginController");
+    auto placeholder =
+        platform::Storyboard::named(kMainStoryboard)->instantiate<HoldLoginController>("HoldLoginController");
     auto stack = std::make_shared<platform::NavigationController>(placeholder);
     ScreenDriver holder(other.platform, stack);
     EXPECT_TRUE(holder.tap("登录"));
