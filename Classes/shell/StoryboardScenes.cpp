@@ -1,6 +1,7 @@
 #include "Classes/shell/StoryboardScenes.h"
 
 #include "Classes/account/AccountScenes.h"
+#include "Classes/common/WidgetGalleryViewController.h"
 #include "Classes/home/HomeScenes.h"
 #include "Classes/shell/ShellScenes.h"
 
@@ -8,4 +9,5 @@ void registerStoryboardScenes() {
     registerShellScenes();
     registerHomeScenes();
     registerAccountScenes();
+    WidgetGalleryViewController::registerScene();
 }
