@@ -6,6 +6,7 @@
 #include "Classes/common/BlurView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/shell/GestureStore.h"
 #include "Classes/shell/GestureViewController.h"
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -16,8 +17,6 @@
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/PropertyList.h"
-#include "Platform/Foundation/Sandbox.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/Banner.h"
@@ -40,10 +39,6 @@ constexpr int kAllNotificationTypes = NotificationBadge | NotificationSound | No
 
 std::string today() {
     return dates::format(dates::now(), AppDelegate::kDayFormat);
-}
-
-std::filesystem::path gestureFilePath() {
-    return Sandbox::cachesDirectory() / "UserGesture.plist";
 }
 
 std::vector<NotificationCategory> pushCategories() {
@@ -302,22 +297,7 @@ void AppDelegate::didReceiveRemoteNotification(Application&, const Value& userIn
 // --- Forgetting the gesture --------------------------------------------------------------------
 
 void AppDelegate::clearGesturePwd() {
-    const auto path = gestureFilePath();
-    auto entries = readPropertyListFile(path);
-    if (!entries || !entries->is_array()) return;
-    auto& defaults = UserDefaults::standard();
-    const auto stored = defaults.objectForKey(SessionKey::kUserMobile);
-    if (!stored) return;  // no user to forget
-    const auto mobile = ValueRef(*stored).stringValue();
-    for (size_t i = 0; i < entries->size(); ++i) {
-        const ValueRef pattern = ValueRef((*entries)[i])[mobile];
-        if (!pattern.isString() || pattern.text().empty()) continue;
-        entries->erase(entries->begin() + std::ptrdiff_t(i));
-        if (!writePropertyListFile(path, *entries)) Log::warning("gesture file not written");
-        defaults.setObject(Value(""), SessionKey::kGesturePwd);
-        defaults.setInteger(0, SessionKey::setGesture);
-        return;
-    }
+    GestureStore::clearGesturePwd();
 }
 
 // --- Updates and push payloads (reachable only from one another) ------------------------------

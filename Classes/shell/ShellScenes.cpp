@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/shell/GestureNibs.h"
 #include "Classes/shell/HoldLoginController.h"
 #include "Classes/shell/LaunchViewController.h"
 #include "Classes/shell/StoryboardScenes.h"
@@ -16,4 +17,5 @@ void registerShellScenes() {
     });
     Storyboard::registerScene(kMainStoryboard, "HoldLoginController",
                               [] { return std::make_shared<HoldLoginController>(); });
+    registerGestureNibs();
 }

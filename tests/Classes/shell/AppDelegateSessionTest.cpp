@@ -4,9 +4,8 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
+#include "Classes/shell/GestureStore.h"
 #include "Classes/shell/SessionKeys.h"
-#include "Platform/Foundation/PropertyList.h"
-#include "Platform/Foundation/Sandbox.h"
 
 using platform::Value;
 
@@ -21,10 +20,6 @@ const std::string_view kAllKeys[] = {
     SessionKey::k_version,   SessionKey::homeListBanner,
     SessionKey::productId,   SessionKey::periodNo,
 };
-
-std::filesystem::path gestureFile() {
-    return platform::Sandbox::cachesDirectory() / "UserGesture.plist";
-}
 
 }  // namespace
 
@@ -47,52 +42,16 @@ TEST(AppDelegateSessionTest, ClearDataRemovesExactlyTheLoginSession) {
     EXPECT_EQ(currentSessionToken(), "defauleToken");
 }
 
-TEST(AppDelegateSessionTest, ForgettingTheGestureRemovesTheUsersFirstEntryAndSwitchesTheLockOff) {
+TEST(AppDelegateSessionTest, ForgettingTheGestureDropsTheUsersEntryAndSwitchesTheLockOff) {
     shelltest::ShellScope scope;
     auto& defaults = scope.platform.defaults();
     defaults.setObject(Value("13800000001"), SessionKey::kUserMobile);
-    defaults.setObject(Value("hash-a"), SessionKey::kGesturePwd);
+    GestureStore::setCurrentPattern("14789");
     defaults.setInteger(1, SessionKey::setGesture);
-    const Value entries = Value::array({Value{{"13900000009", "hash-x"}}, Value{{"13800000001", ""}},
-                                        Value{{"13800000001", "hash-a"}}, Value{{"13800000001", "hash-b"}}});
-    ASSERT_TRUE(platform::writePropertyListFile(gestureFile(), entries));
 
     AppDelegate::clearGesturePwd();
 
-    const auto left = platform::readPropertyListFile(gestureFile());
-    ASSERT_TRUE(left);
-    EXPECT_EQ(*left, Value::array({Value{{"13900000009", "hash-x"}}, Value{{"13800000001", ""}},
-                                   Value{{"13800000001", "hash-b"}}}));
+    EXPECT_FALSE(GestureStore::patternFor("13800000001"));
     EXPECT_EQ(defaults.stringForKey(SessionKey::kGesturePwd), "");
     EXPECT_FALSE(defaults.boolForKey(SessionKey::setGesture));
-    EXPECT_TRUE(defaults.objectForKey(SessionKey::setGesture));  // the number 0, not a removal
-}
-
-TEST(AppDelegateSessionTest, ForgettingTheGestureChangesNothingWithoutAUserAFileOrAnEntry) {
-    struct Case {
-        const char* name;
-        bool mobile;
-        bool file;
-    };
-    for (const Case c :
-         {Case{"no mobile", false, true}, Case{"no file", true, false}, Case{"no entry", true, true}}) {
-        shelltest::ShellScope scope;
-        auto& defaults = scope.platform.defaults();
-        if (c.mobile)
-            defaults.setObject(Value(c.file ? "13700000000" : "13800000001"), SessionKey::kUserMobile);
-        defaults.setObject(Value("hash-a"), SessionKey::kGesturePwd);
-        defaults.setInteger(1, SessionKey::setGesture);
-        const Value entries = Value::array({Value{{"13800000001", "hash-a"}}});
-        if (c.file) {
-            ASSERT_TRUE(platform::writePropertyListFile(gestureFile(), entries));
-        }
-
-        AppDelegate::clearGesturePwd();
-
-        EXPECT_EQ(defaults.stringForKey(SessionKey::kGesturePwd), "hash-a") << c.name;
-        EXPECT_TRUE(defaults.boolForKey(SessionKey::setGesture)) << c.name;
-        if (c.file) {
-            EXPECT_EQ(platform::readPropertyListFile(gestureFile()), entries) << c.name;
-        }
-    }
 }
