@@ -9,6 +9,7 @@
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/StatusBar.h"
 
 using namespace platform;
 
@@ -37,6 +38,10 @@ void LaunchProViewController::viewDidLoad() {
     Scroller->setShowsVerticalScrollIndicator(false);
     Scroller->setBounces(false);
     Scroller->setDelegate(weakSelf<ScrollViewDelegate>());
+    // As the phone adjusts a full-screen scroll view under a hidden bar: the status bar's
+    // height stays above the pictures, which then fill the screen from its top edge.
+    Scroller->setContentInset({kStatusBarHeight, 0, 0, 0});
+    Scroller->setContentOffset({0, -kStatusBarHeight});
     view()->addSubview(Scroller);
 
     for (int i = 0; i < kPageCount; ++i) {

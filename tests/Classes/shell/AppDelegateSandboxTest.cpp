@@ -70,7 +70,7 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
     EXPECT_FALSE(scope.defaults().stringForKey(SessionKey::defauleToken).empty());
 
     // The user swipes to the last page and skips.
-    guide->scroller()->setContentOffset({3 * window->frame().size.width, 0});
+    guide->scroller()->setContentOffset({3 * window->frame().size.width, -20});
     window->layoutAndDisplayIfNeeded();
     std::shared_ptr<platform::Button> skip;
     for (const auto& view : guide->scroller()->subviews()) {

@@ -28,7 +28,7 @@ protected:
           app(scope.platform, stack) {}
 
     void showPage(int page) {
-        guide->scroller()->setContentOffset({page * W, 0});
+        guide->scroller()->setContentOffset({page * W, guide->scroller()->contentOffset().y});
         app.runUntilIdle();
     }
 
@@ -49,6 +49,8 @@ protected:
 
 TEST_F(LaunchPagesTest, TheButtonsStandOnlyOnTheFourthPage) {
     EXPECT_TRUE(stack->isNavigationBarHidden());
+    // The pictures fill the screen from its top edge, below the status bar's inset.
+    EXPECT_EQ(guide->scroller()->convertPointToView({0, 0}, &app.window()).y, 0);
     EXPECT_EQ(guide->page()->numberOfPages(), 4);
     EXPECT_FALSE(app.tap("立即登录"));
     showPage(3);
@@ -60,9 +62,9 @@ TEST_F(LaunchPagesTest, TheButtonsStandOnlyOnTheFourthPage) {
 
 TEST_F(LaunchPagesTest, TheDotFollowsThePageMostInView) {
     showPage(0);
-    guide->scroller()->setContentOffset({W / 2 - 1, 0});
+    guide->scroller()->setContentOffset({W / 2 - 1, -20});
     EXPECT_EQ(guide->page()->currentPage(), 0);
-    guide->scroller()->setContentOffset({W / 2, 0});
+    guide->scroller()->setContentOffset({W / 2, -20});
     EXPECT_EQ(guide->page()->currentPage(), 1);
 }
 
