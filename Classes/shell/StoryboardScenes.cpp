@@ -3,11 +3,13 @@
 #include "Classes/account/AccountScenes.h"
 #include "Classes/common/WidgetGalleryViewController.h"
 #include "Classes/home/HomeScenes.h"
+#include "Classes/promo/PromoScenes.h"
 #include "Classes/shell/ShellScenes.h"
 
 void registerStoryboardScenes() {
     registerShellScenes();
     registerHomeScenes();
     registerAccountScenes();
+    registerPromoScenes();
     WidgetGalleryViewController::registerScene();
 }

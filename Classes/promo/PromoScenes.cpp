@@ -1,0 +1,12 @@
+#include "Classes/promo/PromoScenes.h"
+
+#include <memory>
+
+#include "Classes/promo/ActiveController.h"
+#include "Classes/shell/StoryboardScenes.h"
+#include "Platform/UIKit/Storyboard.h"
+
+void registerPromoScenes() {
+    platform::Storyboard::registerScene(kMainStoryboard, "ActiveController",
+                                        [] { return std::make_shared<ActiveController>(); });
+}

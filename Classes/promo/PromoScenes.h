@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the promotion and information pages' storyboard scenes.
+void registerPromoScenes();
