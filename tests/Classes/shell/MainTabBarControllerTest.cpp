@@ -70,7 +70,8 @@ TEST(MainTabBarControllerTest, ThreeTabsEachInItsOwnStackWithTheirItems) {
     EXPECT_FALSE(shell->tabBar().isTranslucent());
     EXPECT_EQ(shell->selectedIndex(), 0u);
     EXPECT_TRUE(app.visible<HomeListController>());
-    EXPECT_EQ(scope.platform.http().requestCount(), 0u);  // no flag asks for a promotion
+    // No flag asks for a promotion.
+    EXPECT_TRUE(scope.platform.http().requestsTo("prom/register.htm").empty());
 }
 
 TEST(MainTabBarControllerTest, TheMineTabIsTheAccountPageOnlyWithAStoredLoginToken) {
@@ -248,6 +249,6 @@ TEST_F(PromotionOverlayTest, BothGiftFlagsAskTwiceAndEachAnswerBuildsBothOverlay
 TEST_F(PromotionOverlayTest, WithoutAnyTokenNothingIsAsked) {
     scope.platform.defaults().removeObjectForKey(SessionKey::defauleToken);
     auto app = open(true, false);
-    EXPECT_EQ(scope.platform.http().requestCount(), 0u);
+    EXPECT_TRUE(scope.platform.http().requestsTo("prom/register.htm").empty());
     EXPECT_FALSE(shell->overlay());
 }

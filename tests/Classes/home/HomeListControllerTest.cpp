@@ -1,0 +1,358 @@
+#include "Classes/home/HomeListController.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/home/HomeScenes.h"
+#include "Classes/home/ProductDetailController.h"
+#include "Classes/promo/HongBaoActivityViewController.h"
+#include "Classes/promo/PromoScenes.h"
+#include "Classes/promo/RuleWebViewController.h"
+#include "Classes/promo/WapActiveViewController.h"
+#include "Classes/promo/YaoqingWebViewController.h"
+#include "Classes/promo/ZhuanpanWebViewController.h"
+#include "Classes/shell/RegisterProViewController.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Classes/wealth/JJBDetailViewController.h"
+#include "HomeTestSupport.h"
+#include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/RefreshHeader.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+using hometest::bannerAnswer;
+using hometest::floorAnswer;
+using hometest::floorRow;
+using platform::testing::PlatformTestScope;
+using platform::testing::ScreenDriver;
+using Answer = FakeHttpClient::Answer;
+
+namespace {
+
+constexpr const char* kFloors = "appFloor/list.htm";
+constexpr const char* kBanners = "cmsbanner/getSiteBanners.htm";
+
+struct HomeFixture {
+    PlatformTestScope scope;
+    std::shared_ptr<HomeListController> home = std::make_shared<HomeListController>();
+    std::shared_ptr<NavigationController> navigation;
+    std::unique_ptr<ScreenDriver> app;
+
+    HomeFixture() {
+        hometest::installConfig();
+        registerHomeScenes();
+        registerPromoScenes();
+        scope.defaults().setObject(Value("default-token"), SessionKey::defauleToken);
+        scope.http().respond(kBanners, Answer::ok(bannerAnswer({})));
+    }
+    void open(Size screen = {375, 667}) {
+        navigation = std::make_shared<NavigationController>(home);
+        app = std::make_unique<ScreenDriver>(scope, navigation, screen);
+    }
+    static void writeCache(const std::string& body) {
+        ASSERT_TRUE(writeFileAtomically(HomeListController::cacheFilePath(), body));
+    }
+    static std::string cache() {
+        return readFileBytes(HomeListController::cacheFilePath()).value_or("<none>");
+    }
+    std::vector<std::string> floorNames() {
+        std::vector<std::string> names;
+        for (const auto& model : home->_arrayModels) names.push_back(model.floorName);
+        return names;
+    }
+    // Pushes a screen over the home page and pops back: the home page appears again.
+    void leaveAndComeBack() {
+        navigation->pushViewController(std::make_shared<ViewController>(), false);
+        app->runUntilIdle();
+        navigation->popViewController(false);
+        app->runUntilIdle();
+    }
+};
+
+}  // namespace
+
+TEST(HomeListControllerTest, CachedFloorsShowAtOnceAndTheAnswerReplacesThem) {
+    HomeFixture f;
+    const std::string cached = floorAnswer({floorRow("昨日楼层", 0, 1)});
+    f.writeCache(cached);
+    f.scope.defaults().setObject(Value::array({"https://img.test/old.png"}), SessionKey::homeListBanner);
+    const std::string fresh =
+        floorAnswer({floorRow("新手专享", 0, 1, 1001, "新手"), floorRow("活期理财", 1, 1)});
+    f.scope.http().respond(kFloors, Answer::ok(fresh).after(1s));
+
+    f.open();
+    EXPECT_TRUE(f.app->shows("昨日楼层")) << "the cached floor shows before any answer";
+    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup(),
+              std::vector<std::string>{"https://img.test/old.png"});
+
+    f.app->advance(1s);
+    EXPECT_FALSE(f.app->shows("昨日楼层"));
+    EXPECT_TRUE(f.app->shows("新手专享"));
+    EXPECT_TRUE(f.app->shows("活期理财"));
+    EXPECT_TRUE(f.app->shows("新手")) << "the description tag";
+    EXPECT_EQ(f.home->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(f.cache(), fresh) << "the accepted answer is the new cache, byte for byte";
+}
+
+TEST(HomeListControllerTest, AnErrorAnswerLeavesTheFloorsAndTheCacheAsTheyWere) {
+    const std::string errors[] = {
+        R"({"success":0,"msg":"系统维护中"})",
+        R"({"success":"4","msg":{"data":[]}})",
+        "<html>502 Bad Gateway</html>",
+        "",
+    };
+    for (const std::string& body : errors) {
+        SCOPED_TRACE(body);
+        HomeFixture f;
+        const std::string good = floorAnswer({floorRow("精选债权", 0, 2)});
+        f.writeCache(good);
+        f.scope.http().respond(kFloors, Answer::ok(body, body.empty() ? 500 : 200));
+        f.open();
+        f.app->runUntilIdle();
+
+        ASSERT_NE(f.app->hud(), nullptr);
+        EXPECT_EQ(f.app->hud()->status, "数据加载失败");
+        EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Error);
+        EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
+        EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
+        EXPECT_EQ(f.cache(), good) << "an error answer never replaces the last good floors";
+
+        // The next appearance still shows the good floors from the cache.
+        f.scope.http().respond(kFloors, Answer::failure(HttpError::Timeout));
+        f.home->_arrayModels.clear();
+        f.leaveAndComeBack();
+        EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
+    }
+}
+
+TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheCache) {
+    HomeFixture f;
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("新手专享", 0, 1)})).after(500ms));
+    f.open();
+    EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
+    EXPECT_EQ(f.home->_cycleScrollView->imageViews().front()->image(), Image::named("placeholderNew.jpg"));
+    EXPECT_EQ(f.cache(), "<none>");
+    f.app->advance(500ms);
+    EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新手专享"});
+    EXPECT_NE(f.cache(), "<none>");
+}
+
+TEST(HomeListControllerTest, AnAcceptedEmptyAnswerLeavesOnlyTheBands) {
+    HomeFixture f;
+    f.writeCache(floorAnswer({floorRow("精选债权", 0, 2)}));
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
+    f.open();
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
+    EXPECT_TRUE(f.app->shows("高收益")) << "the footer band";
+    // The header band's entry buttons, each with its caption.
+    const std::pair<std::shared_ptr<Button>, std::string> entries[] = {
+        {f.home->inviteBt, "邀请有奖"}, {f.home->turntableBt, "大转盘"}, {f.home->shareBt, "分享红包"}};
+    for (const auto& [button, caption] : entries) {
+        const auto label = std::dynamic_pointer_cast<Label>(button->subviews().back());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), caption);
+        EXPECT_EQ(label->frame().maxY(), 92 - 10);
+        EXPECT_EQ(label->frame().midX(), button->bounds().midX());
+        EXPECT_EQ(button->imageEdgeInsets(), (EdgeInsets{-25, 0, 0, 0}));
+    }
+}
+
+TEST(HomeListControllerTest, TheFloorRequestCarriesItsQueryEncodedAndNoForm) {
+    HomeFixture f;
+    f.scope.defaults().setObject(Value("a&b=c+d e"), SessionKey::loginToken);
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
+    f.open();
+    f.app->runUntilIdle();
+
+    const auto requests = f.scope.http().requestsTo(kFloors);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, HttpMethod::Post);
+    EXPECT_TRUE(requests[0].fields.empty());
+    EXPECT_EQ(requests[0].url, std::string(hometest::kApiBase) +
+                                   "/appFloor/list.htm?token=a%26b%3Dc%2Bd%20e&channel=ios&version=1.0");
+}
+
+TEST(HomeListControllerTest, FloorTapsOpenTheirProductWithTheRightOrigin) {
+    struct Case {
+        int productType, floorType;
+        std::string opens;  // "detail", "jjb", "toast", "nothing"
+        std::string origin;
+    };
+    const Case cases[] = {
+        {0, 1, "detail", "newClaimVC"},
+        {0, 2, "detail", "oldClaimVC"},
+        {0, 3, "detail", ""},
+        {1, 1, "jjb", ""},
+        {2, 3, "toast", ""},
+        {5, 1, "nothing", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.productType) + "/" + std::to_string(c.floorType));
+        HomeFixture f;
+        f.home->payCoupon = PayCoupon{};
+        f.scope.http().respond(
+            kFloors, Answer::ok(floorAnswer({floorRow("楼层甲", c.productType, c.floorType, 1003)})));
+        f.open();
+        f.app->runUntilIdle();
+        ASSERT_TRUE(f.app->tap("楼层甲"));
+        f.app->advance(1s);
+
+        const auto stack = f.navigation->viewControllers();
+        if (c.opens == "detail") {
+            const auto detail = f.app->visible<ProductDetailController>();
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(detail->Fid, "1003");
+            EXPECT_EQ(detail->fromPageVCName, c.origin);
+            EXPECT_FALSE(detail->claim.has_value());
+            EXPECT_TRUE(detail->payCoupon.has_value()) << "the page's coupon is handed on";
+        } else if (c.opens == "jjb") {
+            EXPECT_NE(f.app->visible<JJBDetailViewController>(), nullptr);
+        } else {
+            EXPECT_EQ(stack.size(), 1u);
+            const auto* hud = f.app->hud();
+            if (c.opens == "toast") {
+                ASSERT_NE(hud, nullptr);
+                EXPECT_EQ(hud->status, "暂未开放");
+                EXPECT_EQ(hud->mask, HUDMaskType::Black);
+            } else {
+                EXPECT_EQ(hud, nullptr);
+            }
+        }
+    }
+}
+
+TEST(HomeListControllerTest, BannersAreStoredShownAndOpenTheirPage) {
+    HomeFixture f;
+    f.scope.http().respond(kBanners, Answer::ok(bannerAnswer({"新手福利", "幸运大转盘", "邀请有奖"})));
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
+    f.open();
+    f.app->runUntilIdle();
+
+    const std::vector<std::string> urls = {"https://img.test/新手福利.png", "https://img.test/幸运大转盘.png",
+                                           "https://img.test/邀请有奖.png"};
+    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup(), urls);
+    const auto stored = f.scope.defaults().objectForKey(SessionKey::homeListBanner);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, Value(urls));
+
+    f.app->advance(2s);  // the carousel moves on to the second banner
+    ASSERT_EQ(f.home->_cycleScrollView->currentIndex(), 1);
+    ASSERT_TRUE(f.app->tap(*f.home->_cycleScrollView));
+    f.app->advance(1s);
+    const auto page = f.app->visible<WapActiveViewController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->urlStr, "https://m.test/activity/幸运大转盘.htm") << "opened as given, nothing added";
+    EXPECT_EQ(page->titles, "幸运大转盘");
+}
+
+TEST(HomeListControllerTest, AnEmptyBannerListKeepsTheOldImagesWhichThenOpenNothing) {
+    HomeFixture f;
+    f.scope.defaults().setObject(Value::array({"https://img.test/a.png", "https://img.test/b.png"}),
+                                 SessionKey::homeListBanner);
+    f.scope.http().respond(kBanners, Answer::ok(bannerAnswer({})));
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
+    f.open();
+    f.app->runUntilIdle();
+
+    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup().size(), 2u);
+    EXPECT_EQ(f.scope.defaults().objectForKey(SessionKey::homeListBanner)->size(), 2u);
+    f.app->tap(*f.home->_cycleScrollView);
+    f.app->advance(1s);
+    EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
+}
+
+TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTenPointsApart) {
+    const std::tuple<Size, double, double> screens[] = {
+        {{414, 736}, 160, 175}, {{375, 667}, 140, 160}, {{320, 568}, 140, 135}};
+    for (const auto& [size, row, carousel] : screens) {
+        SCOPED_TRACE(size.height);
+        HomeFixture f;
+        f.scope.http().respond(
+            kFloors,
+            Answer::ok(floorAnswer({floorRow("甲", 0, 1), floorRow("乙", 0, 1), floorRow("丙", 0, 2)})));
+        f.open(size);
+        f.app->runUntilIdle();
+        const auto table = f.home->tableView();
+        EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), row);
+        EXPECT_EQ(f.home->_cycleScrollView->frame(), (Rect{0, 0, size.width, carousel}));
+        EXPECT_EQ(table->rectForHeaderInSection(0).height(), 0);
+        EXPECT_EQ(table->rectForHeaderInSection(1).height(), 10);
+        EXPECT_EQ(table->rectForHeaderInSection(2).height(), 10);
+        EXPECT_EQ(table->tableHeaderView()->frame().height(), carousel + 102);
+        // The entry buttons sit along the band's bottom, a third of the screen each.
+        EXPECT_EQ(f.home->inviteBt->frame(), (Rect{0, carousel, size.width / 3, 92}));
+        EXPECT_EQ(f.home->shareBt->frame().minX(), 2 * (size.width / 3 + 1));
+    }
+}
+
+TEST(HomeListControllerTest, PullToRefreshAsksForTheFloorsAgainAndClosesAtOnce) {
+    HomeFixture f;
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1)})));
+    f.open();
+    f.app->runUntilIdle();
+    const size_t banners = f.scope.http().requestsTo(kBanners).size();
+    const auto header = RefreshHeader::of(*f.home->tableView());
+    ASSERT_NE(header, nullptr);
+
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("乙", 0, 1)})).after(1s));
+    header->beginRefreshing();
+    EXPECT_FALSE(header->isRefreshing()) << "closed without waiting for the answer";
+    EXPECT_EQ(f.scope.http().requestsTo(kFloors).size(), 2u);
+    EXPECT_EQ(f.scope.http().requestsTo(kBanners).size(), banners) << "banners are not asked again";
+    f.app->advance(1s);
+    EXPECT_EQ(f.floorNames(), std::vector<std::string>{"乙"});
+}
+
+TEST(HomeListControllerTest, AnAnswerOlderThanTheFloorsShowingIsDropped) {
+    HomeFixture f;
+    f.scope.http().respondOnce(kFloors, Answer::ok(floorAnswer({floorRow("旧楼层", 0, 1)})).after(5s));
+    f.open();
+    f.scope.http().respondOnce(kFloors, Answer::ok(floorAnswer({floorRow("新楼层", 0, 1)})).after(1s));
+    f.home->headerRereshing();
+    f.app->advance(1s);
+    EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新楼层"});
+    f.app->advance(5s);
+    EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新楼层"}) << "the slow first answer came last";
+    EXPECT_NE(f.cache().find("新楼层"), std::string::npos);
+}
+
+TEST(HomeListControllerTest, EntryButtonsAndNotificationsOpenTheirScreens) {
+    HomeFixture f;
+    f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
+    f.open();
+    f.app->runUntilIdle();
+    EXPECT_TRUE(f.navigation->isNavigationBarHidden());
+
+    const auto backHome = [&] {
+        f.navigation->popToRootViewController(false);
+        f.app->runUntilIdle();
+    };
+    ASSERT_TRUE(f.app->tap(*f.home->inviteBt));
+    f.app->advance(1s);
+    EXPECT_NE(f.app->visible<YaoqingWebViewController>(), nullptr);
+    EXPECT_FALSE(f.navigation->isNavigationBarHidden()) << "shown again for the pushed screen";
+    backHome();
+    EXPECT_TRUE(f.navigation->isNavigationBarHidden());
+    ASSERT_TRUE(f.app->tap(*f.home->turntableBt));
+    f.app->advance(1s);
+    EXPECT_NE(f.app->visible<ZhuanpanWebViewController>(), nullptr);
+    backHome();
+    ASSERT_TRUE(f.app->tap(*f.home->shareBt));
+    f.app->advance(1s);
+    EXPECT_NE(f.app->visible<HongBaoActivityViewController>(), nullptr);
+    backHome();
+
+    f.scope.animations().clear();
+    NotificationCenter::defaultCenter().post(SessionNotification::goRegisterBtnClick);
+    f.app->runUntilIdle();
+    EXPECT_NE(f.app->visible<RegisterProViewController>(), nullptr);
+    backHome();
+    NotificationCenter::defaultCenter().post(SessionNotification::ruleBtnClick);
+    f.app->runUntilIdle();
+    EXPECT_NE(f.app->visible<RuleWebViewController>(), nullptr);
+    EXPECT_TRUE(f.scope.animations().named("push").empty()) << "both pushed without animation";
+}
