@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/common/AmountRing.h"
+#include "Classes/model/Claim.h"
+#include "Classes/net/ApiResult.h"
+#include "Classes/shell/BaseViewController.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/GestureRecognizer.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/MarqueeLabel.h"
+#include "Platform/UIKit/PageControl.h"
+#include "Platform/UIKit/RollingDigitLabel.h"
+#include "Platform/UIKit/ScrollView.h"
+
+// The older featured-product page: a banner strip that pages by itself every 2 seconds, one
+// featured claim with its yield rate in large rolling digits over a ring of the sold share, the
+// amount earned for customers, the issue size, the term, the minimum investment (or the
+// newcomer offer), the number of buyers, and a buy button into the claim detail page. The
+// notification "refRecNotfiy" loads the claim again.
+class RecommViewController : public BaseViewController, public platform::ScrollViewDelegate {
+public:
+    static constexpr double kBannerInterval = 2.0;
+    static constexpr double kShowLineDelay = 1.1;
+    static constexpr const char* kAreaFileName = "area.plist";
+
+    // Where each featured-claim answer is written.
+    static std::filesystem::path areaFilePath();
+
+    void viewDidLoad() override;
+
+    void getData();
+    void initScroller();
+    void bannerClick();
+    void nextImage();
+    void addTimer();
+    void removeTimer();
+    void createTiShiView();
+    void hidenTishiView(platform::GestureRecognizer& tap);
+    void setData(const platform::Value& answer);
+    void createPrecentView();
+    void disposeProductLB_X();
+    void showLine();
+    void buyAction();
+    void pushActive();
+
+    // ScrollViewDelegate (the banner strip)
+    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(platform::ScrollView& scrollView) override;
+    void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
+
+    // The scene's views.
+    std::shared_ptr<platform::ScrollView> bannerScroller;
+    std::shared_ptr<platform::PageControl> bannerPage;
+    std::shared_ptr<platform::View> barView;
+    std::shared_ptr<platform::View> contentView;
+    std::shared_ptr<platform::Button> buyBtn;
+    std::shared_ptr<platform::Button> activeBtn;
+    std::shared_ptr<platform::Label> contLB;
+    std::shared_ptr<platform::Label> productNameLB;
+    std::shared_ptr<platform::Label> newerOnlyLB;
+    std::shared_ptr<platform::Label> safeLB;
+    std::shared_ptr<platform::Label> issuePriceLB;
+    std::shared_ptr<platform::Label> expires;
+    std::shared_ptr<platform::Label> expireUnitLB;
+    std::shared_ptr<platform::Label> buyContLB;
+    std::shared_ptr<platform::Label> line1, line2, line3, line4;
+
+    // State.
+    platform::Value activeDic;
+    platform::Value activeList = platform::Value::array();
+    platform::Value claimDic;
+    bool isForNewer = false;
+    std::optional<Claim> claim;
+    std::string leftStr, rightStr;
+    std::shared_ptr<AmountRing> firstGoalBar;
+    std::shared_ptr<platform::RollingDigitLabel> leftLabel, rightLabel;
+    std::shared_ptr<platform::MarqueeLabel> productNameView;
+    platform::ScopedTimer timer;
+
+private:
+    void buildScene();
+    void didReceiveBanners(const ApiResult& result);
+    void didReceiveClaim(const ApiResult& result);
+    void splitRate(platform::ValueRef yieldRate);
+
+    std::shared_ptr<platform::View> tishiView_;
+    platform::ScopedTimer showLineTimer_;
+};
