@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/shell/MarqueeLabel.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -60,4 +61,24 @@ TEST(BaseViewControllerTest, NavigationTitlesAndTheRightButton) {
     EXPECT_EQ(button->frame().size, (platform::Size{80, 30}));
     EXPECT_TRUE(app.tap("保存"));
     EXPECT_EQ(screen->saves, 1);
+}
+
+TEST(BaseViewControllerTest, ASubtitleScrollsOnlyWhenItDoesNotFit) {
+    shelltest::ShellScope scope;
+    auto screen = std::make_shared<BaseViewController>();
+    ScreenDriver app(scope.platform, std::make_shared<platform::NavigationController>(screen));
+    auto subtitleOf = [](const std::shared_ptr<platform::View>& title) {
+        return std::dynamic_pointer_cast<MarqueeLabel>(title->subviews().at(1));
+    };
+
+    auto shortOne = subtitleOf(screen->setTitleForNavigation("资产", "昨日收益"));
+    ASSERT_TRUE(shortOne);
+    EXPECT_FALSE(shortOne->scrolls());
+    EXPECT_EQ(shortOne->loopDuration(), 0);
+
+    auto longOne = subtitleOf(
+        screen->setTitleForNavigation("资产", "总资产 1,000.00 元 · 昨日收益 1.23 元 · 累计收益 88.00 元"));
+    ASSERT_TRUE(longOne);
+    EXPECT_TRUE(longOne->scrolls());
+    EXPECT_GT(longOne->loopDuration(), 0.6);  // the pause, then the scroll at 30 points a second
 }
