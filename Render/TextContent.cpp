@@ -113,14 +113,16 @@ void paintTextField(platform::TextField& field, const QRectF& bounds, PaintConte
     QPainter& painter = context.painter;
     paintFieldBorder(field, bounds, painter);
     const platform::Rect platformBounds{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
-    QRectF box = qtRect(field.isEditing() ? field.editingRectForBounds(platformBounds)
-                                          : field.textRectForBounds(platformBounds));
+    const bool showsPlaceholder = field.text().empty();
+    // A field may place its placeholder apart from its text (an offset placeholder, say).
+    QRectF box = qtRect(showsPlaceholder    ? field.placeholderRectForBounds(platformBounds)
+                        : field.isEditing() ? field.editingRectForBounds(platformBounds)
+                                            : field.textRectForBounds(platformBounds));
     if (field.isClearButtonVisible()) {
         paintClearButton(bounds, painter);
         box.setRight(std::max(box.left(), bounds.right() - kClearButtonRoom));
     }
 
-    const bool showsPlaceholder = field.text().empty();
     const platform::AttributedString text =
         showsPlaceholder ? field.attributedPlaceholder() : platform::AttributedString(field.displayedText());
     const platform::TextMeasurer& measurer = platform::TextMeasurer::current();

@@ -30,7 +30,7 @@ function(jj_tests name folder)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai;QT_QPA_PLATFORM=offscreen;JJ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # jj_test_main (tests/support) sets the time zone and the headless Qt platform itself.
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} jj_test_main GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

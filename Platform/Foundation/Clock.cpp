@@ -4,14 +4,23 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<Clock>& installedClock() {
-    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-    return clock;
+// The clock slot lives until the process is gone: background threads (the global dispatch
+// queue's worker, say) may still read the time while static objects are being destroyed at exit.
+struct ClockSlot {
+    std::mutex mutex;
+    std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
+};
+
+ClockSlot& slot() {
+    static ClockSlot* const immortal = new ClockSlot;  // never destroyed, on purpose
+    return *immortal;
 }
 
+std::shared_ptr<Clock>& installedClock() {
+    return slot().clock;
+}
 std::mutex& installMutex() {
-    static std::mutex mutex;
-    return mutex;
+    return slot().mutex;
 }
 
 }  // namespace
