@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the gesture lock's interface files "LockView" and "TipsView" (built in code) with
-// the storyboard registry.
+// Registers the gesture lock's interface files (built in code): the views "LockView" and
+// "TipsView", and the scene "GestureGuideViewController" of the storyboard "Main".
 void registerGestureNibs();

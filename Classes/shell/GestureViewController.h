@@ -1,7 +1,22 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/shell/GestureLockScreen.h"
+#include "Classes/shell/TipsView.h"
 
-// The gesture unlock screen. Minimal form: an empty screen of the class, so that the app's
-// start-up and re-lock can show it; the gesture issue replaces it.
-class GestureViewController : public BaseViewController {};
+// The unlock screen shown at start-up (as the window's root) and on return to the app
+// (presented over everything): the user draws the current pattern, with five tries per
+// screen. It has no navigation bar of its own.
+class GestureViewController : public GestureLockScreen, public TipsViewDelegate {
+public:
+    void viewDidLoad() override;
+
+    // LockViewDelegate
+    void LockViewDidClick(LockView& view, const std::string& pwd) override;
+    void LockViewResetDidClick(LockView& view) override;
+    void LockViewLoginDidClick(LockView& view) override;
+    // TipsViewDelegate
+    void DoneBtnClick(TipsView& view) override;
+
+    // Tries left.
+    int count = 5;
+};

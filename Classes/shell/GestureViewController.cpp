@@ -1,0 +1,46 @@
+#include "Classes/shell/GestureViewController.h"
+
+#include "Classes/common/Tools.h"
+#include "Classes/shell/GestureLockExits.h"
+#include "Classes/shell/GestureStore.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
+
+void GestureViewController::viewDidLoad() {
+    GestureLockScreen::viewDidLoad();
+    count = 5;
+    const std::string mobile = platform::UserDefaults::standard().stringForKey(SessionKey::kUserMobile);
+    lockView->phoneLB()->setText(Tools::formatPhoneNum(mobile));
+    lockView->phoneLB()->setHidden(false);
+    lockView->faceView()->setHidden(false);
+    lockView->titleLB()->setText("");
+    lockView->traceView()->setHidden(true);
+    lockView->forgetBtn()->setHidden(false);
+    lockView->otherLoginBtn()->setHidden(false);
+}
+
+void GestureViewController::LockViewDidClick(LockView&, const std::string& pwd) {
+    if (GestureStore::matchesCurrentPattern(pwd)) {
+        // Presented on return, the screen goes; as the window's root it stays until the
+        // application delegate chooses the root on "firstLaunch".
+        dismissViewController(false);
+        platform::NotificationCenter::defaultCenter().post(SessionNotification::firstLaunch);
+        return;
+    }
+    if (pwd.empty()) return;
+    if (count-- == 1) return GestureLockExits::DoneBtnClick();
+    showRefusal("验证失败，还可以尝试" + std::to_string(count) + "次");
+}
+
+void GestureViewController::LockViewResetDidClick(LockView&) {
+    GestureLockExits::LockViewResetDidClick(weakSelf<TipsViewDelegate>());
+}
+
+void GestureViewController::LockViewLoginDidClick(LockView&) {
+    GestureLockExits::LockViewLoginDidClick();
+}
+
+void GestureViewController::DoneBtnClick(TipsView&) {
+    GestureLockExits::DoneBtnClick();
+}
