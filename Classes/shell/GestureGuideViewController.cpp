@@ -27,7 +27,7 @@ void GestureGuideViewController::viewDidLoad() {
     content->addSubview(headline);
 
     auto detail = std::make_shared<platform::Label>(Rect{30, 220, 315, 60});
-    detail->setText("开启后，每次打开鲸鲸客或离开超过10秒再回来时，需绘制手势密码解锁，保护您的账户安全。");
+    detail->setText("开启后，打开应用或离开超过10秒再回来时，\n需绘制手势密码解锁，保护您的账户安全。");
     detail->setFont(platform::Font::systemFont(14));
     detail->setTextColor(Color::darkGray());
     detail->setNumberOfLines(0);

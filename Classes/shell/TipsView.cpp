@@ -30,7 +30,7 @@ std::shared_ptr<TipsView> TipsView::makeFromNib() {
     content->addSubview(title);
 
     auto message = std::make_shared<Label>(Rect{20, 56, 260, 60});
-    message->setText("忘记手势密码需要重新登录，是否继续？");
+    message->setText("忘记手势密码需重新登录，是否继续？");
     message->setFont(Font::systemFont(15));
     message->setTextColor(Color::darkGray());
     message->setNumberOfLines(0);
