@@ -4,6 +4,7 @@
 
 #include "Classes/home/MasterViewController.h"
 #include "Classes/home/ProductDetailController.h"
+#include "Classes/home/ProductListScenes.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/Storyboard.h"
 
@@ -15,4 +16,5 @@ void registerHomeScenes() {
         platform::Storyboard::registerScene(kMainStoryboard, scene,
                                             [] { return std::make_shared<ProductDetailController>(); });
     }
+    registerProductListScenes();
 }

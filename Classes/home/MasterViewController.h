@@ -1,13 +1,17 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/home/TabPagesController.h"
 
-// The investment tab's container, root of the 理财 tab (storyboard "Main", scene
-// "MasterViewController"). Minimal form: its flag and title only; the investment tab issue
-// replaces it.
-class MasterViewController : public BaseViewController {
+// The 理财 tab's root (storyboard "Main", scene "MasterViewController"): the product lists
+// under their segments.
+class MasterViewController : public TabPagesController {
 public:
-    // Start on the second segment (the claim list).
+    // Builds the segments and shows the hot list; with isPushTwo, then the claim list.
+    void viewDidLoad() override;
+    // Does nothing.
+    void viewWillAppear(bool animated) override;
+
+    // Start on the second segment (the claim list); set before the view loads.
     bool isPushTwo() const { return isPushTwo_; }
     void setIsPushTwo(bool pushTwo) { isPushTwo_ = pushTwo; }
 

@@ -104,7 +104,11 @@ TEST(MainTabBarControllerTest, FlagsChooseTheOpeningTab) {
         auto shell = shellWith(c.flags);
         ScreenDriver app(scope.platform, shell);
         EXPECT_EQ(shell->selectedIndex(), c.tab) << c.flags.second << c.flags.third;
-        EXPECT_EQ(rootOfTab<MasterViewController>(*shell, 1)->isPushTwo(), c.investmentOnSecondPage);
+        // The investment tab consumes its flag when its view loads (when the tab shows).
+        const auto master = rootOfTab<MasterViewController>(*shell, 1);
+        const bool onSecondPage = master->isViewLoaded() ? master->segmentedControl()->selectedSegmentIndex() == 1
+                                                         : master->isPushTwo();
+        EXPECT_EQ(onSecondPage, c.investmentOnSecondPage);
     }
 }
 
