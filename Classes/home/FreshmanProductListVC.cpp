@@ -47,17 +47,18 @@ void FreshmanProductListVC::getData(int32_t) {
                                                RequestParameters::Version::alwaysOnePointZero);
     params["sign"] = Tools::signPara(params);
     const uint64_t generation = ++generation_;
-    HttpClient::shared().post(RequestParameters::address(kHotListPath), RequestParameters::formFields(params),
-                              NetConnection::kPostTimeout,
-                              [self = weakSelf<FreshmanProductListVC>(), generation](const HttpResponse& response) {
-                                  auto list = self.lock();
-                                  if (!list) return;
-                                  if (!response.answered()) {
-                                      Log::info("热门推荐 request failed");
-                                      return list->didGetAnswer(generation, std::nullopt);
-                                  }
-                                  list->didGetAnswer(generation, parseJsonContainer(response.body));
-                              });
+    HttpClient::shared().post(
+        RequestParameters::address(kHotListPath), RequestParameters::formFields(params),
+        NetConnection::kPostTimeout,
+        [self = weakSelf<FreshmanProductListVC>(), generation](const HttpResponse& response) {
+            auto list = self.lock();
+            if (!list) return;
+            if (!response.answered()) {
+                Log::info("热门推荐 request failed");
+                return list->didGetAnswer(generation, std::nullopt);
+            }
+            list->didGetAnswer(generation, parseJsonContainer(response.body));
+        });
 }
 
 void FreshmanProductListVC::didGetAnswer(uint64_t generation, const std::optional<Value>& answer) {
@@ -78,13 +79,14 @@ void FreshmanProductListVC::setupRefresh() {
 }
 
 void FreshmanProductListVC::pullToRefresh() {
-    refreshDelay_ = RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<FreshmanProductListVC>()] {
-        auto list = self.lock();
-        if (!list) return;
-        list->getData(0);
-        list->productTableView->reloadData();
-        list->endHeaderRefreshing();
-    });
+    refreshDelay_ =
+        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<FreshmanProductListVC>()] {
+            auto list = self.lock();
+            if (!list) return;
+            list->getData(0);
+            list->productTableView->reloadData();
+            list->endHeaderRefreshing();
+        });
 }
 
 void FreshmanProductListVC::refresh() {}

@@ -53,12 +53,14 @@ public:
     // decimals ("8", "9.6", "12.50"). No "%" is added. Blank when the answer gave no rate.
     static std::string rateText(const std::optional<std::string>& rate);
     // "6个月" for unit 0, else the term and `dayWord`; blank when the answer gave no term.
-    static std::string termText(const std::optional<std::string>& term, int64_t unit, std::string_view dayWord);
+    static std::string termText(const std::optional<std::string>& term, int64_t unit,
+                                std::string_view dayWord);
     // "HH:MM:SS" with the whole hours, not limited to a day ("30:00:00").
     static std::string countDownText(double remaining);
 
     // CountDownLabelDelegate: the text of this cell's own count-down only.
-    std::optional<std::string> textForCountDownLabel(platform::CountDownLabel& label, double remaining) override;
+    std::optional<std::string> textForCountDownLabel(platform::CountDownLabel& label,
+                                                     double remaining) override;
 
     void prepareForReuse() override;
     void layoutSubviews() override;

@@ -12,14 +12,14 @@ struct Claim;
 // the hot-recommendation answer (whose keys differ for the term and the sold share). Values
 // the record or answer does not give stay empty, so that a cell shows them blank.
 struct ProductCellRecord {
-    std::string isValidX;        // as a format's %@ prints it; "0": no award badge
-    int64_t effectiveTime = 0;   // sale start, milliseconds since 1970
-    int64_t sysDate = 0;         // the server's time of the answer, milliseconds
-    int64_t timeCha = 0;         // device seconds minus server seconds
-    std::string title;           // the claim's title
-    std::string titleDisName;    // its display name
+    std::string isValidX;       // as a format's %@ prints it; "0": no award badge
+    int64_t effectiveTime = 0;  // sale start, milliseconds since 1970
+    int64_t sysDate = 0;        // the server's time of the answer, milliseconds
+    int64_t timeCha = 0;        // device seconds minus server seconds
+    std::string title;          // the claim's title
+    std::string titleDisName;   // its display name
     std::string asMobileLogoUrl;
-    std::string titleName;       // product line
+    std::string titleName;  // product line
     int32_t isNewComerTag = 0;
     std::string claimSn;
     std::optional<std::string> yieldRate;  // as %@ prints it

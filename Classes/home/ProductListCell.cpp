@@ -48,8 +48,8 @@ void ProductListCell::setHotData(ValueRef jjb) {
     addCornerBadge("hot");
     investWay->setHidden(true);
     claimSn->setText("收益相当于银行活期的23倍，余额宝的2.5倍");
-    yieldRateLB->setText(rateText(jjb["yieldRate"].isNil() ? std::nullopt
-                                                           : std::optional(jjb["yieldRate"].stringValue())));
+    yieldRateLB->setText(
+        rateText(jjb["yieldRate"].isNil() ? std::nullopt : std::optional(jjb["yieldRate"].stringValue())));
     expiresLB->setText(" ");
     auto currentIcon = std::make_shared<ImageView>(Rect{-35, 0, 24, 24});
     currentIcon->setImage(Image::named("huoqi"));

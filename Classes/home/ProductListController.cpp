@@ -70,32 +70,34 @@ void ProductListController::setupRefresh() {
 }
 
 void ProductListController::pullToRefresh() {
-    refreshDelay_ = RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
-        auto list = self.lock();
-        if (!list) return;
-        list->getData(0);
-        list->productTableView->reloadData();
-        if (auto header = RefreshHeader::of(*list->productTableView)) header->endRefreshing();
-    });
+    refreshDelay_ =
+        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
+            auto list = self.lock();
+            if (!list) return;
+            list->getData(0);
+            list->productTableView->reloadData();
+            if (auto header = RefreshHeader::of(*list->productTableView)) header->endRefreshing();
+        });
 }
 
 void ProductListController::loadMore() {
-    loadMoreDelay_ = RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
-        auto list = self.lock();
-        if (!list) return;
-        if (list->pageNum < list->totalPage) {
-            // The page after the last one that arrived; pageNum moves only when it arrives.
-            const int32_t page = list->pageNum + 1;
-            const uint64_t generation = list->generation_;
-            APISDK::getAllProductsPageNum(std::to_string(page), kPageSize,
-                                          [self = list->weakSelf<ProductListController>(), generation,
-                                           page](const ApiResult& result) {
-                                              if (auto alive = self.lock())
-                                                  alive->didLoadMore(generation, page, result);
-                                          });
-        }
-        if (auto footer = RefreshFooter::of(*list->productTableView)) footer->endRefreshing();
-    });
+    loadMoreDelay_ =
+        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
+            auto list = self.lock();
+            if (!list) return;
+            if (list->pageNum < list->totalPage) {
+                // The page after the last one that arrived; pageNum moves only when it arrives.
+                const int32_t page = list->pageNum + 1;
+                const uint64_t generation = list->generation_;
+                APISDK::getAllProductsPageNum(std::to_string(page), kPageSize,
+                                              [self = list->weakSelf<ProductListController>(), generation,
+                                               page](const ApiResult& result) {
+                                                  if (auto alive = self.lock())
+                                                      alive->didLoadMore(generation, page, result);
+                                              });
+            }
+            if (auto footer = RefreshFooter::of(*list->productTableView)) footer->endRefreshing();
+        });
 }
 
 void ProductListController::didLoadMore(uint64_t generation, int32_t page, const ApiResult& result) {

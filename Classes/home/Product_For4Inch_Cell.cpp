@@ -25,7 +25,8 @@ void Product_For4Inch_Cell::setData(const Claim* claim) {
     if (record.isNewComerTag == 1) {
         const bool newcomerTrial = record.titleName == "zhaocaijing";
         newerJuan->setHidden(!newcomerTrial);
-        investWay->setText(newcomerTrial ? "投资 1 元享 2000 元收益 (限购一次)" : "100 元起投 限购 5000 元(限购一次)");
+        investWay->setText(newcomerTrial ? "投资 1 元享 2000 元收益 (限购一次)"
+                                         : "100 元起投 限购 5000 元(限购一次)");
         investWay->setHidden(false);
     } else {
         newerJuan->setHidden(true);

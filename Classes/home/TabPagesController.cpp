@@ -122,10 +122,14 @@ void TabPagesController::getDoubleVC() {
 
 std::string TabPagesController::titleForChild(size_t index, const ViewController& child) const {
     switch (index) {
-        case 0: return hotTitle(newProductCount);
-        case 1: return claimTitle(oldProductCount);
-        case 2: return kFundTitle;
-        default: return child.title();
+        case 0:
+            return hotTitle(newProductCount);
+        case 1:
+            return claimTitle(oldProductCount);
+        case 2:
+            return kFundTitle;
+        default:
+            return child.title();
     }
 }
 
@@ -146,7 +150,8 @@ void TabPagesController::setViewControllers(const std::vector<std::shared_ptr<Vi
     setSelectedViewControllerIndex(0);
 }
 
-void TabPagesController::pushViewController(std::shared_ptr<ViewController> controller, const std::string& title) {
+void TabPagesController::pushViewController(std::shared_ptr<ViewController> controller,
+                                            const std::string& title) {
     if (!controller || !segmentedControl_) return;
     segmentedControl_->insertSegment(title, segmentedControl_->numberOfSegments());
     addChildViewController(std::move(controller));

@@ -3,6 +3,7 @@
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductListCell.h"
 #include "Classes/home/ProductListController.h"
+#include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -24,7 +25,8 @@ struct ListFixture {
     std::unique_ptr<ScreenDriver> app;
 
     void open() {
-        app = std::make_unique<ScreenDriver>(scope.platform, std::make_shared<NavigationController>(list));
+        app =
+            std::make_unique<ScreenDriver>(scope.platform, std::make_shared<MainNavigationController>(list));
         app->advance(100ms);
     }
     std::vector<std::string> titles() {
@@ -157,7 +159,8 @@ TEST(ProductListControllerTest, TwoPullsForTheSamePageAppendItOnce) {
     f.open();
     pullUp(*f.app, *f.list->productTableView);
     f.app->advance(1100ms);
-    pullUp(*f.app, *f.list->productTableView);  // the first answer has not come yet: the same page is asked again
+    pullUp(*f.app,
+           *f.list->productTableView);  // the first answer has not come yet: the same page is asked again
     f.app->advance(1100ms);
     f.app->advance(5s);
     EXPECT_EQ(pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1"}));
@@ -201,7 +204,8 @@ TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
 TEST(ProductListControllerTest, StopsObservingTheListNotificationWhenItGoesAway) {
     ListScope scope;
     {
-        auto list = Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
+        auto list =
+            Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
         list->loadViewIfNeeded();
         EXPECT_EQ(scope.platform.notifications().observerCount(SessionNotification::refListNotfiy), 1u);
         scope.platform.notifications().post(SessionNotification::refListNotfiy);

@@ -23,11 +23,11 @@ inline constexpr const char* kHotPath = "product/hotRecommend.htm";
 // A fresh platform with a test configuration, a stored default token and the app's scenes.
 struct ListScope {
     ListScope() {
-        platform::Config::install(std::make_shared<platform::Config>(platform::Config::fromJson(
-            platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                            {"webSiteURL", "https://www.test/"},
-                            {"webPagesBaseURL", "https://m.test/"},
-                            {"signingSalt", "ListTestSalt0123456789"}})));
+        platform::Config::install(std::make_shared<platform::Config>(
+            platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
+                                                       {"webSiteURL", "https://www.test/"},
+                                                       {"webPagesBaseURL", "https://m.test/"},
+                                                       {"signingSalt", "ListTestSalt0123456789"}})));
         platform.defaults().setObject(platform::Value("default-token"), SessionKey::defauleToken);
         registerStoryboardScenes();
     }
@@ -72,9 +72,11 @@ inline platform::Value claimRow(int id, const std::string& name = "鲸选稳盈�
 inline platform::FakeHttpClient::Answer claimPage(const std::vector<platform::Value>& rows, int totalPage) {
     platform::Value data = platform::Value::array();
     for (const auto& row : rows) data.push_back(row);
-    return platform::FakeHttpClient::Answer::ok(
-        platform::Value{{"success", 1}, {"msg", ""}, {"data", data}, {"page", {{"totalPage", totalPage}}}}
-            .dump());
+    return platform::FakeHttpClient::Answer::ok(platform::Value{
+        {"success", 1},
+        {"msg", ""},
+        {"data", data},
+        {"page", {{"totalPage", totalPage}}}}.dump());
 }
 
 // Rows with ids first, first + 1, ...
@@ -91,7 +93,8 @@ inline platform::FakeHttpClient::Answer json(const platform::Value& body) {
 // The page numbers the claim list asked for, in order.
 inline std::vector<std::string> pagesAsked(platform::FakeHttpClient& http) {
     std::vector<std::string> pages;
-    for (const auto& request : http.requestsTo(kClaimsPath)) pages.push_back(request.field("pageNum").value_or("?"));
+    for (const auto& request : http.requestsTo(kClaimsPath))
+        pages.push_back(request.field("pageNum").value_or("?"));
     return pages;
 }
 

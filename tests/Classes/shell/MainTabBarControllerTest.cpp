@@ -106,8 +106,9 @@ TEST(MainTabBarControllerTest, FlagsChooseTheOpeningTab) {
         EXPECT_EQ(shell->selectedIndex(), c.tab) << c.flags.second << c.flags.third;
         // The investment tab consumes its flag when its view loads (when the tab shows).
         const auto master = rootOfTab<MasterViewController>(*shell, 1);
-        const bool onSecondPage = master->isViewLoaded() ? master->segmentedControl()->selectedSegmentIndex() == 1
-                                                         : master->isPushTwo();
+        const bool onSecondPage = master->isViewLoaded()
+                                      ? master->segmentedControl()->selectedSegmentIndex() == 1
+                                      : master->isPushTwo();
         EXPECT_EQ(onSecondPage, c.investmentOnSecondPage);
     }
 }
