@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/home/FreshmanProductListVC.h"
+#include "Classes/home/HomeViewController.h"
 #include "Classes/home/ProductListController.h"
 #include "Classes/home/ProductListParts.h"
 #include "Classes/shell/StoryboardScenes.h"
@@ -13,5 +14,7 @@ void registerProductListScenes() {
                                         [] { return std::make_shared<FreshmanProductListVC>(); });
     platform::Storyboard::registerScene(kMainStoryboard, "ProductListController",
                                         [] { return std::make_shared<ProductListController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, "HomeViewController",
+                                        [] { return std::make_shared<HomeViewController>(); });
     registerProductListCellNib();
 }
