@@ -1,10 +1,157 @@
 #include "Classes/shell/LoginProViewController.h"
 
+#include <string>
+
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/GestureStore.h"
+#include "Classes/shell/LoginSession.h"
+#include "Classes/shell/MainTabBarController.h"
+#include "Classes/shell/RegisterProViewController.h"
+#include "Classes/shell/SessionFormViews.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Classes/shell/StoryboardScenes.h"
 #include "Classes/shell/ViewControllerAdditions.h"
-#include "Platform/UIKit/Color.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
+
+using namespace platform;
 
 void LoginProViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "登录");
-    view()->setBackgroundColor(platform::Color::groupTableViewBackground());
+    // The screens pushed from here show a bare back arrow.
+    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+    styleNavigationBar();
+    view()->setBackgroundColor(Color::groupTableViewBackground());
+
+    const double W = Screen::main().bounds().width();
+    view()->addSubview(SessionForm::icon({W / 2 - 90, 45, 180, 60}, "logo"));
+
+    auto panel = std::make_shared<View>(Rect{0, 150, W, 120});
+    panel->setBackgroundColor(Color::white());
+    panel->addSubview(SessionForm::line({0, 0, W, 1}));
+    panel->addSubview(SessionForm::line({60, 60, W - 60, 1}));
+    panel->addSubview(SessionForm::line({0, 120, W, 1}));
+    panel->addSubview(SessionForm::icon({20, 17.5, 20, 25}, "shouji"));
+    panel->addSubview(SessionForm::icon({20, 77.5, 20, 25}, "denglumima"));
+    const auto delegate = weakSelf<TextFieldDelegate>();
+    phoneTF =
+        SessionForm::field({60, 15, W - 50, 30}, "手机号", KeyboardType::NumbersAndPunctuation, delegate);
+    pwdTF = SessionForm::field({60, 75, W - 50, 30}, "登录密码", KeyboardType::NumbersAndPunctuation,
+                               delegate, true);
+    panel->addSubview(phoneTF);
+    panel->addSubview(pwdTF);
+    view()->addSubview(panel);
+
+    const auto self = sharedSelf<LoginProViewController>();
+    GoBtn = SessionForm::mainButton({20, 300, W - 40, 50}, "登录");
+    GoBtn->addTarget(self, &LoginProViewController::GoBtnClick, ControlEvent::TouchUpInside);
+    forgotBtn = SessionForm::textButton({20, 370, 100, 30}, "忘记密码？", SessionForm::blue());
+    forgotBtn->addTarget(self, &LoginProViewController::forgotBtnClick, ControlEvent::TouchUpInside);
+    registerBtn = SessionForm::textButton({W - 100, 370, 80, 30}, "注册账户", SessionForm::blue());
+    registerBtn->addTarget(self, &LoginProViewController::registerBtnClick, ControlEvent::TouchUpInside);
+    view()->addSubview(GoBtn);
+    view()->addSubview(forgotBtn);
+    view()->addSubview(registerBtn);
+
+    view()->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
+        [weak = weakSelf<LoginProViewController>()](GestureRecognizer&) {
+            if (const auto screen = weak.lock()) screen->clickAct();
+        }));
+}
+
+void LoginProViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    // A screen whose view loaded before it joined a stack styles the bar on its first showing.
+    styleNavigationBar();
+}
+
+// The stack's bar turns black with white items and title, and stays so for the screens after.
+void LoginProViewController::styleNavigationBar() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    NavigationBar& bar = navigation->navigationBar();
+    bar.setBarTintColor(Color::black());
+    bar.setTintColor(Color::white());
+    TextAttributes title = bar.titleTextAttributes();
+    title.foregroundColor = Color::white();
+    bar.setTitleTextAttributes(title);
+}
+
+void LoginProViewController::GoBtnClick() {
+    if (loginGate.isInFlight()) return;
+    if (phoneTF->text().empty()) return ProgressHUD::showErrorWithStatus("用户名有误！", HUDMaskType::Black);
+    // No format check of the number here: the server judges it.
+    if (utf16Length(pwdTF->text()) <= 5) {
+        return ProgressHUD::showErrorWithStatus("密码至少为6位！", HUDMaskType::Black);
+    }
+    loginGate.enter();
+    ProgressHUD::showWithStatus("登录中", HUDMaskType::Black);
+    APISDK::loginWithMobile(phoneTF->text(), pwdTF->text(),
+                            [weak = weakSelf<LoginProViewController>()](const ApiResult& result) {
+                                if (const auto screen = weak.lock()) return screen->didLogin(result);
+                                if (ProgressHUD::isVisible()) ProgressHUD::dismiss();
+                            });
+}
+
+void LoginProViewController::didLogin(const ApiResult& result) {
+    loginGate.leave();
+    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    const ValueRef answer = result.dictionary();
+    // An answer that cannot be read as a login is a refusal, never a login.
+    if (!answer["msg"].isDictionary()) {
+        const ValueRef msg = answer["msg"];
+        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
+                                                                  : std::string(NetConnection::kSystemBusy));
+    }
+    ProgressHUD::dismiss();
+    if (!answer["success"].boolValue()) return;
+    LoginSession::storeLoginAnswer(answer);
+    checkIsSetGesture();
+    presentViewController(std::make_shared<MainTabBarController>(), false);
+}
+
+void LoginProViewController::checkIsSetGesture() {
+    GestureStore::restoreForLogin(UserDefaults::standard().stringForKey(SessionKey::kUserMobile));
+}
+
+void LoginProViewController::forgotBtnClick() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    navigation->pushViewController(
+        Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier("FindPwdViewController"),
+        true);
+}
+
+void LoginProViewController::registerBtnClick() {
+    if (const auto navigation = navigationController()) {
+        navigation->pushViewController(std::make_shared<RegisterProViewController>(), true);
+    }
+}
+
+void LoginProViewController::popAction() {
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void LoginProViewController::clickAct() {
+    phoneTF->resignFirstResponder();
+    pwdTF->resignFirstResponder();
+}
+
+void LoginProViewController::textFieldDidBeginEditing(TextField& field) {
+    lift.textFieldDidBeginEditing(*view(), field);
+}
+
+void LoginProViewController::textFieldDidEndEditing(TextField& field) {
+    lift.textFieldDidEndEditing(*view(), field);
+}
+
+bool LoginProViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
 }

@@ -1,10 +1,53 @@
 #pragma once
 
+#include <memory>
+
+#include "Classes/net/ApiResult.h"
+#include "Classes/shell/KeyboardLift.h"
+#include "Classes/shell/RequestGate.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
 
-// The login screen. Minimal form: only its navigation title, so that the tab shell and the
-// screens that push it have their class; the login issue replaces it.
-class LoginProViewController : public platform::ViewController {
+// The login screen: mobile number and login password. A successful login writes the session,
+// gives the user back their gesture lock, and presents a new tab shell over everything that
+// shows (this screen and whatever pushed it stay beneath). It also leads to the password reset
+// and to the registration.
+//
+// Screens that need a session push a new one with nothing set on it; it never pops itself.
+class LoginProViewController : public platform::ViewController, public platform::TextFieldDelegate {
 public:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // "登录": checks the two fields, then logs in.
+    void GoBtnClick();
+    // "忘记密码？": the password reset.
+    void forgotBtnClick();
+    // "注册账户": the registration.
+    void registerBtnClick();
+    // Gives the user who just logged in their gesture lock back from the gesture file.
+    void checkIsSetGesture();
+    void popAction();
+    // A tap on the background puts the keyboard away.
+    void clickAct();
+
+    // TextFieldDelegate: the keyboard lift, and the return key puts the keyboard away.
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+    const KeyboardLift& keyboardLift() const { return lift; }
+
+private:
+    void styleNavigationBar();
+    void didLogin(const ApiResult& result);
+
+    std::shared_ptr<platform::TextField> phoneTF;
+    std::shared_ptr<platform::TextField> pwdTF;
+    std::shared_ptr<platform::Button> GoBtn;
+    std::shared_ptr<platform::Button> forgotBtn;
+    std::shared_ptr<platform::Button> registerBtn;
+    KeyboardLift lift;  // prewTag, prewMoveY
+    RequestGate loginGate;
 };

@@ -1,10 +1,76 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "Classes/net/ApiResult.h"
+#include "Classes/shell/KeyboardLift.h"
+#include "Classes/shell/RequestGate.h"
+#include "Classes/shell/ResendCountdown.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
 
-// The registration screen. Minimal form: only its navigation title, so that the screens that
-// push it have their class; the registration issue replaces it.
-class RegisterProViewController : public platform::ViewController {
+// The registration screen: mobile number, SMS code, login password and an optional inviter.
+// A registration logs the new user in at once and presents a new tab shell with the
+// registration gift over everything that shows; "跳过" presents a plain one. The screen that
+// pushed it stays beneath; it never pops itself.
+class RegisterProViewController : public platform::ViewController, public platform::TextFieldDelegate {
 public:
     void viewDidLoad() override;
+    void viewDidDisappear(bool animated) override;
+
+    // "点击获取": an SMS code to the number, with the 60-second wait before the next one.
+    void getVerfiyCodeAction();
+    // "同意协议并注册": checks the code and the password, registers, then logs in.
+    void GoBtnClick();
+    // "《注册协议》" shows or hides the agreement; its "知道了" hides it.
+    void xieyiBtnClick();
+    void knownAction();
+    // "登录": the login screen.
+    void loginBtnClick();
+    // The eye: shows or hides the password.
+    void yanjingBtnClick();
+    // "跳过": a new tab shell, nothing stored.
+    void rightButtonClick();
+
+    // The resend countdown.
+    void checkTime() { countdown.checkTime(); }
+    void updateTime() { countdown.updateTime(); }
+    void showRepeatButton() { countdown.showRepeatButton(); }
+    const ResendCountdown& resendCountdown() const { return countdown; }
+
+    // A tap on the background puts the keyboard away.
+    void clickAct();
+
+    // TextFieldDelegate: the keyboard lift, and the return key puts the keyboard away.
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+private:
+    void buildForm(double W);
+    void buildAgreement(double W, double H);
+    void didGetCode(const ApiResult& result);
+    void didRegister(const ApiResult& result, const std::string& mobile, const std::string& password);
+    void didLogin(const ApiResult& result);
+
+    std::shared_ptr<platform::TextField> phoneTF;
+    std::shared_ptr<platform::TextField> yanzhengTF;
+    std::shared_ptr<platform::TextField> pwdTF;
+    std::shared_ptr<platform::TextField> yaoqingTF;
+    std::shared_ptr<platform::Button> codeBtn;
+    std::shared_ptr<platform::Label> timeLB;
+    std::shared_ptr<platform::Button> yanjingBtn;
+    std::shared_ptr<platform::Button> GoBtn;
+    std::shared_ptr<platform::Button> xieyiBtn;
+    std::shared_ptr<platform::Button> loginBtn;
+    std::shared_ptr<platform::View> xieyiView;
+    ResendCountdown countdown;  // timer1, timer2, count
+    // `msg` of the accepted registration, for the tab shell's flags.
+    platform::Value registerDic;
+    KeyboardLift lift;  // prewTag, prewMoveY
+    RequestGate registerGate;
 };

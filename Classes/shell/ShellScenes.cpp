@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "Classes/shell/FindPwdViewController.h"
 #include "Classes/shell/GestureNibs.h"
 #include "Classes/shell/HoldLoginController.h"
 #include "Classes/shell/LaunchViewController.h"
+#include "Classes/shell/LoginViewController.h"
+#include "Classes/shell/ModPhoneViewController.h"
+#include "Classes/shell/ModPwdViewController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -17,5 +21,14 @@ void registerShellScenes() {
     });
     Storyboard::registerScene(kMainStoryboard, "HoldLoginController",
                               [] { return std::make_shared<HoldLoginController>(); });
+    // The login password and mobile number screens, and the older login screen.
+    Storyboard::registerScene(kMainStoryboard, FindPwdViewController::kIdentifier,
+                              [] { return std::make_shared<FindPwdViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, ModPwdViewController::kIdentifier,
+                              [] { return std::make_shared<ModPwdViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, ModPhoneViewController::kIdentifier,
+                              [] { return std::make_shared<ModPhoneViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, LoginViewController::kIdentifier,
+                              [] { return std::make_shared<LoginViewController>(); });
     registerGestureNibs();
 }

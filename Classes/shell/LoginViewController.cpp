@@ -1,0 +1,127 @@
+#include "Classes/shell/LoginViewController.h"
+
+#include <string>
+
+#include "Classes/home/HomeViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/GestureStore.h"
+#include "Classes/shell/LoginSession.h"
+#include "Classes/shell/SessionFormViews.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Classes/shell/StoryboardScenes.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/Utf16.h"
+
+using namespace platform;
+
+namespace {
+
+// The older home container's scene in the storyboard "Main".
+constexpr const char* kHomeViewController = "HomeViewController";
+
+}  // namespace
+using SessionForm::textOf;
+
+void LoginViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    buildForm();
+}
+
+// The scene as the interface file lays it out.
+void LoginViewController::buildForm() {
+    const double W = view()->bounds().width();
+    view()->addSubview(SessionForm::icon({W / 2 - 90, 80, 180, 60}, "logo"));
+
+    auto panel = std::make_shared<View>(Rect{0, 180, W, 120});
+    panel->setBackgroundColor(Color::white());
+    panel->addSubview(SessionForm::line({0, 0, W, 1}));
+    panel->addSubview(SessionForm::line({60, 60, W - 60, 1}));
+    panel->addSubview(SessionForm::line({0, 120, W, 1}));
+    panel->addSubview(SessionForm::icon({20, 17.5, 20, 25}, "shouji"));
+    panel->addSubview(SessionForm::icon({20, 77.5, 20, 25}, "denglumima"));
+    const auto delegate = weakSelf<TextFieldDelegate>();
+    auto phone =
+        SessionForm::field({60, 15, W - 80, 30}, "手机号", KeyboardType::NumbersAndPunctuation, delegate);
+    auto pwd = SessionForm::field({60, 75, W - 80, 30}, "登录密码", KeyboardType::NumbersAndPunctuation,
+                                  delegate, true);
+    panel->addSubview(phone);
+    panel->addSubview(pwd);
+    view()->addSubview(panel);
+
+    auto button = SessionForm::mainButton({20, 330, W - 40, 50}, "登录");
+    button->addTarget(sharedSelf<LoginViewController>(), &LoginViewController::loginAction,
+                      ControlEvent::TouchUpInside);
+    view()->addSubview(button);
+
+    phoneTF = phone;
+    pwdTF = pwd;
+    loginBtn = button;
+}
+
+void LoginViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void LoginViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void LoginViewController::loginAction() {
+    if (loginGate.isInFlight()) return;
+    const std::string mobile = textOf(phoneTF);
+    const std::string pwd = textOf(pwdTF);
+    if (mobile.empty()) return ProgressHUD::showErrorWithStatus("用户名有误！");
+    if (utf16Length(pwd) <= 5) return ProgressHUD::showErrorWithStatus("密码至少为6位！");
+    loginGate.enter();
+    ProgressHUD::showWithStatus("登录中");
+    APISDK::loginWithMobile(mobile, pwd, [weak = weakSelf<LoginViewController>()](const ApiResult& result) {
+        if (const auto screen = weak.lock()) return screen->didLogin(result);
+        if (ProgressHUD::isVisible()) ProgressHUD::dismiss();
+    });
+}
+
+void LoginViewController::didLogin(const ApiResult& result) {
+    loginGate.leave();
+    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    const ValueRef answer = result.dictionary();
+    if (!answer["msg"].isDictionary()) {
+        const ValueRef msg = answer["msg"];
+        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
+                                                                  : std::string(NetConnection::kSystemBusy));
+    }
+    ProgressHUD::dismiss();
+    if (!answer["success"].boolValue()) return;
+    LoginSession::storeLoginAnswer(answer);
+    checkIsSetGesture();
+
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isCustom_) {
+        navigation->popViewController(true);
+        return;
+    }
+    const auto board = storyboard() ? storyboard() : Storyboard::named(kMainStoryboard);
+    auto home = board->instantiate<HomeViewController>(kHomeViewController);
+    home->isLogin = true;
+    navigation->pushViewController(home, false);
+}
+
+void LoginViewController::checkIsSetGesture() {
+    GestureStore::restoreForLogin(UserDefaults::standard().stringForKey(SessionKey::kUserMobile));
+}
+
+bool LoginViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void LoginViewController::touchesBegan(const Touches& touches) {
+    BaseViewController::touchesBegan(touches);
+    view()->endEditing(true);
+}

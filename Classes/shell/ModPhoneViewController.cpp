@@ -1,0 +1,136 @@
+#include "Classes/shell/ModPhoneViewController.h"
+
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/GestureStore.h"
+#include "Classes/shell/SessionFormViews.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Utf16.h"
+
+using namespace platform;
+using SessionForm::textOf;
+
+namespace {
+
+void showError(const std::string& text) {
+    ProgressHUD::showErrorWithStatus(text);
+}
+
+}  // namespace
+
+void ModPhoneViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitleForNavigation("修改手机号");
+    buildForm();
+    countdown.attach(timeLB, codeBtn);
+}
+
+// The form as the interface file lays it out.
+void ModPhoneViewController::buildForm() {
+    const double W = view()->bounds().width();
+    const auto delegate = weakSelf<TextFieldDelegate>();
+    auto oldPhone = SessionForm::field({}, "请输入当前手机号", KeyboardType::NumberPad, delegate);
+    auto newPhone = SessionForm::field({}, "请输入新手机号", KeyboardType::NumberPad, delegate);
+    auto code = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
+    auto pwd = SessionForm::field({}, "请输入登录密码", KeyboardType::ASCIICapable, delegate, true);
+
+    auto panel = SessionForm::rowsPanel(20, W, 4);
+    SessionForm::addRow(*panel, 0, "当前手机号", oldPhone);
+    SessionForm::addRow(*panel, 1, "新手机号", newPhone);
+    const Rect codeFrame = SessionForm::addRow(*panel, 2, "验证码", code, 115);
+    SessionForm::addRow(*panel, 3, "登录密码", pwd);
+
+    const auto self = sharedSelf<ModPhoneViewController>();
+    const Rect buttonFrame{codeFrame.maxX() + 5, codeFrame.y(), 95, 30};
+    auto button = SessionForm::textButton(buttonFrame, "获取验证码", SessionForm::blue());
+    button->addTarget(self, &ModPhoneViewController::getCodeAction, ControlEvent::TouchUpInside);
+    auto label = std::make_shared<Label>(buttonFrame);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setTextColor(SessionForm::blue());
+    label->setHidden(true);
+    panel->addSubview(button);
+    panel->addSubview(label);
+    view()->addSubview(panel);
+
+    auto done = SessionForm::mainButton({20, panel->frame().maxY() + 30, W - 40, 45}, "确定");
+    done->addTarget(self, &ModPhoneViewController::doneAction, ControlEvent::TouchUpInside);
+    view()->addSubview(done);
+
+    oldPhoneTX = oldPhone;
+    newPhoneTX = newPhone;
+    verfiyCodeTX = code;
+    oldPwdTX = pwd;
+    codeBtn = button;
+    timeLB = label;
+    doneBtn = done;
+}
+
+void ModPhoneViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    countdown.stop();
+}
+
+void ModPhoneViewController::getCodeAction() {
+    const std::string oldMobile = textOf(oldPhoneTX);
+    const std::string newMobile = textOf(newPhoneTX);
+    if (oldMobile == newMobile) return showError("手机号不能相同");
+    if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) return showError("手机号码有误");
+    APISDK::getModifyPhoneVerifyCode(newMobile,
+                                     [weak = weakSelf<ModPhoneViewController>()](const ApiResult& result) {
+                                         if (const auto screen = weak.lock()) screen->didGetCode(result);
+                                     });
+}
+
+void ModPhoneViewController::didGetCode(const ApiResult& result) {
+    if (result.isError()) return showError(result.error().errorInfo);
+    if (!result.dictionary()["success"].boolValue())
+        return showError(std::string(NetConnection::kSystemBusy));
+    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！");
+    if (const auto code = verfiyCodeTX.lock()) code->becomeFirstResponder();
+    checkTime();
+}
+
+void ModPhoneViewController::doneAction() {
+    const std::string oldMobile = textOf(oldPhoneTX);
+    const std::string newMobile = textOf(newPhoneTX);
+    const std::string code = textOf(verfiyCodeTX);
+    const std::string pwd = textOf(oldPwdTX);
+    if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) return showError("手机号码有误！");
+    if (utf16Length(code) <= 3) return showError("验证码有误！");
+    if (utf16Length(pwd) <= 5) return showError("密码至少为6位！");
+    APISDK::updateMobile(
+        oldMobile, code, pwd, newMobile, kSignPlaceholder,
+        [weak = weakSelf<ModPhoneViewController>(), oldMobile, newMobile](const ApiResult& result) {
+            if (const auto screen = weak.lock()) screen->didUpdate(result, oldMobile, newMobile);
+        });
+}
+
+void ModPhoneViewController::didUpdate(const ApiResult& result, const std::string& oldMobile,
+                                       const std::string& newMobile) {
+    if (result.isError()) return showError(result.error().errorInfo);
+    if (!result.dictionary()["success"].boolValue())
+        return showError(std::string(NetConnection::kSystemBusy));
+
+    // The session follows the number the server now knows the user by; the gesture entry is
+    // keyed by the number the session held.
+    auto& defaults = UserDefaults::standard();
+    std::string sessionMobile = defaults.stringForKey(SessionKey::kUserMobile);
+    if (sessionMobile.empty()) sessionMobile = oldMobile;
+    defaults.setObject(newMobile, SessionKey::kUserMobile);
+    if (sessionMobile != newMobile) {
+        if (const auto pattern = GestureStore::patternFor(sessionMobile)) {
+            if (GestureStore::save(newMobile, *pattern)) GestureStore::remove(sessionMobile);
+        }
+    }
+
+    ProgressHUD::showSuccessWithStatus("修改成功");
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void ModPhoneViewController::touchesBegan(const Touches& touches) {
+    BaseViewController::touchesBegan(touches);
+    view()->endEditing(true);
+}

@@ -1,0 +1,251 @@
+#include "Classes/shell/RegisterViewController.h"
+
+#include "Classes/common/Tools.h"
+#include "Classes/home/HomeViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/LoginSession.h"
+#include "Classes/shell/RegistrationAgreement.h"
+#include "Classes/shell/SessionFormViews.h"
+#include "Classes/shell/StoryboardScenes.h"
+#include "Platform/Services/AdvertisingIdentifier.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TextView.h"
+
+using namespace platform;
+
+namespace {
+
+// The older home container's scene in the storyboard "Main".
+constexpr const char* kHomeViewController = "HomeViewController";
+
+void showError(const std::string& text) {
+    ProgressHUD::showErrorWithStatus(text);
+}
+
+void dismissSpinner() {
+    if (const auto* showing = ProgressHUD::current();
+        showing && showing->kind == ProgressHUD::Kind::Spinner) {
+        ProgressHUD::dismiss();
+    }
+}
+
+}  // namespace
+
+void RegisterViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    const Rect screen = Screen::main().bounds();
+    bgScrollV = std::make_shared<ScrollView>(Rect{0, 0, screen.width(), screen.height()});
+    bgScrollV->setContentSize({screen.width(), kContentHeight});
+    bgScrollV->setBackgroundColor(Color::groupTableViewBackground());
+    bgScrollV->setBounces(true);
+    bgScrollV->setScrollEnabled(true);
+    bgScrollV->setShowsVerticalScrollIndicator(false);
+    bgScrollV->setDelegate(weakSelf<ScrollViewDelegate>());
+    view()->addSubview(bgScrollV);
+    buildForm(screen.width());
+    buildAgreement(screen.width(), screen.height());
+    countdown.attach(timeLB, codeBtn);
+}
+
+void RegisterViewController::buildForm(double W) {
+    bgScrollV->addSubview(SessionForm::icon({0, 0, W, kContentHeight}, "zhuce-beijing"));
+    const auto delegate = weakSelf<TextFieldDelegate>();
+    const struct {
+        double y;
+        const char* placeholder;
+        const char* icon;
+        bool secure;
+    } rows[] = {{250, "请输入手机号", "shouji", false},
+                {305, "请输入验证码", "yanzhengma", false},
+                {360, "请输入登陆密码", "denglumima", true},
+                {415, "请输入手机号／邀请码（选填）", "yaoqingshoujihao", false}};
+    std::shared_ptr<TextField> fields[4];
+    for (int i = 0; i < 4; ++i) {
+        const Rect frame{60, rows[i].y, W - 80, 35};
+        bgScrollV->addSubview(SessionForm::icon(frame, "dengluzhuce-xian"));
+        fields[i] = SessionForm::field(frame, rows[i].placeholder, KeyboardType::NumbersAndPunctuation,
+                                       delegate, rows[i].secure);
+        bgScrollV->addSubview(fields[i]);
+        bgScrollV->addSubview(SessionForm::icon({20, rows[i].y, 30, 30}, rows[i].icon));
+    }
+    phoneTF = fields[0];
+    codeTF = fields[1];
+    pwdTF = fields[2];
+    inviteFriendPhone = fields[3];
+
+    const auto self = sharedSelf<RegisterViewController>();
+    codeBtn = SessionForm::textButton({W - 90, 310, 70, 25}, "点击获取", SessionForm::lightBlue());
+    codeBtn->setBackgroundImage(Image::named("dengluzhuce-yanzhengma"));
+    codeBtn->titleLabel()->setFont(Font::systemFont(12));
+    codeBtn->addTarget(self, &RegisterViewController::getVerfiyCodeAction, ControlEvent::TouchUpInside);
+    timeLB = std::make_shared<Label>(Rect{W - 90, 310, 70, 25});
+    timeLB->setHidden(true);
+    timeLB->setTextAlignment(TextAlignment::Center);
+    timeLB->setTextColor(SessionForm::lightBlue());
+    timeLB->setBackgroundColor(Color::white());
+    timeLB->setCornerRadius(3);
+    bgScrollV->addSubview(codeBtn);
+    bgScrollV->addSubview(timeLB);
+
+    nextStepBtn = SessionForm::textButton({20, 490, W - 40, 45}, "立即注册", SessionForm::lightBlue());
+    nextStepBtn->setBackgroundImage(Image::named("dengluzhuce"));
+    nextStepBtn->addTarget(self, &RegisterViewController::registerAction, ControlEvent::TouchUpInside);
+    bgScrollV->addSubview(nextStepBtn);
+
+    agreeBtn = std::make_shared<Button>(Rect{20, 680, 20, 20});
+    agreeBtn->setImage(Image::named("denglu-dianxuankuang"));
+    agreeBtn->setImage(Image::named("denglu-dianxuankuang02"), ControlState::Selected);
+    agreeBtn->setSelected(true);
+    agreeBtn->addTarget(self, &RegisterViewController::agreeAction, ControlEvent::TouchUpInside);
+    bgScrollV->addSubview(agreeBtn);
+    auto agree = std::make_shared<Label>(Rect{40, 680, 40, 20});
+    agree->setText("同意");
+    bgScrollV->addSubview(agree);
+    xieyiBtn = SessionForm::textButton({80, 680, 120, 20}, "《注册协议》", SessionForm::lightBlue());
+    xieyiBtn->addTarget(self, &RegisterViewController::xieyiAction, ControlEvent::TouchUpInside);
+    bgScrollV->addSubview(xieyiBtn);
+    auto back = SessionForm::textButton({W - 60, 680, 40, 20}, "返回", SessionForm::lightBlue());
+    back->addTarget(self, &RegisterViewController::popAction, ControlEvent::TouchUpInside);
+    bgScrollV->addSubview(back);
+}
+
+void RegisterViewController::buildAgreement(double W, double H) {
+    xieyiView = std::make_shared<View>(Rect{0, 0, W, kContentHeight});
+    xieyiView->setBackgroundColor(Color::black().withAlpha(0.4));
+    xieyiView->setHidden(true);
+    xieyiView->addSubview(SessionForm::icon({20, 90, W - 40, H - 180}, "wenzibeijing"));
+    auto text = std::make_shared<TextView>(Rect{20, 90, W - 40, H - 180});
+    text->setBackgroundColor(Color::clear());
+    text->setText(RegistrationAgreement::text());
+    xieyiView->addSubview(text);
+    auto known = std::make_shared<Button>(Rect{20, H - 90, W - 40, 45});
+    known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
+    known->setTitle("知道了");
+    known->setTitleColor(Color::black());
+    known->addTarget(sharedSelf<RegisterViewController>(), &RegisterViewController::knownAction,
+                     ControlEvent::TouchUpInside);
+    xieyiView->addSubview(known);
+    bgScrollV->addSubview(xieyiView);
+}
+
+void RegisterViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void RegisterViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    countdown.stop();
+}
+
+void RegisterViewController::getVerfiyCodeAction() {
+    if (!Tools::checkPhoneNumber(phoneTF->text())) return showError("手机号码有误");
+    ProgressHUD::showWithStatus("请稍后");
+    checkTime();
+    APISDK::getVerifyCode(phoneTF->text(),
+                          [weak = weakSelf<RegisterViewController>()](const ApiResult& result) {
+                              if (const auto screen = weak.lock()) return screen->didGetCode(result);
+                              dismissSpinner();
+                          });
+}
+
+void RegisterViewController::didGetCode(const ApiResult& result) {
+    if (result.isError()) {
+        showError(result.error().errorInfo);
+        return showRepeatButton();
+    }
+    if (!result.dictionary()["success"].boolValue()) {
+        showError(std::string(NetConnection::kSystemBusy));
+        return showRepeatButton();
+    }
+    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！");
+    codeTF->becomeFirstResponder();
+}
+
+void RegisterViewController::registerAction() {
+    if (registerGate.isInFlight()) return;
+    if (utf16Length(codeTF->text()) <= 3) return showError("验证码有误！");
+    if (utf16Length(pwdTF->text()) <= 5) return showError("密码至少为6位！");
+    const std::string idfa = services::AdvertisingIdentifier::UUIDString();
+    registerGate.enter();
+    std::string mobile = phoneTF->text();
+    std::string password = pwdTF->text();
+    APISDK::registerWithMobile(
+        mobile, password, codeTF->text(), isAgree_, inviteFriendPhone->text(), idfa,
+        [weak = weakSelf<RegisterViewController>(), mobile, password](const ApiResult& result) {
+            if (const auto screen = weak.lock()) screen->didRegister(result, mobile, password);
+        });
+}
+
+void RegisterViewController::didRegister(const ApiResult& result, const std::string& mobile,
+                                         const std::string& password) {
+    if (result.isError()) {
+        registerGate.leave();
+        return showError(result.error().errorInfo);
+    }
+    const ValueRef answer = result.dictionary();
+    if (!answer["success"].boolValue()) {
+        registerGate.leave();
+        return showError("注册失败！");
+    }
+    ProgressHUD::showSuccessWithStatus("注册成功");
+    registerDic = answer["msg"].copy();
+    APISDK::loginWithMobile(mobile, password,
+                            [weak = weakSelf<RegisterViewController>()](const ApiResult& login) {
+                                if (const auto screen = weak.lock()) screen->didLogin(login);
+                            });
+}
+
+void RegisterViewController::didLogin(const ApiResult& result) {
+    registerGate.leave();
+    if (result.isError()) return showError(result.error().errorInfo);
+    const ValueRef answer = result.dictionary();
+    if (!answer["success"].boolValue()) return;
+    if (!LoginSession::storeLoginAnswer(answer)) return showError(std::string(NetConnection::kSystemBusy));
+
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    auto home =
+        Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>(kHomeViewController);
+    home->isLogin = true;
+    home->isRegister = true;
+    const ValueRef registration(registerDic);
+    if (!registration["eCouponId"].isMissing()) home->eCouponId = registration["eCouponId"].stringValue();
+    if (!registration["reason"].isMissing()) home->reason = registration["reason"].stringValue();
+    registerDic = Value();
+    navigation->pushViewController(home, false);
+}
+
+void RegisterViewController::agreeAction() {
+    agreeBtn->setSelected(!agreeBtn->isSelected());
+    isAgree_.assign(1, agreeBtn->isSelected() ? '1' : '0');
+}
+
+void RegisterViewController::xieyiAction() {
+    xieyiView->setHidden(!xieyiView->isHidden());
+}
+
+void RegisterViewController::knownAction() {
+    xieyiView->setHidden(true);
+}
+
+void RegisterViewController::popAction() {
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void RegisterViewController::textFieldDidBeginEditing(TextField& field) {
+    lift.textFieldDidBeginEditing(*view(), field);
+}
+
+void RegisterViewController::textFieldDidEndEditing(TextField& field) {
+    lift.textFieldDidEndEditing(*view(), field);
+}
+
+bool RegisterViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}

@@ -1,0 +1,90 @@
+#include "Classes/shell/SessionFormViews.h"
+
+using namespace platform;
+
+namespace SessionForm {
+
+Color grey() {
+    return Color::rgba(0.93, 0.93, 0.93);
+}
+
+Color blue() {
+    return Color::rgba(0.19, 0.49, 0.79);
+}
+
+Color lightBlue() {
+    return Color::rgba(0.21, 0.73, 1.0);
+}
+
+std::shared_ptr<View> line(const Rect& frame) {
+    auto view = std::make_shared<View>(frame);
+    view->setBackgroundColor(grey());
+    return view;
+}
+
+std::shared_ptr<ImageView> icon(const Rect& frame, const std::string& image) {
+    auto view = std::make_shared<ImageView>(frame);
+    view->setImage(Image::named(image));
+    return view;
+}
+
+std::shared_ptr<TextField> field(const Rect& frame, const std::string& placeholder, KeyboardType keyboard,
+                                 std::weak_ptr<TextFieldDelegate> delegate, bool secure) {
+    auto view = std::make_shared<TextField>(frame);
+    view->setPlaceholder(placeholder);
+    view->setKeyboardType(keyboard);
+    view->setReturnKeyType(ReturnKeyType::Done);
+    view->setSecureTextEntry(secure);
+    view->setDelegate(std::move(delegate));
+    return view;
+}
+
+std::shared_ptr<Button> textButton(const Rect& frame, const std::string& title, const Color& color) {
+    auto button = std::make_shared<Button>(frame);
+    button->setTitle(title);
+    button->setTitleColor(color);
+    button->setBackgroundColor(Color::clear());
+    return button;
+}
+
+std::shared_ptr<Button> mainButton(const Rect& frame, const std::string& title) {
+    auto button = std::make_shared<Button>(frame);
+    button->setTitle(title);
+    button->setTitleColor(Color::white());
+    button->setBackgroundColor(blue());
+    button->setCornerRadius(5);
+    return button;
+}
+
+std::shared_ptr<Label> caption(const Rect& frame, const std::string& text) {
+    auto label = std::make_shared<Label>(frame);
+    label->setText(text);
+    label->setFont(Font::systemFont(15));
+    return label;
+}
+
+std::shared_ptr<View> rowsPanel(double y, double width, int rows) {
+    auto panel = std::make_shared<View>(Rect{0, y, width, kRowHeight * rows});
+    panel->setBackgroundColor(Color::white());
+    panel->addSubview(line({0, 0, width, 1}));
+    for (int row = 1; row < rows; ++row) panel->addSubview(line({15, kRowHeight * row, width - 15, 1}));
+    panel->addSubview(line({0, kRowHeight * rows - 1, width, 1}));
+    return panel;
+}
+
+Rect addRow(View& panel, int index, const std::string& text, const std::shared_ptr<TextField>& field,
+            double trailing) {
+    const double top = kRowHeight * index;
+    panel.addSubview(caption({15, top, 80, kRowHeight}, text));
+    const Rect frame{95, top + 10, panel.bounds().width() - 95 - trailing, 30};
+    field->setFrame(frame);
+    panel.addSubview(field);
+    return frame;
+}
+
+std::string textOf(const std::weak_ptr<TextField>& field) {
+    const auto view = field.lock();
+    return view ? view->text() : std::string();
+}
+
+}  // namespace SessionForm

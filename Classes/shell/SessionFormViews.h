@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Color.h"
+#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/TextInputTraits.h"
+#include "Platform/UIKit/View.h"
+
+// The pieces the login, registration and password forms are built from, in the app's colours.
+namespace SessionForm {
+
+// The thin separator lines.
+platform::Color grey();
+// Titles and the main buttons.
+platform::Color blue();
+// The older registration form and the agreement heading.
+platform::Color lightBlue();
+
+// A one-point grey line.
+std::shared_ptr<platform::View> line(const platform::Rect& frame);
+// An image by name.
+std::shared_ptr<platform::ImageView> icon(const platform::Rect& frame, const std::string& image);
+// An input field with the Done return key, edited through `delegate`.
+std::shared_ptr<platform::TextField> field(const platform::Rect& frame, const std::string& placeholder,
+                                           platform::KeyboardType keyboard,
+                                           std::weak_ptr<platform::TextFieldDelegate> delegate,
+                                           bool secure = false);
+// A button with a coloured title on a clear background.
+std::shared_ptr<platform::Button> textButton(const platform::Rect& frame, const std::string& title,
+                                             const platform::Color& color);
+// The wide main button: a white title on blue with round corners.
+std::shared_ptr<platform::Button> mainButton(const platform::Rect& frame, const std::string& title);
+// A left-aligned caption for a form row.
+std::shared_ptr<platform::Label> caption(const platform::Rect& frame, const std::string& text);
+
+// The rows of the password and mobile-number forms: a white panel across the screen at `y`
+// with `rows` rows of kRowHeight points, lines between them.
+inline constexpr double kRowHeight = 50;
+std::shared_ptr<platform::View> rowsPanel(double y, double width, int rows);
+// Puts a caption and its field into row `index` of such a panel; the field leaves `trailing`
+// points free at the right (room for a button). Returns the field's frame.
+platform::Rect addRow(platform::View& panel, int index, const std::string& caption,
+                      const std::shared_ptr<platform::TextField>& field, double trailing = 15);
+
+// The text of a field held weakly (an outlet); empty when the field is gone.
+std::string textOf(const std::weak_ptr<platform::TextField>& field);
+
+}  // namespace SessionForm
