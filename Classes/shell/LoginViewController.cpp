@@ -64,12 +64,14 @@ void LoginViewController::buildForm() {
 
 void LoginViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    shownIn = navigationController();
+    if (const auto navigation = shownIn.lock()) navigation->setNavigationBarHidden(true, animated);
 }
 
 void LoginViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    // A popped screen has already left its stack here, so the stack it showed in is kept.
+    if (const auto navigation = shownIn.lock()) navigation->setNavigationBarHidden(false, animated);
 }
 
 void LoginViewController::loginAction() {

@@ -6,6 +6,7 @@
 #include "Classes/shell/BaseViewController.h"
 #include "Classes/shell/RequestGate.h"
 #include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TextField.h"
 
 // The older login screen of the storyboard (scene "LoginViewController" of "Main"), without a
@@ -40,5 +41,7 @@ private:
     std::weak_ptr<platform::TextField> pwdTF;
     std::weak_ptr<platform::Button> loginBtn;
     bool isCustom_ = false;
+    // The stack whose bar this screen hides while it shows.
+    std::weak_ptr<platform::NavigationController> shownIn;
     RequestGate loginGate;
 };

@@ -209,8 +209,7 @@ void RegisterViewController::didLogin(const ApiResult& result) {
 
     const auto navigation = navigationController();
     if (!navigation) return;
-    auto home =
-        Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>(kHomeViewController);
+    auto home = Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>(kHomeViewController);
     home->isLogin = true;
     home->isRegister = true;
     const ValueRef registration(registerDic);
