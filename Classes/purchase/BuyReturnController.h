@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Classes/shell/BaseViewController.h"
+
+// The result page of a claim purchase. Going back returns to the claim detail page the
+// purchase started from (the lowest one on the stack), which loads its claim again as it
+// appears.
+// Minimal form: its title and the way back; the purchase issue builds the page.
+class BuyReturnController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+    void backAction();
+};
