@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/net/ApiResult.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TableViewController.h"
+#include "Platform/UIKit/TextView.h"
+
+// The second information page of a claim: the borrower's personal data (left out of sight for
+// a borrower that is a company, `userType` 1), the risk description, the review steps with
+// their dates and the attachment pictures. Loads once.
+class ViewRiskController : public platform::TableViewController {
+public:
+    static constexpr double kInitialRowHeight = 62;
+    static constexpr double kPersonalRow = 194;
+
+    ViewRiskController();
+
+    void viewDidLoad() override;
+    // Fills the personal-data labels from `personInfoDic`. A value the answer does not give
+    // leaves its label as it is (blank).
+    void updatePersonInfo();
+
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& path) override;
+    std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
+    std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
+    int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
+                                                                   const platform::IndexPath& path) override;
+
+    std::string claimSn;
+
+    std::shared_ptr<platform::TextView> descriptionTX;
+    std::shared_ptr<platform::View> statusView;
+    std::shared_ptr<platform::View> attachView;
+    std::shared_ptr<platform::Label> nameLB, sexLB, ageLB, educationLB, companyNameLB, jobLB, jobTypeLB,
+        ifOwnHouseLB, ifMarriedLB, monthlyIncome, homeAddrLB, ifOwnCarLB;
+
+    double descriptionRow = kInitialRowHeight;
+    double statusRow = kInitialRowHeight;
+    double attachRow = kInitialRowHeight;
+    platform::Value personInfoDic = platform::Value::object();
+
+private:
+    void buildCells();
+    void didReceiveRisk(const ApiResult& result);
+
+    std::shared_ptr<platform::TableViewCell> cells_[4];
+};
