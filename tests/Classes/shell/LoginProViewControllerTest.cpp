@@ -10,6 +10,7 @@
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/RegisterProViewController.h"
 #include "Classes/shell/SessionKeys.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/Screen.h"
@@ -90,6 +91,7 @@ TEST(LoginProViewControllerTest, ChecksComeInOrderAndOnlyTheLengthOfThePasswordI
 
 TEST(LoginProViewControllerTest, ALoginWritesTheSessionAndPresentsANewTabShellOverThePushingStack) {
     shelltest::ShellScope scope;
+    platform::Log::setDebugEnabled(true);  // requests and answers are written out too
     scope.platform.http().respond("enter/login.htm",
                                   shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-1")));
     LoginScreen login(scope);
@@ -114,9 +116,14 @@ TEST(LoginProViewControllerTest, ALoginWritesTheSessionAndPresentsANewTabShellOv
     EXPECT_EQ(login.pushed.stack->viewControllers()[0], login.pushed.pusher);
     EXPECT_EQ(login.pushed.stack->topViewController(), login.screen);
 
-    // The password never reaches the log.
-    for (const auto& line : scope.platform.logLines())
+    // The password and the token never reach the log, even with every request written out.
+    bool loggedTheLogin = false;
+    for (const auto& line : scope.platform.logLines()) {
+        loggedTheLogin = loggedTheLogin || line.find("enter/login.htm") != std::string::npos;
         EXPECT_EQ(line.find("jj123456"), std::string::npos) << line;
+        EXPECT_EQ(line.find("L-1"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(loggedTheLogin);
 }
 
 TEST(LoginProViewControllerTest, NamesTheServerGivesAsNullKeepTheirKeysAndMissingFieldsRemoveTheirs) {
