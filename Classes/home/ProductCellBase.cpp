@@ -52,16 +52,18 @@ void ProductCellBase::buildInterface() {
     assetSource->setText("资产来源");
     assetSourceLogoImgV = makeImage(kLogoFrame, kLogoPlaceholder);
     danbaoLogoView = makeImage({150, 18, 50, 22}, "danbao");
-    newerJuan = makeImage({205, 18, 52, 22}, "xinshou");
+    newerJuan = makeImage({205, 18, 52, 22}, "zhaocj");
+    newerJuan->setContentMode(ContentMode::ScaleAspectFit);
     titleLB = makeLabel({15, 44, kTitleWidth, 22}, Font::boldSystemFont(16), kTextColor);
     claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), kCaptionColor);
     yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), kRateColor);
     expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), kTextColor);
     investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), kCaptionColor);
-    awardImageV = makeImage({}, "jiangli");
+    awardImageV = makeImage({}, "productDetail_jiang");
     barView = std::make_shared<View>();
     barView->setBackgroundColor(Color::clear());
     completImage = makeImage({}, kStampImage);
+    completImage->setContentMode(ContentMode::Center);
     daojishiImage = makeImage({}, "daojishi");
     fabuLb = makeLabel({}, Font::systemFont(12), kCaptionColor);
     fabuLb->setText("距离开售");
@@ -72,13 +74,18 @@ void ProductCellBase::buildInterface() {
              expiresLB, investWay, awardImageV, barView, completImage, daojishiImage, fabuLb, timeLB}) {
         content.addSubview(view);
     }
+    placeRightSide(Screen::main().bounds().size.width);
     resetFill();
 }
 
 void ProductCellBase::layoutSubviews() {
     TableViewCell::layoutSubviews();
-    // The right-hand side keeps to the right edge whatever the screen's width.
-    const double W = contentView()->bounds().size.width;
+    placeRightSide(contentView()->bounds().size.width);
+}
+
+void ProductCellBase::placeRightSide(double W) {
+    // The right-hand side keeps to the right edge whatever the screen's width. A row is filled
+    // before it is first laid out, so this runs when the cell is made too.
     awardImageV->setFrame({W - 150, 14, 24, 24});
     barView->setFrame({W - 105, 35, 85, 85});
     completImage->setFrame({W - 105, 35, 85, 85});

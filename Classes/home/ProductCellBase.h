@@ -92,6 +92,7 @@ protected:
 
 private:
     void buildInterface();
+    void placeRightSide(double width);
 
     std::vector<std::weak_ptr<platform::View>> filledViews_;
 };

@@ -15,7 +15,10 @@ void ProductListCell::setData(const Claim* claim) {
     if (record.hasInvitationCode == 1) addCornerBadge("yaoqingmazhuanxaing");
     titleLB->setText(record.titleDisName);
     loadLogo(record.asMobileLogoUrl);
-    assetSourceLogoImgV->setFrame({73, 18, assetSourceLogoImgV->image().size().width / 2, 22});
+    // Half the width of the picture it holds now; a downloaded picture whose size is not known
+    // yet keeps the interface file's width.
+    const double logoWidth = assetSourceLogoImgV->image().size().width;
+    if (logoWidth > 0) assetSourceLogoImgV->setFrame({73, 18, logoWidth / 2, 22});
     if (record.isNewComerTag == 1) {
         showInvestWay(record.titleName);
     } else {
@@ -40,6 +43,7 @@ void ProductListCell::setHotData(ValueRef jjb) {
     resetFill(true);
     auto picture = std::make_shared<ImageView>(Rect{0, 0, 85, 85});
     picture->setImage(Image::named("qiang"));
+    picture->setContentMode(ContentMode::ScaleAspectFit);
     addFilledView(barView, picture);
     if (jjb.isNil()) return;
     titleLB->setText("鲸鲸宝");
@@ -87,5 +91,6 @@ void ProductListCell::showInvestWay(const std::string& titleName) {
 void ProductListCell::addCornerBadge(const std::string& imageName) {
     auto badge = std::make_shared<ImageView>(Rect{Screen::main().bounds().size.width - 60, 0, 60, 60});
     badge->setImage(Image::named(imageName));
+    badge->setContentMode(ContentMode::ScaleAspectFit);
     addFilledView(sharedSelf<View>(), badge);
 }

@@ -122,6 +122,12 @@ TEST(ProductListCellTest, AnOpenSaleShowsTheSoldShareInARing) {
     EXPECT_TRUE(shown.cell->timeLB->isHidden());
     EXPECT_TRUE(shown.cell->completImage->isHidden());
     EXPECT_FALSE(shown.cell->timerExample11);
+
+    // A list fills a new cell before it is first laid out: the ring still takes its full place.
+    auto fresh = std::make_shared<ProductListCell>();
+    fresh->setData(&claim);
+    ASSERT_TRUE(ringIn(*fresh->barView));
+    EXPECT_EQ(ringIn(*fresh->barView)->frame(), (Rect{0, 0, 85, 85}));
 }
 
 TEST(ProductListCellTest, StatusStampsInsteadOfRingOrCountDown) {
@@ -231,6 +237,28 @@ TEST(ProductListCellTest, AClaimWithoutRateShowsItBlank) {
     shown.cell->setData(&claim);
     EXPECT_EQ(shown.cell->yieldRateLB->text(), "");
     EXPECT_EQ(shown.cell->expiresLB->text(), "12个月");
+}
+
+TEST(ProductListCellTest, TheLogoTakesHalfTheWidthOfItsPictureWhenKnown) {
+    ListScope scope;
+    scope.platform.images().registerImage("jingjingkeLogo", {100, 44});
+    ShownCell<ProductListCell> shown;
+    const Claim claim = parsedClaim(claimRow(7));  // no logo address: the placeholder
+    shown.cell->setData(&claim);
+    EXPECT_FALSE(shown.cell->assetSourceLogoImgV->isHidden());
+    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (Rect{73, 18, 50, 22}));
+
+    // A picture already downloaded, whose size is not known until it is painted, keeps the
+    // interface file's width instead of shrinking to nothing.
+    scope.platform.images().setRemoteFetcher([](const std::string& url, ImageCatalog::Done done) {
+        done(Image::fromData(std::make_shared<std::string>("png"), {}, url));
+    });
+    Value row = claimRow(8);
+    row["asMobileLogoUrl"] = "https://img.test/source.png";
+    const Claim withLogo = parsedClaim(row);
+    shown.cell->setData(&withLogo);
+    EXPECT_EQ(shown.cell->assetSourceLogoImgV->image().sourceUrl(), "https://img.test/source.png");
+    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (Rect{73, 18, 60, 22}));
 }
 
 TEST(ProductListCellTest, AnInvitationOnlyClaimCarriesTheCornerBadge) {
