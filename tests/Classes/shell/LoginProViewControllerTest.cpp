@@ -278,3 +278,23 @@ TEST(LoginProViewControllerTest, AFieldTooCloseToTheKeyboardLiftsTheViewUntilIts
     EXPECT_FALSE(app.window().firstResponder());
     EXPECT_EQ(screen->view()->frame(), resting);
 }
+
+TEST(LoginProViewControllerTest, AnAnswerDroppedWithoutAToastFreesTheFormOnceTheTransportsTimeOutHasPassed) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    // "Not logged in" with the session gone: the transport clears it and takes the spinner
+    // down without a word, and no callback comes.
+    http.respondOnce("enter/login.htm",
+                     shelltest::envelope(Value{{"success", 6}, {"msg", {{"logined", 0}}}}));
+    http.respond("enter/login.htm", shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-6")));
+    LoginScreen login(scope);
+    login.logIn(kMobile, "jj123456");
+    EXPECT_EQ(hud(), "");
+    login.screen->GoBtnClick();
+    EXPECT_EQ(http.requestsTo("enter/login.htm").size(), 1u);
+
+    login.app().advance(13s);  // the transport's 12 seconds, and the answer's way back
+    ASSERT_TRUE(login.app().tap(*login.loginButton()));
+    EXPECT_EQ(http.requestsTo("enter/login.htm").size(), 2u);
+    EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::loginToken), "L-6");
+}
