@@ -3,6 +3,7 @@
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductListCell.h"
 #include "Classes/home/ProductListController.h"
+#include "Classes/shell/BaseViewController.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -199,6 +200,35 @@ TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
     EXPECT_EQ(detail->isValidX_fromSuper, "0");
     EXPECT_FALSE(detail->payCoupon);
     EXPECT_FALSE(f.list->productTableView->indexPathForSelectedRow());
+}
+
+TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt) {
+    ListFixture f;
+    auto rows = claimRows(1, 1);
+    rows[0]["effectiveTime"] = nowMs() + 3600 * 1000;
+    f.scope.http().respond(kClaimsPath, claimPage(rows, 1));
+    f.open();
+    auto cell =
+        std::dynamic_pointer_cast<ProductListCell>(f.list->productTableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell && cell->timerExample11);
+    EXPECT_TRUE(cell->timerExample11->isCounting());
+    EXPECT_EQ(cell->timeLB->text(), "01:00:00");
+
+    f.list->navigationController()->pushViewController(std::make_shared<BaseViewController>(), false);
+    f.app->runUntilIdle();
+    EXPECT_FALSE(cell->timerExample11->isCounting());
+    f.app->advance(10min - 100ms);  // ten minutes since the list was shown
+    f.list->navigationController()->popViewController(false);
+    f.app->runUntilIdle();
+    EXPECT_TRUE(cell->timerExample11->isCounting());
+    EXPECT_EQ(cell->timeLB->text(), "00:50:00");
+
+    std::weak_ptr<CountDownLabel> timer = cell->timerExample11;
+    f.app.reset();  // the screen and its window go away
+    f.list.reset();
+    cell.reset();
+    EXPECT_TRUE(timer.expired());
+    EXPECT_EQ(f.scope.platform.runLoop().activeTimerCount(), 0u);
 }
 
 TEST(ProductListControllerTest, StopsObservingTheListNotificationWhenItGoesAway) {
