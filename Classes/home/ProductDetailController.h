@@ -103,6 +103,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // White status-bar text over the dark navigation bar, as on every screen of the app.
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return platform::StatusBarStyle::LightContent;
+    }
     void setData(const ClaimDetail& detail);
     void setScrollTitle();
 
@@ -144,6 +148,7 @@ public:
     std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
                                                   const platform::IndexPath& path) override;
     std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
+    std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
     std::shared_ptr<platform::View> viewForHeaderInSection(platform::TableView& tableView,
                                                            int64_t section) override;
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& path) override;

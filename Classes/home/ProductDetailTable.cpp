@@ -216,6 +216,10 @@ std::optional<double> ProductDetailController::heightForHeaderInSection(TableVie
     return 20;
 }
 
+std::optional<double> ProductDetailController::heightForFooterInSection(TableView&, int64_t) {
+    return 0.1;  // the headers alone separate the sections
+}
+
 std::shared_ptr<View> ProductDetailController::viewForHeaderInSection(TableView&, int64_t section) {
     const double width = screenWidth();
     if (section == kAmount) {

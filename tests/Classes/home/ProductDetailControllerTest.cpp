@@ -6,6 +6,8 @@
 #include "Classes/home/ClaimIntrdouceController.h"
 #include "Classes/home/ProductDetailFormat.h"
 #include "Classes/promo/WapActiveViewController.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
 #include "DetailTestSupport.h"
 #include "Platform/UIKit/NavigationItem.h"
 
@@ -415,4 +417,27 @@ TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPages
         f.app->runUntilIdle();
         EXPECT_EQ(f.app->visibleViewController(), f.page) << "no page to open";
     }
+}
+
+TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsAgain) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.open();
+    f.navigation->pushViewController(std::make_shared<PaymentControllerViewController>(), false);
+    auto result = std::make_shared<BuyReturnController>();
+    f.navigation->pushViewController(result, false);
+    f.app->runUntilIdle();
+    Value sold = claimMsg();
+    sold["residueValue"] = 0;
+    sold["residueValueF"] = "0.00";
+    sold["claimStatus"] = 3;
+    f.answerClaim(sold);
+
+    result->backAction();
+    f.app->advance(1s);
+    EXPECT_EQ(f.app->visibleViewController(), f.page);
+    EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
+    EXPECT_EQ(f.page->doneBtn->title(), "已满额");
+    EXPECT_TRUE(f.app->shows("剩余可投  0.00"));
 }
