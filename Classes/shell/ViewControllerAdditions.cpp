@@ -1,7 +1,7 @@
 #include "Classes/shell/ViewControllerAdditions.h"
 
-#include "Classes/shell/MarqueeLabel.h"
 #include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/NavigationItem.h"
 
 using namespace platform;
@@ -39,7 +39,7 @@ std::shared_ptr<View> setTitleForNavigation(ViewController& screen, const std::s
     subtitle->setFont(Font::systemFont(15));
     subtitle->setLabelSpacing(20);
     subtitle->setPauseInterval(0.6);
-    subtitle->setScrollRate(30);
+    subtitle->setScrollSpeed(30);
     subtitle->setFadeLength(12);
     subtitle->setText(subTitle);
     container->addSubview(subtitle);

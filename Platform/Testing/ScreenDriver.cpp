@@ -10,6 +10,7 @@
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/ViewSearch.h"
 
 namespace platform::testing {
 
@@ -34,21 +35,6 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
-bool isInsideButton(const View& view) {
-    const auto parent = view.superview();
-    return parent && dynamic_cast<const Button*>(parent.get()) != nullptr;
-}
-
-// The texts a view shows to the user, as the driver matches them.
-std::vector<std::string> shownTexts(const View& view) {
-    if (const auto* button = dynamic_cast<const Button*>(&view)) return {button->currentTitle()};
-    if (const auto* field = dynamic_cast<const TextField*>(&view))
-        return {field->text(), field->placeholder()};
-    if (const auto* label = dynamic_cast<const Label*>(&view); label && !isInsideButton(view))
-        return {label->text()};
-    return {};
-}
-
 bool showsText(const View& view, const std::string& text) {
     const auto texts = shownTexts(view);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -69,18 +55,9 @@ ScreenDriver::~ScreenDriver() = default;
 
 // --- Finding ---
 
-void ScreenDriver::collect(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out) {
-    if (view->isHidden() || view->alpha() < 0.01) return;
-    out.push_back(view);
-    for (const auto& subview : view->subviews()) collect(subview, out);
-}
-
 std::vector<std::shared_ptr<View>> ScreenDriver::showingViews() {
     window_->layoutAndDisplayIfNeeded();
-    std::vector<std::shared_ptr<View>> out;
-    if (window_->isHidden()) return out;
-    for (const auto& subview : window_->subviews()) collect(subview, out);
-    return out;
+    return platform::showingViews(*window_);
 }
 
 std::vector<std::shared_ptr<View>> ScreenDriver::findAllWithText(const std::string& text) {

@@ -36,8 +36,9 @@ class PlatformTestScope;
 //     EXPECT_TRUE(app.tap("登录"));
 //     EXPECT_EQ(app.hud()->status, "密码至少为6位！");
 //
-// Finding looks only at what shows: views in the window, not hidden, not transparent, inside
-// no hidden or transparent ancestor. A view shows text when it is a label with that text, a
+// Finding looks only at what shows (platform::showingViews): views in the window, not hidden,
+// not transparent, inside no hidden or transparent ancestor. A view shows text as
+// platform::shownTexts reads it: a label with that text (a button's own title label aside), a
 // button with that current title, or a text field with that text or placeholder.
 class ScreenDriver {
 public:
@@ -122,7 +123,6 @@ public:
     const Banner::Item* banner() const { return Banner::current(); }
 
 private:
-    void collect(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out);
     std::vector<std::shared_ptr<View>> showingViews();
 
     PlatformTestScope& scope_;

@@ -3,7 +3,6 @@
 // client with certificate checks on.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -12,61 +11,29 @@
 #include <vector>
 
 #include "Classes/common/Tools.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/SessionKeys.h"
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
-#include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::Value;
 
 namespace {
 
 class ToolsRegionsSandboxTest : public ::testing::Test {
 protected:
-    ToolsRegionsSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock here.
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        platform::Config::install(std::make_shared<platform::Config>(server->config()));
-        platform::HttpClient::install(std::make_shared<platform::CurlHttpClient>(
-            platform::CurlHttpClient::Options{server->caFile(), {}}));
-    }
-
-    ~ToolsRegionsSandboxTest() override {
-        platform::HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    // Runs the main loop until `done` (or 20 seconds have passed).
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
-
     static Value demoRegions() {
         std::ifstream file(std::string(JJ_SANDBOX_DATA_DIR) + "/demo/regions.json");
         return Value::parse(file);
     }
 
     platform::testing::PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
 };
 
 }  // namespace
 
 TEST_F(ToolsRegionsSandboxTest, EveryDemoProvinceAndCityIsShownByItsName) {
-    bool haveToken = false;
-    NetConnection::getTokenCallback([&haveToken](const ApiResult&) { haveToken = true; });
-    ASSERT_TRUE(pumpUntil([&] { return haveToken; }));
+    ASSERT_TRUE(live.fetchDefaultToken());
     ASSERT_TRUE(scope.defaults().objectForKey(SessionKey::defauleToken));
 
     const Value regions = demoRegions();
@@ -74,14 +41,14 @@ TEST_F(ToolsRegionsSandboxTest, EveryDemoProvinceAndCityIsShownByItsName) {
     ASSERT_GE(regions["provinces"].size(), 31u);  // every province of the mainland
 
     // One lookup at a time, as the withdraw screen makes them.
-    const auto lookUp = [this](const std::function<void(std::function<void(const std::string&)>)>& lookup) {
+    const auto lookUp = [](const std::function<void(std::function<void(const std::string&)>)>& lookup) {
         std::vector<std::string> names;
         bool answered = false;
         lookup([&](const std::string& name) {
             names.push_back(name);
             answered = true;
         });
-        EXPECT_TRUE(pumpUntil([&] { return answered; }));
+        EXPECT_TRUE(testsupport::LiveSandbox::pumpUntil([&] { return answered; }));
         return names;
     };
 

@@ -4,20 +4,20 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/HomeScenes.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/promo/PromoScenes.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/AtomicFile.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
 using namespace platform;
@@ -29,29 +29,8 @@ namespace {
 class HomeListSandboxTest : public ::testing::Test {
 protected:
     HomeListSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock here.
-        Clock::install(std::make_shared<RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        Config::install(std::make_shared<Config>(server->config()));
-        HttpClient::install(std::make_shared<CurlHttpClient>(CurlHttpClient::Options{server->caFile(), {}}));
         registerHomeScenes();
         registerPromoScenes();
-    }
-
-    ~HomeListSandboxTest() override {
-        HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    // Runs the main loop until `done` (or 20 seconds have passed).
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            RunLoop::main().runFor(10ms);
-        }
-        return true;
     }
 
     static std::vector<std::string> floorNames(const HomeListController& home) {
@@ -61,21 +40,20 @@ protected:
     }
 
     PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
+    sandbox::TestServer& server = live.server();
 };
 
 }  // namespace
 
 TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGone) {
-    bool haveToken = false;
-    NetConnection::getTokenCallback([&haveToken](const ApiResult&) { haveToken = true; });
-    ASSERT_TRUE(pumpUntil([&] { return haveToken; }));
+    ASSERT_TRUE(live.fetchDefaultToken());
 
     const std::vector<std::string> demoFloors = {"新手专享", "活期理财", "精选债权", "公募基金"};
     {
         auto home = std::make_shared<HomeListController>();
         ScreenDriver app(scope, std::make_shared<NavigationController>(home));
-        ASSERT_TRUE(pumpUntil([&] {
+        ASSERT_TRUE(live.pumpUntil([&] {
             return home->_arrayModels.size() == 4 &&
                    home->_cycleScrollView->imageURLStringsGroup().size() == 3;
         }));
@@ -85,16 +63,14 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
         const auto stored = scope.defaults().objectForKey(SessionKey::homeListBanner);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->size(), 3u);
-        const auto requests = server->requests("appFloor/list.htm");
+        const auto requests = server.requests("appFloor/list.htm");
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].param("channel"), "ios");
     }
     const auto cached = readFileBytes(HomeListController::cacheFilePath());
     ASSERT_TRUE(cached);
 
-    HttpClient::install(nullptr);
-    server->stop();
-    HttpClient::install(std::make_shared<CurlHttpClient>(CurlHttpClient::Options{server->caFile(), {}}));
+    live.stopServer();
 
     auto home = std::make_shared<HomeListController>();
     ScreenDriver app(scope, std::make_shared<NavigationController>(home));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductListController.h"
@@ -12,12 +14,10 @@
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
-#include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
 using namespace platform;
@@ -26,35 +26,13 @@ namespace {
 
 class ProductDetailSandboxTest : public ::testing::Test {
 protected:
-    ProductDetailSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock here.
-        Clock::install(std::make_shared<RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        Config::install(std::make_shared<Config>(server->config()));
-        HttpClient::install(std::make_shared<CurlHttpClient>(CurlHttpClient::Options{server->caFile(), {}}));
-        registerStoryboardScenes();
-    }
+    ProductDetailSandboxTest() { registerStoryboardScenes(); }
 
-    ~ProductDetailSandboxTest() override {
-        HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
+    static bool pumpUntil(const std::function<bool()>& done) { return testsupport::LiveSandbox::pumpUntil(done); }
 
     // The demo user 13800000001 logs in; the session keeps the login token.
     void logIn() {
-        NetConnection::getTokenCallback([](const ApiResult&) {});
-        ASSERT_TRUE(
-            pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
+        ASSERT_TRUE(live.fetchDefaultToken());
         std::optional<ApiResult> login;
         APISDK::loginWithMobile("13800000001", "jj123456",
                                 [&login](const ApiResult& result) { login = result; });
@@ -64,7 +42,7 @@ protected:
     }
 
     platform::testing::PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
 };
 
 }  // namespace
@@ -123,5 +101,5 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     ASSERT_TRUE(order->claimInfo);
     EXPECT_EQ(order->claimInfo->claimSn, "JJ20261201004");
     EXPECT_EQ(order->invitationCode, "JJ2026");
-    EXPECT_EQ(server->requests("claim/checkInvitationCode.htm").size(), 1u);
+    EXPECT_EQ(live.server().requests("claim/checkInvitationCode.htm").size(), 1u);
 }

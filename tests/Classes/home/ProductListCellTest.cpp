@@ -185,7 +185,9 @@ TEST(ProductListCellTest, ProductLinesShowTheirTextAndBadge) {
         SCOPED_TRACE(std::string(c.titleName) + " " + std::to_string(c.newcomer) + " " +
                      std::to_string(int(c.screenWidth)));
         EXPECT_EQ(!cell.investWay->isHidden(), c.text != nullptr);
-        if (c.text) EXPECT_EQ(cell.investWay->text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(cell.investWay->text(), c.text);
+        }
         EXPECT_EQ(cell.investWay->font().pointSize(), c.text && c.screenWidth == 320 ? 11 : 12);
         EXPECT_EQ(!cell.newerJuan->isHidden(), c.badge);
     }

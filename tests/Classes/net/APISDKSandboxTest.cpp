@@ -2,7 +2,6 @@
 // checks on, trusting only the Sandbox's CA besides the system store.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,15 +10,10 @@
 #include "APISDKOperations.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/shell/SessionKeys.h"
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
-#include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
-using platform::RunLoop;
 using platform::Value;
 
 namespace {
@@ -29,38 +23,13 @@ constexpr const char* kDemoPassword = "jj123456";
 
 class APISDKSandboxTest : public ::testing::Test {
 protected:
-    APISDKSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock here, pumped
-        // until the answer is in.
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        platform::Config::install(std::make_shared<platform::Config>(server->config()));
-        platform::HttpClient::install(std::make_shared<platform::CurlHttpClient>(
-            platform::CurlHttpClient::Options{server->caFile(), {}}));
-    }
-
-    ~APISDKSandboxTest() override {
-        platform::HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
-
     // Runs an operation and waits for its callback; nothing when the transport dropped the
     // answer instead (it then shows an error toast).
     std::optional<ApiResult> await(const std::function<void(APISDK::Callback)>& operation) {
         platform::ProgressHUD::dismiss();
         std::optional<ApiResult> result;
         operation([&result](const ApiResult& r) { result = r; });
-        pumpUntil([&] {
+        live.pumpUntil([&] {
             const auto* hud = platform::ProgressHUD::current();
             return result || (hud && hud->kind == platform::ProgressHUD::Kind::Error);
         });
@@ -74,13 +43,11 @@ protected:
     }
 
     platform::testing::PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
 };
 
 TEST_F(APISDKSandboxTest, EachKindOfResultFromTheSandbox) {
-    bool tokenArrived = false;
-    APISDK::getTokenCallback([&tokenArrived](const ApiResult&) { tokenArrived = true; });
-    ASSERT_TRUE(pumpUntil([&] { return tokenArrived; }));
+    ASSERT_TRUE(live.fetchDefaultToken());
     ASSERT_TRUE(scope.defaults().objectForKey(SessionKey::defauleToken));
 
     // The answer or an error.
@@ -146,7 +113,7 @@ TEST_F(APISDKSandboxTest, EachKindOfResultFromTheSandbox) {
     APISDK::checkVersion(
         "1", [&lookup](const std::optional<std::string>& bytes) { lookup = bytes.value_or("nil"); },
         [&failed](bool, const std::string&) { failed = true; });
-    ASSERT_TRUE(pumpUntil([&] { return lookup.has_value(); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return lookup.has_value(); }));
     EXPECT_FALSE(failed);
     EXPECT_NE(lookup->find("trackViewUrl"), std::string::npos);
 }
@@ -154,9 +121,7 @@ TEST_F(APISDKSandboxTest, EachKindOfResultFromTheSandbox) {
 // Every operation that calls back reaches a path the server serves and passes its signature
 // check, whether the server goes on to accept or refuse the sample arguments.
 TEST_F(APISDKSandboxTest, EveryOperationReachesItsPathAndPassesTheSignatureCheck) {
-    bool tokenArrived = false;
-    APISDK::getTokenCallback([&tokenArrived](const ApiResult&) { tokenArrived = true; });
-    ASSERT_TRUE(pumpUntil([&] { return tokenArrived; }));
+    ASSERT_TRUE(live.fetchDefaultToken());
     logIn();
 
     std::optional<apisdktest::OperationCase> logout;

@@ -1,18 +1,18 @@
 // The transport over the real HTTP client against the local Sandbox, over checked TLS.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <optional>
+#include <string>
 
 #include "Classes/common/Tools.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/shell/SessionKeys.h"
 #include "NetTestSupport.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::Value;
 
 namespace {
@@ -20,36 +20,13 @@ namespace {
 constexpr const char* kMobile = "13800000001";
 constexpr const char* kPassword = "jj123456";
 
-// Real network, so real time: the main loop runs over the real clock and is pumped until the
-// awaited thing happened (with a cap far above any expected wait), never for a fixed time.
 class NetConnectionSandboxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        platform::Config::install(std::make_shared<platform::Config>(server.config()));
-        useClient(server.caFile());
-    }
-
-    void useClient(const std::filesystem::path& caFile) {
-        platform::HttpClient::install(
-            std::make_shared<platform::CurlHttpClient>(platform::CurlHttpClient::Options{caFile, {}}));
-    }
-
-    template <typename Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::RunLoop::main().runFor(20ms);
-        }
-        return true;
-    }
-
     // Posts through the transport and waits for the parsed result.
     ApiResult postAndWait(const std::string& path, const Value& params) {
         std::optional<ApiResult> result;
         NetConnection::post(path, params, JsonParser::parseToDic, [&](const ApiResult& r) { result = r; });
-        EXPECT_TRUE(pumpUntil([&] { return result.has_value(); })) << path;
+        EXPECT_TRUE(live.pumpUntil([&] { return result.has_value(); })) << path;
         return result.value_or(ApiResult());
     }
 
@@ -60,7 +37,8 @@ protected:
     }
 
     platform::testing::PlatformTestScope scope;
-    sandbox::TestServer server;
+    testsupport::LiveSandbox live;
+    sandbox::TestServer& server = live.server();
 };
 
 }  // namespace
@@ -68,7 +46,7 @@ protected:
 TEST_F(NetConnectionSandboxTest, SignedRequestIsAcceptedAndATamperedOneRefused) {
     std::optional<ApiResult> token;
     NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
-    ASSERT_TRUE(pumpUntil([&] { return token.has_value(); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return token.has_value(); }));
     ASSERT_TRUE(platform::isTrueString(scope.defaults().stringForKey(SessionKey::defauleToken)));
 
     const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
@@ -88,9 +66,7 @@ TEST_F(NetConnectionSandboxTest, SignedRequestIsAcceptedAndATamperedOneRefused) 
 }
 
 TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheSpinnerDown) {
-    std::optional<ApiResult> token;
-    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
-    ASSERT_TRUE(pumpUntil([&] { return token.has_value(); }));
+    ASSERT_TRUE(live.fetchDefaultToken());
     const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
     const std::string loginToken = login.dictionary()["msg"]["token"].text();
     ASSERT_FALSE(loginToken.empty());
@@ -105,7 +81,7 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
     NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic,
                         [&](const ApiResult&) { called = true; });
 
-    ASSERT_TRUE(pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
     EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::kUserMobile));
     EXPECT_TRUE(scope.defaults().objectForKey(SessionKey::defauleToken));
     EXPECT_EQ(nettest::hudShowing(), "");
@@ -118,10 +94,10 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
 }
 
 TEST_F(NetConnectionSandboxTest, AServerCertificateNotTrustedFailsWithTheBusyToast) {
-    useClient({});  // the system store alone does not know the Sandbox's throw-away CA
+    live.useClient({});  // the system store alone does not know the Sandbox's throw-away CA
     bool called = false;
     NetConnection::post("claims/product/count.htm", Value(), [&](const std::string&) { called = true; });
-    ASSERT_TRUE(pumpUntil([] { return nettest::hudShowing() == "error:系统忙，请稍后再试"; }));
+    ASSERT_TRUE(live.pumpUntil([] { return nettest::hudShowing() == "error:系统忙，请稍后再试"; }));
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.requests("claims/product/count.htm").empty());
 }

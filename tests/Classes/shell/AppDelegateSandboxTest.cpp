@@ -1,54 +1,25 @@
 // A cold start of the app against the local Sandbox: the real HTTP client over checked TLS.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Sandbox/src/TestServer.h"
-
-using namespace std::chrono_literals;
+#include "support/LiveSandbox.h"
 
 namespace {
 
 class AppDelegateSandboxTest : public ::testing::Test {
 protected:
-    AppDelegateSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock, pumped until
-        // what is awaited happened.
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        platform::Config::install(std::make_shared<platform::Config>(server->config()));
-        platform::HttpClient::install(std::make_shared<platform::CurlHttpClient>(
-            platform::CurlHttpClient::Options{server->caFile(), {}}));
-        registerStoryboardScenes();
-    }
-
-    ~AppDelegateSandboxTest() override {
-        platform::HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
+    AppDelegateSandboxTest() { registerStoryboardScenes(); }
 
     platform::testing::PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
 };
 
 }  // namespace
@@ -66,7 +37,7 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
     auto guide = std::dynamic_pointer_cast<LaunchProViewController>(launch->viewControllers().front());
     ASSERT_TRUE(guide);
     ASSERT_TRUE(
-        pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
+        live.pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
     EXPECT_FALSE(scope.defaults().stringForKey(SessionKey::defauleToken).empty());
 
     // The user swipes to the last page and skips.
@@ -84,7 +55,7 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
 
     auto shell = std::dynamic_pointer_cast<MainTabBarController>(window->topPresentedViewController());
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(pumpUntil([&] { return shell->overlay() != nullptr; }));
+    ASSERT_TRUE(live.pumpUntil([&] { return shell->overlay() != nullptr; }));
     EXPECT_FALSE(shell->overlay()->isHidden());
     bool giftShown = false;
     for (const auto& view : shell->overlay()->subviews()) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/shell/MarqueeLabel.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/TextHUD.h"
@@ -64,21 +64,30 @@ TEST(BaseViewControllerTest, NavigationTitlesAndTheRightButton) {
 }
 
 TEST(BaseViewControllerTest, ASubtitleScrollsOnlyWhenItDoesNotFit) {
+    using platform::MarqueeLabel;
     shelltest::ShellScope scope;
     auto screen = std::make_shared<BaseViewController>();
     ScreenDriver app(scope.platform, std::make_shared<platform::NavigationController>(screen));
-    auto subtitleOf = [](const std::shared_ptr<platform::View>& title) {
+    auto subtitleOf = [&app](const std::shared_ptr<platform::View>& title) {
+        app.runUntilIdle();
         return std::dynamic_pointer_cast<MarqueeLabel>(title->subviews().at(1));
     };
+    auto passes = [&scope] { return scope.platform.animations().named(MarqueeLabel::kScrollAnimation); };
 
     auto shortOne = subtitleOf(screen->setTitleForNavigation("资产", "昨日收益"));
     ASSERT_TRUE(shortOne);
-    EXPECT_FALSE(shortOne->scrolls());
-    EXPECT_EQ(shortOne->loopDuration(), 0);
+    EXPECT_FALSE(shortOne->isScrolling());
+    app.advance(std::chrono::seconds(5));
+    EXPECT_TRUE(passes().empty());
 
     auto longOne = subtitleOf(
         screen->setTitleForNavigation("资产", "总资产 1,000.00 元 · 昨日收益 1.23 元 · 累计收益 88.00 元"));
     ASSERT_TRUE(longOne);
-    EXPECT_TRUE(longOne->scrolls());
-    EXPECT_GT(longOne->loopDuration(), 0.6);  // the pause, then the scroll at 30 points a second
+    EXPECT_TRUE(longOne->isScrolling());
+    // The pause, then the scroll at 30 points a second.
+    EXPECT_EQ(longOne->pauseInterval(), 0.6);
+    EXPECT_EQ(longOne->scrollSpeed(), 30);
+    app.advance(std::chrono::milliseconds(600));
+    ASSERT_EQ(passes().size(), 1u);
+    EXPECT_GT(passes()[0].duration, 0);
 }

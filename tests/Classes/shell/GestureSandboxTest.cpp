@@ -2,8 +2,6 @@
 // checked TLS fetches the default token while the unlock screen waits for the user.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/GestureStore.h"
 #include "Classes/shell/GestureViewController.h"
@@ -12,43 +10,19 @@
 #include "Classes/shell/StoryboardScenes.h"
 #include "GestureTestSupport.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
-#include "Sandbox/src/TestServer.h"
+#include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::Value;
 
 namespace {
 
 class GestureSandboxTest : public ::testing::Test {
 protected:
-    GestureSandboxTest() {
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        platform::Config::install(std::make_shared<platform::Config>(server->config()));
-        platform::HttpClient::install(std::make_shared<platform::CurlHttpClient>(
-            platform::CurlHttpClient::Options{server->caFile(), {}}));
-        registerStoryboardScenes();
-    }
-
-    ~GestureSandboxTest() override {
-        platform::HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
+    GestureSandboxTest() { registerStoryboardScenes(); }
 
     platform::testing::PlatformTestScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
 };
 
 }  // namespace
@@ -69,7 +43,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
     const auto window = delegate->window();
     auto unlock = std::dynamic_pointer_cast<GestureViewController>(window->rootViewController());
     ASSERT_TRUE(unlock);
-    ASSERT_TRUE(pumpUntil([&] { return defaults.objectForKey(SessionKey::defauleToken).has_value(); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return defaults.objectForKey(SessionKey::defauleToken).has_value(); }));
 
     gesturetest::drawPattern(*window, *unlock->lockView, "74123");
     platform::RunLoop::main().runUntilIdle();

@@ -2,7 +2,6 @@
 // with certificate checks on, trusting the Sandbox's CA.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -11,13 +10,11 @@
 #include "Classes/shell/RegisterProViewController.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/SessionStore.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Net/CurlHttpClient.h"
 #include "Sandbox/src/TestServer.h"
 #include "SessionTestSupport.h"
+#include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::Value;
 
 namespace {
@@ -27,40 +24,17 @@ constexpr const char* kPassword = "jj-new-123";
 
 class SessionSandboxTest : public ::testing::Test {
 protected:
-    SessionSandboxTest() {
-        // Real transfers need real time: the main loop runs over the real clock here.
-        platform::Clock::install(std::make_shared<platform::RealClock>());
-        server = std::make_unique<sandbox::TestServer>();
-        platform::Config::install(std::make_shared<platform::Config>(server->config()));
-        platform::HttpClient::install(std::make_shared<platform::CurlHttpClient>(
-            platform::CurlHttpClient::Options{server->caFile(), {}}));
-    }
-
-    ~SessionSandboxTest() override {
-        platform::HttpClient::install(nullptr);  // its connections close before the server stops
-        server.reset();
-    }
-
-    template <class Done>
-    bool pumpUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::RunLoop::main().runFor(10ms);
-        }
-        return true;
-    }
-
     // Until the screen's spinner is gone (a toast replaced it, or nothing shows).
     bool pumpUntilToast() {
-        return pumpUntil([] {
+        return live.pumpUntil([] {
             const auto* item = platform::ProgressHUD::current();
             return !item || item->kind != platform::ProgressHUD::Kind::Spinner;
         });
     }
 
     shelltest::ShellScope scope;
-    std::unique_ptr<sandbox::TestServer> server;
+    testsupport::LiveSandbox live;
+    sandbox::TestServer& server = live.server();
 };
 
 }  // namespace
@@ -68,9 +42,7 @@ protected:
 TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
     auto& defaults = scope.platform.defaults();
     // The anonymous token the app asks for at start, which requests before a login carry.
-    bool haveToken = false;
-    NetConnection::getTokenCallback([&haveToken](const ApiResult&) { haveToken = true; });
-    ASSERT_TRUE(pumpUntil([&] { return haveToken; }));
+    ASSERT_TRUE(live.fetchDefaultToken());
     ASSERT_TRUE(defaults.objectForKey(SessionKey::defauleToken));
 
     std::string firstToken;
@@ -81,14 +53,14 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
         ASSERT_TRUE(app.tap("点击获取"));
         ASSERT_TRUE(pumpUntilToast());
         ASSERT_EQ(sessiontest::hud(), "success:验证码已发，请注意查收！/mask");
-        const std::string code = server->lastSmsCode(kNewMobile);
+        const std::string code = server.lastSmsCode(kNewMobile);
         ASSERT_FALSE(code.empty());
 
         platform::ProgressHUD::dismiss();  // the toast's time, without waiting for it
         ASSERT_TRUE(app.type(*app.findTextField("手机验证码"), code));
         ASSERT_TRUE(app.typeInto("设置登录密码", kPassword));
         ASSERT_TRUE(app.tap("同意协议并注册"));
-        ASSERT_TRUE(pumpUntil([&] {
+        ASSERT_TRUE(live.pumpUntil([&] {
             return !app.presentedControllers().empty() || sessiontest::hud().starts_with("error");
         })) << sessiontest::hud();
         ASSERT_EQ(app.presentedControllers().size(), 1u) << sessiontest::hud();
@@ -97,7 +69,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
         EXPECT_FALSE(firstToken.empty());
         EXPECT_EQ(defaults.stringForKey(SessionKey::kUserMobile), kNewMobile);
         EXPECT_EQ(defaults.objectForKey(SessionKey::TradePassword), Value(0));
-        const auto registrations = server->requests("enter/register.htm");
+        const auto registrations = server.requests("enter/register.htm");
         ASSERT_EQ(registrations.size(), 1u);
         EXPECT_EQ(registrations[0].param("isAgree"), "1");
         EXPECT_EQ(registrations[0].param("idfa").size(), 36u);
@@ -106,7 +78,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
     // Logging out as the account page does: the server ends the session, the keys go.
     bool loggedOut = false;
     APISDK::logoutCallback([&](const ApiResult& result) { loggedOut = !result.isError(); });
-    ASSERT_TRUE(pumpUntil([&] { return loggedOut; }));
+    ASSERT_TRUE(live.pumpUntil([&] { return loggedOut; }));
     SessionStore::clearData();
     ASSERT_FALSE(defaults.objectForKey(SessionKey::loginToken));
     platform::ProgressHUD::dismiss();  // the registration's toast, without waiting for it
@@ -117,7 +89,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
         ASSERT_TRUE(app.typeInto("手机号", kNewMobile));
         ASSERT_TRUE(app.typeInto("登录密码", kPassword));
         ASSERT_TRUE(app.tap("登录"));
-        ASSERT_TRUE(pumpUntil([&] {
+        ASSERT_TRUE(live.pumpUntil([&] {
             return !app.presentedControllers().empty() || sessiontest::hud().starts_with("error");
         })) << sessiontest::hud();
         ASSERT_EQ(app.presentedControllers().size(), 1u) << sessiontest::hud();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Sandbox/src/TestServer.h"
+
+namespace testsupport {
+
+// The client's real network against the local Sandbox, for the end-to-end tests. It starts a
+// `sandbox::TestServer` on a free loopback port and installs the server's configuration, a
+// real clock (real transfers take real time) and a real `CurlHttpClient` that checks
+// certificates, trusting the Sandbox's CA besides the system store. Declare it after the test's
+// PlatformTestScope, which puts the previous objects back afterwards:
+//
+//     platform::testing::PlatformTestScope scope;
+//     testsupport::LiveSandbox live;
+//     ASSERT_TRUE(live.fetchDefaultToken());
+//     ASSERT_TRUE(live.pumpUntil([&] { return screen->loaded(); }));
+//     live.server().requests("claim/detail.htm");
+class LiveSandbox {
+public:
+    // Far above any expected wait: tests pump until what they await has happened, never for a
+    // fixed time, and give up only after this.
+    static constexpr std::chrono::seconds kPumpCap{30};
+
+    LiveSandbox();
+    // The HTTP client goes first, so that its connections close before the server stops.
+    ~LiveSandbox();
+    LiveSandbox(const LiveSandbox&) = delete;
+    LiveSandbox& operator=(const LiveSandbox&) = delete;
+
+    sandbox::TestServer& server() { return *server_; }
+
+    // Installs a new real HTTP client trusting `caFile` besides the system store (empty: the
+    // system store alone).
+    static void useClient(const std::filesystem::path& caFile);
+    // Stops the server; the client's connections close first, and a new client trusting the
+    // server's CA is installed afterwards, so requests fail as with a server that has gone.
+    void stopServer();
+
+    // Runs the main RunLoop until `done` holds; false when kPumpCap passed first.
+    static bool pumpUntil(const std::function<bool()>& done);
+    // Asks for the default token as the app does at start and waits for the answer; true when
+    // a token is stored.
+    static bool fetchDefaultToken();
+
+private:
+    std::unique_ptr<sandbox::TestServer> server_;
+};
+
+}  // namespace testsupport
