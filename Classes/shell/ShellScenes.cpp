@@ -7,6 +7,7 @@
 #include "Classes/shell/HoldLoginController.h"
 #include "Classes/shell/LaunchViewController.h"
 #include "Classes/shell/LoginViewController.h"
+#include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/ModPhoneViewController.h"
 #include "Classes/shell/ModPwdViewController.h"
 #include "Classes/shell/StoryboardScenes.h"
@@ -16,8 +17,15 @@
 void registerShellScenes() {
     using platform::Storyboard;
     // The launch screen in its own navigation stack, which the gesture screens make the root.
+    // Its bar is opaque like the app's own launch stack, so the login screen pushed onto it
+    // starts below the bar.
     Storyboard::registerScene(kMainStoryboard, "LaunchVC", [] {
-        return std::make_shared<platform::NavigationController>(std::make_shared<LaunchViewController>());
+        auto launch =
+            std::make_shared<platform::NavigationController>(std::make_shared<LaunchViewController>());
+        launch->navigationBar().setTranslucent(false);
+        launch->navigationBar().setBackgroundImage(
+            platform::Image::named(MainNavigationController::kBarImageName));
+        return launch;
     });
     Storyboard::registerScene(kMainStoryboard, "HoldLoginController",
                               [] { return std::make_shared<HoldLoginController>(); });

@@ -114,6 +114,7 @@ TEST(LaunchScreensTest, TheStoryboardLaunchStackHidesItsBarAndOpensTheOlderRegis
     ASSERT_TRUE(std::dynamic_pointer_cast<LaunchViewController>(launch->viewControllers().front()));
     ScreenDriver app(scope.platform, launch);
     EXPECT_TRUE(launch->isNavigationBarHidden());
+    EXPECT_FALSE(launch->navigationBar().isTranslucent());  // screens pushed later start below it
     EXPECT_TRUE(app.tap("立即注册"));
     EXPECT_TRUE(app.visible<RegisterViewController>());
 }
