@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/TitledDialogView.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Button.h"
-#include "Platform/UIKit/Label.h"
-#include "Platform/UIKit/View.h"
 
 // The app's confirm dialog: a title, an attributed detail and two buttons. The caller adds it
 // to a cover of its own, shows it, and sets what each button does; neither button dismisses
@@ -15,7 +14,7 @@
 //
 // Mind the names: the confirm button (`sureBtn`) runs `cancleClicked`, the cancel button
 // (`cancelBtn`) runs `dismissBlock`.
-class JJKAlertView : public platform::View {
+class JJKAlertView : public TitledDialogView {
 public:
     JJKAlertView();
 
@@ -25,10 +24,6 @@ public:
     // Sets the title and shows `detail` with a line spacing of 5 added over all of it (the
     // caller's text is changed too), sizing the detail label to fit.
     void setTitleText(const std::string& title, platform::AttributedString& detail);
-    // Pops in (0.25 s); the caller has added the dialog to a view.
-    void show();
-    // Pops out (0.3 s), then leaves its superview.
-    void dismiss();
 
     // The buttons' actions.
     void makeSure();
@@ -37,8 +32,6 @@ public:
     std::function<void()> cancleClicked;
     std::function<void()> dismissBlock;
 
-    std::shared_ptr<platform::Label> titleLable() const { return titleLable_.lock(); }
-    std::shared_ptr<platform::Label> detailLable() const { return detailLable_.lock(); }
     std::shared_ptr<platform::Button> sureBtn() const { return sureBtn_.lock(); }
     std::shared_ptr<platform::Button> cancelBtn() const { return cancelBtn_.lock(); }
 
@@ -47,8 +40,6 @@ public:
 private:
     void connectActions();
 
-    std::weak_ptr<platform::Label> titleLable_;
-    std::weak_ptr<platform::Label> detailLable_;
     std::weak_ptr<platform::Button> sureBtn_;
     std::weak_ptr<platform::Button> cancelBtn_;
 };

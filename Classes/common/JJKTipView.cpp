@@ -1,8 +1,5 @@
 #include "Classes/common/JJKTipView.h"
 
-#include <algorithm>
-
-#include "Classes/common/DialogAnimation.h"
 #include "Classes/common/DialogStyle.h"
 #include "Platform/UIKit/AttributedString.h"
 
@@ -10,27 +7,18 @@ using namespace platform;
 
 namespace {
 
-constexpr double kMargin = 15;
-constexpr double kButtonHeight = 36;
 constexpr double kCloseSide = 30;
 
 }  // namespace
 
-JJKTipView::JJKTipView() : View(Rect{0, 0, 260, 180}) {
-    setBackgroundColor(Color::white());
-    auto title = DialogStyle::makeTitleLabel();
-    auto detail = DialogStyle::makeDetailLabel();
+JJKTipView::JJKTipView() {
     auto done = DialogStyle::makeButton("我知道了", true);
     auto close = std::make_shared<Button>();
     close->setTitle("×");
     close->setTitleColor(Color::lightGray());
     close->titleLabel()->setFont(Font::systemFont(24));
-    addSubview(title);
-    addSubview(detail);
     addSubview(done);
     addSubview(close);
-    titleLable_ = title;
-    detailLable_ = detail;
     doneBtn_ = done;
     cancleBtn_ = close;
 }
@@ -38,8 +26,7 @@ JJKTipView::JJKTipView() : View(Rect{0, 0, 260, 180}) {
 std::shared_ptr<JJKTipView> JJKTipView::tipView() {
     auto dialog = std::make_shared<JJKTipView>();
     dialog->connectActions();
-    dialog->setCornerRadius(10);
-    dialog->setClipsToBounds(true);
+    dialog->roundCorners();
     dialog->cancleBtn()->setTitleEdgeInsets({0, 0, 0, -12});
     return dialog;
 }
@@ -55,49 +42,24 @@ void JJKTipView::connectActions() {
 }
 
 void JJKTipView::setTitleText(const std::string& title, const std::string& detail) {
-    titleLable()->setText(title);
-    TextAttributes spacing;
-    spacing.lineSpacing = 7;
     AttributedString text(detail);
-    text.addAttributes(spacing);
-    detailLable()->setAttributedText(std::move(text));
-    setNeedsLayout();
+    setTitleAndDetail(title, text, 7);
 }
 
 void JJKTipView::layoutSubviews() {
     if (!titleLable() || !detailLable() || !doneBtn() || !cancleBtn()) return;
     const double w = bounds().width();
-    const double h = bounds().height();
-    titleLable()->setFrame({kMargin + kCloseSide, kMargin, w - 2 * (kMargin + kCloseSide), 24});
+    // The title keeps clear of the close button's corner on both sides.
+    placeTitle(kCloseSide);
     cancleBtn()->setFrame({w - kCloseSide - 5, 5, kCloseSide, kCloseSide});
-    const double buttonsTop = h - kMargin - kButtonHeight;
-    const double detailTop = kMargin + 24 + 10;
-    const double detailWidth = w - 2 * kMargin;
-    const Size fitted = detailLable()->sizeThatFits({detailWidth, 0});
-    detailLable()->setFrame({kMargin, detailTop, detailWidth,
-                             std::clamp(fitted.height, 0.0, std::max(buttonsTop - 10 - detailTop, 0.0))});
+    const double buttonsTop = placeDetailAboveButtons();
     doneBtn()->setFrame({kMargin, buttonsTop, w - 2 * kMargin, kButtonHeight});
 }
 
-void JJKTipView::show() {
-    DialogAnimation::show(*this);
-}
-
-void JJKTipView::dismiss() {
-    DialogAnimation::dismiss(*this);
-}
-
 void JJKTipView::clickDone() {
-    runDismissBlock();
+    run(dismissBlock);
 }
 
 void JJKTipView::clickCancle() {
-    runDismissBlock();
-}
-
-void JJKTipView::runDismissBlock() {
-    if (dismissBlock) {
-        const auto action = dismissBlock;
-        action();
-    }
+    run(dismissBlock);
 }

@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/TitledDialogView.h"
 #include "Platform/UIKit/Button.h"
-#include "Platform/UIKit/Label.h"
-#include "Platform/UIKit/View.h"
 
 // The app's tip dialog: a title, a detail text, a done button and a close button in the
 // corner. Both buttons run the same `dismissBlock`; the dialog does not dismiss itself.
-class JJKTipView : public platform::View {
+class JJKTipView : public TitledDialogView {
 public:
     JJKTipView();
 
@@ -19,8 +18,6 @@ public:
 
     // Sets the title, and the detail with a line spacing of 7.
     void setTitleText(const std::string& title, const std::string& detail);
-    void show();
-    void dismiss();
 
     // The buttons' actions.
     void clickDone();
@@ -28,8 +25,6 @@ public:
 
     std::function<void()> dismissBlock;
 
-    std::shared_ptr<platform::Label> titleLable() const { return titleLable_.lock(); }
-    std::shared_ptr<platform::Label> detailLable() const { return detailLable_.lock(); }
     std::shared_ptr<platform::Button> doneBtn() const { return doneBtn_.lock(); }
     std::shared_ptr<platform::Button> cancleBtn() const { return cancleBtn_.lock(); }
 
@@ -37,10 +32,7 @@ public:
 
 private:
     void connectActions();
-    void runDismissBlock();
 
-    std::weak_ptr<platform::Label> titleLable_;
-    std::weak_ptr<platform::Label> detailLable_;
     std::weak_ptr<platform::Button> doneBtn_;
     std::weak_ptr<platform::Button> cancleBtn_;
 };

@@ -25,18 +25,24 @@ Path PiechartDetchView::circlePathFor(const Rect& bounds, double radiusReduction
     return Path::arc({bounds.width() / 2, bounds.height() / 2}, radius, 3 * M_PI / 2, -M_PI / 2, false);
 }
 
+std::shared_ptr<ShapeLayer> PiechartDetchView::ringLayer(const Rect& bounds, const Path& path,
+                                                         const Color& color, double lineWidth) {
+    auto layer = std::make_shared<ShapeLayer>();
+    layer->setFrame({0, 0, bounds.width(), bounds.height()});
+    layer->setPath(path);
+    layer->setStrokeColor(color);
+    layer->setFillColor(Color::clear());
+    layer->setLineWidth(lineWidth);
+    return layer;
+}
+
 void PiechartDetchView::animationDidStop(bool finished) {
     (void)finished;
     Log::info("动画结束干点什么好呢");
 }
 
 void PiechartDetchView::buildBGCircleLayer() {
-    bgCircleLayer_ = std::make_shared<ShapeLayer>();
-    bgCircleLayer_->setFrame({0, 0, bounds().width(), bounds().height()});
-    bgCircleLayer_->setPath(circlePath_);
-    bgCircleLayer_->setStrokeColor(Color::lightGray());
-    bgCircleLayer_->setFillColor(Color::clear());
-    bgCircleLayer_->setLineWidth(strokeWidth_);
+    bgCircleLayer_ = ringLayer(bounds(), circlePath_, Color::lightGray(), strokeWidth_);
     addSubview(bgCircleLayer_);
 }
 
@@ -44,12 +50,7 @@ void PiechartDetchView::addShowPercentLayer() {
     double start = 0.0;
     for (const PiechartModel& model : perArray_) {
         const double share = ValueRef(Value(model.perStr)).floatValue();
-        auto layer = std::make_shared<ShapeLayer>();
-        layer->setFrame({0, 0, bounds().width(), bounds().height()});
-        layer->setPath(circlePath_);
-        layer->setStrokeColor(model.color);
-        layer->setFillColor(Color::clear());
-        layer->setLineWidth(strokeWidth_);
+        auto layer = ringLayer(bounds(), circlePath_, model.color, strokeWidth_);
         layer->setStrokeStart(start);
         layer->setStrokeEnd(start + share);
         addSubview(layer);

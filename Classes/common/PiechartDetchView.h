@@ -35,6 +35,9 @@ public:
     // The circle every layer strokes: centred, radius (smaller side - 10) / 2, from 12 o'clock
     // once round counter-clockwise.
     static platform::Path circlePathFor(const platform::Rect& bounds, double radiusReduction);
+    // A layer that strokes `path` across the chart's `bounds` in `color`, unfilled.
+    static std::shared_ptr<ShapeLayer> ringLayer(const platform::Rect& bounds, const platform::Path& path,
+                                                 const platform::Color& color, double lineWidth);
     // The end of the animations: nothing to do but say so.
     static void animationDidStop(bool finished);
 

@@ -13,24 +13,14 @@ PiechartView::PiechartView(const Rect& frame, double strokeWidth, const Color& c
       isAnimation_(animation) {
     circlePath_ = PiechartDetchView::circlePathFor(bounds(), strokeWidth_);
 
-    bgCircleLayer_ = std::make_shared<ShapeLayer>();
-    bgCircleLayer_->setFrame({0, 0, bounds().width(), bounds().height()});
-    bgCircleLayer_->setPath(circlePath_);
-    bgCircleLayer_->setStrokeColor(Color::lightGray());
-    bgCircleLayer_->setFillColor(Color::clear());
-    bgCircleLayer_->setLineWidth(strokeWidth_);
+    bgCircleLayer_ = PiechartDetchView::ringLayer(bounds(), circlePath_, Color::lightGray(), strokeWidth_);
     addSubview(bgCircleLayer_);
 
     addShowPercentLayer();
 }
 
 void PiechartView::addShowPercentLayer() {
-    percentLayer_ = std::make_shared<ShapeLayer>();
-    percentLayer_->setFrame({0, 0, bounds().width(), bounds().height()});
-    percentLayer_->setPath(circlePath_);
-    percentLayer_->setStrokeColor(percentColor_);
-    percentLayer_->setFillColor(Color::clear());
-    percentLayer_->setLineWidth(strokeWidth_);
+    percentLayer_ = PiechartDetchView::ringLayer(bounds(), circlePath_, percentColor_, strokeWidth_);
     percentLayer_->setStrokeStart(0);
     percentLayer_->setStrokeEnd(persentShow_);
     addSubview(percentLayer_);

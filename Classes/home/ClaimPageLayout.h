@@ -8,7 +8,7 @@
 #include "Platform/UIKit/TableViewCell.h"
 #include "Platform/UIKit/TextView.h"
 
-// The pieces the claim's background and risk pages are laid out with.
+// The pieces the claim's pages (its detail table, background and risk pages) are laid out with.
 namespace claimpage {
 
 // A white cell of a static table with the section's title at its top.

@@ -1,5 +1,6 @@
 #include "Classes/home/HomeViewController.h"
 
+#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/common/Tools.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/MasterViewController.h"
@@ -47,15 +48,7 @@ std::string shown(ValueRef value) {
 void HomeViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     getActivity();
-    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    if (auto navigation = navigationController()) {
-        auto& bar = navigation->navigationBar();
-        bar.setBarTintColor(Color::black());
-        bar.setTintColor(Color::white());
-        TextAttributes title;
-        title.foregroundColor = Color::white();
-        bar.setTitleTextAttributes(title);
-    }
+    useDarkNavigationBar(*this);
     NotificationCenter::defaultCenter().addObserver<HomeViewController>(
         sharedSelf<HomeViewController>(), std::string(SessionNotification::k_NOTIFY_PUSH_RECORD),
         [](HomeViewController& home, const Notification&) { home.recordAction(); });

@@ -1,5 +1,6 @@
 // The claim detail page's static table: its cells, headers and row taps.
 #include "Classes/home/ClaimIntrdouceController.h"
+#include "Classes/home/ClaimPageLayout.h"
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductDetailFormat.h"
 #include "Classes/promo/WapActiveViewController.h"
@@ -8,6 +9,7 @@
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
+using claimpage::makeLabel;
 
 namespace {
 
@@ -24,17 +26,6 @@ constexpr double kMethodsHeight = 88;
 
 double screenWidth() {
     return Screen::main().bounds().width();
-}
-
-std::shared_ptr<Label> makeLabel(const Rect& frame, double fontSize, const Color& color,
-                                 TextAlignment alignment = TextAlignment::Left,
-                                 const std::string& text = "") {
-    auto label = std::make_shared<Label>(frame);
-    label->setFont(Font::systemFont(fontSize));
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    label->setText(text);
-    return label;
 }
 
 std::shared_ptr<TableViewCell> makeCell() {

@@ -2,43 +2,19 @@
 
 #include <string>
 
-#include "Classes/common/Tools.h"
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductListCell.h"
 #include "Classes/home/ProductListParts.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
-#include "Platform/UIKit/RefreshHeader.h"
-#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 
 void ProductListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    productTableView = std::make_shared<TableView>(view()->bounds(), TableViewStyle::Grouped);
-    productTableView->setBackgroundColor(Color::groupTableViewBackground());
-    productTableView->setDataSource(weakSelf<TableViewDataSource>());
-    productTableView->setDelegate(weakSelf<TableViewDelegate>());
-    view()->addSubview(productTableView);
-
-    NotificationCenter::defaultCenter().addObserver<ProductListController>(
-        sharedSelf<ProductListController>(), std::string(SessionNotification::refListNotfiy),
-        [](ProductListController& list, const Notification&) { list.refresh(); });
     pageNum = 0;
     productList.clear();
-    view()->setBackgroundColor(Color::groupTableViewBackground());
-    getData(0);
-    setupRefresh();
-    Tools::setExtraCellLineHidden(*productTableView);
-}
-
-void ProductListController::viewWillLayoutSubviews() {
-    BaseViewController::viewWillLayoutSubviews();
-    if (productTableView) productTableView->setFrame(view()->bounds());
+    ProductCellListController::viewDidLoad();
 }
 
 void ProductListController::getData(int32_t page) {
@@ -61,23 +37,10 @@ void ProductListController::didLoadFirstPage(uint64_t generation, int32_t page, 
 }
 
 void ProductListController::setupRefresh() {
-    RefreshHeader::install(*productTableView, [self = weakSelf<ProductListController>()] {
-        if (auto list = self.lock()) list->pullToRefresh();
-    });
+    ProductCellListController::setupRefresh();
     RefreshFooter::install(*productTableView, [self = weakSelf<ProductListController>()] {
         if (auto list = self.lock()) list->loadMore();
     });
-}
-
-void ProductListController::pullToRefresh() {
-    refreshDelay_ =
-        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
-            auto list = self.lock();
-            if (!list) return;
-            list->getData(0);
-            list->productTableView->reloadData();
-            if (auto header = RefreshHeader::of(*list->productTableView)) header->endRefreshing();
-        });
 }
 
 void ProductListController::loadMore() {
@@ -110,24 +73,8 @@ void ProductListController::didLoadMore(uint64_t generation, int32_t page, const
     productTableView->reloadData();
 }
 
-void ProductListController::refresh() {}
-
-void ProductListController::noData() {
-    if (!grayCatImgV) grayCatImgV = makeEmptyListPicture();
-    productTableView->addSubview(grayCatImgV);
-}
-
 int64_t ProductListController::numberOfSectionsInTableView(TableView&) {
-    if (!productList.empty()) {
-        if (grayCatImgV) grayCatImgV->removeFromSuperview();
-        return int64_t(productList.size());
-    }
-    noData();
-    return 0;
-}
-
-int64_t ProductListController::numberOfRowsInSection(TableView&, int64_t) {
-    return 1;
+    return sectionsShowingEmptyPicture(int64_t(productList.size()));
 }
 
 std::shared_ptr<TableViewCell> ProductListController::cellForRowAtIndexPath(TableView& tableView,
@@ -138,28 +85,12 @@ std::shared_ptr<TableViewCell> ProductListController::cellForRowAtIndexPath(Tabl
     return cell;
 }
 
-std::optional<double> ProductListController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return ProductCellBase::kRowHeight;
-}
-
-std::optional<double> ProductListController::heightForHeaderInSection(TableView&, int64_t section) {
-    return section == 0 ? 0.0 : 10.0;
-}
-
-std::optional<double> ProductListController::heightForFooterInSection(TableView&, int64_t) {
-    return 0.0;
-}
-
 void ProductListController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {
     tableView.deselectRowAtIndexPath(path, true);
     const size_t index = size_t(path.section);
     if (index >= productList.size()) return;
     const Claim& claim = productList[index];
-    auto storyboard = this->storyboard() ? this->storyboard() : Storyboard::named(kMainStoryboard);
-    auto detail = storyboard->instantiate<ProductDetailController>("ProductDetailController");
-    detail->Fid = claim.cId;
-    detail->payCoupon = payCoupon;
-    detail->fromPageVCName = "oldClaimVC";
+    auto detail = makeClaimDetail("ProductDetailController", claim.cId, "oldClaimVC");
     detail->isValidX_fromSuper = claim.isValidX;
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }

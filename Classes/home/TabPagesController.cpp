@@ -1,5 +1,6 @@
 #include "Classes/home/TabPagesController.h"
 
+#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/fund/FoundationViewController.h"
 #include "Classes/home/FreshmanProductListVC.h"
 #include "Classes/home/ProductListController.h"
@@ -38,15 +39,7 @@ std::string TabPagesController::claimTitle(const std::optional<int32_t>& count) 
 void TabPagesController::viewDidLoad() {
     ViewController::viewDidLoad();
     showFpList = false;
-    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    if (auto navigation = navigationController()) {
-        auto& bar = navigation->navigationBar();
-        bar.setBarTintColor(Color::black());
-        bar.setTintColor(Color::white());
-        TextAttributes title;
-        title.foregroundColor = Color::white();
-        bar.setTitleTextAttributes(title);
-    }
+    useDarkNavigationBar(*this);
     buildTagPage();
 }
 

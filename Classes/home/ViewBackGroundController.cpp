@@ -13,7 +13,7 @@
 using namespace platform;
 using namespace claimpage;
 
-ViewBackGroundController::ViewBackGroundController() : TableViewController(TableViewStyle::Grouped) {}
+ViewBackGroundController::ViewBackGroundController() = default;
 
 void ViewBackGroundController::buildCells() {
     const double width = Screen::main().bounds().width();
@@ -51,9 +51,7 @@ void ViewBackGroundController::buildCells() {
 }
 
 void ViewBackGroundController::viewDidLoad() {
-    TableViewController::viewDidLoad();
-    tableView()->setBackgroundColor(Color::groupTableViewBackground());
-    buildCells();
+    ClaimInfoPageController::viewDidLoad();
     descriptionRow = purposeRow = baozhengRow = attachRow = kInitialRowHeight;
     APISDK::viewClaimBackgroundClaimSn(
         claimSn, [weak = weakSelf<ViewBackGroundController>()](const ApiResult& result) {
@@ -122,38 +120,15 @@ bool ViewBackGroundController::timeIsEnd(ValueRef milliseconds) {
     return milliseconds.integerValue() < Clock::nowMilliseconds();
 }
 
-std::optional<double> ViewBackGroundController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    switch (path.section) {
+double ViewBackGroundController::rowHeight(int64_t section) const {
+    switch (section) {
         case 0:
             return descriptionRow;
         case 1:
             return purposeRow;
         case 2:
             return baozhengRow;
-        case 3:
+        default:  // 3
             return attachRow;
-        default:
-            return 184;
     }
-}
-
-std::optional<double> ViewBackGroundController::heightForHeaderInSection(TableView&, int64_t) {
-    return 10;
-}
-
-std::optional<double> ViewBackGroundController::heightForFooterInSection(TableView&, int64_t) {
-    return 5;
-}
-
-int64_t ViewBackGroundController::numberOfSectionsInTableView(TableView&) {
-    return 4;
-}
-
-int64_t ViewBackGroundController::numberOfRowsInSection(TableView&, int64_t) {
-    return 1;
-}
-
-std::shared_ptr<TableViewCell> ViewBackGroundController::cellForRowAtIndexPath(TableView&,
-                                                                               const IndexPath& path) {
-    return path.section >= 0 && path.section < 4 ? cells_[path.section] : nullptr;
 }

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/home/ClaimInfoPageController.h"
 #include "Classes/net/ApiResult.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/GestureRecognizer.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
-#include "Platform/UIKit/TableViewController.h"
 #include "Platform/UIKit/TextView.h"
 
 // The first information page of a claim: the dates of its issue, the end of bidding and the
 // repayment over a timeline picture of how far it has come, the purpose of the loan, the
 // repayment safeguards and the attachment pictures (a tap shows them full screen). Loads once.
-class ViewBackGroundController : public platform::TableViewController {
+class ViewBackGroundController : public ClaimInfoPageController {
 public:
     static constexpr double kInitialRowHeight = 82;
 
@@ -28,15 +28,6 @@ public:
     // Whether the instant (milliseconds since 1970) is before now; an instant the answer does
     // not give is not.
     static bool timeIsEnd(platform::ValueRef milliseconds);
-
-    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
-                                                  const platform::IndexPath& path) override;
-    std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
-    std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
-    int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
-    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
-                                                                   const platform::IndexPath& path) override;
 
     std::string claimSn;
 
@@ -53,8 +44,7 @@ public:
     std::vector<std::shared_ptr<platform::ImageView>> imageViews;
 
 private:
-    void buildCells();
+    void buildCells() override;
+    double rowHeight(int64_t section) const override;
     void didReceiveBackground(const ApiResult& result);
-
-    std::shared_ptr<platform::TableViewCell> cells_[4];
 };

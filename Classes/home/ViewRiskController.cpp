@@ -30,7 +30,7 @@ void setText(Label& label, ValueRef value) {
 
 }  // namespace
 
-ViewRiskController::ViewRiskController() : TableViewController(TableViewStyle::Grouped) {}
+ViewRiskController::ViewRiskController() = default;
 
 void ViewRiskController::buildCells() {
     const double width = Screen::main().bounds().width();
@@ -69,9 +69,7 @@ void ViewRiskController::buildCells() {
 }
 
 void ViewRiskController::viewDidLoad() {
-    TableViewController::viewDidLoad();
-    tableView()->setBackgroundColor(Color::groupTableViewBackground());
-    buildCells();
+    ClaimInfoPageController::viewDidLoad();
     descriptionRow = statusRow = attachRow = kInitialRowHeight;
     APISDK::viewRiskClaimSn(claimSn, [weak = weakSelf<ViewRiskController>()](const ApiResult& result) {
         if (const auto self = weak.lock()) self->didReceiveRisk(result);
@@ -157,37 +155,15 @@ void ViewRiskController::didReceiveRisk(const ApiResult& result) {
     tableView()->reloadData();
 }
 
-std::optional<double> ViewRiskController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    switch (path.section) {
+double ViewRiskController::rowHeight(int64_t section) const {
+    switch (section) {
         case 0:
             return kPersonalRow;
         case 1:
             return descriptionRow;
         case 2:
             return statusRow;
-        case 3:
+        default:  // 3
             return attachRow;
-        default:
-            return 184;
     }
-}
-
-std::optional<double> ViewRiskController::heightForHeaderInSection(TableView&, int64_t) {
-    return 10;
-}
-
-std::optional<double> ViewRiskController::heightForFooterInSection(TableView&, int64_t) {
-    return 5;
-}
-
-int64_t ViewRiskController::numberOfSectionsInTableView(TableView&) {
-    return 4;
-}
-
-int64_t ViewRiskController::numberOfRowsInSection(TableView&, int64_t) {
-    return 1;
-}
-
-std::shared_ptr<TableViewCell> ViewRiskController::cellForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return path.section >= 0 && path.section < 4 ? cells_[path.section] : nullptr;
 }

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "Classes/home/ClaimInfoPageController.h"
 #include "Classes/net/ApiResult.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"
-#include "Platform/UIKit/TableViewController.h"
 #include "Platform/UIKit/TextView.h"
 
 // The second information page of a claim: the borrower's personal data (left out of sight for
 // a borrower that is a company, `userType` 1), the risk description, the review steps with
 // their dates and the attachment pictures. Loads once.
-class ViewRiskController : public platform::TableViewController {
+class ViewRiskController : public ClaimInfoPageController {
 public:
     static constexpr double kInitialRowHeight = 62;
     static constexpr double kPersonalRow = 194;
@@ -23,15 +23,6 @@ public:
     // Fills the personal-data labels from `personInfoDic`. A value the answer does not give
     // leaves its label as it is (blank).
     void updatePersonInfo();
-
-    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
-                                                  const platform::IndexPath& path) override;
-    std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
-    std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
-    int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
-    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
-                                                                   const platform::IndexPath& path) override;
 
     std::string claimSn;
 
@@ -47,8 +38,7 @@ public:
     platform::Value personInfoDic = platform::Value::object();
 
 private:
-    void buildCells();
+    void buildCells() override;
+    double rowHeight(int64_t section) const override;
     void didReceiveRisk(const ApiResult& result);
-
-    std::shared_ptr<platform::TableViewCell> cells_[4];
 };

@@ -40,6 +40,14 @@ std::shared_ptr<ProgressBarView> makeBar() {
     return bar;
 }
 
+// A chaining screen as the bar's delegate (the bar holds it weakly).
+std::shared_ptr<ChainingScreen> chainTo(const std::shared_ptr<ProgressBarView>& bar) {
+    auto screen = std::make_shared<ChainingScreen>();
+    screen->bar = bar;
+    bar->setDelegate(screen);
+    return screen;
+}
+
 PathElement arcOf(ProgressBarView& bar) {
     const auto strokes = bar.shapeLayer()->drawing().commandsOfKind(DrawCommand::Kind::Stroke);
     EXPECT_EQ(strokes.size(), 1u);
@@ -127,10 +135,8 @@ TEST(ProgressBarViewTest, ValuesAreLimitedAndEveryPassAddsASliver) {
 
 TEST(ProgressBarViewTest, PauseFreezesTheAnimationAndRunResumesIgnoringItsValue) {
     PlatformTestScope scope;
-    auto screen = std::make_shared<ChainingScreen>();
     auto bar = makeBar();
-    screen->bar = bar;
-    bar->setDelegate(screen);
+    auto screen = chainTo(bar);
     bar->run(0.4);
     bar->layoutIfNeeded();
     scope.advance(400ms);
@@ -152,10 +158,8 @@ TEST(ProgressBarViewTest, PauseFreezesTheAnimationAndRunResumesIgnoringItsValue)
 
 TEST(ProgressBarViewTest, AScreenChainsRunsUntilFullThenPauses) {
     PlatformTestScope scope;
-    auto screen = std::make_shared<ChainingScreen>();
     auto bar = makeBar();
-    screen->bar = bar;
-    bar->setDelegate(screen);
+    auto screen = chainTo(bar);
     bar->run(0.999);
     bar->layoutIfNeeded();
     // Each stop runs again with the current value; each pass adds a sliver, so the value
@@ -172,11 +176,7 @@ TEST(ProgressBarViewTest, AScreenChainsRunsUntilFullThenPauses) {
 TEST(ProgressBarViewTest, TheDelegateIsNotKeptAlive) {
     PlatformTestScope scope;
     auto bar = makeBar();
-    {
-        auto screen = std::make_shared<ChainingScreen>();
-        screen->bar = bar;
-        bar->setDelegate(screen);
-    }
+    chainTo(bar);  // and let go of the screen
     EXPECT_EQ(bar->delegate(), nullptr);
     bar->run(0.5);
     bar->layoutIfNeeded();

@@ -44,13 +44,11 @@ FakeHttpClient::Answer hotAnswer(const std::vector<Value>& claims) {
 
 struct HotFixture {
     ListScope scope;
-    std::shared_ptr<FreshmanProductListVC> list =
-        Storyboard::named(kMainStoryboard)->instantiate<FreshmanProductListVC>("FreshmanProductListVC");
+    std::shared_ptr<FreshmanProductListVC> list = mainScene<FreshmanProductListVC>("FreshmanProductListVC");
     std::unique_ptr<ScreenDriver> app;
 
     void open() {
-        app =
-            std::make_unique<ScreenDriver>(scope.platform, std::make_shared<MainNavigationController>(list));
+        app = openInNavigation(scope, list);
         app->advance(100ms);
     }
     void refresh() {

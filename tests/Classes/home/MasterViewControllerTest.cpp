@@ -19,18 +19,14 @@ namespace {
 
 struct TabFixture {
     ListScope scope;
-    std::shared_ptr<MasterViewController> master =
-        Storyboard::named(kMainStoryboard)->instantiate<MasterViewController>("MasterViewController");
+    std::shared_ptr<MasterViewController> master = mainScene<MasterViewController>("MasterViewController");
     std::unique_ptr<ScreenDriver> app;
 
     TabFixture() {
         scope.http().respond(kClaimsPath, claimPage(claimRows(1, 3), 1));
         scope.http().respond(kHotPath, json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
     }
-    void open() {
-        app = std::make_unique<ScreenDriver>(scope.platform,
-                                             std::make_shared<MainNavigationController>(master));
-    }
+    void open() { app = openInNavigation(scope, master); }
     std::vector<std::string> segments() {
         std::vector<std::string> titles;
         const auto& control = *master->segmentedControl();

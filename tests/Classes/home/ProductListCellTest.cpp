@@ -25,6 +25,13 @@ Claim parsedClaim(const Value& row) {
     return claims && !claims->empty() ? claims->front() : Claim{};
 }
 
+// A claim whose sale opens in an hour, so that its cell counts down.
+Claim claimOpeningInAnHour(int id) {
+    Value row = claimRow(id);
+    row["effectiveTime"] = nowMs() + 3600 * 1000;
+    return parsedClaim(row);
+}
+
 // A cell shown in a window, as a list shows it.
 template <class Cell>
 struct ShownCell {
@@ -316,9 +323,7 @@ TEST(ProductListCellTest, AWealthToolRowWithoutDataShowsOnlyItsPicture) {
 TEST(ProductListCellTest, AReusedCellStopsTheCountDownOfItsEarlierProduct) {
     ListScope scope;
     ShownCell<ProductListCell> shown;
-    Value later = claimRow(7);
-    later["effectiveTime"] = nowMs() + 3600 * 1000;
-    const Claim counting = parsedClaim(later);
+    const Claim counting = claimOpeningInAnHour(7);
     shown.cell->setData(&counting);
     EXPECT_EQ(scope.platform.runLoop().activeTimerCount(), 1u);
     shown.cell->prepareForReuse();
@@ -335,9 +340,7 @@ TEST(ProductListCellTest, AReusedCellStopsTheCountDownOfItsEarlierProduct) {
 TEST(ProductListCellTest, TheCountDownRestsOffScreenAndShowsTheTimeLeftOnReturn) {
     ListScope scope;
     ShownCell<ProductListCell> shown;
-    Value later = claimRow(7);
-    later["effectiveTime"] = nowMs() + 3600 * 1000;
-    const Claim claim = parsedClaim(later);
+    const Claim claim = claimOpeningInAnHour(7);
     shown.cell->setData(&claim);
     shown.cell->removeFromSuperview();
     EXPECT_EQ(scope.platform.runLoop().activeTimerCount(), 0u);

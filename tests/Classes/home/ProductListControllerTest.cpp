@@ -21,13 +21,11 @@ namespace {
 
 struct ListFixture {
     ListScope scope;
-    std::shared_ptr<ProductListController> list =
-        Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
+    std::shared_ptr<ProductListController> list = mainScene<ProductListController>("ProductListController");
     std::unique_ptr<ScreenDriver> app;
 
     void open() {
-        app =
-            std::make_unique<ScreenDriver>(scope.platform, std::make_shared<MainNavigationController>(list));
+        app = openInNavigation(scope, list);
         app->advance(100ms);
     }
     std::vector<std::string> titles() {
@@ -234,8 +232,7 @@ TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt
 TEST(ProductListControllerTest, StopsObservingTheListNotificationWhenItGoesAway) {
     ListScope scope;
     {
-        auto list =
-            Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
+        auto list = mainScene<ProductListController>("ProductListController");
         list->loadViewIfNeeded();
         EXPECT_EQ(scope.platform.notifications().observerCount(SessionNotification::refListNotfiy), 1u);
         scope.platform.notifications().post(SessionNotification::refListNotfiy);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/Clock.h"
@@ -13,6 +14,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/Storyboard.h"
 
 namespace liststest {
 
@@ -36,6 +38,19 @@ struct ListScope {
 
     platform::testing::PlatformTestScope platform;
 };
+
+// A scene of the "Main" storyboard (a ListScope has registered them).
+template <class Screen>
+std::shared_ptr<Screen> mainScene(const char* identifier) {
+    return platform::Storyboard::named(kMainStoryboard)->instantiate<Screen>(identifier);
+}
+
+// The app showing `root` in the app's navigation controller.
+inline std::unique_ptr<platform::testing::ScreenDriver> openInNavigation(
+    ListScope& scope, std::shared_ptr<platform::ViewController> root) {
+    return std::make_unique<platform::testing::ScreenDriver>(
+        scope.platform, std::make_shared<MainNavigationController>(std::move(root)));
+}
 
 inline int64_t nowMs() {
     return platform::Clock::nowMilliseconds();

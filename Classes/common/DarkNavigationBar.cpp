@@ -1,0 +1,20 @@
+#include "Classes/common/DarkNavigationBar.h"
+
+#include <memory>
+
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/NavigationItem.h"
+
+using namespace platform;
+
+void useDarkNavigationBar(ViewController& screen) {
+    screen.navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+    if (auto navigation = screen.navigationController()) {
+        auto& bar = navigation->navigationBar();
+        bar.setBarTintColor(Color::black());
+        bar.setTintColor(Color::white());
+        TextAttributes title;
+        title.foregroundColor = Color::white();
+        bar.setTitleTextAttributes(title);
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Platform/UIKit/ViewController.h"
+
+// The dark bar of the app's top-level screens: screens pushed from `screen` show a back arrow
+// without text, and its navigation bar (if it is in one) is black with white items and title.
+void useDarkNavigationBar(platform::ViewController& screen);
