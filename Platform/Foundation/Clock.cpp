@@ -1,26 +1,16 @@
 #include "Platform/Foundation/Clock.h"
 
+#include "Platform/Foundation/ProcessSlot.h"
+
 namespace platform {
 
 namespace {
 
 // The clock slot lives until the process is gone: background threads (the global dispatch
 // queue's worker, say) may still read the time while static objects are being destroyed at exit.
-struct ClockSlot {
-    std::mutex mutex;
-    std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-};
-
-ClockSlot& slot() {
-    static ClockSlot* const immortal = new ClockSlot;  // never destroyed, on purpose
+detail::ProcessSlot<Clock, RealClock>& slot() {
+    static auto* const immortal = new detail::ProcessSlot<Clock, RealClock>;  // never destroyed, on purpose
     return *immortal;
-}
-
-std::shared_ptr<Clock>& installedClock() {
-    return slot().clock;
-}
-std::mutex& installMutex() {
-    return slot().mutex;
 }
 
 }  // namespace
@@ -30,13 +20,12 @@ Clock& Clock::current() {
 }
 
 std::shared_ptr<Clock> Clock::currentShared() {
-    std::lock_guard lock(installMutex());
-    return installedClock();
+    return slot().get();
 }
 
+// Installing nothing puts the real clock back.
 void Clock::install(std::shared_ptr<Clock> clock) {
-    std::lock_guard lock(installMutex());
-    installedClock() = clock ? std::move(clock) : std::make_shared<RealClock>();
+    slot().install(std::move(clock));
 }
 
 int64_t Clock::nowMilliseconds() {

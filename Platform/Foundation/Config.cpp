@@ -4,20 +4,17 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <sstream>
+
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform {
 
 namespace {
 
-struct ConfigSlot {
-    std::mutex mutex;
-    std::shared_ptr<const Config> config;
-};
-
-ConfigSlot& slot() {
-    static ConfigSlot instance;
+// No default: a program loads its configuration at start, a test installs one.
+detail::ProcessSlot<const Config>& slot() {
+    static detail::ProcessSlot<const Config> instance;
     return instance;
 }
 
@@ -125,13 +122,11 @@ const Config& Config::current() {
 }
 
 std::shared_ptr<const Config> Config::currentShared() {
-    std::lock_guard lock(slot().mutex);
-    return slot().config;
+    return slot().installed();
 }
 
 void Config::install(std::shared_ptr<const Config> config) {
-    std::lock_guard lock(slot().mutex);
-    slot().config = std::move(config);
+    slot().exchange(std::move(config));
 }
 
 std::string Config::string(std::string_view key) const {

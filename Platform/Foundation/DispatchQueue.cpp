@@ -1,18 +1,13 @@
 #include "Platform/Foundation/DispatchQueue.h"
 
-#include <mutex>
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform {
 
 namespace {
 
-struct GlobalSlot {
-    std::mutex mutex;
-    std::shared_ptr<DispatchQueue> queue;
-};
-
-GlobalSlot& globalSlot() {
-    static GlobalSlot slot;
+detail::ProcessSlot<DispatchQueue>& globalSlot() {
+    static detail::ProcessSlot<DispatchQueue> slot;
     return slot;
 }
 
@@ -52,17 +47,11 @@ DispatchQueue& DispatchQueue::global() {
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::globalShared() {
-    auto& slot = globalSlot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.queue) slot.queue = makeThreaded("global");
-    return slot.queue;
+    return globalSlot().get([] { return makeThreaded("global"); });
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::installGlobal(std::shared_ptr<DispatchQueue> queue) {
-    auto& slot = globalSlot();
-    std::lock_guard lock(slot.mutex);
-    std::swap(slot.queue, queue);
-    return queue;
+    return globalSlot().exchange(std::move(queue));
 }
 
 void DispatchQueue::toMain(Task task) {

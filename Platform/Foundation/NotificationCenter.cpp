@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/ProcessSlot.h"
+
 namespace platform {
 
 struct NotificationCenter::Observer {
@@ -21,13 +23,8 @@ bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const voi
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-struct DefaultSlot {
-    std::mutex mutex;
-    std::shared_ptr<NotificationCenter> center;
-};
-
-DefaultSlot& defaultSlot() {
-    static DefaultSlot slot;
+detail::ProcessSlot<NotificationCenter>& defaultSlot() {
+    static detail::ProcessSlot<NotificationCenter> slot;
     return slot;
 }
 
@@ -55,16 +52,11 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 }
 
 std::shared_ptr<NotificationCenter> NotificationCenter::defaultShared() {
-    auto& slot = defaultSlot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.center) slot.center = std::make_shared<NotificationCenter>();
-    return slot.center;
+    return defaultSlot().get();
 }
 
 void NotificationCenter::installDefault(std::shared_ptr<NotificationCenter> center) {
-    auto& slot = defaultSlot();
-    std::lock_guard lock(slot.mutex);
-    slot.center = std::move(center);
+    defaultSlot().exchange(std::move(center));
 }
 
 void NotificationCenter::add(std::shared_ptr<Observer> observer) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Foundation/Sandbox.h"
 
@@ -9,13 +10,8 @@ namespace platform {
 
 namespace {
 
-struct StandardSlot {
-    std::mutex mutex;
-    std::shared_ptr<UserDefaults> defaults;
-};
-
-StandardSlot& standardSlot() {
-    static StandardSlot slot;
+detail::ProcessSlot<UserDefaults>& standardSlot() {
+    static detail::ProcessSlot<UserDefaults> slot;
     return slot;
 }
 
@@ -58,19 +54,13 @@ UserDefaults& UserDefaults::standard() {
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::standardShared() {
-    auto& slot = standardSlot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.defaults) {
-        slot.defaults = std::make_shared<UserDefaults>(Sandbox::preferencesDirectory() / kStandardFileName);
-    }
-    return slot.defaults;
+    // Made on first use, so that it opens the file of the sandbox home set at that time.
+    return standardSlot().get(
+        [] { return std::make_shared<UserDefaults>(Sandbox::preferencesDirectory() / kStandardFileName); });
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::installStandard(std::shared_ptr<UserDefaults> defaults) {
-    auto& slot = standardSlot();
-    std::lock_guard lock(slot.mutex);
-    std::swap(slot.defaults, defaults);
-    return defaults;
+    return standardSlot().exchange(std::move(defaults));
 }
 
 std::optional<Value> UserDefaults::objectForKey(std::string_view key) const {

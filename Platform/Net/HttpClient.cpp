@@ -1,22 +1,17 @@
 #include "Platform/Net/HttpClient.h"
 
-#include <mutex>
 #include <utility>
 
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/Net/CurlHttpClient.h"
 
 namespace platform {
 
 namespace {
 
-struct SharedClientSlot {
-    std::mutex mutex;
-    std::shared_ptr<HttpClient> client;
-};
-
-SharedClientSlot& sharedSlot() {
-    static SharedClientSlot slot;
+detail::ProcessSlot<HttpClient>& sharedSlot() {
+    static detail::ProcessSlot<HttpClient> slot;
     return slot;
 }
 
@@ -43,20 +38,15 @@ HttpClient& HttpClient::shared() {
 }
 
 std::shared_ptr<HttpClient> HttpClient::sharedPtr() {
-    auto& slot = sharedSlot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.client) {
+    return sharedSlot().get([] {
         CurlHttpClient::Options options;
         if (auto config = Config::currentShared()) options.caFile = config->caFile();
-        slot.client = std::make_shared<CurlHttpClient>(std::move(options));
-    }
-    return slot.client;
+        return std::make_shared<CurlHttpClient>(std::move(options));
+    });
 }
 
 std::shared_ptr<HttpClient> HttpClient::install(std::shared_ptr<HttpClient> client) {
-    auto& slot = sharedSlot();
-    std::lock_guard lock(slot.mutex);
-    return std::exchange(slot.client, std::move(client));
+    return sharedSlot().exchange(std::move(client));
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "Platform/Net/ImageLoader.h"
 
 #include <map>
-#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/ImageDiskCache.h"
@@ -82,13 +82,8 @@ void ImageLoader::clearMemory() {
 
 namespace {
 
-struct SharedLoaderSlot {
-    std::mutex mutex;
-    std::shared_ptr<ImageLoader> loader;
-};
-
-SharedLoaderSlot& sharedSlot() {
-    static SharedLoaderSlot slot;
+detail::ProcessSlot<ImageLoader>& sharedSlot() {
+    static detail::ProcessSlot<ImageLoader> slot;
     return slot;
 }
 
@@ -99,16 +94,11 @@ ImageLoader& ImageLoader::shared() {
 }
 
 std::shared_ptr<ImageLoader> ImageLoader::sharedPtr() {
-    auto& slot = sharedSlot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.loader) slot.loader = std::make_shared<ImageLoader>(standardOptions());
-    return slot.loader;
+    return sharedSlot().get([] { return std::make_shared<ImageLoader>(standardOptions()); });
 }
 
 std::shared_ptr<ImageLoader> ImageLoader::install(std::shared_ptr<ImageLoader> loader) {
-    auto& slot = sharedSlot();
-    std::lock_guard lock(slot.mutex);
-    return std::exchange(slot.loader, std::move(loader));
+    return sharedSlot().exchange(std::move(loader));
 }
 
 }  // namespace platform

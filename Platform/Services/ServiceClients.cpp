@@ -1,19 +1,15 @@
 #include "Platform/Services/ServiceClients.h"
 
-#include <mutex>
 #include <utility>
+
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform::services {
 
 namespace {
 
-struct Slot {
-    std::mutex mutex;
-    std::shared_ptr<ServiceClients> clients;
-};
-
-Slot& slot() {
-    static Slot instance;
+detail::ProcessSlot<ServiceClients>& slot() {
+    static detail::ProcessSlot<ServiceClients> instance;
     return instance;
 }
 
@@ -24,16 +20,11 @@ ServiceClients& ServiceClients::current() {
 }
 
 std::shared_ptr<ServiceClients> ServiceClients::currentShared() {
-    auto& s = slot();
-    std::lock_guard lock(s.mutex);
-    if (!s.clients) s.clients = std::make_shared<ServiceClients>();
-    return s.clients;
+    return slot().get();
 }
 
 void ServiceClients::install(std::shared_ptr<ServiceClients> clients) {
-    auto& s = slot();
-    std::lock_guard lock(s.mutex);
-    s.clients = std::move(clients);
+    slot().exchange(std::move(clients));
 }
 
 ScopedServiceClients::ScopedServiceClients()

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/AnimationLog.h"
 
-#include "Platform/UIKit/ProcessSlot.h"
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform {
 

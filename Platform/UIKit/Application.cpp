@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/PopupView.h"
-#include "Platform/UIKit/ProcessSlot.h"
 #include "Platform/UIKit/Window.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/UIKit/ProcessSlot.h"
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/UIKit/Utf16.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/ImageCatalog.h"
 
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/Net/ImageLoader.h"
-#include "Platform/UIKit/ProcessSlot.h"
 
 namespace platform {
 

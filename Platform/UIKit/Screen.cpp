@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Screen.h"
 
-#include "Platform/UIKit/ProcessSlot.h"
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Storyboard.h"
 
-#include "Platform/UIKit/ProcessSlot.h"
+#include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/UIKit/View.h"
 #include "Platform/UIKit/ViewController.h"
 

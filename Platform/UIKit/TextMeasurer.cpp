@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/UIKit/ProcessSlot.h"
+#include "Platform/Foundation/ProcessSlot.h"
 
 namespace platform {
 
