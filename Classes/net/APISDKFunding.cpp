@@ -21,6 +21,22 @@ constexpr auto answerOrError = JsonParser::parseToDic;
 // The parsed answer whatever its `success`: the caller reads `success` and `msg` itself.
 constexpr auto parsedAnswer = JsonParser::parseToBuyDic;
 
+constexpr apisdk::Endpoint kPayCommit{"claim/payCommit.htm", "1.0", Sign::v1_0};
+
+// The fields of a claim payment, in the order they are sent; the payment with an interest
+// ticket adds the ticket's two after them.
+Value payCommitFields(const std::string& bidAmount, const std::string& accountValue,
+                      const std::string& bankcardValue, const std::string& couponValue,
+                      const std::string& tradePassword, const std::string& claimSn,
+                      const std::string& couponId, const std::string& mobileVerifyCode,
+                      const std::string& bankcardNo) {
+    return Value{{"bidAmount", bidAmount},         {"accountValue", accountValue},
+                 {"bankcardValue", bankcardValue}, {"couponValue", couponValue},
+                 {"tradePassword", tradePassword}, {"claimSn", claimSn},
+                 {"couponId", couponId},           {"mobileVerifyCode", mobileVerifyCode},
+                 {"bankcardNo", bankcardNo}};
+}
+
 }  // namespace
 
 void APISDK::getBankMessageCallback(Callback callback) {
@@ -84,19 +100,11 @@ void APISDK::payCommitWithAmount_jiaXiQuan(const std::string& bidAmount, const s
                                            const std::string& bankcardNo,
                                            const std::string& incInterestTicketId,
                                            const std::string& incInterestTicketValue, Callback callback) {
-    callEndpoint({"claim/payCommit.htm", "1.0", Sign::v1_0},
-                 {{"bidAmount", bidAmount},
-                  {"accountValue", accountValue},
-                  {"bankcardValue", bankcardValue},
-                  {"couponValue", couponValue},
-                  {"tradePassword", tradePassword},
-                  {"claimSn", claimSn},
-                  {"couponId", couponId},
-                  {"mobileVerifyCode", mobileVerifyCode},
-                  {"bankcardNo", bankcardNo},
-                  {"incInterestTicketId", incInterestTicketId},
-                  {"incInterestTicketValue", incInterestTicketValue}},
-                 parsedAnswer, std::move(callback));
+    Value fields = payCommitFields(bidAmount, accountValue, bankcardValue, couponValue, tradePassword,
+                                   claimSn, couponId, mobileVerifyCode, bankcardNo);
+    fields["incInterestTicketId"] = incInterestTicketId;
+    fields["incInterestTicketValue"] = incInterestTicketValue;
+    callEndpoint(kPayCommit, std::move(fields), parsedAnswer, std::move(callback));
 }
 
 void APISDK::getCouponListPageNum(const std::string& pageNum, const std::string& pageSize,
@@ -175,16 +183,9 @@ void APISDK::payCommitWithAmount(const std::string& bidAmount, const std::string
                                  const std::string& tradePassword, const std::string& claimSn,
                                  const std::string& couponId, const std::string& mobileVerifyCode,
                                  const std::string& bankcardNo, Callback callback) {
-    callEndpoint({"claim/payCommit.htm", "1.0", Sign::v1_0},
-                 {{"bidAmount", bidAmount},
-                  {"accountValue", accountValue},
-                  {"bankcardValue", bankcardValue},
-                  {"couponValue", couponValue},
-                  {"tradePassword", tradePassword},
-                  {"claimSn", claimSn},
-                  {"couponId", couponId},
-                  {"mobileVerifyCode", mobileVerifyCode},
-                  {"bankcardNo", bankcardNo}},
+    callEndpoint(kPayCommit,
+                 payCommitFields(bidAmount, accountValue, bankcardValue, couponValue, tradePassword, claimSn,
+                                 couponId, mobileVerifyCode, bankcardNo),
                  parsedAnswer, std::move(callback));
 }
 

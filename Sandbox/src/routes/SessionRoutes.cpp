@@ -22,6 +22,28 @@ Reply sendCode(Call& call, const std::string& mobile, const std::string& purpose
     return ok("验证码已发送，请注意查收");
 }
 
+constexpr const char* kWrongSmsCode = "短信验证码错误或已失效";
+
+// A code counts once: the right code for `purpose` is used up by being taken.
+bool takeSms(State& state, const std::string& mobile, const std::string& purpose, const std::string& code) {
+    if (!state.checkSms(mobile, purpose, code)) return false;
+    state.consumeSms(mobile, purpose);
+    return true;
+}
+
+// Why a new password and its repetition are not taken; null when they are.
+const char* newPasswordRefusal(const std::string& password, const std::string& again) {
+    if (password.size() < 6) return "密码至少为6位";
+    if (password != again) return "两次输入的密码不一致";
+    return nullptr;
+}
+
+const char* newTradePasswordRefusal(const std::string& password, const std::string& again) {
+    if (!isTradePassword(password)) return "交易密码须为6位数字";
+    if (password != again) return "两次输入的交易密码不一致";
+    return nullptr;
+}
+
 Value loginAnswer(const User& user, const std::string& token) {
     return Value{{"token", token},
                  {"mobilePhone", user.mobile},
@@ -69,9 +91,7 @@ Reply registerUser(Call& call) {
     if (state.findUserByMobile(mobile)) return refused("该手机号已注册");
     if (call.param("isAgree") != "1") return refused("请阅读并同意注册协议");
     if (password.size() < 6) return refused("密码至少为6位");
-    if (!state.checkSms(mobile, "register", call.param("verfiyCode")))
-        return refused("短信验证码错误或已失效");
-    state.consumeSms(mobile, "register");
+    if (!takeSms(state, mobile, "register", call.param("verfiyCode"))) return refused(kWrongSmsCode);
 
     User& user = state.addUser(mobile, password);
     user.inviter = call.param("recMobilePhone");
@@ -115,10 +135,8 @@ Reply resetPassword(Call& call) {
     User* user = state.findUserByMobile(mobile);
     if (!user) return refused("该手机号尚未注册");
     const std::string password = call.param("newPwd");
-    if (password.size() < 6) return refused("密码至少为6位");
-    if (password != call.param("renewPwd")) return refused("两次输入的密码不一致");
-    if (!state.checkSms(mobile, "forgot", call.param("verfiyCode"))) return refused("短信验证码错误或已失效");
-    state.consumeSms(mobile, "forgot");
+    if (const char* refusal = newPasswordRefusal(password, call.param("renewPwd"))) return refused(refusal);
+    if (!takeSms(state, mobile, "forgot", call.param("verfiyCode"))) return refused(kWrongSmsCode);
     user->passwordHash = hashSecret(password);
     call.context.changed();
     return ok("密码重置成功");
@@ -129,8 +147,7 @@ Reply changePassword(Call& call) {
     if (call.param("mobilePhone") != user.mobile) return refused("手机号与登录用户不符");
     if (!verifySecret(call.param("nowPwd"), user.passwordHash)) return refused("原登录密码错误");
     const std::string password = call.param("newPwd");
-    if (password.size() < 6) return refused("密码至少为6位");
-    if (password != call.param("renewPwd")) return refused("两次输入的密码不一致");
+    if (const char* refusal = newPasswordRefusal(password, call.param("renewPwd"))) return refused(refusal);
     user.passwordHash = hashSecret(password);
     call.context.changed();
     return ok("修改成功");
@@ -151,9 +168,9 @@ Reply updateMobile(Call& call) {
     if (!isMobileNumber(newMobile)) return refused("新手机号码格式不正确");
     if (state.findUserByMobile(newMobile)) return refused("该手机号已被注册");
     if (!verifySecret(call.param("loginPwd"), user.passwordHash)) return refused("登录密码错误");
-    if (!state.checkSms(newMobile, "changeMobile", call.param("mobileVerfiyCode")))
-        return refused("短信验证码错误或已失效");
-    state.consumeSms(newMobile, "changeMobile");
+    if (!takeSms(state, newMobile, "changeMobile", call.param("mobileVerfiyCode"))) {
+        return refused(kWrongSmsCode);
+    }
     user.mobile = newMobile;
     call.context.changed();
     return ok("修改成功");
@@ -200,12 +217,12 @@ Reply changeTradePassword(Call& call) {
             return refused("原交易密码错误");
     }
     const std::string password = call.param("newTradePwd");
-    if (!isTradePassword(password)) return refused("交易密码须为6位数字");
-    if (password != call.param("renewTradePwd")) return refused("两次输入的交易密码不一致");
-    if (!state.checkSms(user.mobile, "changeTradePassword", call.param("mobileVerfiyCode"))) {
-        return refused("短信验证码错误或已失效");
+    if (const char* refusal = newTradePasswordRefusal(password, call.param("renewTradePwd"))) {
+        return refused(refusal);
     }
-    state.consumeSms(user.mobile, "changeTradePassword");
+    if (!takeSms(state, user.mobile, "changeTradePassword", call.param("mobileVerfiyCode"))) {
+        return refused(kWrongSmsCode);
+    }
     user.tradePasswordHash = hashSecret(password);
     call.context.changed();
     return ok("交易密码设置成功");
@@ -228,10 +245,9 @@ Reply forgetTradePasswordCode(Call& call) {
 Reply forgetTradePasswordStep2(Call& call) {
     State& state = call.context.state();
     User& user = *call.user;
-    if (!state.checkSms(user.mobile, "forgetTradePassword", call.param("phoneCode"))) {
-        return refused("短信验证码错误或已失效");
+    if (!takeSms(state, user.mobile, "forgetTradePassword", call.param("phoneCode"))) {
+        return refused(kWrongSmsCode);
     }
-    state.consumeSms(user.mobile, "forgetTradePassword");
     user.forgetTradePasswordStep = 1;
     return ok("验证通过");
 }
@@ -250,8 +266,9 @@ Reply forgetTradePasswordStep4(Call& call) {
     User& user = *call.user;
     if (user.forgetTradePasswordStep < 2) return refused("请先完成身份验证");
     const std::string password = call.param("newPassword");
-    if (!isTradePassword(password)) return refused("交易密码须为6位数字");
-    if (password != call.param("twicePassword")) return refused("两次输入的交易密码不一致");
+    if (const char* refusal = newTradePasswordRefusal(password, call.param("twicePassword"))) {
+        return refused(refusal);
+    }
     user.tradePasswordHash = hashSecret(password);
     user.forgetTradePasswordStep = 0;
     call.context.changed();
