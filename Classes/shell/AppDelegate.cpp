@@ -17,6 +17,7 @@
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/SecretMasking.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/Banner.h"
@@ -46,6 +47,11 @@ std::vector<NotificationCategory> pushCategories() {
     NotificationAction reject{"action2_identifier", "Reject", NotificationAction::Activation::Background,
                               /*authenticationRequired=*/true, /*destructive=*/true};
     return {NotificationCategory{"category1", {accept, reject}}};
+}
+
+// An outside service's user info as the result alerts show it: tokens and other secrets masked.
+std::string shownUserInfo(const Value& userInfo) {
+    return ValueRef(maskSecretFields(userInfo)).stringValue();
 }
 
 }  // namespace
@@ -116,7 +122,8 @@ void AppDelegate::registerOutsideServices(const Value& launchOptions) {
     auto& push = ServiceClients::current().push;
     push.start(config.string("pushAppKey"), launchOptions);
     push.registerForRemoteNotifications(kAllNotificationTypes, pushCategories());
-    push.setLogEnabled(true);
+    // The push service's own log would print the device token.
+    push.setLogEnabled(false);
 
     auto& updates = ServiceClients::current().updateChecker;
     updates.start(config.string("updateCheckAppId"), kUpdateChannel);
@@ -247,12 +254,13 @@ void AppDelegate::didReceiveWeiboResponse(const WeiboResponse& response) {
             }
             return;
         case WeiboResponse::Kind::Authorize: {
-            // The access token is kept, never shown.
+            // The access token is kept, never shown: the user info (the raw sign-in answer, with
+            // its access and refresh tokens) is shown with its secrets masked.
             wbtoken_ = response.accessToken;
             const std::string message =
                 "响应状态: " + std::to_string(response.statusCode) + "\nresponse.userId: " + response.userId +
-                "\n响应UserInfo数据: " + ValueRef(response.userInfo).stringValue() +
-                "\n原请求UserInfo数据: " + ValueRef(response.requestUserInfo).stringValue();
+                "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
+                "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
             auto alert =
                 std::make_shared<AlertView>("认证结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
             alert->show();
@@ -263,8 +271,8 @@ void AppDelegate::didReceiveWeiboResponse(const WeiboResponse& response) {
                 "响应状态: " + std::to_string(response.statusCode) +
                 "\nresponse.payStatusCode: " + response.payStatusCode +
                 "\nresponse.payStatusMessage: " + response.payStatusMessage +
-                "\n响应UserInfo数据: " + ValueRef(response.userInfo).stringValue() +
-                "\n原请求UserInfo数据: " + ValueRef(response.requestUserInfo).stringValue();
+                "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
+                "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
             auto alert =
                 std::make_shared<AlertView>("支付结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
             alert->show();

@@ -25,7 +25,9 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     // Addresses can come from server data (image links); nothing but the web's schemes.
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    // A form post carries passwords and tokens: a redirect could send them again over plain
+    // http or to another host, so a post's redirect is answered as it stands, never followed.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
     // libcurl reads 0 as "no limit": the shortest time it can be given is 1 ms.
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout).count();

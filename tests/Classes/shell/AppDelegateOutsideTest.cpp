@@ -88,11 +88,16 @@ TEST_F(AppDelegateOutsideTest, WeiboTokensAreKeptButNeverShown) {
     auth.kind = WeiboResponse::Kind::Authorize;
     auth.userId = "5001";
     auth.accessToken = "weibo-secret-token-2";
+    // The raw sign-in answer repeats the tokens.
+    auth.userInfo = platform::Value{{"uid", "5001"},
+                                    {"access_token", "weibo-secret-token-2"},
+                                    {"refresh_token", "weibo-secret-token-3"}};
     scope.delegate->didReceiveWeiboResponse(auth);
     auto alert = std::dynamic_pointer_cast<platform::AlertView>(scope.application().popups().current());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "认证结果");
     EXPECT_NE(alert->message().find("response.userId: 5001"), std::string::npos);
+    EXPECT_NE(alert->message().find("uid"), std::string::npos);
     EXPECT_EQ(alert->message().find("weibo-secret-token"), std::string::npos);
     EXPECT_EQ(scope.delegate->wbtoken(), "weibo-secret-token-2");
     for (const auto& line : scope.platform.logLines())

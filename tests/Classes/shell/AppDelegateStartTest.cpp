@@ -125,7 +125,7 @@ TEST(AppDelegateStartTest, ServicesRegisterBeforeTheRootIsChosenAndTheTokenIsAsk
     ASSERT_EQ(clients.push.categories()[0].actions.size(), 2u);
     EXPECT_EQ(clients.push.categories()[0].actions[1].title, "Reject");
     EXPECT_TRUE(clients.push.categories()[0].actions[1].destructive);
-    EXPECT_TRUE(clients.push.isLogEnabled());
+    EXPECT_FALSE(clients.push.isLogEnabled());  // its log would print the device token
     EXPECT_EQ(clients.updateChecker.channel(), "AppStore");
     EXPECT_EQ(clients.updateChecker.checks()[0].texts.title, "有新版本更新");
     EXPECT_EQ(clients.updateChecker.checks()[0].texts.cancelButtonTitle, "残忍拒绝");

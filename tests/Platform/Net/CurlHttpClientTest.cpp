@@ -167,6 +167,33 @@ TEST_F(CurlHttpClientTest, BlockingCallsReturnTheAnswerAndGetFieldsGoIntoTheQuer
     EXPECT_FALSE(RunLoop::main().hasPendingTasks());
 }
 
+TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
+    LocalHttpsServer server(certs);
+    addEcho(server.server());
+    for (const char* path : {"/moved", "/moved-for-good"}) {
+        server.server().Post(path, [&server, path](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(server.url("/echo"), std::string(path) == "/moved" ? 307 : 308);
+        });
+    }
+    server.server().Get("/moved", [&server](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(server.url("/echo"), 302);
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    // The form (a password here) is not sent on to wherever the answer points.
+    for (const char* path : {"/moved", "/moved-for-good"}) {
+        const auto posted = client.postBlocking(server.url(path), {{"pwd", "secret"}}, 20s);
+        ASSERT_TRUE(posted.answered()) << posted.errorText;
+        EXPECT_EQ(posted.status / 100, 3) << path;
+    }
+    // Image links and other reads still follow.
+    const auto got = client.sendBlocking(HttpRequest::get(server.url("/moved")));
+    ASSERT_TRUE(got.answered()) << got.errorText;
+    EXPECT_EQ(got.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(got.body)["method"], "GET");
+}
+
 TEST_F(CurlHttpClientTest, ARequestThatOutlastsItsTimeoutFailsWithTimeout) {
     LocalHttpsServer server(certs);
     Gate gate;
