@@ -257,22 +257,21 @@ void AppDelegate::didReceiveWeiboResponse(const WeiboResponse& response) {
             // The access token is kept, never shown: the user info (the raw sign-in answer, with
             // its access and refresh tokens) is shown with its secrets masked.
             wbtoken_ = response.accessToken;
-            const std::string message =
-                "响应状态: " + std::to_string(response.statusCode) + "\nresponse.userId: " + response.userId +
-                "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
-                "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
+            const std::string message = "响应状态: " + std::to_string(response.statusCode) +
+                                        "\nresponse.userId: " + response.userId +
+                                        "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
+                                        "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
             auto alert =
                 std::make_shared<AlertView>("认证结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
             alert->show();
             return;
         }
         case WeiboResponse::Kind::Payment: {
-            const std::string message =
-                "响应状态: " + std::to_string(response.statusCode) +
-                "\nresponse.payStatusCode: " + response.payStatusCode +
-                "\nresponse.payStatusMessage: " + response.payStatusMessage +
-                "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
-                "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
+            const std::string message = "响应状态: " + std::to_string(response.statusCode) +
+                                        "\nresponse.payStatusCode: " + response.payStatusCode +
+                                        "\nresponse.payStatusMessage: " + response.payStatusMessage +
+                                        "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
+                                        "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
             auto alert =
                 std::make_shared<AlertView>("支付结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
             alert->show();

@@ -1,7 +1,10 @@
 #include "Classes/shell/GestureStore.h"
 
+#include <exception>
+
 #include "Classes/shell/GestureHash.h"
 #include "Classes/shell/SessionKeys.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -74,12 +77,19 @@ bool GestureStore::restoreForLogin(std::string_view mobile) {
     return true;
 }
 
-void GestureStore::setCurrentPattern(std::string_view pattern) {
+bool GestureStore::setCurrentPattern(std::string_view pattern) {
     auto& defaults = platform::UserDefaults::standard();
-    const std::string stored = GestureHash::make(pattern);
-    defaults.setObject(Value(stored), SessionKey::kGesturePwd);
+    std::string stored;
+    try {
+        stored = GestureHash::make(pattern);
+    } catch (const std::exception& error) {
+        platform::Log::error(std::string("gesture pattern not hashed: ") + error.what());
+        return false;
+    }
     const std::string mobile = defaults.stringForKey(SessionKey::kUserMobile);
-    if (!mobile.empty()) save(mobile, stored);
+    if (!mobile.empty() && !save(mobile, stored)) return false;
+    defaults.setObject(Value(stored), SessionKey::kGesturePwd);
+    return true;
 }
 
 bool GestureStore::matchesCurrentPattern(std::string_view pattern) {

@@ -43,8 +43,10 @@ public:
     static bool restoreForLogin(std::string_view mobile);
     // A newly drawn pattern becomes the current one: hashed once, stored under `kGesturePwd`
     // and as the file entry of the number in `kUserMobile` (no entry without a number).
-    // `setGesture` is not touched: the account centre switches the lock on.
-    static void setCurrentPattern(std::string_view pattern);
+    // `setGesture` is not touched: the account centre switches the lock on. False, with
+    // nothing changed, when the pattern could not be hashed or the file entry not written
+    // (the user must not believe in a lock that the next login cannot restore).
+    static bool setCurrentPattern(std::string_view pattern);
     // Whether a drawing is the current pattern (`kGesturePwd`). An empty drawing, or an empty
     // `kGesturePwd` (a forgotten gesture), never matches.
     static bool matchesCurrentPattern(std::string_view pattern);

@@ -33,8 +33,12 @@ void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
         return;
     }
     if (pwd == firstPwd) {
+        if (!GestureStore::setCurrentPattern(pwd)) {
+            // Nothing was stored: the user draws again from the start.
+            firstPwd.clear();
+            return showRefusal("设置失败，请重新绘制");
+        }
         platform::ProgressHUD::showSuccessWithStatus("设置成功");
-        GestureStore::setCurrentPattern(pwd);
         platform::NotificationCenter::defaultCenter().post(SessionNotification::setGesture);
         popTimer_ = platform::RunLoop::main().postAfter(std::chrono::milliseconds(500),
                                                         [self = weakSelf<SetGestureController>()] {

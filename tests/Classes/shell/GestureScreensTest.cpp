@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 
 #include "Classes/account/AccountViewController.h"
@@ -141,6 +143,29 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
     app->advance(1s);
     EXPECT_EQ(app->visibleViewController(), account);
     EXPECT_TRUE(app->shows("修改手势密码"));
+}
+
+TEST_F(GestureScreensTest, APatternThatCannotBeStoredIsNotReportedAsSet) {
+    auto app = openAccountCentre();
+    EXPECT_TRUE(app->tap(*account->gestureSW));
+    ASSERT_TRUE(app->tap("创建手势密码"));
+    app->advance(1s);
+    auto& lock = lockOf(*app);
+    // A folder where the gesture file belongs: the file cannot be written.
+    std::filesystem::create_directories(GestureStore::filePath());
+
+    drawPattern(*app, lock, "1236");
+    drawPattern(*app, lock, "1236");
+    EXPECT_EQ(titleLine(*app), "设置失败，请重新绘制");
+    EXPECT_FALSE(app->hud() && app->hud()->kind == platform::ProgressHUD::Kind::Success);
+    EXPECT_FALSE(defaults().objectForKey(SessionKey::kGesturePwd));
+    EXPECT_FALSE(account->gestureSW->isOn());
+    // The next drawing is a first drawing again.
+    app->advance(600ms);
+    drawPattern(*app, lock, "1236");
+    EXPECT_EQ(titleLine(*app), "再次绘制解锁图案");
+    app->advance(2s);
+    EXPECT_TRUE(app->visible<SetGestureController>());
 }
 
 TEST_F(GestureScreensTest, AfterTheRedrawButtonTheNextDrawingIsANewFirstDrawing) {
