@@ -166,7 +166,7 @@ private:
     void didReceiveAccount(const ApiResult& result);
     void didReceiveClaim(const ApiResult& result);
     void didReceiveIncome(uint64_t request, const ApiResult& result);
-    void didCheckInvitationCode(const platform::HttpResponse& response);
+    void didCheckInvitationCode(const platform::HttpResponse& response, const std::string& code);
     void shiftViewForEditing(platform::TextField& field);
     void restoreViewAfterEditing();
     void push(std::shared_ptr<platform::ViewController> screen, bool animated);
@@ -185,4 +185,6 @@ private:
     uint64_t incomeRequests_ = 0;
     // One invitation-code check at a time.
     bool checkingInvitationCode_ = false;
+    // Numbers the code checks; an answer to an older (cancelled) check is dropped.
+    uint64_t invitationCheck_ = 0;
 };

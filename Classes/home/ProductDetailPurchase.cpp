@@ -102,6 +102,8 @@ void ProductDetailController::getInvitationCode() {
     const double W = screen.width(), H = screen.height();
     // Over what the page shows now, wherever the table has scrolled to.
     const double top = tableView()->contentOffset().y;
+    // One dialog at a time: the one a cancel hid goes.
+    if (InvitationView) InvitationView->removeFromSuperview();
     InvitationView = std::make_shared<View>(Rect{0, top, W, H});
     InvitationView->setBackgroundColor(Color::black().withAlpha(0.4));
 
@@ -159,6 +161,12 @@ void ProductDetailController::InvitationDoneBtnClick() {
 
 void ProductDetailController::InvitationCancelBtnClick() {
     InvitationView->setHidden(true);
+    // A check still on its way no longer counts: the user gave up on this purchase.
+    if (checkingInvitationCode_) {
+        ++invitationCheck_;
+        checkingInvitationCode_ = false;
+        ProgressHUD::dismiss();
+    }
 }
 
 void ProductDetailController::checkInvitationCode() {
@@ -170,29 +178,38 @@ void ProductDetailController::checkInvitationCode() {
     // The signature covers the common fields only: the server checks it that way.
     Value signed_ = Value::object();
     const std::string sign = Tools::signPara(signed_);
-    FormFields fields{{"claimSn", claimInfo ? claimInfo->claimSn : ""},
-                      {"invitationCode", InvitationTF->text()}};
+    std::string code = InvitationTF->text();
+    FormFields fields{{"claimSn", claimInfo ? claimInfo->claimSn : ""}, {"invitationCode", code}};
     if (const std::optional<std::string> token = currentSessionToken()) fields.emplace_back("token", *token);
     fields.emplace_back("channel", "ios");
     fields.emplace_back("version", "1.0");
     fields.emplace_back("sign", sign);
     HttpClient::shared().post(Config::current().apiBaseURL() + kInvitationPath, std::move(fields),
                               HttpRequest::kDefaultTimeout,
-                              [weak = weakSelf<ProductDetailController>()](const HttpResponse& response) {
-                                  if (const auto self = weak.lock()) self->didCheckInvitationCode(response);
+                              [weak = weakSelf<ProductDetailController>(), check = ++invitationCheck_,
+                               code = std::move(code)](const HttpResponse& response) {
+                                  const auto self = weak.lock();
+                                  // The page went away: its spinner goes with it.
+                                  if (!self) return ProgressHUD::dismiss();
+                                  if (check != self->invitationCheck_) return;  // cancelled
+                                  self->didCheckInvitationCode(response, code);
                               });
 }
 
-void ProductDetailController::didCheckInvitationCode(const HttpResponse& response) {
+void ProductDetailController::didCheckInvitationCode(const HttpResponse& response, const std::string& code) {
     checkingInvitationCode_ = false;
     const std::optional<Value> answer =
         response.answered() ? parseJsonContainer(response.body) : std::nullopt;
     if (!answer) return ProgressHUD::showErrorWithStatus(kBusy, HUDMaskType::Black);
     const ValueRef reply(*answer);
-    if (reply["success"].integerValue() != 1)
-        return ProgressHUD::showErrorWithStatus(reply["msg"].stringValue(), HUDMaskType::Black);
+    if (reply["success"].integerValue() != 1) {
+        const std::string message = reply["msg"].stringValue();
+        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(message) ? message : kBusy,
+                                                HUDMaskType::Black);
+    }
     ProgressHUD::dismiss();
-    invitationCode = InvitationTF->text();
+    // The code the server checked, whatever the field holds by now.
+    invitationCode = code;
     InvitationView->setHidden(true);
     CanDoInvitation = true;
     donAction();

@@ -1,7 +1,12 @@
 #include "Classes/home/RecommViewController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
 #include "Classes/common/LabelContentSize.h"
 #include "Classes/common/Tools.h"
@@ -28,6 +33,8 @@ using namespace platform;
 
 namespace {
 
+constexpr std::string_view kNoFigure = "—";
+
 const Color kRateOrange = Color::rgb255(236, 106, 0);
 
 Duration seconds(double value) {
@@ -52,6 +59,22 @@ std::shared_ptr<Label> makeLine(const Rect& frame) {
     line->setBackgroundColor(Color::rgb255(220, 220, 220));
     line->setHidden(true);
     return line;
+}
+
+// The sold share in whole percent (truncated), from exact amounts. Nothing is sold of an issue
+// of 0, and amounts too large for any real issue read as nothing sold rather than ending the
+// app.
+int32_t soldPercent(ValueRef issuePrice, ValueRef residueValue) {
+    try {
+        const __int128 issued = Decimal::fromValue(issuePrice).value_or(Decimal()).cents();
+        const __int128 left = Decimal::fromValue(residueValue).value_or(Decimal()).cents();
+        if (issued == 0 || issued == left) return 0;
+        const __int128 percent = (issued - left) * 100 / issued;
+        return int32_t(std::clamp<__int128>(percent, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()));
+    } catch (const std::overflow_error&) {
+        return 0;
+    }
 }
 
 }  // namespace
@@ -298,8 +321,9 @@ void RecommViewController::setData(const Value& answer) {
 
     splitRate(data["yieldRate"]);
 
-    const Decimal income = Decimal::fromValue(data["totalIncome"]).value_or(Decimal());
-    contLB->setText("累计为客户赚取" + income.formatted(2) + "元");
+    // A figure the answer does not give shows as a dash, never as an invented 0.
+    const std::optional<Decimal> income = Decimal::fromValue(data["totalIncome"]);
+    contLB->setText("累计为客户赚取" + (income ? income->formatted(2) : std::string(kNoFigure)) + "元");
 
     issuePriceLB->setText(
         data["issuePrice"].isNil() ? "" : std::to_string(data["issuePrice"].integerValue() / 10000));
@@ -337,14 +361,10 @@ void RecommViewController::setData(const Value& answer) {
         safeLB->setText(text);
     }
 
-    // The sold share in whole percent, from exact amounts; nothing is sold of an issue of 0.
-    const int64_t issued = Decimal::fromValue(data["issuePrice"]).value_or(Decimal()).cents();
-    const int64_t left = Decimal::fromValue(data["residueValue"]).value_or(Decimal()).cents();
-    const int64_t percent = issued != 0 && issued != left ? (issued - left) * 100 / issued : 0;
-    firstGoalBar->setPercent(int32_t(percent), Value(), true);
+    firstGoalBar->setPercent(soldPercent(data["issuePrice"], data["residueValue"]), Value(), true);
 
     const ValueRef investors = data["investorNum"];
-    const std::string buyers = investors.isNull() ? "0" : shown(investors);
+    const std::string buyers = investors.isNil() ? std::string(kNoFigure) : shown(investors);
     AttributedString count("已购买  " + buyers + "  人");
     count.addAttributes(
         {5, utf16Length(buyers)},

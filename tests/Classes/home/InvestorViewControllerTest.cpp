@@ -116,6 +116,11 @@ TEST(InvestorViewControllerTest, RefreshReplacesTheRowsAndAFailedRefreshKeepsThe
     for (const auto& bid : f.page->productList) mobiles.insert(bid.mobilePhone);
     EXPECT_EQ(mobiles.size(), 15u) << "no bid shows twice";
     EXPECT_EQ(f.pagesAsked().back(), "1");
+
+    // A refresh answered with no bids at all empties the list.
+    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(0, 0)));
+    f.refresh();
+    EXPECT_EQ(f.rows(), 0);
 }
 
 TEST(InvestorViewControllerTest, AnswersToRequestsOlderThanARefreshAreDropped) {

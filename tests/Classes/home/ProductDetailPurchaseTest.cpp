@@ -226,6 +226,72 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     EXPECT_EQ(order->invitationCode, "JJ2026");
 }
 
+TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {
+    DetailFixture f;
+    Value claim = claimMsg();
+    claim["hasInvitationCode"] = "1";
+    f.answerClaim(claim);
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+    f.page->touziTX->setText("500");
+
+    // A refusal without a reason reads as busy, not "(null)".
+    f.scope.http().respondOnce(kInvitationPath, Answer::ok(R"({"success":0})"));
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "ABC");
+    f.app->tap("确认");
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.app->hud()->status, "系统忙，请稍后再试");
+    f.app->advance(5s);
+
+    // The user goes back while the server checks: the spinner goes, the late yes buys nothing.
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.app->tap("确认");
+    EXPECT_EQ(f.app->hud()->status, "请稍候");
+    ASSERT_TRUE(f.app->tap("返回"));
+    EXPECT_EQ(f.app->hud(), nullptr);
+    f.app->advance(2s);
+    EXPECT_FALSE(f.page->CanDoInvitation);
+    EXPECT_EQ(f.app->visible<PaymentControllerViewController>(), nullptr);
+
+    // A new dialog, and a code changed while the first is checked: the checked one is kept.
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
+    f.app->tap("确认");
+    f.page->InvitationTF->setText("");
+    f.app->advance(1s);
+    EXPECT_EQ(f.page->invitationCode, "JJ2026");
+    const auto order = f.app->visible<PaymentControllerViewController>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->invitationCode, "JJ2026");
+}
+
+TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinner) {
+    DetailFixture f;
+    Value claim = claimMsg();
+    claim["hasInvitationCode"] = "1";
+    f.answerClaim(claim);
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+    f.page->touziTX->setText("500");
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
+    f.app->tap("确认");
+    ASSERT_NE(f.app->hud(), nullptr);
+    // Another screen takes the window; nothing else holds the page.
+    f.app->window().setRootViewController(std::make_shared<platform::ViewController>());
+    f.navigation.reset();
+    std::weak_ptr<ProductDetailController> gone = f.page;
+    f.page.reset();
+    f.app->runUntilIdle();
+    ASSERT_TRUE(gone.expired());
+    f.app->advance(2s);
+    EXPECT_EQ(f.app->hud(), nullptr);
+}
+
 TEST(ProductDetailPurchaseTest, CardDialogLeadsToCardBindingWithWhatIsKnown) {
     for (const bool verified : {true, false}) {
         SCOPED_TRACE(verified);

@@ -28,7 +28,9 @@ class ProductDetailSandboxTest : public ::testing::Test {
 protected:
     ProductDetailSandboxTest() { registerStoryboardScenes(); }
 
-    static bool pumpUntil(const std::function<bool()>& done) { return testsupport::LiveSandbox::pumpUntil(done); }
+    static bool pumpUntil(const std::function<bool()>& done) {
+        return testsupport::LiveSandbox::pumpUntil(done);
+    }
 
     // The demo user 13800000001 logs in; the session keeps the login token.
     void logIn() {

@@ -159,8 +159,15 @@ TEST(RecommViewControllerTest, SoldOutAndUnsoldRings) {
         Value issue, residue;
         double share;
     };
-    const Case cases[] = {{1500000, 0, 1.0}, {1500000, 1500000, 0}, {1000, 1, 0.99},
-                          {99999, 99999, 0}, {0, 500, 0},           {Value(), Value(), 0}};
+    const Case cases[] = {{1500000, 0, 1.0},
+                          {1500000, 1500000, 0},
+                          {1000, 1, 0.99},
+                          {99999, 99999, 0},
+                          {0, 500, 0},
+                          {Value(), Value(), 0},
+                          // Beyond any real issue: nothing sold, and the app goes on.
+                          {Value(100000000000000000), 0, 0},
+                          {Value("1e30"), Value(), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.issue.dump() + " / " + c.residue.dump());
         RecommFixture f;
@@ -180,8 +187,9 @@ TEST(RecommViewControllerTest, IssueSizeTermAndBuyersEdges) {
     EXPECT_EQ(f.page->issuePriceLB->text(), "9");
     EXPECT_EQ(f.page->expires->text(), "30");
     EXPECT_EQ(f.page->expireUnitLB->text(), "日");
-    EXPECT_EQ(f.text(f.page->buyContLB), "已购买  0  人");
-    EXPECT_EQ(f.page->contLB->text(), "累计为客户赚取0.00元");
+    // Figures the answer does not give are dashes, not zeros.
+    EXPECT_EQ(f.text(f.page->buyContLB), "已购买  —  人");
+    EXPECT_EQ(f.page->contLB->text(), "累计为客户赚取—元");
     EXPECT_EQ(f.text(f.page->safeLB), "低门槛 100 元起投");
 }
 
