@@ -1,26 +1,16 @@
 #include "Classes/net/JsonParser.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
 #include "Classes/model/ClaimClockOffset.h"
+#include "Classes/net/ResponseEnvelope.h"
 #include "Platform/Foundation/Log.h"
 
 using platform::Value;
 using platform::ValueRef;
 
 namespace {
-
-bool successReadsAsOne(ValueRef success) {
-    if (success.isBool()) return success.boolValue();
-    if (success.isNumber()) return success.doubleValue() == 1;
-    if (!success.isString()) return false;
-    std::string text = success.text();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "1" || text == "true" || text == "yes";
-}
 
 // The record lists answer with rows under `data`; the coupon list nests them in `msg`.
 enum class Rows { topLevel, insideMsg };
@@ -97,10 +87,8 @@ ApiResult JsonParser::parseToDic(std::string_view bytes) {
     if (bytes.empty()) return parseToErrorCode(bytes);
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return {};
-    // Only an answer that plainly says it succeeded counts as one: a missing, unknown or
-    // unreadable `success` (2, 3, 9, no key at all, an array) is refused like a `false`, so no
-    // screen reports a success the server did not state.
-    if (!successReadsAsOne(ValueRef(*answer)["success"])) return errorFrom(answer);
+    // Only an answer that plainly says it succeeded counts as one.
+    if (!ResponseEnvelope::succeeded(ValueRef(*answer))) return errorFrom(answer);
     return std::move(*answer);
 }
 

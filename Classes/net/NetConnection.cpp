@@ -106,7 +106,7 @@ void NetConnection::getTokenCallback(ApiCallback callback) {
     getToken(std::string(kTokenPath), [callback = std::move(callback)](const std::optional<Value>& answer) {
         if (answer && answer->is_object()) {
             const ValueRef envelope(*answer);
-            if (envelope["success"].boolValue() && platform::isTrueString(envelope["msg"])) {
+            if (ResponseEnvelope::succeeded(envelope) && platform::isTrueString(envelope["msg"])) {
                 platform::UserDefaults::standard().setObject(envelope["msg"].copy(),
                                                              SessionKey::defauleToken);
             }

@@ -21,6 +21,11 @@ struct Judgement {
     platform::Value answer;  // the parsed answer when readable
 };
 
+// Whether an answer plainly says it succeeded: `success` reads as one (1, true, "1", "true",
+// "yes"). A missing, unknown or unreadable `success` (2, 3, 9, no key at all, an array) is not
+// a success, so no screen reports one the server did not state.
+bool succeeded(platform::ValueRef answer);
+
 // Reads the envelope; no side effects.
 Judgement judge(std::string_view bytes);
 

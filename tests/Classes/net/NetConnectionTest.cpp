@@ -255,6 +255,8 @@ TEST_F(NetConnectionTest, DefaultTokenIsStoredOnlyFromATrueStringAndTheCallbackA
         {R"({"success":true,"msg":"  "})", "old", true},
         {R"j({"success":true,"msg":"(null)"})j", "old", true},
         {R"({"success":false,"msg":"T-2"})", "old", true},
+        {R"({"success":2,"msg":"T-3"})", "old", true},  // only 1 is a success
+        {R"({"success":"1","msg":"T-4"})", "T-4", true},
         {"not json", "old", false},
     };
     for (const auto& c : cases) {
