@@ -1,7 +1,8 @@
 #include "Classes/shell/FindPwdViewController.h"
 
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
+#include "Classes/shell/SessionAnswers.h"
+#include "Classes/shell/SessionChecks.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/ViewControllerAdditions.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -13,9 +14,9 @@ using SessionForm::textOf;
 
 namespace {
 
-void showError(const std::string& text) {
-    ProgressHUD::showErrorWithStatus(text);
-}
+// The code is sent once the number proved registered; the wait starts only once it is on its way.
+constexpr SmsCodeSender::CodeRequestStyle kCodeRequest{SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent,
+                                                       false, HUDMaskType::None};
 
 }  // namespace
 
@@ -32,39 +33,32 @@ void FindPwdViewController::buildForm() {
     const double W = view()->bounds().width();
     const auto delegate = weakSelf<TextFieldDelegate>();
     auto phone = SessionForm::field({}, "请输入手机号", KeyboardType::NumberPad, delegate);
-    auto code = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
+    auto codeField = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
     auto newPwd = SessionForm::field({}, "请输入新密码", KeyboardType::ASCIICapable, delegate, true);
     auto confirm = SessionForm::field({}, "请再次输入新密码", KeyboardType::ASCIICapable, delegate, true);
 
     auto panel = SessionForm::rowsPanel(20, W, 4);
     SessionForm::addRow(*panel, 0, "手机号", phone);
-    const Rect codeFrame = SessionForm::addRow(*panel, 1, "验证码", code, 115);
+    const Rect codeFrame = SessionForm::addRow(*panel, 1, "验证码", codeField, 115);
     SessionForm::addRow(*panel, 2, "新密码", newPwd);
     SessionForm::addRow(*panel, 3, "确认密码", confirm);
 
-    const Rect buttonFrame{codeFrame.maxX() + 5, codeFrame.y(), 95, 30};
-    auto button = SessionForm::textButton(buttonFrame, "获取验证码", SessionForm::blue());
-    button->addTarget(sharedSelf<FindPwdViewController>(), &FindPwdViewController::getCodeAction,
-                      ControlEvent::TouchUpInside);
-    auto label = std::make_shared<Label>(buttonFrame);
-    label->setTextAlignment(TextAlignment::Center);
-    label->setTextColor(SessionForm::blue());
-    label->setHidden(true);
-    panel->addSubview(button);
-    panel->addSubview(label);
+    const auto code = SessionForm::addCodeButton(*panel, codeFrame);
+    code.button->addTarget(sharedSelf<FindPwdViewController>(), &FindPwdViewController::getCodeAction,
+                           ControlEvent::TouchUpInside);
     view()->addSubview(panel);
 
-    auto done = SessionForm::mainButton({20, panel->frame().maxY() + 30, W - 40, 45}, "确定");
+    auto done = SessionForm::doneButton(*panel);
     done->addTarget(sharedSelf<FindPwdViewController>(), &FindPwdViewController::doneAction,
                     ControlEvent::TouchUpInside);
     view()->addSubview(done);
 
     phoneTX = phone;
-    verfiyCodeTX = code;
+    verfiyCodeTX = codeField;
     newPwdTX = newPwd;
     confirPwdTX = confirm;
-    codeBtn = button;
-    timeLB = label;
+    codeBtn = code.button;
+    timeLB = code.timeLabel;
     doneBtn = done;
 }
 
@@ -75,27 +69,16 @@ void FindPwdViewController::viewDidDisappear(bool animated) {
 
 void FindPwdViewController::getCodeAction() {
     const std::string mobile = textOf(phoneTX);
-    if (utf16Length(mobile) != 11) return showError("手机号码有误");
+    if (utf16Length(mobile) != 11) return SessionAnswer::showError("手机号码有误");
     APISDK::verfiyMobile(mobile, [weak = weakSelf<FindPwdViewController>(), mobile](const ApiResult& result) {
         if (const auto screen = weak.lock()) screen->didVerifyMobile(result, mobile);
     });
 }
 
 void FindPwdViewController::didVerifyMobile(const ApiResult& result, const std::string& mobile) {
-    if (result.isError()) return showError(result.error().errorInfo);
-    APISDK::getFindPWDVerifyCode(mobile, [weak = weakSelf<FindPwdViewController>()](const ApiResult& answer) {
-        if (const auto screen = weak.lock()) screen->didGetCode(answer);
-    });
-}
-
-void FindPwdViewController::didGetCode(const ApiResult& result) {
-    if (result.isError()) return showError(result.error().errorInfo);
-    if (!result.dictionary()["success"].boolValue())
-        return showError(std::string(NetConnection::kSystemBusy));
-    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！");
-    if (const auto code = verfiyCodeTX.lock()) code->becomeFirstResponder();
-    // The wait starts only once the code is on its way.
-    checkTime();
+    if (result.isError()) return SessionAnswer::showError(result.error().errorInfo);
+    requestCode(weakSelf<FindPwdViewController>(), &APISDK::getFindPWDVerifyCode, mobile, kCodeRequest,
+                verfiyCodeTX);
 }
 
 void FindPwdViewController::doneAction() {
@@ -103,10 +86,11 @@ void FindPwdViewController::doneAction() {
     const std::string code = textOf(verfiyCodeTX);
     const std::string newPwd = textOf(newPwdTX);
     const std::string confirm = textOf(confirPwdTX);
-    if (utf16Length(mobile) != 11) return showError("手机号码有误！");
-    if (utf16Length(code) <= 3) return showError("验证码有误！");
-    if (utf16Length(newPwd) <= 5) return showError("密码至少为6位！");
-    if (newPwd != confirm) return showError("两次密码不一致！");
+    if (const std::string problem = SessionCheck::mobileCodeAndPasswordProblem({mobile}, code, newPwd);
+        !problem.empty()) {
+        return SessionAnswer::showError(problem);
+    }
+    if (newPwd != confirm) return SessionAnswer::showError("两次密码不一致！");
     APISDK::resetPasswordWithMobile(newPwd, confirm, mobile, code,
                                     [weak = weakSelf<FindPwdViewController>()](const ApiResult& result) {
                                         if (const auto screen = weak.lock()) screen->didReset(result);
@@ -114,9 +98,7 @@ void FindPwdViewController::doneAction() {
 }
 
 void FindPwdViewController::didReset(const ApiResult& result) {
-    if (result.isError()) return showError(result.error().errorInfo);
-    if (!result.dictionary()["success"].boolValue())
-        return showError(std::string(NetConnection::kSystemBusy));
+    if (!SessionAnswer::isAccepted(result)) return;
     ProgressHUD::showSuccessWithStatus("重置成功！");
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/net/ApiResult.h"
-#include "Classes/shell/ResendCountdown.h"
+#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -12,7 +12,9 @@
 // Resets a forgotten login password: the server checks the number is registered and sends an
 // SMS code to it, and the code sets the new password. The scene "FindPwdViewController" of the
 // storyboard "Main"; it pops itself once the server accepted the new password.
-class FindPwdViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class FindPwdViewController : public platform::ViewController,
+                              public platform::TextFieldDelegate,
+                              public SmsCodeSender {
 public:
     static constexpr const char* kIdentifier = "FindPwdViewController";
 
@@ -24,12 +26,6 @@ public:
     // The done button: checks the fields in order, then sets the new password.
     void doneAction();
 
-    // The resend countdown.
-    void checkTime() { countdown.checkTime(); }
-    void updateTime() { countdown.updateTime(); }
-    void showRepeatButton() { countdown.showRepeatButton(); }
-    const ResendCountdown& resendCountdown() const { return countdown; }
-
     // Return on the new password goes on to its repetition; return there submits.
     bool textFieldShouldReturn(platform::TextField& field) override;
     // A touch on the background ends editing.
@@ -38,7 +34,6 @@ public:
 private:
     void buildForm();
     void didVerifyMobile(const ApiResult& result, const std::string& mobile);
-    void didGetCode(const ApiResult& result);
     void didReset(const ApiResult& result);
 
     std::weak_ptr<platform::TextField> phoneTX;
@@ -48,5 +43,4 @@ private:
     std::weak_ptr<platform::Label> timeLB;
     std::weak_ptr<platform::Button> codeBtn;
     std::weak_ptr<platform::Button> doneBtn;
-    ResendCountdown countdown;  // timer1, timer2, count
 };

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/GestureStore.h"
-#include "Classes/shell/LoginSession.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/RegisterProViewController.h"
 #include "Classes/shell/SessionFormViews.h"
@@ -14,7 +11,6 @@
 #include "Classes/shell/ViewControllerAdditions.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
@@ -84,34 +80,10 @@ void LoginProViewController::styleNavigationBar() {
 }
 
 void LoginProViewController::GoBtnClick() {
-    if (loginGate.isInFlight()) return;
-    if (phoneTF->text().empty()) return ProgressHUD::showErrorWithStatus("用户名有误！", HUDMaskType::Black);
-    // No format check of the number here: the server judges it.
-    if (utf16Length(pwdTF->text()) <= 5) {
-        return ProgressHUD::showErrorWithStatus("密码至少为6位！", HUDMaskType::Black);
-    }
-    loginGate.enter();
-    ProgressHUD::showWithStatus("登录中", HUDMaskType::Black);
-    APISDK::loginWithMobile(phoneTF->text(), pwdTF->text(),
-                            [weak = weakSelf<LoginProViewController>()](const ApiResult& result) {
-                                if (const auto screen = weak.lock()) return screen->didLogin(result);
-                                if (ProgressHUD::isVisible()) ProgressHUD::dismiss();
-                            });
+    login.send(weakSelf<LoginProViewController>(), phoneTF->text(), pwdTF->text(), [this] { didLogin(); });
 }
 
-void LoginProViewController::didLogin(const ApiResult& result) {
-    loginGate.leave();
-    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
-    const ValueRef answer = result.dictionary();
-    // An answer that cannot be read as a login is a refusal, never a login.
-    if (!answer["msg"].isDictionary()) {
-        const ValueRef msg = answer["msg"];
-        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
-                                                                  : std::string(NetConnection::kSystemBusy));
-    }
-    ProgressHUD::dismiss();
-    if (!answer["success"].boolValue()) return;
-    LoginSession::storeLoginAnswer(answer);
+void LoginProViewController::didLogin() {
     checkIsSetGesture();
     presentViewController(std::make_shared<MainTabBarController>(), false);
 }

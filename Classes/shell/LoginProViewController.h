@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/shell/KeyboardLift.h"
-#include "Classes/shell/RequestGate.h"
+#include "Classes/shell/LoginRequest.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
@@ -41,7 +40,7 @@ public:
 
 private:
     void styleNavigationBar();
-    void didLogin(const ApiResult& result);
+    void didLogin();
 
     std::shared_ptr<platform::TextField> phoneTF;
     std::shared_ptr<platform::TextField> pwdTF;
@@ -49,5 +48,5 @@ private:
     std::shared_ptr<platform::Button> forgotBtn;
     std::shared_ptr<platform::Button> registerBtn;
     KeyboardLift lift;  // prewTag, prewMoveY
-    RequestGate loginGate;
+    LoginRequest login{platform::HUDMaskType::Black};
 };

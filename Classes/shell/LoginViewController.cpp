@@ -3,18 +3,13 @@
 #include <string>
 
 #include "Classes/home/HomeViewController.h"
-#include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/GestureStore.h"
-#include "Classes/shell/LoginSession.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "Platform/UIKit/Utf16.h"
 
 using namespace platform;
 
@@ -75,31 +70,10 @@ void LoginViewController::viewWillDisappear(bool animated) {
 }
 
 void LoginViewController::loginAction() {
-    if (loginGate.isInFlight()) return;
-    const std::string mobile = textOf(phoneTF);
-    const std::string pwd = textOf(pwdTF);
-    if (mobile.empty()) return ProgressHUD::showErrorWithStatus("用户名有误！");
-    if (utf16Length(pwd) <= 5) return ProgressHUD::showErrorWithStatus("密码至少为6位！");
-    loginGate.enter();
-    ProgressHUD::showWithStatus("登录中");
-    APISDK::loginWithMobile(mobile, pwd, [weak = weakSelf<LoginViewController>()](const ApiResult& result) {
-        if (const auto screen = weak.lock()) return screen->didLogin(result);
-        if (ProgressHUD::isVisible()) ProgressHUD::dismiss();
-    });
+    login.send(weakSelf<LoginViewController>(), textOf(phoneTF), textOf(pwdTF), [this] { didLogin(); });
 }
 
-void LoginViewController::didLogin(const ApiResult& result) {
-    loginGate.leave();
-    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
-    const ValueRef answer = result.dictionary();
-    if (!answer["msg"].isDictionary()) {
-        const ValueRef msg = answer["msg"];
-        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
-                                                                  : std::string(NetConnection::kSystemBusy));
-    }
-    ProgressHUD::dismiss();
-    if (!answer["success"].boolValue()) return;
-    LoginSession::storeLoginAnswer(answer);
+void LoginViewController::didLogin() {
     checkIsSetGesture();
 
     const auto navigation = navigationController();

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/shell/BaseViewController.h"
-#include "Classes/shell/RequestGate.h"
+#include "Classes/shell/LoginRequest.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TextField.h"
@@ -35,7 +34,7 @@ public:
 
 private:
     void buildForm();
-    void didLogin(const ApiResult& result);
+    void didLogin();
 
     std::weak_ptr<platform::TextField> phoneTF;
     std::weak_ptr<platform::TextField> pwdTF;
@@ -43,5 +42,5 @@ private:
     bool isCustom_ = false;
     // The stack whose bar this screen hides while it shows.
     std::weak_ptr<platform::NavigationController> shownIn;
-    RequestGate loginGate;
+    LoginRequest login{platform::HUDMaskType::None};
 };

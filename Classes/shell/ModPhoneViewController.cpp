@@ -1,8 +1,9 @@
 #include "Classes/shell/ModPhoneViewController.h"
 
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/GestureStore.h"
+#include "Classes/shell/SessionAnswers.h"
+#include "Classes/shell/SessionChecks.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -15,9 +16,9 @@ using SessionForm::textOf;
 
 namespace {
 
-void showError(const std::string& text) {
-    ProgressHUD::showErrorWithStatus(text);
-}
+// The wait starts only once the code is on its way.
+constexpr SmsCodeSender::CodeRequestStyle kCodeRequest{SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent,
+                                                       false, HUDMaskType::None};
 
 }  // namespace
 
@@ -34,37 +35,30 @@ void ModPhoneViewController::buildForm() {
     const auto delegate = weakSelf<TextFieldDelegate>();
     auto oldPhone = SessionForm::field({}, "请输入当前手机号", KeyboardType::NumberPad, delegate);
     auto newPhone = SessionForm::field({}, "请输入新手机号", KeyboardType::NumberPad, delegate);
-    auto code = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
+    auto codeField = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
     auto pwd = SessionForm::field({}, "请输入登录密码", KeyboardType::ASCIICapable, delegate, true);
 
     auto panel = SessionForm::rowsPanel(20, W, 4);
     SessionForm::addRow(*panel, 0, "当前手机号", oldPhone);
     SessionForm::addRow(*panel, 1, "新手机号", newPhone);
-    const Rect codeFrame = SessionForm::addRow(*panel, 2, "验证码", code, 115);
+    const Rect codeFrame = SessionForm::addRow(*panel, 2, "验证码", codeField, 115);
     SessionForm::addRow(*panel, 3, "登录密码", pwd);
 
     const auto self = sharedSelf<ModPhoneViewController>();
-    const Rect buttonFrame{codeFrame.maxX() + 5, codeFrame.y(), 95, 30};
-    auto button = SessionForm::textButton(buttonFrame, "获取验证码", SessionForm::blue());
-    button->addTarget(self, &ModPhoneViewController::getCodeAction, ControlEvent::TouchUpInside);
-    auto label = std::make_shared<Label>(buttonFrame);
-    label->setTextAlignment(TextAlignment::Center);
-    label->setTextColor(SessionForm::blue());
-    label->setHidden(true);
-    panel->addSubview(button);
-    panel->addSubview(label);
+    const auto code = SessionForm::addCodeButton(*panel, codeFrame);
+    code.button->addTarget(self, &ModPhoneViewController::getCodeAction, ControlEvent::TouchUpInside);
     view()->addSubview(panel);
 
-    auto done = SessionForm::mainButton({20, panel->frame().maxY() + 30, W - 40, 45}, "确定");
+    auto done = SessionForm::doneButton(*panel);
     done->addTarget(self, &ModPhoneViewController::doneAction, ControlEvent::TouchUpInside);
     view()->addSubview(done);
 
     oldPhoneTX = oldPhone;
     newPhoneTX = newPhone;
-    verfiyCodeTX = code;
+    verfiyCodeTX = codeField;
     oldPwdTX = pwd;
-    codeBtn = button;
-    timeLB = label;
+    codeBtn = code.button;
+    timeLB = code.timeLabel;
     doneBtn = done;
 }
 
@@ -76,21 +70,12 @@ void ModPhoneViewController::viewDidDisappear(bool animated) {
 void ModPhoneViewController::getCodeAction() {
     const std::string oldMobile = textOf(oldPhoneTX);
     const std::string newMobile = textOf(newPhoneTX);
-    if (oldMobile == newMobile) return showError("手机号不能相同");
-    if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) return showError("手机号码有误");
-    APISDK::getModifyPhoneVerifyCode(newMobile,
-                                     [weak = weakSelf<ModPhoneViewController>()](const ApiResult& result) {
-                                         if (const auto screen = weak.lock()) screen->didGetCode(result);
-                                     });
-}
-
-void ModPhoneViewController::didGetCode(const ApiResult& result) {
-    if (result.isError()) return showError(result.error().errorInfo);
-    if (!result.dictionary()["success"].boolValue())
-        return showError(std::string(NetConnection::kSystemBusy));
-    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！");
-    if (const auto code = verfiyCodeTX.lock()) code->becomeFirstResponder();
-    checkTime();
+    if (oldMobile == newMobile) return SessionAnswer::showError("手机号不能相同");
+    if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) {
+        return SessionAnswer::showError("手机号码有误");
+    }
+    requestCode(weakSelf<ModPhoneViewController>(), &APISDK::getModifyPhoneVerifyCode, newMobile,
+                kCodeRequest, verfiyCodeTX);
 }
 
 void ModPhoneViewController::doneAction() {
@@ -98,9 +83,11 @@ void ModPhoneViewController::doneAction() {
     const std::string newMobile = textOf(newPhoneTX);
     const std::string code = textOf(verfiyCodeTX);
     const std::string pwd = textOf(oldPwdTX);
-    if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) return showError("手机号码有误！");
-    if (utf16Length(code) <= 3) return showError("验证码有误！");
-    if (utf16Length(pwd) <= 5) return showError("密码至少为6位！");
+    if (const std::string problem =
+            SessionCheck::mobileCodeAndPasswordProblem({oldMobile, newMobile}, code, pwd);
+        !problem.empty()) {
+        return SessionAnswer::showError(problem);
+    }
     APISDK::updateMobile(
         oldMobile, code, pwd, newMobile, kSignPlaceholder,
         [weak = weakSelf<ModPhoneViewController>(), oldMobile, newMobile](const ApiResult& result) {
@@ -110,9 +97,7 @@ void ModPhoneViewController::doneAction() {
 
 void ModPhoneViewController::didUpdate(const ApiResult& result, const std::string& oldMobile,
                                        const std::string& newMobile) {
-    if (result.isError()) return showError(result.error().errorInfo);
-    if (!result.dictionary()["success"].boolValue())
-        return showError(std::string(NetConnection::kSystemBusy));
+    if (!SessionAnswer::isAccepted(result)) return;
 
     // The session follows the number the server now knows the user by; the gesture entry is
     // keyed by the number the session held.

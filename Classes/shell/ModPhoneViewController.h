@@ -5,7 +5,7 @@
 
 #include "Classes/net/ApiResult.h"
 #include "Classes/shell/BaseViewController.h"
-#include "Classes/shell/ResendCountdown.h"
+#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -18,7 +18,9 @@
 // From then on the session and the gesture lock belong to the new number: it is stored under
 // `kUserMobile` at once (the next password change sends it) and the user's gesture entry moves
 // to it (the next login finds the lock).
-class ModPhoneViewController : public BaseViewController, public platform::TextFieldDelegate {
+class ModPhoneViewController : public BaseViewController,
+                               public platform::TextFieldDelegate,
+                               public SmsCodeSender {
 public:
     static constexpr const char* kIdentifier = "ModPhoneViewController";
     // What goes as the `sign` argument of the change; the API client signs the request itself.
@@ -32,18 +34,11 @@ public:
     // The done button: checks the fields in order, then changes the number.
     void doneAction();
 
-    // The resend countdown.
-    void checkTime() { countdown.checkTime(); }
-    void updateTime() { countdown.updateTime(); }
-    void showRepeatButton() { countdown.showRepeatButton(); }
-    const ResendCountdown& resendCountdown() const { return countdown; }
-
     // A touch on the background ends editing.
     void touchesBegan(const platform::Touches& touches) override;
 
 private:
     void buildForm();
-    void didGetCode(const ApiResult& result);
     void didUpdate(const ApiResult& result, const std::string& oldMobile, const std::string& newMobile);
 
     std::weak_ptr<platform::TextField> oldPhoneTX;
@@ -53,5 +48,4 @@ private:
     std::weak_ptr<platform::Button> codeBtn;
     std::weak_ptr<platform::Label> timeLB;
     std::weak_ptr<platform::Button> doneBtn;
-    ResendCountdown countdown;  // timer1, timer2, count
 };

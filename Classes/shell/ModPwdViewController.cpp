@@ -34,7 +34,7 @@ void ModPwdViewController::buildForm() {
     SessionForm::addRow(*panel, 2, "确认密码", confirm);
     view()->addSubview(panel);
 
-    auto done = SessionForm::mainButton({20, panel->frame().maxY() + 30, W - 40, 45}, "确定");
+    auto done = SessionForm::doneButton(*panel);
     done->addTarget(sharedSelf<ModPwdViewController>(), &ModPwdViewController::doneAction,
                     ControlEvent::TouchUpInside);
     view()->addSubview(done);

@@ -2,40 +2,21 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/LoginProViewController.h"
-#include "Classes/shell/LoginSession.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/RegistrationAgreement.h"
+#include "Classes/shell/SessionAnswers.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/ViewControllerAdditions.h"
-#include "Platform/Services/AdvertisingIdentifier.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
-#include "Platform/UIKit/TextView.h"
 
 using namespace platform;
 
 namespace {
 
-void showError(const std::string& text) {
-    ProgressHUD::showErrorWithStatus(text, HUDMaskType::Black);
-}
-
-// What an answer that reads as neither a refusal nor an acceptance leaves: no spinner.
-void showUnreadable() {
-    showError(std::string(NetConnection::kSystemBusy));
-}
-
-// For a callback whose screen has gone: its spinner must not stay.
-void dismissSpinner() {
-    if (const auto* showing = ProgressHUD::current();
-        showing && showing->kind == ProgressHUD::Kind::Spinner) {
-        ProgressHUD::dismiss();
-    }
-}
+constexpr HUDMaskType kMask = HUDMaskType::Black;
 
 }  // namespace
 
@@ -86,10 +67,7 @@ void RegisterProViewController::buildForm(double W) {
     // The code button sits over the end of the code field; the countdown takes its place.
     codeBtn = SessionForm::textButton({W - 90, 75, 80, 30}, "点击获取", Color::black());
     codeBtn->addTarget(self, &RegisterProViewController::getVerfiyCodeAction, ControlEvent::TouchUpInside);
-    timeLB = std::make_shared<Label>(Rect{W - 90, 75, 80, 30});
-    timeLB->setHidden(true);
-    timeLB->setTextAlignment(TextAlignment::Center);
-    timeLB->setTextColor(Color::black());
+    timeLB = SessionForm::countdownLabel({W - 90, 75, 80, 30}, Color::black());
     timeLB->setBackgroundColor(Color::clear());
     timeLB->setCornerRadius(3);
     timeLB->setClipsToBounds(true);
@@ -115,28 +93,16 @@ void RegisterProViewController::buildForm(double W) {
 }
 
 void RegisterProViewController::buildAgreement(double W, double H) {
-    xieyiView = std::make_shared<View>(view()->frame());
-    xieyiView->setBackgroundColor(Color::black().withAlpha(0.4));
-    xieyiView->setHidden(true);
-
+    auto overlay =
+        SessionForm::agreementOverlay(view()->frame(), {20, 90, W - 40, H - 250}, {20, H - 160, W - 40, 45});
     auto heading = std::make_shared<Button>(Rect{20, 45, W - 40, 45});
     heading->setTitle(RegistrationAgreement::kTitle);
     heading->setTitleColor(SessionForm::lightBlue());
     heading->setBackgroundImage(Image::named("zhucexieyi"));
-    xieyiView->addSubview(heading);
-    xieyiView->addSubview(SessionForm::icon({20, 90, W - 40, H - 250}, "wenzibeijing"));
-    auto text = std::make_shared<TextView>(Rect{20, 90, W - 40, H - 250});
-    text->setBackgroundColor(Color::clear());
-    text->setText(RegistrationAgreement::text());
-    xieyiView->addSubview(text);
-
-    auto known = std::make_shared<Button>(Rect{20, H - 160, W - 40, 45});
-    known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
-    known->setTitle("知道了");
-    known->setTitleColor(Color::black());
-    known->addTarget(sharedSelf<RegisterProViewController>(), &RegisterProViewController::knownAction,
-                     ControlEvent::TouchUpInside);
-    xieyiView->addSubview(known);
+    overlay.view->insertSubview(heading, 0);
+    overlay.known->addTarget(sharedSelf<RegisterProViewController>(), &RegisterProViewController::knownAction,
+                             ControlEvent::TouchUpInside);
+    xieyiView = overlay.view;
     view()->addSubview(xieyiView);
 }
 
@@ -147,84 +113,23 @@ void RegisterProViewController::viewDidDisappear(bool animated) {
 }
 
 void RegisterProViewController::getVerfiyCodeAction() {
-    if (!Tools::checkPhoneNumber(phoneTF->text())) return showError("手机号码有误");
-    ProgressHUD::showWithStatus("请稍后", HUDMaskType::Black);
-    // The wait starts at once, so the button cannot be tapped twice while the code is asked for.
-    checkTime();
-    APISDK::getVerifyCode(phoneTF->text(),
-                          [weak = weakSelf<RegisterProViewController>()](const ApiResult& result) {
-                              if (const auto screen = weak.lock()) return screen->didGetCode(result);
-                              dismissSpinner();
-                          });
-}
-
-void RegisterProViewController::didGetCode(const ApiResult& result) {
-    if (result.isError()) {
-        showError(result.error().errorInfo);
-        return showRepeatButton();
-    }
-    if (!result.dictionary()["success"].boolValue()) {
-        showUnreadable();
-        return showRepeatButton();
-    }
-    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！", HUDMaskType::Black);
-    yanzhengTF->becomeFirstResponder();
+    if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误", kMask);
+    requestCode(weakSelf<RegisterProViewController>(), &APISDK::getVerifyCode, phoneTF->text(),
+                {CodeRequestStyle::WaitStarts::AtTheTap, true, kMask}, yanzhengTF);
 }
 
 void RegisterProViewController::GoBtnClick() {
-    if (registerGate.isInFlight()) return;
-    if (utf16Length(yanzhengTF->text()) <= 3) return showError("验证码有误！");
-    if (utf16Length(pwdTF->text()) <= 5) return showError("密码至少为6位！");
-    // The number is not checked here: the server judges it.
-    const std::string idfa = services::AdvertisingIdentifier::UUIDString();
-    registerGate.enter();
-    ProgressHUD::showWithStatus("注册中", HUDMaskType::Black);
-    // The login that follows uses what was registered, whatever the fields hold by then.
-    std::string mobile = phoneTF->text();
-    std::string password = pwdTF->text();
-    APISDK::registerWithMobile(
-        mobile, password, yanzhengTF->text(), "1", yaoqingTF->text(), idfa,
-        [weak = weakSelf<RegisterProViewController>(), mobile, password](const ApiResult& result) {
-            if (const auto screen = weak.lock()) return screen->didRegister(result, mobile, password);
-            dismissSpinner();
-        });
+    registration.send(weakSelf<RegisterProViewController>(),
+                      {phoneTF->text(), pwdTF->text(), yanzhengTF->text(), "1", yaoqingTF->text()},
+                      [this](const RegistrationRequest::Gift& gift) { didLogin(gift); });
 }
 
-void RegisterProViewController::didRegister(const ApiResult& result, const std::string& mobile,
-                                            const std::string& password) {
-    if (result.isError()) {
-        registerGate.leave();
-        return showError(result.error().errorInfo);
-    }
-    const ValueRef answer = result.dictionary();
-    if (!answer["success"].boolValue()) {
-        registerGate.leave();
-        return showError("注册失败！");
-    }
-    ProgressHUD::showSuccessWithStatus("注册成功", HUDMaskType::Black);
-    registerDic = answer["msg"].copy();
-    APISDK::loginWithMobile(mobile, password,
-                            [weak = weakSelf<RegisterProViewController>()](const ApiResult& login) {
-                                if (const auto screen = weak.lock()) screen->didLogin(login);
-                            });
-}
-
-void RegisterProViewController::didLogin(const ApiResult& result) {
-    registerGate.leave();
-    // Registered either way: after a refusal the user can log in on the login screen.
-    if (result.isError()) return showError(result.error().errorInfo);
-    const ValueRef answer = result.dictionary();
-    if (!answer["success"].boolValue()) return;
-    if (!LoginSession::storeLoginAnswer(answer)) return showUnreadable();
-
+void RegisterProViewController::didLogin(const RegistrationRequest::Gift& gift) {
     auto shell = std::make_shared<MainTabBarController>();
     shell->setIsLogin(true);
     shell->setIsRegister(true);
-    const ValueRef registration(registerDic);
-    // Handed on as the registration answer wrote them, a null included.
-    if (!registration["eCouponId"].isMissing()) shell->setECouponId(registration["eCouponId"].stringValue());
-    if (!registration["reason"].isMissing()) shell->setReason(registration["reason"].stringValue());
-    registerDic = Value();
+    if (gift.eCouponId) shell->setECouponId(*gift.eCouponId);
+    if (gift.reason) shell->setReason(*gift.reason);
     presentViewController(shell, false);
 }
 

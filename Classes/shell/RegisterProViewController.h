@@ -3,11 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/shell/KeyboardLift.h"
-#include "Classes/shell/RequestGate.h"
-#include "Classes/shell/ResendCountdown.h"
-#include "Platform/Foundation/Value.h"
+#include "Classes/shell/RegistrationRequest.h"
+#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -17,7 +15,9 @@
 // A registration logs the new user in at once and presents a new tab shell with the
 // registration gift over everything that shows; "跳过" presents a plain one. The screen that
 // pushed it stays beneath; it never pops itself.
-class RegisterProViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class RegisterProViewController : public platform::ViewController,
+                                  public platform::TextFieldDelegate,
+                                  public SmsCodeSender {
 public:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
@@ -36,12 +36,6 @@ public:
     // "跳过": a new tab shell, nothing stored.
     void rightButtonClick();
 
-    // The resend countdown.
-    void checkTime() { countdown.checkTime(); }
-    void updateTime() { countdown.updateTime(); }
-    void showRepeatButton() { countdown.showRepeatButton(); }
-    const ResendCountdown& resendCountdown() const { return countdown; }
-
     // A tap on the background puts the keyboard away.
     void clickAct();
 
@@ -53,9 +47,7 @@ public:
 private:
     void buildForm(double W);
     void buildAgreement(double W, double H);
-    void didGetCode(const ApiResult& result);
-    void didRegister(const ApiResult& result, const std::string& mobile, const std::string& password);
-    void didLogin(const ApiResult& result);
+    void didLogin(const RegistrationRequest::Gift& gift);
 
     std::shared_ptr<platform::TextField> phoneTF;
     std::shared_ptr<platform::TextField> yanzhengTF;
@@ -68,9 +60,6 @@ private:
     std::shared_ptr<platform::Button> xieyiBtn;
     std::shared_ptr<platform::Button> loginBtn;
     std::shared_ptr<platform::View> xieyiView;
-    ResendCountdown countdown;  // timer1, timer2, count
-    // `msg` of the accepted registration, for the tab shell's flags.
-    platform::Value registerDic;
     KeyboardLift lift;  // prewTag, prewMoveY
-    RequestGate registerGate;
+    RegistrationRequest registration{{platform::HUDMaskType::Black, true}};
 };

@@ -3,17 +3,12 @@
 #include "Classes/common/Tools.h"
 #include "Classes/home/HomeViewController.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
-#include "Classes/shell/LoginSession.h"
-#include "Classes/shell/RegistrationAgreement.h"
+#include "Classes/shell/SessionAnswers.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/StoryboardScenes.h"
-#include "Platform/Services/AdvertisingIdentifier.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "Platform/UIKit/TextView.h"
 
 using namespace platform;
 
@@ -21,17 +16,6 @@ namespace {
 
 // The older home container's scene in the storyboard "Main".
 constexpr const char* kHomeViewController = "HomeViewController";
-
-void showError(const std::string& text) {
-    ProgressHUD::showErrorWithStatus(text);
-}
-
-void dismissSpinner() {
-    if (const auto* showing = ProgressHUD::current();
-        showing && showing->kind == ProgressHUD::Kind::Spinner) {
-        ProgressHUD::dismiss();
-    }
-}
 
 }  // namespace
 
@@ -82,10 +66,7 @@ void RegisterViewController::buildForm(double W) {
     codeBtn->setBackgroundImage(Image::named("dengluzhuce-yanzhengma"));
     codeBtn->titleLabel()->setFont(Font::systemFont(12));
     codeBtn->addTarget(self, &RegisterViewController::getVerfiyCodeAction, ControlEvent::TouchUpInside);
-    timeLB = std::make_shared<Label>(Rect{W - 90, 310, 70, 25});
-    timeLB->setHidden(true);
-    timeLB->setTextAlignment(TextAlignment::Center);
-    timeLB->setTextColor(SessionForm::lightBlue());
+    timeLB = SessionForm::countdownLabel({W - 90, 310, 70, 25}, SessionForm::lightBlue());
     timeLB->setBackgroundColor(Color::white());
     timeLB->setCornerRadius(3);
     bgScrollV->addSubview(codeBtn);
@@ -114,21 +95,11 @@ void RegisterViewController::buildForm(double W) {
 }
 
 void RegisterViewController::buildAgreement(double W, double H) {
-    xieyiView = std::make_shared<View>(Rect{0, 0, W, kContentHeight});
-    xieyiView->setBackgroundColor(Color::black().withAlpha(0.4));
-    xieyiView->setHidden(true);
-    xieyiView->addSubview(SessionForm::icon({20, 90, W - 40, H - 180}, "wenzibeijing"));
-    auto text = std::make_shared<TextView>(Rect{20, 90, W - 40, H - 180});
-    text->setBackgroundColor(Color::clear());
-    text->setText(RegistrationAgreement::text());
-    xieyiView->addSubview(text);
-    auto known = std::make_shared<Button>(Rect{20, H - 90, W - 40, 45});
-    known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
-    known->setTitle("知道了");
-    known->setTitleColor(Color::black());
-    known->addTarget(sharedSelf<RegisterViewController>(), &RegisterViewController::knownAction,
-                     ControlEvent::TouchUpInside);
-    xieyiView->addSubview(known);
+    auto overlay = SessionForm::agreementOverlay({0, 0, W, kContentHeight}, {20, 90, W - 40, H - 180},
+                                                 {20, H - 90, W - 40, 45});
+    overlay.known->addTarget(sharedSelf<RegisterViewController>(), &RegisterViewController::knownAction,
+                             ControlEvent::TouchUpInside);
+    xieyiView = overlay.view;
     bgScrollV->addSubview(xieyiView);
 }
 
@@ -143,79 +114,25 @@ void RegisterViewController::viewDidDisappear(bool animated) {
 }
 
 void RegisterViewController::getVerfiyCodeAction() {
-    if (!Tools::checkPhoneNumber(phoneTF->text())) return showError("手机号码有误");
-    ProgressHUD::showWithStatus("请稍后");
-    checkTime();
-    APISDK::getVerifyCode(phoneTF->text(),
-                          [weak = weakSelf<RegisterViewController>()](const ApiResult& result) {
-                              if (const auto screen = weak.lock()) return screen->didGetCode(result);
-                              dismissSpinner();
-                          });
-}
-
-void RegisterViewController::didGetCode(const ApiResult& result) {
-    if (result.isError()) {
-        showError(result.error().errorInfo);
-        return showRepeatButton();
-    }
-    if (!result.dictionary()["success"].boolValue()) {
-        showError(std::string(NetConnection::kSystemBusy));
-        return showRepeatButton();
-    }
-    ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！");
-    codeTF->becomeFirstResponder();
+    if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误");
+    requestCode(weakSelf<RegisterViewController>(), &APISDK::getVerifyCode, phoneTF->text(),
+                {CodeRequestStyle::WaitStarts::AtTheTap, true, HUDMaskType::None}, codeTF);
 }
 
 void RegisterViewController::registerAction() {
-    if (registerGate.isInFlight()) return;
-    if (utf16Length(codeTF->text()) <= 3) return showError("验证码有误！");
-    if (utf16Length(pwdTF->text()) <= 5) return showError("密码至少为6位！");
-    const std::string idfa = services::AdvertisingIdentifier::UUIDString();
-    registerGate.enter();
-    std::string mobile = phoneTF->text();
-    std::string password = pwdTF->text();
-    APISDK::registerWithMobile(
-        mobile, password, codeTF->text(), isAgree_, inviteFriendPhone->text(), idfa,
-        [weak = weakSelf<RegisterViewController>(), mobile, password](const ApiResult& result) {
-            if (const auto screen = weak.lock()) screen->didRegister(result, mobile, password);
-        });
+    registration.send(weakSelf<RegisterViewController>(),
+                      {phoneTF->text(), pwdTF->text(), codeTF->text(), isAgree_, inviteFriendPhone->text()},
+                      [this](const RegistrationRequest::Gift& gift) { didLogin(gift); });
 }
 
-void RegisterViewController::didRegister(const ApiResult& result, const std::string& mobile,
-                                         const std::string& password) {
-    if (result.isError()) {
-        registerGate.leave();
-        return showError(result.error().errorInfo);
-    }
-    const ValueRef answer = result.dictionary();
-    if (!answer["success"].boolValue()) {
-        registerGate.leave();
-        return showError("注册失败！");
-    }
-    ProgressHUD::showSuccessWithStatus("注册成功");
-    registerDic = answer["msg"].copy();
-    APISDK::loginWithMobile(mobile, password,
-                            [weak = weakSelf<RegisterViewController>()](const ApiResult& login) {
-                                if (const auto screen = weak.lock()) screen->didLogin(login);
-                            });
-}
-
-void RegisterViewController::didLogin(const ApiResult& result) {
-    registerGate.leave();
-    if (result.isError()) return showError(result.error().errorInfo);
-    const ValueRef answer = result.dictionary();
-    if (!answer["success"].boolValue()) return;
-    if (!LoginSession::storeLoginAnswer(answer)) return showError(std::string(NetConnection::kSystemBusy));
-
+void RegisterViewController::didLogin(const RegistrationRequest::Gift& gift) {
     const auto navigation = navigationController();
     if (!navigation) return;
     auto home = Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>(kHomeViewController);
     home->isLogin = true;
     home->isRegister = true;
-    const ValueRef registration(registerDic);
-    if (!registration["eCouponId"].isMissing()) home->eCouponId = registration["eCouponId"].stringValue();
-    if (!registration["reason"].isMissing()) home->reason = registration["reason"].stringValue();
-    registerDic = Value();
+    if (gift.eCouponId) home->eCouponId = *gift.eCouponId;
+    if (gift.reason) home->reason = *gift.reason;
     navigation->pushViewController(home, false);
 }
 

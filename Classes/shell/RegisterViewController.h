@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/shell/BaseViewController.h"
 #include "Classes/shell/KeyboardLift.h"
-#include "Classes/shell/RequestGate.h"
-#include "Classes/shell/ResendCountdown.h"
-#include "Platform/Foundation/Value.h"
+#include "Classes/shell/RegistrationRequest.h"
+#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"
@@ -20,7 +18,8 @@
 // login it pushes the older home container with the registration's flags.
 class RegisterViewController : public BaseViewController,
                                public platform::TextFieldDelegate,
-                               public platform::ScrollViewDelegate {
+                               public platform::ScrollViewDelegate,
+                               public SmsCodeSender {
 public:
     static constexpr double kContentHeight = 736;
 
@@ -40,11 +39,6 @@ public:
     // "返回".
     void popAction();
 
-    // The resend countdown.
-    void checkTime() { countdown.checkTime(); }
-    void updateTime() { countdown.updateTime(); }
-    void showRepeatButton() { countdown.showRepeatButton(); }
-
     // "1" while the agreement box is ticked, "0" when not; sent with the registration.
     const std::string& isAgree() const { return isAgree_; }
 
@@ -56,9 +50,7 @@ public:
 private:
     void buildForm(double W);
     void buildAgreement(double W, double H);
-    void didGetCode(const ApiResult& result);
-    void didRegister(const ApiResult& result, const std::string& mobile, const std::string& password);
-    void didLogin(const ApiResult& result);
+    void didLogin(const RegistrationRequest::Gift& gift);
 
     std::shared_ptr<platform::ScrollView> bgScrollV;
     std::shared_ptr<platform::TextField> phoneTF;
@@ -72,8 +64,6 @@ private:
     std::shared_ptr<platform::Button> xieyiBtn;
     std::shared_ptr<platform::View> xieyiView;
     std::string isAgree_ = "1";
-    ResendCountdown countdown;  // timer1, timer2, count
-    platform::Value registerDic;
     KeyboardLift lift;  // prewTag, prewMoveY
-    RequestGate registerGate;
+    RegistrationRequest registration{{platform::HUDMaskType::None, false}};
 };

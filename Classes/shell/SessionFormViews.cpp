@@ -1,5 +1,8 @@
 #include "Classes/shell/SessionFormViews.h"
 
+#include "Classes/shell/RegistrationAgreement.h"
+#include "Platform/UIKit/TextView.h"
+
 using namespace platform;
 
 namespace SessionForm {
@@ -80,6 +83,42 @@ Rect addRow(View& panel, int index, const std::string& text, const std::shared_p
     field->setFrame(frame);
     panel.addSubview(field);
     return frame;
+}
+
+std::shared_ptr<Label> countdownLabel(const Rect& frame, const Color& textColor) {
+    auto label = std::make_shared<Label>(frame);
+    label->setHidden(true);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setTextColor(textColor);
+    return label;
+}
+
+CodeButton addCodeButton(View& panel, const Rect& codeFieldFrame) {
+    const Rect frame{codeFieldFrame.maxX() + 5, codeFieldFrame.y(), 95, 30};
+    CodeButton code{textButton(frame, "获取验证码", blue()), countdownLabel(frame, blue())};
+    panel.addSubview(code.button);
+    panel.addSubview(code.timeLabel);
+    return code;
+}
+
+std::shared_ptr<Button> doneButton(const View& panel) {
+    return mainButton({20, panel.frame().maxY() + 30, panel.frame().width() - 40, 45}, "确定");
+}
+
+AgreementOverlay agreementOverlay(const Rect& frame, const Rect& textFrame, const Rect& knownFrame) {
+    AgreementOverlay overlay{std::make_shared<View>(frame), std::make_shared<Button>(knownFrame)};
+    overlay.view->setBackgroundColor(Color::black().withAlpha(0.4));
+    overlay.view->setHidden(true);
+    overlay.view->addSubview(icon(textFrame, "wenzibeijing"));
+    auto text = std::make_shared<TextView>(textFrame);
+    text->setBackgroundColor(Color::clear());
+    text->setText(RegistrationAgreement::text());
+    overlay.view->addSubview(text);
+    overlay.known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
+    overlay.known->setTitle("知道了");
+    overlay.known->setTitleColor(Color::black());
+    overlay.view->addSubview(overlay.known);
+    return overlay;
 }
 
 std::string textOf(const std::weak_ptr<TextField>& field) {

@@ -47,6 +47,31 @@ std::shared_ptr<platform::View> rowsPanel(double y, double width, int rows);
 platform::Rect addRow(platform::View& panel, int index, const std::string& caption,
                       const std::shared_ptr<platform::TextField>& field, double trailing = 15);
 
+// The label the resend countdown shows in place of a code button: hidden until it runs, centred.
+std::shared_ptr<platform::Label> countdownLabel(const platform::Rect& frame,
+                                                const platform::Color& textColor);
+
+// The "获取验证码" button of the password forms, beside a code field whose row left 115 points
+// free for it, and its countdown label in the same place; both are added to `panel`.
+struct CodeButton {
+    std::shared_ptr<platform::Button> button;
+    std::shared_ptr<platform::Label> timeLabel;
+};
+CodeButton addCodeButton(platform::View& panel, const platform::Rect& codeFieldFrame);
+
+// The wide "确定" button of the password forms, 30 points below their panel.
+std::shared_ptr<platform::Button> doneButton(const platform::View& panel);
+
+// The dimmed overlay the registration screens show their agreement in, hidden at first: the
+// text over its paper background at `textFrame`, and "知道了" at `knownFrame` (the screen gives
+// it its action).
+struct AgreementOverlay {
+    std::shared_ptr<platform::View> view;
+    std::shared_ptr<platform::Button> known;
+};
+AgreementOverlay agreementOverlay(const platform::Rect& frame, const platform::Rect& textFrame,
+                                  const platform::Rect& knownFrame);
+
 // The text of a field held weakly (an outlet); empty when the field is gone.
 std::string textOf(const std::weak_ptr<platform::TextField>& field);
 

@@ -1,0 +1,64 @@
+#include "Classes/shell/RegistrationRequest.h"
+
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/LoginSession.h"
+#include "Classes/shell/SessionAnswers.h"
+#include "Classes/shell/SessionChecks.h"
+#include "Platform/Services/AdvertisingIdentifier.h"
+
+using platform::ProgressHUD;
+using platform::ValueRef;
+
+// `this` is part of the screen, so it lives as long as the screen does: the answers reach it
+// only after `screen` was found alive.
+
+void RegistrationRequest::send(std::weak_ptr<void> screen, const Form& form, LoggedIn loggedIn) {
+    if (registerGate.isInFlight()) return;
+    if (const std::string problem = SessionCheck::codeAndPasswordProblem(form.code, form.password);
+        !problem.empty()) {
+        return SessionAnswer::showError(problem, style_.mask);
+    }
+    const std::string idfa = platform::services::AdvertisingIdentifier::UUIDString();
+    registerGate.enter();
+    if (style_.showsSpinner) ProgressHUD::showWithStatus("注册中", style_.mask);
+    // The login that follows uses what was registered, whatever the fields hold by then.
+    APISDK::registerWithMobile(
+        form.mobile, form.password, form.code, form.isAgree, form.inviter, idfa,
+        [this, screen, form, loggedIn = std::move(loggedIn)](const ApiResult& result) mutable {
+            if (const auto alive = screen.lock())
+                return didRegister(result, std::move(screen), form, std::move(loggedIn));
+            if (style_.showsSpinner) SessionAnswer::dismissOrphanSpinner();
+        });
+}
+
+void RegistrationRequest::didRegister(const ApiResult& result, std::weak_ptr<void> screen, const Form& form,
+                                      LoggedIn loggedIn) {
+    if (!SessionAnswer::isAccepted(result, style_.mask, "注册失败！")) {
+        registerGate.leave();
+        return;
+    }
+    ProgressHUD::showSuccessWithStatus("注册成功", style_.mask);
+    // Handed on as the registration answer wrote them, a null included.
+    const ValueRef registration = result.dictionary()["msg"];
+    Gift gift;
+    if (!registration["eCouponId"].isMissing()) gift.eCouponId = registration["eCouponId"].stringValue();
+    if (!registration["reason"].isMissing()) gift.reason = registration["reason"].stringValue();
+    APISDK::loginWithMobile(form.mobile, form.password,
+                            [this, screen = std::move(screen), gift = std::move(gift),
+                             loggedIn = std::move(loggedIn)](const ApiResult& login) {
+                                if (const auto alive = screen.lock()) didLogin(login, gift, loggedIn);
+                            });
+}
+
+void RegistrationRequest::didLogin(const ApiResult& result, const Gift& gift, const LoggedIn& loggedIn) {
+    registerGate.leave();
+    // Registered either way: after a refusal the user can log in on the login screen.
+    if (result.isError()) return SessionAnswer::showError(result.error().errorInfo, style_.mask);
+    const ValueRef answer = result.dictionary();
+    if (!answer["success"].boolValue()) return;
+    if (!LoginSession::storeLoginAnswer(answer)) {
+        return SessionAnswer::showError(std::string(NetConnection::kSystemBusy), style_.mask);
+    }
+    loggedIn(gift);
+}

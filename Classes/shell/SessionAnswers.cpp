@@ -1,0 +1,37 @@
+#include "Classes/shell/SessionAnswers.h"
+
+#include "Classes/net/NetConnection.h"
+
+using platform::HUDMaskType;
+using platform::ProgressHUD;
+
+namespace SessionAnswer {
+
+void showError(const std::string& text, HUDMaskType mask) {
+    ProgressHUD::showErrorWithStatus(text, mask);
+}
+
+bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& unreadable) {
+    if (result.isError()) {
+        showError(result.error().errorInfo, mask);
+        return false;
+    }
+    if (!result.dictionary()["success"].boolValue()) {
+        showError(unreadable, mask);
+        return false;
+    }
+    return true;
+}
+
+bool isAccepted(const ApiResult& result, HUDMaskType mask) {
+    return isAccepted(result, mask, std::string(NetConnection::kSystemBusy));
+}
+
+void dismissOrphanSpinner() {
+    if (const auto* showing = ProgressHUD::current();
+        showing && showing->kind == ProgressHUD::Kind::Spinner) {
+        ProgressHUD::dismiss();
+    }
+}
+
+}  // namespace SessionAnswer

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/net/ApiResult.h"
+#include "Platform/UIKit/ProgressHUD.h"
+
+// How the login, registration and password screens show what became of their requests. The
+// older screens show their toasts bare, the newer ones over a black mask: `mask` says which.
+namespace SessionAnswer {
+
+void showError(const std::string& text, platform::HUDMaskType mask = platform::HUDMaskType::None);
+
+// True when the server accepted the request. Otherwise the error toast shows the failure's
+// own text, or `unreadable` for an answer that does not read as a success.
+bool isAccepted(const ApiResult& result, platform::HUDMaskType mask, const std::string& unreadable);
+bool isAccepted(const ApiResult& result, platform::HUDMaskType mask = platform::HUDMaskType::None);
+
+// For an answer whose screen has gone: the spinner it left must not stay.
+void dismissOrphanSpinner();
+
+}  // namespace SessionAnswer
