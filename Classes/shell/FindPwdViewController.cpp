@@ -30,36 +30,25 @@ void FindPwdViewController::viewDidLoad() {
 
 // The form as the interface file lays it out.
 void FindPwdViewController::buildForm() {
-    const double W = view()->bounds().width();
     const auto delegate = weakSelf<TextFieldDelegate>();
     auto phone = SessionForm::field({}, "请输入手机号", KeyboardType::NumberPad, delegate);
     auto codeField = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
     auto newPwd = SessionForm::field({}, "请输入新密码", KeyboardType::ASCIICapable, delegate, true);
     auto confirm = SessionForm::field({}, "请再次输入新密码", KeyboardType::ASCIICapable, delegate, true);
 
-    auto panel = SessionForm::rowsPanel(20, W, 4);
-    SessionForm::addRow(*panel, 0, "手机号", phone);
-    const Rect codeFrame = SessionForm::addRow(*panel, 1, "验证码", codeField, 115);
-    SessionForm::addRow(*panel, 2, "新密码", newPwd);
-    SessionForm::addRow(*panel, 3, "确认密码", confirm);
-
-    const auto code = SessionForm::addCodeButton(*panel, codeFrame);
-    code.button->addTarget(sharedSelf<FindPwdViewController>(), &FindPwdViewController::getCodeAction,
-                           ControlEvent::TouchUpInside);
-    view()->addSubview(panel);
-
-    auto done = SessionForm::doneButton(*panel);
-    done->addTarget(sharedSelf<FindPwdViewController>(), &FindPwdViewController::doneAction,
-                    ControlEvent::TouchUpInside);
-    view()->addSubview(done);
+    const auto form = SessionForm::addCodeForm(
+        *view(), {{"手机号", phone}, {"验证码", codeField}, {"新密码", newPwd}, {"确认密码", confirm}}, 1);
+    const auto self = sharedSelf<FindPwdViewController>();
+    form.code.button->addTarget(self, &FindPwdViewController::getCodeAction, ControlEvent::TouchUpInside);
+    form.done->addTarget(self, &FindPwdViewController::doneAction, ControlEvent::TouchUpInside);
 
     phoneTX = phone;
     verfiyCodeTX = codeField;
     newPwdTX = newPwd;
     confirPwdTX = confirm;
-    codeBtn = code.button;
-    timeLB = code.timeLabel;
-    doneBtn = done;
+    codeBtn = form.code.button;
+    timeLB = form.code.timeLabel;
+    doneBtn = form.done;
 }
 
 void FindPwdViewController::viewDidDisappear(bool animated) {

@@ -28,21 +28,10 @@ void LoginProViewController::viewDidLoad() {
     const double W = Screen::main().bounds().width();
     view()->addSubview(SessionForm::icon({W / 2 - 90, 45, 180, 60}, "logo"));
 
-    auto panel = std::make_shared<View>(Rect{0, 150, W, 120});
-    panel->setBackgroundColor(Color::white());
-    panel->addSubview(SessionForm::line({0, 0, W, 1}));
-    panel->addSubview(SessionForm::line({60, 60, W - 60, 1}));
-    panel->addSubview(SessionForm::line({0, 120, W, 1}));
-    panel->addSubview(SessionForm::icon({20, 17.5, 20, 25}, "shouji"));
-    panel->addSubview(SessionForm::icon({20, 77.5, 20, 25}, "denglumima"));
-    const auto delegate = weakSelf<TextFieldDelegate>();
-    phoneTF =
-        SessionForm::field({60, 15, W - 50, 30}, "手机号", KeyboardType::NumbersAndPunctuation, delegate);
-    pwdTF = SessionForm::field({60, 75, W - 50, 30}, "登录密码", KeyboardType::NumbersAndPunctuation,
-                               delegate, true);
-    panel->addSubview(phoneTF);
-    panel->addSubview(pwdTF);
-    view()->addSubview(panel);
+    const auto form = SessionForm::loginPanel(150, W, W - 50, weakSelf<TextFieldDelegate>());
+    phoneTF = form.phone;
+    pwdTF = form.password;
+    view()->addSubview(form.panel);
 
     const auto self = sharedSelf<LoginProViewController>();
     GoBtn = SessionForm::mainButton({20, 300, W - 40, 50}, "登录");

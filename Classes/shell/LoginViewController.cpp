@@ -31,29 +31,16 @@ void LoginViewController::buildForm() {
     const double W = view()->bounds().width();
     view()->addSubview(SessionForm::icon({W / 2 - 90, 80, 180, 60}, "logo"));
 
-    auto panel = std::make_shared<View>(Rect{0, 180, W, 120});
-    panel->setBackgroundColor(Color::white());
-    panel->addSubview(SessionForm::line({0, 0, W, 1}));
-    panel->addSubview(SessionForm::line({60, 60, W - 60, 1}));
-    panel->addSubview(SessionForm::line({0, 120, W, 1}));
-    panel->addSubview(SessionForm::icon({20, 17.5, 20, 25}, "shouji"));
-    panel->addSubview(SessionForm::icon({20, 77.5, 20, 25}, "denglumima"));
-    const auto delegate = weakSelf<TextFieldDelegate>();
-    auto phone =
-        SessionForm::field({60, 15, W - 80, 30}, "手机号", KeyboardType::NumbersAndPunctuation, delegate);
-    auto pwd = SessionForm::field({60, 75, W - 80, 30}, "登录密码", KeyboardType::NumbersAndPunctuation,
-                                  delegate, true);
-    panel->addSubview(phone);
-    panel->addSubview(pwd);
-    view()->addSubview(panel);
+    const auto form = SessionForm::loginPanel(180, W, W - 80, weakSelf<TextFieldDelegate>());
+    view()->addSubview(form.panel);
 
     auto button = SessionForm::mainButton({20, 330, W - 40, 50}, "登录");
     button->addTarget(sharedSelf<LoginViewController>(), &LoginViewController::loginAction,
                       ControlEvent::TouchUpInside);
     view()->addSubview(button);
 
-    phoneTF = phone;
-    pwdTF = pwd;
+    phoneTF = form.phone;
+    pwdTF = form.password;
     loginBtn = button;
 }
 

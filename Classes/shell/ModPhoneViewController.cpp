@@ -31,35 +31,26 @@ void ModPhoneViewController::viewDidLoad() {
 
 // The form as the interface file lays it out.
 void ModPhoneViewController::buildForm() {
-    const double W = view()->bounds().width();
     const auto delegate = weakSelf<TextFieldDelegate>();
     auto oldPhone = SessionForm::field({}, "请输入当前手机号", KeyboardType::NumberPad, delegate);
     auto newPhone = SessionForm::field({}, "请输入新手机号", KeyboardType::NumberPad, delegate);
     auto codeField = SessionForm::field({}, "请输入验证码", KeyboardType::NumberPad, delegate);
     auto pwd = SessionForm::field({}, "请输入登录密码", KeyboardType::ASCIICapable, delegate, true);
 
-    auto panel = SessionForm::rowsPanel(20, W, 4);
-    SessionForm::addRow(*panel, 0, "当前手机号", oldPhone);
-    SessionForm::addRow(*panel, 1, "新手机号", newPhone);
-    const Rect codeFrame = SessionForm::addRow(*panel, 2, "验证码", codeField, 115);
-    SessionForm::addRow(*panel, 3, "登录密码", pwd);
-
+    const auto form = SessionForm::addCodeForm(
+        *view(), {{"当前手机号", oldPhone}, {"新手机号", newPhone}, {"验证码", codeField}, {"登录密码", pwd}},
+        2);
     const auto self = sharedSelf<ModPhoneViewController>();
-    const auto code = SessionForm::addCodeButton(*panel, codeFrame);
-    code.button->addTarget(self, &ModPhoneViewController::getCodeAction, ControlEvent::TouchUpInside);
-    view()->addSubview(panel);
-
-    auto done = SessionForm::doneButton(*panel);
-    done->addTarget(self, &ModPhoneViewController::doneAction, ControlEvent::TouchUpInside);
-    view()->addSubview(done);
+    form.code.button->addTarget(self, &ModPhoneViewController::getCodeAction, ControlEvent::TouchUpInside);
+    form.done->addTarget(self, &ModPhoneViewController::doneAction, ControlEvent::TouchUpInside);
 
     oldPhoneTX = oldPhone;
     newPhoneTX = newPhone;
     verfiyCodeTX = codeField;
     oldPwdTX = pwd;
-    codeBtn = code.button;
-    timeLB = code.timeLabel;
-    doneBtn = done;
+    codeBtn = form.code.button;
+    timeLB = form.code.timeLabel;
+    doneBtn = form.done;
 }
 
 void ModPhoneViewController::viewDidDisappear(bool animated) {

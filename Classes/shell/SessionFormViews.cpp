@@ -105,6 +105,37 @@ std::shared_ptr<Button> doneButton(const View& panel) {
     return mainButton({20, panel.frame().maxY() + 30, panel.frame().width() - 40, 45}, "确定");
 }
 
+CodeForm addCodeForm(View& screenView, const std::vector<CaptionedField>& rows, size_t codeRow) {
+    auto panel = rowsPanel(20, screenView.bounds().width(), static_cast<int>(rows.size()));
+    Rect codeFieldFrame;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Rect frame = addRow(*panel, static_cast<int>(index), rows[index].caption, rows[index].field,
+                                  index == codeRow ? 115 : 15);
+        if (index == codeRow) codeFieldFrame = frame;
+    }
+    CodeForm form{addCodeButton(*panel, codeFieldFrame), doneButton(*panel)};
+    screenView.addSubview(panel);
+    screenView.addSubview(form.done);
+    return form;
+}
+
+LoginPanel loginPanel(double y, double width, double fieldWidth,
+                      const std::weak_ptr<TextFieldDelegate>& delegate) {
+    LoginPanel login{
+        std::make_shared<View>(Rect{0, y, width, 120}),
+        field({60, 15, fieldWidth, 30}, "手机号", KeyboardType::NumbersAndPunctuation, delegate),
+        field({60, 75, fieldWidth, 30}, "登录密码", KeyboardType::NumbersAndPunctuation, delegate, true)};
+    login.panel->setBackgroundColor(Color::white());
+    login.panel->addSubview(line({0, 0, width, 1}));
+    login.panel->addSubview(line({60, 60, width - 60, 1}));
+    login.panel->addSubview(line({0, 120, width, 1}));
+    login.panel->addSubview(icon({20, 17.5, 20, 25}, "shouji"));
+    login.panel->addSubview(icon({20, 77.5, 20, 25}, "denglumima"));
+    login.panel->addSubview(login.phone);
+    login.panel->addSubview(login.password);
+    return login;
+}
+
 AgreementOverlay agreementOverlay(const Rect& frame, const Rect& textFrame, const Rect& knownFrame) {
     AgreementOverlay overlay{std::make_shared<View>(frame), std::make_shared<Button>(knownFrame)};
     overlay.view->setBackgroundColor(Color::black().withAlpha(0.4));

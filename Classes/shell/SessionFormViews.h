@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Color.h"
@@ -61,6 +62,29 @@ CodeButton addCodeButton(platform::View& panel, const platform::Rect& codeFieldF
 
 // The wide "确定" button of the password forms, 30 points below their panel.
 std::shared_ptr<platform::Button> doneButton(const platform::View& panel);
+
+// The password forms that have a code sent: the captioned rows on a panel 20 points down
+// `screenView`, the code button beside the field of row `codeRow`, and "确定" beneath; all
+// added to `screenView`. The screen gives the buttons their actions.
+struct CaptionedField {
+    std::string caption;
+    std::shared_ptr<platform::TextField> field;
+};
+struct CodeForm {
+    CodeButton code;
+    std::shared_ptr<platform::Button> done;
+};
+CodeForm addCodeForm(platform::View& screenView, const std::vector<CaptionedField>& rows, size_t codeRow);
+
+// The login forms' white panel at `y`: the number and the password rows with their icons, the
+// fields `fieldWidth` wide and edited through `delegate`.
+struct LoginPanel {
+    std::shared_ptr<platform::View> panel;
+    std::shared_ptr<platform::TextField> phone;
+    std::shared_ptr<platform::TextField> password;
+};
+LoginPanel loginPanel(double y, double width, double fieldWidth,
+                      const std::weak_ptr<platform::TextFieldDelegate>& delegate);
 
 // The dimmed overlay the registration screens show their agreement in, hidden at first: the
 // text over its paper background at `textFrame`, and "知道了" at `knownFrame` (the screen gives

@@ -5,8 +5,6 @@
 #include <chrono>
 
 #include "Classes/shell/LoginProViewController.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "SessionTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -20,7 +18,7 @@ constexpr const char* kVerifyPath = "enter/verfiyMobile.htm";
 constexpr const char* kCodePath = "mobileCode/ios/forgot.htm";
 constexpr const char* kResetPath = "enter/resetPwd.htm";
 
-const Value kAccepted{{"success", 1}, {"msg", "ok"}};
+const Value kAccepted = sessiontest::accepted("ok");
 
 // The reset screen as the login screen opens it: the storyboard scene pushed over the login.
 struct ResetScreen {
@@ -28,8 +26,7 @@ struct ResetScreen {
         : login(std::make_shared<LoginProViewController>()),
           stack(std::make_shared<platform::NavigationController>(login)),
           app(scope.platform, stack) {
-        screen = platform::Storyboard::named(kMainStoryboard)
-                     ->instantiate<FindPwdViewController>(FindPwdViewController::kIdentifier);
+        screen = sessiontest::scene<FindPwdViewController>(FindPwdViewController::kIdentifier);
         stack->pushViewController(screen, false);
         app.runUntilIdle();
     }
@@ -124,7 +121,7 @@ TEST(FindPwdViewControllerTest, TheFieldsAreCheckedInOrderBeforeTheNewPasswordIs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kResetPath, platform::FakeHttpClient::Answer::ok("").after(5s));
+        sessiontest::answerLater(scope, kResetPath);
         ResetScreen reset(scope);
         reset.fill(c.mobile, c.code, c.pwd, c.again);
         ASSERT_TRUE(reset.app.tap("确定"));
@@ -159,7 +156,7 @@ TEST(FindPwdViewControllerTest, AnAcceptedResetGoesBackToTheLoginAndARefusedOneS
 
 TEST(FindPwdViewControllerTest, ReturnOnTheNewPasswordGoesToItsRepetitionAndReturnThereSubmits) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kResetPath, platform::FakeHttpClient::Answer::ok("").after(5s));
+    sessiontest::answerLater(scope, kResetPath);
     ResetScreen reset(scope);
     reset.fill(kMobile, "1234", "", "");
     EXPECT_TRUE(reset.screen->navigationItem().titleView());

@@ -58,11 +58,7 @@ struct LoginScreen {
 }  // namespace
 
 TEST(LoginProViewControllerTest, ChecksComeInOrderAndOnlyTheLengthOfThePasswordIsJudged) {
-    const struct {
-        const char* mobile;
-        const char* password;
-        const char* shown;  // "" when the request goes out
-    } cases[] = {
+    const sessiontest::TwoFieldCheck cases[] = {
         {"", "", "error:用户名有误！/mask"},
         {"", "123456", "error:用户名有误！/mask"},
         {"1", "12345", "error:密码至少为6位！/mask"},
@@ -70,21 +66,21 @@ TEST(LoginProViewControllerTest, ChecksComeInOrderAndOnlyTheLengthOfThePasswordI
         {"1", "123456", ""},          // no format check of the number here
         {"abc", "登录密码六位", ""},  // six characters, whatever their bytes
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.mobile) + " / " + c.password);
+    for (const auto& [mobile, password, shown] : cases) {
+        SCOPED_TRACE(std::string(mobile) + " / " + password);
         shelltest::ShellScope scope;
-        scope.platform.http().respond("enter/login.htm", FakeHttpClient::Answer::ok("").after(5s));
+        sessiontest::answerLater(scope, "enter/login.htm");
         LoginScreen login(scope);
-        login.logIn(c.mobile, c.password);
+        login.logIn(mobile, password);
         const auto requests = scope.platform.http().requestsTo("enter/login.htm");
-        if (*c.shown) {
-            EXPECT_EQ(hud(), c.shown);
+        if (*shown) {
+            EXPECT_EQ(hud(), shown);
             EXPECT_TRUE(requests.empty());
         } else {
             EXPECT_EQ(hud(), "spinner:登录中/mask");
             ASSERT_EQ(requests.size(), 1u);
-            EXPECT_EQ(requests[0].field("account"), c.mobile);
-            EXPECT_EQ(requests[0].field("pwd"), c.password);
+            EXPECT_EQ(requests[0].field("account"), mobile);
+            EXPECT_EQ(requests[0].field("pwd"), password);
         }
     }
 }

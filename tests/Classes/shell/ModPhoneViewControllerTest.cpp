@@ -8,13 +8,12 @@
 #include "Classes/shell/GestureStore.h"
 #include "Classes/shell/ModPwdViewController.h"
 #include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "SessionTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::Value;
 using sessiontest::hud;
+using sessiontest::scene;
 
 namespace {
 
@@ -22,12 +21,7 @@ constexpr const char* kOld = "13800000001";
 constexpr const char* kNew = "13900000002";
 constexpr const char* kCodePath = "mobileCode/ios/changeMobile.htm";
 constexpr const char* kUpdatePath = "account/updateMobile.htm";
-const Value kAccepted{{"success", 1}, {"msg", "修改成功"}};
-
-template <class Screen>
-std::shared_ptr<Screen> scene(const char* identifier) {
-    return platform::Storyboard::named(kMainStoryboard)->instantiate<Screen>(identifier);
-}
+const Value kAccepted = sessiontest::accepted("修改成功");
 
 struct ChangeScreen {
     explicit ChangeScreen(shelltest::ShellScope& scope)
@@ -108,7 +102,7 @@ TEST(ModPhoneViewControllerTest, TheChangeIsCheckedInOrderAndSentSigned) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kUpdatePath, platform::FakeHttpClient::Answer::ok("").after(5s));
+        sessiontest::answerLater(scope, kUpdatePath);
         ChangeScreen change(scope);
         change.fill(c.oldMobile, c.newMobile, c.code, c.pwd);
         ASSERT_TRUE(change.app().tap("确定"));
@@ -160,7 +154,7 @@ TEST(ModPhoneViewControllerTest, AnAcceptedChangeMovesTheSessionAndTheGestureEnt
     EXPECT_EQ(defaults.stringForKey(SessionKey::loginToken), "L-1");
 
     // The next password change names the user by the new number.
-    http.respond("account/changePwd.htm", platform::FakeHttpClient::Answer::ok("").after(5s));
+    sessiontest::answerLater(scope, "account/changePwd.htm");
     auto modify = scene<ModPwdViewController>(ModPwdViewController::kIdentifier);
     change.pushed.stack->pushViewController(modify, false);
     change.app().runUntilIdle();

@@ -13,6 +13,7 @@
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
 using platform::Value;
+using sessiontest::accepted;
 using sessiontest::hud;
 using sessiontest::PushedScreen;
 
@@ -63,10 +64,6 @@ struct RegisterScreen {
     std::shared_ptr<RegisterProViewController> screen;
     PushedScreen pushed;
 };
-
-Value registered(const Value& msg) {
-    return Value{{"success", 1}, {"msg", msg}};
-}
 
 }  // namespace
 
@@ -149,25 +146,21 @@ TEST(RegisterProViewControllerTest, TheCountdownStopsWhenTheScreenGoesAway) {
 }
 
 TEST(RegisterProViewControllerTest, ChecksOfTheCodeAndThePasswordComeInOrder) {
-    const struct {
-        const char* code;
-        const char* password;
-        const char* shown;  // "" when the registration goes out
-    } cases[] = {
+    const sessiontest::TwoFieldCheck cases[] = {
         {"", "", "error:验证码有误！/mask"},
         {"123", "123456", "error:验证码有误！/mask"},
         {"1234", "12345", "error:密码至少为6位！/mask"},
         {"1234", "123456", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " / " + c.password);
+    for (const auto& [code, password, shown] : cases) {
+        SCOPED_TRACE(std::string(code) + " / " + password);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kRegisterPath, FakeHttpClient::Answer::ok("").after(5s));
+        sessiontest::answerLater(scope, kRegisterPath);
         RegisterScreen form(scope);
-        form.fill(c.code, c.password);
+        form.fill(code, password);
         ASSERT_TRUE(form.app().tap("同意协议并注册"));
-        EXPECT_EQ(hud(), *c.shown ? c.shown : "spinner:注册中/mask");
-        EXPECT_EQ(scope.platform.http().requestsTo(kRegisterPath).size(), *c.shown ? 0u : 1u);
+        EXPECT_EQ(hud(), *shown ? shown : "spinner:注册中/mask");
+        EXPECT_EQ(scope.platform.http().requestsTo(kRegisterPath).size(), *shown ? 0u : 1u);
     }
 }
 
@@ -175,7 +168,7 @@ TEST(RegisterProViewControllerTest, TheRegistrationSendsTheAgreementTheInviterAn
     for (const std::string inviter : {"", "13800000001"}) {
         SCOPED_TRACE(inviter);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kRegisterPath, FakeHttpClient::Answer::ok("").after(5s));
+        sessiontest::answerLater(scope, kRegisterPath);
         RegisterScreen form(scope);
         form.fill("1234", "jj123456", inviter);
         ASSERT_TRUE(form.app().tap("同意协议并注册"));
@@ -208,7 +201,7 @@ TEST(RegisterProViewControllerTest, ARegistrationLogsTheNewUserInAndPresentsTheS
         SCOPED_TRACE(c.msg.dump());
         shelltest::ShellScope scope;
         auto& http = scope.platform.http();
-        http.respond(kRegisterPath, shelltest::envelope(registered(c.msg)).after(1s));
+        http.respond(kRegisterPath, shelltest::envelope(accepted(c.msg)).after(1s));
         http.respond(kLoginPath, shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-new")).after(1s));
         RegisterScreen form(scope);
         form.fill("1234", "jj123456");
@@ -247,7 +240,7 @@ TEST(RegisterProViewControllerTest, RefusalsOfTheRegistrationAndOfItsLoginStoreN
     }
     {
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kRegisterPath, shelltest::envelope(registered(Value::object())));
+        scope.platform.http().respond(kRegisterPath, shelltest::envelope(accepted(Value::object())));
         scope.platform.http().respond(kLoginPath,
                                       shelltest::envelope(sessiontest::refusal("用户名或密码错误")));
         RegisterScreen form(scope);
@@ -263,7 +256,7 @@ TEST(RegisterProViewControllerTest, RefusalsOfTheRegistrationAndOfItsLoginStoreN
 TEST(RegisterProViewControllerTest, OneRegistrationAtATimeFromTheTapToTheEndOfItsLogin) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kRegisterPath, shelltest::envelope(registered(Value::object())).after(1s));
+    http.respond(kRegisterPath, shelltest::envelope(accepted(Value::object())).after(1s));
     http.respond(kLoginPath, shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-7")).after(10s));
     RegisterScreen form(scope);
     form.fill("1234", "jj123456");

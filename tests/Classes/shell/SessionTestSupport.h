@@ -1,15 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ViewController.h"
 #include "ShellTestSupport.h"
 
@@ -52,6 +55,31 @@ inline platform::Value loginAnswer(const std::string& mobile, const std::string&
 
 inline platform::Value refusal(const std::string& text) {
     return platform::Value{{"success", 0}, {"msg", text}};
+}
+
+inline platform::Value accepted(const platform::Value& msg) {
+    return platform::Value{{"success", 1}, {"msg", msg}};
+}
+
+// Requests to `path` stay on their way for five seconds of the manual clock, so that a test
+// sees the screen while its request is out.
+inline void answerLater(shelltest::ShellScope& scope, const std::string& path) {
+    scope.platform.http().respond(path,
+                                  platform::FakeHttpClient::Answer::ok("").after(std::chrono::seconds(5)));
+}
+
+// A case of a two-field form's checks: the two texts, and what the HUD shows ("" when the
+// request goes out).
+struct TwoFieldCheck {
+    const char* first;
+    const char* second;
+    const char* shown;
+};
+
+// A scene of the storyboard "Main", as the app makes it.
+template <class Screen>
+std::shared_ptr<Screen> scene(const char* identifier) {
+    return platform::Storyboard::named(kMainStoryboard)->instantiate<Screen>(identifier);
 }
 
 // A screen pushed onto a tab's navigation stack (opaque bar) over another one, shown in a
