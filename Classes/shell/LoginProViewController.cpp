@@ -103,16 +103,3 @@ void LoginProViewController::clickAct() {
     phoneTF->resignFirstResponder();
     pwdTF->resignFirstResponder();
 }
-
-void LoginProViewController::textFieldDidBeginEditing(TextField& field) {
-    lift.textFieldDidBeginEditing(*view(), field);
-}
-
-void LoginProViewController::textFieldDidEndEditing(TextField& field) {
-    lift.textFieldDidEndEditing(*view(), field);
-}
-
-bool LoginProViewController::textFieldShouldReturn(TextField& field) {
-    field.resignFirstResponder();
-    return true;
-}

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/shell/KeyboardLift.h"
+#include "Classes/shell/LiftingTextFieldDelegate.h"
 #include "Classes/shell/LoginRequest.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
@@ -14,7 +14,7 @@
 // and to the registration.
 //
 // Screens that need a session push a new one with nothing set on it; it never pops itself.
-class LoginProViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class LoginProViewController : public platform::ViewController, public LiftingTextFieldDelegate {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -31,14 +31,8 @@ public:
     // A tap on the background puts the keyboard away.
     void clickAct();
 
-    // TextFieldDelegate: the keyboard lift, and the return key puts the keyboard away.
-    void textFieldDidBeginEditing(platform::TextField& field) override;
-    void textFieldDidEndEditing(platform::TextField& field) override;
-    bool textFieldShouldReturn(platform::TextField& field) override;
-
-    const KeyboardLift& keyboardLift() const { return lift; }
-
 private:
+    platform::View& liftedView() override { return *view(); }
     void styleNavigationBar();
     void didLogin();
 
@@ -47,6 +41,5 @@ private:
     std::shared_ptr<platform::Button> GoBtn;
     std::shared_ptr<platform::Button> forgotBtn;
     std::shared_ptr<platform::Button> registerBtn;
-    KeyboardLift lift;  // prewTag, prewMoveY
     LoginRequest login{platform::HUDMaskType::Black};
 };

@@ -159,16 +159,3 @@ void RegisterProViewController::yanjingBtnClick() {
 void RegisterProViewController::clickAct() {
     for (const auto& field : {phoneTF, yanzhengTF, pwdTF, yaoqingTF}) field->resignFirstResponder();
 }
-
-void RegisterProViewController::textFieldDidBeginEditing(TextField& field) {
-    lift.textFieldDidBeginEditing(*view(), field);
-}
-
-void RegisterProViewController::textFieldDidEndEditing(TextField& field) {
-    lift.textFieldDidEndEditing(*view(), field);
-}
-
-bool RegisterProViewController::textFieldShouldReturn(TextField& field) {
-    field.resignFirstResponder();
-    return true;
-}

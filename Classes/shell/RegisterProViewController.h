@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/KeyboardLift.h"
+#include "Classes/shell/LiftingTextFieldDelegate.h"
 #include "Classes/shell/RegistrationRequest.h"
 #include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
@@ -16,7 +16,7 @@
 // registration gift over everything that shows; "跳过" presents a plain one. The screen that
 // pushed it stays beneath; it never pops itself.
 class RegisterProViewController : public platform::ViewController,
-                                  public platform::TextFieldDelegate,
+                                  public LiftingTextFieldDelegate,
                                   public SmsCodeSender {
 public:
     void viewDidLoad() override;
@@ -39,12 +39,8 @@ public:
     // A tap on the background puts the keyboard away.
     void clickAct();
 
-    // TextFieldDelegate: the keyboard lift, and the return key puts the keyboard away.
-    void textFieldDidBeginEditing(platform::TextField& field) override;
-    void textFieldDidEndEditing(platform::TextField& field) override;
-    bool textFieldShouldReturn(platform::TextField& field) override;
-
 private:
+    platform::View& liftedView() override { return *view(); }
     void buildForm(double W);
     void buildAgreement(double W, double H);
     void didLogin(const RegistrationRequest::Gift& gift);
@@ -60,6 +56,5 @@ private:
     std::shared_ptr<platform::Button> xieyiBtn;
     std::shared_ptr<platform::Button> loginBtn;
     std::shared_ptr<platform::View> xieyiView;
-    KeyboardLift lift;  // prewTag, prewMoveY
     RegistrationRequest registration{{platform::HUDMaskType::Black, true}};
 };

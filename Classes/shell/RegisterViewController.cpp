@@ -152,16 +152,3 @@ void RegisterViewController::knownAction() {
 void RegisterViewController::popAction() {
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
-
-void RegisterViewController::textFieldDidBeginEditing(TextField& field) {
-    lift.textFieldDidBeginEditing(*view(), field);
-}
-
-void RegisterViewController::textFieldDidEndEditing(TextField& field) {
-    lift.textFieldDidEndEditing(*view(), field);
-}
-
-bool RegisterViewController::textFieldShouldReturn(TextField& field) {
-    field.resignFirstResponder();
-    return true;
-}

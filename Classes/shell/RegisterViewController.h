@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/shell/BaseViewController.h"
-#include "Classes/shell/KeyboardLift.h"
+#include "Classes/shell/LiftingTextFieldDelegate.h"
 #include "Classes/shell/RegistrationRequest.h"
 #include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
@@ -17,7 +17,7 @@
 // agreement box that is sent as the agreement flag. After the registration and its automatic
 // login it pushes the older home container with the registration's flags.
 class RegisterViewController : public BaseViewController,
-                               public platform::TextFieldDelegate,
+                               public LiftingTextFieldDelegate,
                                public platform::ScrollViewDelegate,
                                public SmsCodeSender {
 public:
@@ -42,12 +42,8 @@ public:
     // "1" while the agreement box is ticked, "0" when not; sent with the registration.
     const std::string& isAgree() const { return isAgree_; }
 
-    // TextFieldDelegate: the keyboard lift, and the return key puts the keyboard away.
-    void textFieldDidBeginEditing(platform::TextField& field) override;
-    void textFieldDidEndEditing(platform::TextField& field) override;
-    bool textFieldShouldReturn(platform::TextField& field) override;
-
 private:
+    platform::View& liftedView() override { return *view(); }
     void buildForm(double W);
     void buildAgreement(double W, double H);
     void didLogin(const RegistrationRequest::Gift& gift);
@@ -64,6 +60,5 @@ private:
     std::shared_ptr<platform::Button> xieyiBtn;
     std::shared_ptr<platform::View> xieyiView;
     std::string isAgree_ = "1";
-    KeyboardLift lift;  // prewTag, prewMoveY
     RegistrationRequest registration{{platform::HUDMaskType::None, false}};
 };
