@@ -33,11 +33,10 @@ struct ResetScreen {
 
     void fill(const std::string& mobile, const std::string& code, const std::string& pwd,
               const std::string& again) {
-        for (const auto& [placeholder, text] :
-             {std::pair{"请输入手机号", mobile}, std::pair{"请输入验证码", code},
-              std::pair{"请输入新密码", pwd}, std::pair{"请再次输入新密码", again}}) {
-            app.findTextField(placeholder)->setText(text);
-        }
+        sessiontest::fill(app, {{"请输入手机号", mobile},
+                                {"请输入验证码", code},
+                                {"请输入新密码", pwd},
+                                {"请再次输入新密码", again}});
     }
 
     bool counting() { return !app.shows("获取验证码"); }
@@ -105,30 +104,24 @@ TEST(FindPwdViewControllerTest, TheCountdownStartsOnlyOnceTheCodeWasSent) {
 }
 
 TEST(FindPwdViewControllerTest, TheFieldsAreCheckedInOrderBeforeTheNewPasswordIsSent) {
-    const struct {
-        const char* mobile;
-        const char* code;
-        const char* pwd;
-        const char* again;
-        const char* shown;  // "" when the reset goes out
-    } cases[] = {
+    const sessiontest::FourFieldCheck cases[] = {
         {"1380000000", "1234", "abc123", "abc123", "error:手机号码有误！"},
         {kMobile, "123", "abc123", "abc123", "error:验证码有误！"},
         {kMobile, "1234", "abc12", "abc12", "error:密码至少为6位！"},
         {kMobile, "1234", "abc123", "abc124", "error:两次密码不一致！"},
         {kMobile, "1234", "abc123", "abc123", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
+    for (const auto& [mobile, code, pwd, again, shown] : cases) {
+        SCOPED_TRACE(shown);
         shelltest::ShellScope scope;
         sessiontest::answerLater(scope, kResetPath);
         ResetScreen reset(scope);
-        reset.fill(c.mobile, c.code, c.pwd, c.again);
+        reset.fill(mobile, code, pwd, again);
         ASSERT_TRUE(reset.app.tap("确定"));
-        EXPECT_EQ(hud(), c.shown);
+        EXPECT_EQ(hud(), shown);
         const auto requests = scope.platform.http().requestsTo(kResetPath);
-        ASSERT_EQ(requests.size(), *c.shown ? 0u : 1u);
-        if (!*c.shown) {
+        ASSERT_EQ(requests.size(), *shown ? 0u : 1u);
+        if (!*shown) {
             EXPECT_EQ(requests[0].field("newPwd"), "abc123");
             EXPECT_EQ(requests[0].field("renewPwd"), "abc123");
             EXPECT_EQ(requests[0].field("mobile"), kMobile);

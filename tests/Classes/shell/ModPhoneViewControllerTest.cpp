@@ -31,10 +31,10 @@ struct ChangeScreen {
 
     void fill(const std::string& oldMobile, const std::string& newMobile, const std::string& code = "",
               const std::string& pwd = "") {
-        app().findTextField("请输入当前手机号")->setText(oldMobile);
-        app().findTextField("请输入新手机号")->setText(newMobile);
-        app().findTextField("请输入验证码")->setText(code);
-        app().findTextField("请输入登录密码")->setText(pwd);
+        sessiontest::fill(app(), {{"请输入当前手机号", oldMobile},
+                                  {"请输入新手机号", newMobile},
+                                  {"请输入验证码", code},
+                                  {"请输入登录密码", pwd}});
     }
 
     std::shared_ptr<ModPhoneViewController> screen;
@@ -86,32 +86,26 @@ TEST(ModPhoneViewControllerTest, ARefusedCodeLeavesTheButtonAndStartsNoCountdown
 }
 
 TEST(ModPhoneViewControllerTest, TheChangeIsCheckedInOrderAndSentSigned) {
-    const struct {
-        const char* oldMobile;
-        const char* newMobile;
-        const char* code;
-        const char* pwd;
-        const char* shown;
-    } cases[] = {
+    const sessiontest::FourFieldCheck cases[] = {
         {kOld, "1390000000", "1234", "jj123456", "error:手机号码有误！"},
         {kOld, kNew, "123", "jj123456", "error:验证码有误！"},
         {kOld, kNew, "1234", "jj123", "error:密码至少为6位！"},
         {kOld, kOld, "1234", "jj123456", ""},  // the same number is not checked again here
         {kOld, kNew, "1234", "jj123456", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
+    for (const auto& [oldMobile, newMobile, code, pwd, shown] : cases) {
+        SCOPED_TRACE(shown);
         shelltest::ShellScope scope;
         sessiontest::answerLater(scope, kUpdatePath);
         ChangeScreen change(scope);
-        change.fill(c.oldMobile, c.newMobile, c.code, c.pwd);
+        change.fill(oldMobile, newMobile, code, pwd);
         ASSERT_TRUE(change.app().tap("确定"));
-        EXPECT_EQ(hud(), c.shown);
+        EXPECT_EQ(hud(), shown);
         const auto requests = scope.platform.http().requestsTo(kUpdatePath);
-        ASSERT_EQ(requests.size(), *c.shown ? 0u : 1u);
-        if (!*c.shown) {
-            EXPECT_EQ(requests[0].field("oldMobile"), c.oldMobile);
-            EXPECT_EQ(requests[0].field("newMobile"), c.newMobile);
+        ASSERT_EQ(requests.size(), *shown ? 0u : 1u);
+        if (!*shown) {
+            EXPECT_EQ(requests[0].field("oldMobile"), oldMobile);
+            EXPECT_EQ(requests[0].field("newMobile"), newMobile);
             EXPECT_EQ(requests[0].field("mobileVerfiyCode"), "1234");
             EXPECT_EQ(requests[0].field("loginPwd"), "jj123456");
             EXPECT_EQ(requests[0].field("sign")->size(), 32u);  // computed, not the placeholder

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/shell/MainNavigationController.h"
@@ -75,6 +76,21 @@ struct TwoFieldCheck {
     const char* second;
     const char* shown;
 };
+
+// The same for the four-field password forms.
+struct FourFieldCheck {
+    const char* first;
+    const char* second;
+    const char* third;
+    const char* fourth;
+    const char* shown;
+};
+
+// Puts each text into the field with its placeholder, as a paste would (no typing events).
+inline void fill(platform::testing::ScreenDriver& app,
+                 std::initializer_list<std::pair<const char*, std::string>> textsByPlaceholder) {
+    for (const auto& [placeholder, text] : textsByPlaceholder) app.findTextField(placeholder)->setText(text);
+}
 
 // A scene of the storyboard "Main", as the app makes it.
 template <class Screen>
