@@ -6,6 +6,7 @@
 #include "Classes/common/BlurView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/net/ResponseEnvelope.h"
 #include "Classes/shell/GestureStore.h"
 #include "Classes/shell/GestureViewController.h"
 #include "Classes/shell/LaunchProViewController.h"
@@ -91,7 +92,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
 
     // Requests made before a login carry a default token. The answer is not awaited.
     APISDK::getTokenCallback([](const ApiResult& result) {
-        if (!result.isDictionary() || !result.dictionary()["success"].boolValue()) {
+        if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) {
             Log::info("default token not received");
         }
     });

@@ -2,6 +2,7 @@
 
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
 #include "Classes/shell/LoginSession.h"
 #include "Classes/shell/SessionAnswers.h"
 #include "Classes/shell/SessionChecks.h"
@@ -30,14 +31,13 @@ void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>
     loginGate.leave();
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ValueRef answer = result.dictionary();
-    // An answer that cannot be read as a login is a refusal, never a login.
-    if (!answer["msg"].isDictionary()) {
+    // An answer that cannot be read as a login is a refusal, never a login, and says so.
+    if (!answer["msg"].isDictionary() || !ResponseEnvelope::succeeded(answer)) {
         const ValueRef msg = answer["msg"];
         return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
                                                                   : std::string(NetConnection::kSystemBusy));
     }
     ProgressHUD::dismiss();
-    if (!answer["success"].boolValue()) return;
     LoginSession::storeLoginAnswer(answer);
     loggedIn();
 }

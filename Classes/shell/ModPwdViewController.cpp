@@ -2,6 +2,7 @@
 
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
 #include "Classes/shell/SessionFormViews.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/ViewControllerAdditions.h"
@@ -64,7 +65,7 @@ void ModPwdViewController::doneAction() {
 
 void ModPwdViewController::didModify(const ApiResult& result) {
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
-    if (!result.dictionary()["success"].boolValue()) {
+    if (!ResponseEnvelope::succeeded(result.dictionary())) {
         return ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
     }
     ProgressHUD::showSuccessWithStatus("修改成功");

@@ -2,6 +2,7 @@
 
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
 #include "Classes/shell/LoginSession.h"
 #include "Classes/shell/SessionAnswers.h"
 #include "Classes/shell/SessionChecks.h"
@@ -56,8 +57,7 @@ void RegistrationRequest::didLogin(const ApiResult& result, const Gift& gift, co
     // Registered either way: after a refusal the user can log in on the login screen.
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo, style_.mask);
     const ValueRef answer = result.dictionary();
-    if (!answer["success"].boolValue()) return;
-    if (!LoginSession::storeLoginAnswer(answer)) {
+    if (!ResponseEnvelope::succeeded(answer) || !LoginSession::storeLoginAnswer(answer)) {
         return SessionAnswer::showError(std::string(NetConnection::kSystemBusy), style_.mask);
     }
     loggedIn(gift);

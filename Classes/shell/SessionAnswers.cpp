@@ -1,6 +1,7 @@
 #include "Classes/shell/SessionAnswers.h"
 
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
 
 using platform::HUDMaskType;
 using platform::ProgressHUD;
@@ -16,7 +17,7 @@ bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& un
         showError(result.error().errorInfo, mask);
         return false;
     }
-    if (!result.dictionary()["success"].boolValue()) {
+    if (!ResponseEnvelope::succeeded(result.dictionary())) {
         showError(unreadable, mask);
         return false;
     }

@@ -202,6 +202,22 @@ TEST(LoginProViewControllerTest, AnAnswerWhoseMsgIsNoDictionaryIsARefusalNotALog
     EXPECT_TRUE(login.app().presentedControllers().empty());
 }
 
+TEST(LoginProViewControllerTest, ALoginShapedAnswerWithoutASuccessOfOneIsARefusalTheUserSees) {
+    for (const Value& success : {Value(2), Value(), Value("-1")}) {
+        SCOPED_TRACE(success.dump());
+        shelltest::ShellScope scope;
+        Value answer{{"msg", Value{{"token", "t-1"}, {"loginName", "jj"}}}};
+        if (!success.is_null()) answer["success"] = success;
+        scope.platform.http().respond("enter/login.htm", shelltest::envelope(answer));
+        LoginScreen login(scope);
+        login.logIn(kMobile, "jj123456");
+
+        EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
+        EXPECT_FALSE(scope.platform.defaults().objectForKey(SessionKey::loginToken));
+        EXPECT_TRUE(login.app().presentedControllers().empty());
+    }
+}
+
 TEST(LoginProViewControllerTest, OneLoginAtATimeUntilItsAnswerOrTheTransportsFailure) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
