@@ -9,12 +9,13 @@ using namespace platform;
 
 void useDarkNavigationBar(ViewController& screen) {
     screen.navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    if (auto navigation = screen.navigationController()) {
-        auto& bar = navigation->navigationBar();
-        bar.setBarTintColor(Color::black());
-        bar.setTintColor(Color::white());
-        TextAttributes title;
-        title.foregroundColor = Color::white();
-        bar.setTitleTextAttributes(title);
-    }
+    if (auto navigation = screen.navigationController()) styleDarkNavigationBar(navigation->navigationBar());
+}
+
+void styleDarkNavigationBar(NavigationBar& bar) {
+    bar.setBarTintColor(Color::black());
+    bar.setTintColor(Color::white());
+    TextAttributes title;
+    title.foregroundColor = Color::white();
+    bar.setTitleTextAttributes(title);
 }

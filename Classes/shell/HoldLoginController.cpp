@@ -1,5 +1,6 @@
 #include "Classes/shell/HoldLoginController.h"
 
+#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/shell/LoginProViewController.h"
 #include "Classes/shell/RegisterProViewController.h"
 #include "Platform/UIKit/Button.h"
@@ -45,15 +46,7 @@ void HoldLoginController::viewDidLoad() {
 
 void HoldLoginController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
-    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    auto navigation = navigationController();
-    if (!navigation) return;
-    auto& bar = navigation->navigationBar();
-    bar.setBarTintColor(Color::black());
-    bar.setTintColor(Color::white());
-    TextAttributes title;
-    title.foregroundColor = Color::white();
-    bar.setTitleTextAttributes(title);
+    useDarkNavigationBar(*this);
 }
 
 void HoldLoginController::loginAcion() {

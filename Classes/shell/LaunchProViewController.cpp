@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/shell/LoginProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/RegisterProViewController.h"
@@ -12,19 +13,6 @@
 #include "Platform/UIKit/StatusBar.h"
 
 using namespace platform;
-
-namespace {
-
-// The dark bar the screens pushed from here show: black, white items and title.
-void styleBar(NavigationBar& bar) {
-    bar.setBarTintColor(Color::black());
-    bar.setTintColor(Color::white());
-    TextAttributes title;
-    title.foregroundColor = Color::white();
-    bar.setTitleTextAttributes(title);
-}
-
-}  // namespace
 
 void LaunchProViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -90,11 +78,8 @@ void LaunchProViewController::viewDidLoad() {
 
 void LaunchProViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    auto navigation = navigationController();
-    if (!navigation) return;
-    styleBar(navigation->navigationBar());
-    navigation->setNavigationBarHidden(true);
+    useDarkNavigationBar(*this);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
 }
 
 void LaunchProViewController::viewWillDisappear(bool animated) {

@@ -66,6 +66,16 @@ void expectOutcome(DetailFixture& f, const Purchase& p) {
     EXPECT_EQ(f.app->shows(kSetPassword), p.outcome == Outcome::TradePasswordDialog);
 }
 
+// A verified, logged-in user on the page of a claim that needs an invitation code.
+void openClaimNeedingACode(DetailFixture& f) {
+    Value claim = claimMsg();
+    claim["hasInvitationCode"] = "1";
+    f.answerClaim(claim);
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+}
+
 }  // namespace
 
 TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
@@ -158,12 +168,7 @@ TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
 
 TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     DetailFixture f;
-    Value claim = claimMsg();
-    claim["hasInvitationCode"] = "1";
-    f.answerClaim(claim);
-    f.answerAccount(verifiedAccount());
-    f.logIn();
-    f.open();
+    openClaimNeedingACode(f);
     f.page->touziTX->setText("50");  // too little: not checked before the code
     f.tapBuy();
     ASSERT_TRUE(f.app->shows("请输入产品的抢购邀请码"));
@@ -228,12 +233,7 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
 
 TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {
     DetailFixture f;
-    Value claim = claimMsg();
-    claim["hasInvitationCode"] = "1";
-    f.answerClaim(claim);
-    f.answerAccount(verifiedAccount());
-    f.logIn();
-    f.open();
+    openClaimNeedingACode(f);
     f.page->touziTX->setText("500");
 
     // A refusal without a reason reads as busy, not "(null)".
@@ -269,12 +269,7 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
 
 TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinner) {
     DetailFixture f;
-    Value claim = claimMsg();
-    claim["hasInvitationCode"] = "1";
-    f.answerClaim(claim);
-    f.answerAccount(verifiedAccount());
-    f.logIn();
-    f.open();
+    openClaimNeedingACode(f);
     f.page->touziTX->setText("500");
     f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
     f.tapBuy();
