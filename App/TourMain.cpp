@@ -5,13 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "App/ClientProgram.h"
-#include "App/TourRunner.h"
-#include "App/TourScript.h"
-#include "Classes/common/WidgetGalleryViewController.h"
+#include "App/TourProgram.h"
 #include "Platform/Foundation/Config.h"
-#include "Platform/Foundation/RunLoop.h"
-#include "Platform/UIKit/Application.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -20,15 +15,7 @@ int main(int argc, char** argv) {
         const ProgramArguments arguments = ProgramArguments::parse(argc, argv);
         const TourScript script = TourScript::load(arguments.tour.empty() ? JJ_DEFAULT_TOUR : arguments.tour);
         const std::filesystem::path out = arguments.out.empty() ? "tour-shots" : arguments.out;
-        std::filesystem::create_directories(out);
-
-        ClientProgram program(arguments, argc, argv);
-        // The debug page of the app's widgets, which tours open by its scene name.
-        WidgetGalleryViewController::registerScene();
-        program.launch();
-        TourRunner runner(
-            program.renderer(), program.http(), [&program] { return program.shownWindow(); }, out);
-        const TourRunner::Result result = runner.run(script, arguments.strict);
+        const TourRunner::Result result = playTour(arguments, argc, argv, script, out);
 
         std::cout << "tour " << script.name << ": " << result.snapshots.size() << " snapshots in "
                   << std::filesystem::absolute(out).string() << "\n";
@@ -36,7 +23,6 @@ int main(int argc, char** argv) {
         if (!result.skipped.empty())
             std::cout << "  (" << result.skipped.size()
                       << " optional steps skipped: their screens are not there)\n";
-        program.shutdown();
         return 0;
     } catch (const platform::ConfigError& error) {
         std::cerr << "tour: " << error.what() << "\n";

@@ -1,0 +1,48 @@
+// The repository's default tour played on the whole client against the local Sandbox, started
+// as the `tour` program starts it. Its steps find their screens by what those show, so a screen
+// that changes under the tour fails here instead of leaving a snapshot of the wrong screen.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "App/ProgramArguments.h"
+#include "App/TourProgram.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "support/LiveSandbox.h"
+
+namespace {
+
+TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
+    platform::testing::PlatformTestScope scope;
+    testsupport::LiveSandbox live;
+    // Background work runs on its own thread, as in the program.
+    platform::DispatchQueue::installGlobal(platform::DispatchQueue::makeThreaded("global"));
+
+    const char* source = std::getenv("JJ_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const TourScript script = TourScript::load(std::filesystem::path(source) / "App/tours/default.json");
+    const std::string config = live.server().configFile().string();
+    const std::string home = scope.home().string();
+    const std::array<const char*, 5> argv = {"tour", "--config", config.c_str(), "--home", home.c_str()};
+    const ProgramArguments arguments = ProgramArguments::parse(int(argv.size()), argv.data());
+    const std::filesystem::path out = scope.home() / "tour";
+
+    const TourRunner::Result result = playTour(arguments, int(argv.size()), argv.data(), script, out);
+
+    EXPECT_THAT(result.skipped, ::testing::IsEmpty());
+    size_t snapshots = 0;
+    for (const TourStep& step : script.steps) {
+        if (step.kind != TourStep::Kind::Snapshot) continue;
+        ++snapshots;
+        const std::filesystem::path path = out / (step.text + ".png");
+        EXPECT_TRUE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0) << path;
+    }
+    EXPECT_EQ(result.snapshots.size(), snapshots);
+}
+
+}  // namespace
