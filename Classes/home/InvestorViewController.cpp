@@ -89,9 +89,8 @@ void InvestorViewController::didReceivePage(uint64_t generation, int32_t page, b
                                             const ApiResult& result) {
     const std::vector<ClaimBidLog>* bids = result.records<ClaimBidLog>();
     const bool current = generation == generation_ && (refresh || page == pageNum);
-    if (current && bids && (refresh || !bids->empty())) {
+    if (current && bids && !bids->empty()) {
         if (refresh) {
-            // Even an empty first page replaces the rows: they are no longer the claim's.
             productList = *bids;
             pageNum = 1;
         } else {

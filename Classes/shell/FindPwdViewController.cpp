@@ -51,11 +51,6 @@ void FindPwdViewController::buildForm() {
     doneBtn = form.done;
 }
 
-void FindPwdViewController::viewDidDisappear(bool animated) {
-    ViewController::viewDidDisappear(animated);
-    countdown.stop();
-}
-
 void FindPwdViewController::getCodeAction() {
     const std::string mobile = textOf(phoneTX);
     if (utf16Length(mobile) != 11) return SessionAnswer::showError("手机号码有误");

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kIdentifier = "FindPwdViewController";
 
     void viewDidLoad() override;
-    void viewDidDisappear(bool animated) override;
 
     // The code button: checks the number with the server, then has the code sent.
     void getCodeAction();

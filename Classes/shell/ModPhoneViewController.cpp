@@ -53,11 +53,6 @@ void ModPhoneViewController::buildForm() {
     doneBtn = form.done;
 }
 
-void ModPhoneViewController::viewDidDisappear(bool animated) {
-    BaseViewController::viewDidDisappear(animated);
-    countdown.stop();
-}
-
 void ModPhoneViewController::getCodeAction() {
     const std::string oldMobile = textOf(oldPhoneTX);
     const std::string newMobile = textOf(newPhoneTX);

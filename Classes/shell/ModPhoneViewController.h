@@ -27,7 +27,6 @@ public:
     static constexpr const char* kSignPlaceholder = "sign";
 
     void viewDidLoad() override;
-    void viewDidDisappear(bool animated) override;
 
     // The code button: checks the two numbers, then has a code sent to the new one.
     void getCodeAction();

@@ -106,12 +106,6 @@ void RegisterProViewController::buildAgreement(double W, double H) {
     view()->addSubview(xieyiView);
 }
 
-void RegisterProViewController::viewDidDisappear(bool animated) {
-    ViewController::viewDidDisappear(animated);
-    // No countdown runs behind the user's back: on return the button is there again.
-    countdown.stop();
-}
-
 void RegisterProViewController::getVerfiyCodeAction() {
     if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误", kMask);
     requestCode(weakSelf<RegisterProViewController>(), &APISDK::getVerifyCode, phoneTF->text(),

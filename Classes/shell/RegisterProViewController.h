@@ -20,7 +20,6 @@ class RegisterProViewController : public platform::ViewController,
                                   public SmsCodeSender {
 public:
     void viewDidLoad() override;
-    void viewDidDisappear(bool animated) override;
 
     // "点击获取": an SMS code to the number, with the 60-second wait before the next one.
     void getVerfiyCodeAction();

@@ -108,11 +108,6 @@ void RegisterViewController::viewWillAppear(bool animated) {
     if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
-void RegisterViewController::viewDidDisappear(bool animated) {
-    BaseViewController::viewDidDisappear(animated);
-    countdown.stop();
-}
-
 void RegisterViewController::getVerfiyCodeAction() {
     if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误");
     requestCode(weakSelf<RegisterViewController>(), &APISDK::getVerifyCode, phoneTF->text(),

@@ -25,7 +25,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
     // "点击获取": an SMS code to the number, with the 60-second wait before the next one.
     void getVerfiyCodeAction();

@@ -18,7 +18,9 @@ bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& un
         return false;
     }
     if (!ResponseEnvelope::succeeded(result.dictionary())) {
-        showError(unreadable, mask);
+        // The server's own reason when it gives one.
+        const platform::ValueRef msg = result.dictionary()["msg"];
+        showError(platform::isTrueString(msg) ? msg.text() : unreadable, mask);
         return false;
     }
     return true;

@@ -117,10 +117,10 @@ TEST(InvestorViewControllerTest, RefreshReplacesTheRowsAndAFailedRefreshKeepsThe
     EXPECT_EQ(mobiles.size(), 15u) << "no bid shows twice";
     EXPECT_EQ(f.pagesAsked().back(), "1");
 
-    // A refresh answered with no bids at all empties the list.
+    // A refresh answered with no bids keeps the rows shown.
     f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(0, 0)));
     f.refresh();
-    EXPECT_EQ(f.rows(), 0);
+    EXPECT_EQ(f.rows(), 15);
 }
 
 TEST(InvestorViewControllerTest, AnswersToRequestsOlderThanARefreshAreDropped) {

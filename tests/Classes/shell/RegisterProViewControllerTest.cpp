@@ -145,6 +145,28 @@ TEST(RegisterProViewControllerTest, TheCountdownStopsWhenTheScreenGoesAway) {
     EXPECT_EQ(scope.platform.runLoop().activeTimerCount(), timersBefore);
 }
 
+TEST(RegisterProViewControllerTest, ACoveredScreenKeepsItsWaitSoNoSecondCodeComesEarly) {
+    shelltest::ShellScope scope;
+    scope.platform.http().respond(kCodePath, shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
+    RegisterScreen form(scope);
+    ASSERT_TRUE(form.app().typeInto("手机号", kMobile));
+    ASSERT_TRUE(form.app().tap("点击获取"));
+    form.app().advance(3s);
+
+    // The agreement or the login screen covers the form for a while, then the user is back.
+    form.pushed.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
+    form.app().advance(20s);
+    form.pushed.stack->popViewController(false);
+    form.app().runUntilIdle();
+    EXPECT_TRUE(form.screen->resendCountdown().isRunning());
+    EXPECT_FALSE(form.app().shows("点击获取"));
+    EXPECT_EQ(form.screen->resendCountdown().count(), 23);
+
+    form.app().advance(37s);
+    EXPECT_TRUE(form.app().shows("点击获取"));
+    EXPECT_EQ(sessiontest::sent(scope, kCodePath).size(), 1u);
+}
+
 TEST(RegisterProViewControllerTest, ChecksOfTheCodeAndThePasswordComeInOrder) {
     const sessiontest::TwoFieldCheck cases[] = {
         {"", "", "error:验证码有误！/mask"},
