@@ -1,5 +1,8 @@
 #include "Classes/net/NetConnection.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "Classes/net/RequestParameters.h"
@@ -36,6 +39,14 @@ PreparedPost prepare(const std::string& path, const Value& params, RequestParame
     return post;
 }
 
+// The requests that move money: each must reach the server at most once, so the transport
+// never sends one again by itself.
+bool movesMoney(std::string_view path) {
+    static constexpr std::string_view kPaths[] = {"claim/payCommit.htm", "pay/recharge.htm",
+                                                  "pay/withdrawToLianLian.htm"};
+    return std::find(std::begin(kPaths), std::end(kPaths), path) != std::end(kPaths);
+}
+
 // The answer when it passed the envelope, after the transport has done what the envelope asks
 // (toast, local logout); nothing otherwise.
 std::optional<Value> judged(const std::string& path, const HttpResponse& response) {
@@ -56,8 +67,11 @@ std::optional<Value> judged(const std::string& path, const HttpResponse& respons
 }  // namespace
 
 void NetConnection::post(const std::string& path, const Value& params, BytesCallback callback) {
-    PreparedPost request = prepare(path, params, RequestParameters::Version::callersFromOnePointOne);
-    platform::HttpClient::shared().post(std::move(request.address), std::move(request.fields), kPostTimeout,
+    PreparedPost prepared = prepare(path, params, RequestParameters::Version::callersFromOnePointOne);
+    platform::HttpRequest request =
+        platform::HttpRequest::post(std::move(prepared.address), std::move(prepared.fields), kPostTimeout);
+    request.sendOnce = movesMoney(path);
+    platform::HttpClient::shared().send(std::move(request),
                                         [path, callback = std::move(callback)](const HttpResponse& response) {
                                             if (judged(path, response) && callback) callback(response.body);
                                         });

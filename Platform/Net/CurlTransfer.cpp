@@ -29,6 +29,7 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     // http or to another host, so a post's redirect is answered as it stands, never followed.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    if (request.sendOnce) curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
     // libcurl reads 0 as "no limit": the shortest time it can be given is 1 ms.
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout).count();
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(std::max<int64_t>(1, millis)));

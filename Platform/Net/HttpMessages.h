@@ -28,6 +28,10 @@ struct HttpRequest {
     FormFields fields;
     // Time allowed for the whole exchange, connection and TLS handshake included.
     Duration timeout = kDefaultTimeout;
+    // A request that must never reach the server twice (a payment, a withdrawal). It goes on a
+    // connection of its own: on a reused connection that closes before the answer, libcurl
+    // would send it again unasked; on a new one that loss is a connection failure instead.
+    bool sendOnce = false;
 
     static HttpRequest post(std::string url, FormFields fields, Duration timeout = kDefaultTimeout);
     static HttpRequest get(std::string url, Duration timeout = kDefaultTimeout);

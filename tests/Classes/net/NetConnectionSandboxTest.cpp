@@ -101,3 +101,21 @@ TEST_F(NetConnectionSandboxTest, AServerCertificateNotTrustedFailsWithTheBusyToa
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.requests("claims/product/count.htm").empty());
 }
+
+TEST_F(NetConnectionSandboxTest, APaymentWhoseConnectionDropsIsAFailureAndReachesTheServerOnce) {
+    // A kept-alive connection stands ready from an earlier request.
+    ASSERT_TRUE(live.fetchDefaultToken());
+    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    ASSERT_TRUE(login.isDictionary());
+
+    // The server takes the payment and the connection is lost before its answer.
+    server.setNextAnswer("claim/payCommit.htm", sandbox::NextAnswer::dropped());
+    bool called = false;
+    NetConnection::post("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}},
+                        [&](const std::string&) { called = true; });
+    ASSERT_TRUE(live.pumpUntil([] { return nettest::hudShowing() == "error:系统忙，请稍后再试"; }));
+    platform::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(called);
+    // Never sent a second time behind the user's back.
+    EXPECT_EQ(server.requests("claim/payCommit.htm").size(), 1u);
+}

@@ -84,6 +84,18 @@ TEST_F(NetConnectionTest, WithoutAnyTokenTheRequestGoesBareAndOneDefaultTokenFet
     EXPECT_EQ(http().requestsTo(NetConnection::kTokenPath).size(), 1u);
 }
 
+TEST_F(NetConnectionTest, OnlyTheRequestsThatMoveMoneyAreMarkedToBeSentOnce) {
+    defaults().setObject("L-token", SessionKey::loginToken);
+    for (const auto& [path, once] : {std::pair{"claim/payCommit.htm", true},
+                                     {"pay/recharge.htm", true},
+                                     {"pay/withdrawToLianLian.htm", true},
+                                     {"enter/login.htm", false},
+                                     {"claim/detail.htm", false}}) {
+        postAndSettle(path);
+        EXPECT_EQ(lastPost(path).sendOnce, once) << path;
+    }
+}
+
 TEST_F(NetConnectionTest, VersionIsKeptFromOnePointOneUpElseOnePointZero) {
     http().respond("", Answer::ok(R"({"success":true})"));
     const struct {
