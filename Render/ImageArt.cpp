@@ -319,11 +319,35 @@ void drawLogo(QPainter& p, ValueRef recipe, const QRectF& box) {
 
 }  // namespace
 
+// Stops spread along a line, the first `reached` of them (and the line up to the last of
+// those) in "color", the rest in "color2".
+void drawSteps(QPainter& p, ValueRef recipe, const QRectF& box, const QColor& color) {
+    const int count = std::max<int>(2, int(recipe["count"].integerValue()));
+    const int reached = std::clamp<int>(int(recipe["reached"].integerValue()), 0, count);
+    const QColor rest = colorOf(recipe, "color2", QColor(199, 199, 204));
+    const double radius = std::min(box.height() * 0.25, 6.0);
+    const double left = box.width() / (2.0 * count);
+    const double gap = (box.width() - 2 * left) / (count - 1);
+    const double y = box.center().y();
+    const double reachedX = reached > 0 ? left + gap * (reached - 1) : left;
+    p.setPen(QPen(rest, 2));
+    p.drawLine(QPointF(reachedX, y), QPointF(box.width() - left, y));
+    if (reached > 1) {
+        p.setPen(QPen(color, 2));
+        p.drawLine(QPointF(left, y), QPointF(reachedX, y));
+    }
+    p.setPen(Qt::NoPen);
+    for (int stop = 0; stop < count; ++stop) {
+        p.setBrush(stop < reached ? color : rest);
+        p.drawEllipse(QPointF(left + gap * stop, y), radius, radius);
+    }
+}
+
 QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
     const ValueRef recipe(value);
     const std::string kind = recipe["draw"].stringValue();
-    static const char* const kinds[] = {"fill",  "mark", "icon", "tag", "button",
-                                        "frame", "line", "logo", "page"};
+    static const char* const kinds[] = {"fill",  "mark", "icon", "tag",  "button",
+                                        "frame", "line", "logo", "page", "steps"};
     if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) return {};
     const int w = std::max(1, int(std::lround(size.width * scale)));
     const int h = std::max(1, int(std::lround(size.height * scale)));
@@ -379,6 +403,8 @@ QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
         p.fillRect(QRectF(0, box.height() - 1, box.width(), 1), color);
     } else if (kind == "logo") {
         drawLogo(p, recipe, box);
+    } else if (kind == "steps") {
+        drawSteps(p, recipe, box, color);
     } else if (kind == "page") {
         QLinearGradient gradient(box.topLeft(), box.bottomLeft());
         gradient.setColorAt(0, color);

@@ -21,6 +21,8 @@ namespace render {
 //   "logo"   the brand mark with the name "鲸鲸理财" beside it
 //   "page"   a full-screen guide page: a gradient from "color" to "color2", with "text"
 //            and "subtitle"
+//   "steps"  a progress line of "count" stops, the first "reached" in "color", the rest in
+//            "color2"
 // Unknown recipes draw nothing (the painter then shows the placeholder).
 class ImageArt {
 public:
