@@ -2,6 +2,8 @@
 // and JSON types the client's records map.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <regex>
 
 #include "Sandbox/src/TestServer.h"
@@ -130,6 +132,22 @@ TEST_F(SandboxPathsTest, ClaimRowsAndTheDetailCarryTheTypesTheRecordsMap) {
 
     auto missing = client.post("claim/detail.htm", {{"id", "9"}}, "", "1.1");
     EXPECT_EQ((*missing)["success"], 0);
+}
+
+TEST_F(SandboxPathsTest, AClaimsInvestorsBidBeforeNowNewestFirst) {
+    const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    auto bids = client.post("claim/bidLogs.htm",
+                            {{"claimSn", "JJ20261201003"}, {"pageNum", "0"}, {"pageSize", "10"}});
+    const Value& rows = (*bids)["data"];
+    ASSERT_FALSE(rows.empty());
+    int64_t newer = before + 60 * 1000;
+    for (const Value& row : rows) {
+        const int64_t at = row["bidDate"].get<int64_t>();
+        EXPECT_LT(at, newer);  // none in the future; the newest first
+        newer = at;
+    }
 }
 
 TEST_F(SandboxPathsTest, ExpectedIncomeIsExactDecimal) {

@@ -118,12 +118,15 @@ Reply claimBidLogs(Call& call) {
     const Value& mobiles = call.context.fixtures().demo("claim-pages")["bidderMobiles"];
     Value rows = Value::array();
     const int64_t count = std::min<int64_t>(claim->investorCount(), 45);
-    const int64_t start = claim->effectiveTimeMs();
+    // Bids between the claim's start and now, at most 37 minutes apart, the newest first.
+    const int64_t now = call.context.nowMs() / (60 * 1000) * (60 * 1000);
+    const int64_t gap =
+        std::min<int64_t>(37 * 60 * 1000, std::max<int64_t>(now - claim->effectiveTimeMs(), 0) / (count + 1));
     for (int64_t i = 0; i < count && mobiles.is_array() && !mobiles.empty(); ++i) {
         const std::string mobile = mobiles[size_t(i) % mobiles.size()].get<std::string>();
         const Fen amount = claim->minBid() + claim->step() * ((i * 7) % 20);
         rows.push_back(Value{{"userName", "jj" + mobile.substr(7)},
-                             {"bidDate", start + (count - i) * 37 * 60 * 1000},
+                             {"bidDate", now - (i + 1) * gap},
                              {"bidAmount", formatYuan(amount)},
                              {"mobilePhone", mobile}});
     }
