@@ -74,6 +74,11 @@ void Control::shutdown() {
     stopped_.notify_all();
 }
 
+void Control::resume() {
+    std::lock_guard lock(mutex_);
+    shuttingDown_ = false;
+}
+
 platform::Value toJson(const ReceivedRequest& request) {
     platform::Value params = platform::Value::object();
     for (const auto& [key, value] : request.params) params[key] = value;

@@ -60,6 +60,8 @@ public:
     // Waits for `ms` milliseconds, or less when the server stops.
     void delay(int64_t ms);
     void shutdown();
+    // Lets delays run their full length again, for a server started again after shutdown().
+    void resume();
 
 private:
     mutable std::mutex mutex_;

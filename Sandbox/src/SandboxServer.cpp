@@ -44,17 +44,24 @@ std::string readText(const fs::path& file) {
     return bytes.str();
 }
 
-// Writes a file that only the owner may read, replacing it atomically.
+// Writes a file that only the owner may read, replacing it atomically. A failed write leaves
+// the old file as it was and no temporary file behind.
 void writeOwnerOnly(const fs::path& file, const std::string& bytes) {
     const fs::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-        out << bytes;
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    try {
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (!out) throw std::runtime_error("cannot write " + temporary.string());
+            out << bytes;
+            if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+        }
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+        fs::rename(temporary, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    fs::rename(temporary, file);
 }
 
 // The salt lives with the state folder: made once, kept for later runs.
@@ -334,7 +341,10 @@ void SandboxServer::start() {
     impl.fixtures = std::make_unique<Fixtures>(impl.options.dataDir);
     impl.context = std::make_unique<Context>(*impl.fixtures, loadOrMakeSalt(impl.options.stateDir),
                                              impl.options.console);
+    // A server started again after stop() registers its paths afresh and lets delays run.
+    impl.router = Router();
     addAllRoutes(impl.router, *impl.fixtures);
+    impl.control.resume();
     impl.loadState();
 
     const Certificates certificates = makeThrowAwayCertificates();
@@ -390,11 +400,16 @@ void SandboxServer::stop() {
     impl.control.shutdown();
     impl.server->stop();
     if (impl.thread.joinable()) impl.thread.join();
-    {
+    impl.running = false;
+    // stop() runs from the destructor and on a stop signal: a state that cannot be saved (the
+    // folder gone, the disk full) is reported, never thrown.
+    try {
         std::lock_guard lock(impl.stateMutex);
         impl.saveStateLocked();
+    } catch (const std::exception& error) {
+        if (impl.options.console)
+            impl.options.console(std::string("sandbox: the state was not saved: ") + error.what());
     }
-    impl.running = false;
 }
 
 int SandboxServer::port() const {

@@ -31,9 +31,11 @@ public:
     SandboxServer& operator=(const SandboxServer&) = delete;
 
     // Binds, writes the CA file and the client configuration into the state folder and starts
-    // serving on a thread of its own. Throws std::runtime_error when it cannot.
+    // serving on a thread of its own. Throws std::runtime_error when it cannot. May be called
+    // again after stop(): the server then starts afresh from the saved state.
     void start();
-    // Stops serving (cutting injected delays short) and saves the state. Idempotent.
+    // Stops serving (cutting injected delays short) and saves the state; a state that cannot be
+    // saved is reported on the console. Idempotent; never throws.
     void stop();
 
     int port() const;

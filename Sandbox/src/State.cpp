@@ -275,6 +275,35 @@ Value State::toJson() const {
                                        {"status", order.status},
                                        {"createdMs", order.createdMs}});
     }
+    json["sms"] = Value::array();
+    for (const auto& code : sms_) {
+        json["sms"].push_back(Value{{"mobile", code.mobile},
+                                    {"purpose", code.purpose},
+                                    {"code", code.code},
+                                    {"issuedMs", code.issuedMs},
+                                    {"used", code.used}});
+    }
+    json["tickets"] = Value::array();
+    for (const auto& [id, ticket] : tickets_) {
+        json["tickets"].push_back(Value{{"id", ticket.id},
+                                        {"userId", ticket.userId},
+                                        {"kind", ticket.kind},
+                                        {"amount", ticket.amount},
+                                        {"cardNo", ticket.cardNo},
+                                        {"orderId", ticket.orderId},
+                                        {"orderType", ticket.orderType},
+                                        {"name", ticket.name},
+                                        {"idNumber", ticket.idNumber},
+                                        {"applied", ticket.applied}});
+    }
+    json["withdrawals"] = Value::array();
+    for (const auto& [id, withdrawal] : withdrawals_) {
+        json["withdrawals"].push_back(Value{{"exchangeId", withdrawal.exchangeId},
+                                            {"userId", withdrawal.userId},
+                                            {"amount", withdrawal.amount},
+                                            {"fee", withdrawal.fee},
+                                            {"appliedMs", withdrawal.appliedMs}});
+    }
     json["sold"] = Value::object();
     for (const auto& [claimSn, amount] : sold_) json["sold"][claimSn] = amount;
     json["nextUserId"] = nextUserId_;
@@ -311,6 +340,41 @@ void State::fromJson(const Value& json) {
             order.status = entry.value("status", "unpaid");
             order.createdMs = entry.value("createdMs", int64_t(0));
             orders_[order.id] = order;
+        }
+    }
+    // Files saved before codes, tickets and withdrawals were kept have none of them.
+    if (json.contains("sms") && json["sms"].is_array()) {
+        for (const auto& entry : json["sms"]) {
+            sms_.push_back(SmsCode{entry.value("mobile", ""), entry.value("purpose", ""),
+                                   entry.value("code", ""), entry.value("issuedMs", int64_t(0)),
+                                   entry.value("used", false)});
+        }
+    }
+    if (json.contains("tickets") && json["tickets"].is_array()) {
+        for (const auto& entry : json["tickets"]) {
+            CashierTicket ticket;
+            ticket.id = entry.value("id", "");
+            ticket.userId = entry.value("userId", int64_t(0));
+            ticket.kind = entry.value("kind", "");
+            ticket.amount = entry.value("amount", int64_t(0));
+            ticket.cardNo = entry.value("cardNo", "");
+            ticket.orderId = entry.value("orderId", "");
+            ticket.orderType = entry.value("orderType", "");
+            ticket.name = entry.value("name", "");
+            ticket.idNumber = entry.value("idNumber", "");
+            ticket.applied = entry.value("applied", false);
+            tickets_[ticket.id] = ticket;
+        }
+    }
+    if (json.contains("withdrawals") && json["withdrawals"].is_array()) {
+        for (const auto& entry : json["withdrawals"]) {
+            Withdrawal withdrawal;
+            withdrawal.exchangeId = entry.value("exchangeId", "");
+            withdrawal.userId = entry.value("userId", int64_t(0));
+            withdrawal.amount = entry.value("amount", int64_t(0));
+            withdrawal.fee = entry.value("fee", int64_t(0));
+            withdrawal.appliedMs = entry.value("appliedMs", int64_t(0));
+            withdrawals_[withdrawal.exchangeId] = withdrawal;
         }
     }
     if (json.contains("sold") && json["sold"].is_object()) {

@@ -1,5 +1,6 @@
 #include "Sandbox/src/TestServer.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -68,8 +69,10 @@ public:
         // Everything the child needs is made before fork(): after it only exec-safe calls run.
         const std::string programText = program.string();
         const std::string stateText = stateDir.string();
+        // Close-on-exec, so that a program another thread starts meanwhile holds no write end
+        // (the drain would then wait for it); dup2 clears the flag on the child's stdout.
         int pipeFds[2];
-        if (pipe(pipeFds) != 0) throw std::runtime_error("cannot make a pipe");
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("cannot start the sandbox program");
         if (pid_ == 0) {

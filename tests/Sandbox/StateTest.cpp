@@ -1,0 +1,67 @@
+// The sandbox's saved state: what a restart with a kept state folder must still know.
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/State.h"
+
+namespace {
+
+using platform::Value;
+using sandbox::CashierTicket;
+using sandbox::State;
+using sandbox::Withdrawal;
+
+TEST(StateTest, SmsCodesCashierTicketsAndWithdrawalsSurviveASaveAndLoad) {
+    State saved;
+    const std::string code = saved.issueSms("13900001111", "register").code;
+    const std::string usedCode = saved.issueSms("13900002222", "forgot").code;
+    saved.consumeSms("13900002222", "forgot");
+    CashierTicket ticket;
+    ticket.userId = 3;
+    ticket.kind = "order";
+    ticket.amount = 12345;
+    ticket.cardNo = "6222020000000001";
+    ticket.orderId = "1001";
+    ticket.orderType = "1";
+    ticket.name = "张三";
+    ticket.idNumber = "110101199001011234";
+    const std::string ticketId = saved.addTicket(ticket).id;
+    saved.findTicket(ticketId)->applied = true;
+    const std::string exchangeId = saved.addWithdrawal(Withdrawal{"", 3, 50000, 200, 0}).exchangeId;
+
+    State loaded;
+    loaded.fromJson(Value::parse(saved.toJson().dump()));
+
+    EXPECT_TRUE(loaded.checkSms("13900001111", "register", code));
+    EXPECT_FALSE(loaded.checkSms("13900002222", "forgot", usedCode));
+    EXPECT_EQ(loaded.smsCodes("").size(), 2u);
+
+    const CashierTicket* kept = loaded.findTicket(ticketId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->userId, 3);
+    EXPECT_EQ(kept->kind, "order");
+    EXPECT_EQ(kept->amount, 12345);
+    EXPECT_EQ(kept->cardNo, "6222020000000001");
+    EXPECT_EQ(kept->orderId, "1001");
+    EXPECT_EQ(kept->orderType, "1");
+    EXPECT_EQ(kept->name, "张三");
+    EXPECT_EQ(kept->idNumber, "110101199001011234");
+    EXPECT_TRUE(kept->applied);
+
+    const Withdrawal* withdrawal = loaded.findWithdrawal(exchangeId);
+    ASSERT_NE(withdrawal, nullptr);
+    EXPECT_EQ(withdrawal->userId, 3);
+    EXPECT_EQ(withdrawal->amount, 50000);
+    EXPECT_EQ(withdrawal->fee, 200);
+    EXPECT_GT(withdrawal->appliedMs, 0);
+}
+
+TEST(StateTest, AFileSavedWithoutThemLoadsWithNone) {
+    State loaded;
+    loaded.fromJson(Value{{"users", Value::array()}, {"serial", 2000}});
+    EXPECT_TRUE(loaded.smsCodes("").empty());
+    EXPECT_EQ(loaded.findWithdrawal("2000"), nullptr);
+    EXPECT_EQ(loaded.nextSerial(), 2001);
+}
+
+}  // namespace
