@@ -1,5 +1,7 @@
 #include "Platform/Net/ImageLoader.h"
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -19,8 +21,19 @@ struct ImageLoader::State {
     ImageMemoryCache memory;
     ImageDiskCache disk;
     Duration timeout;
-    // Callers waiting for each address being fetched.
-    std::map<std::string, std::vector<Callback>> waiting;
+    // A fetch whose answer never comes (the HTTP client replaced or gone, the main loop gone)
+    // would keep its callers waiting for good; past the timeout and this margin a load fetches
+    // again, for everyone waiting.
+    static constexpr Duration kLostFetchMargin = std::chrono::seconds(5);
+
+    struct Fetch {
+        uint64_t id = 0;
+        Duration startedAt{};
+        std::vector<Callback> callers;
+    };
+    // The fetch under way for each address, with the callers waiting for it.
+    std::map<std::string, Fetch> waiting;
+    uint64_t lastFetchId = 0;
 };
 
 ImageLoader::ImageLoader() : ImageLoader(Options{}) {}
@@ -51,12 +64,17 @@ void ImageLoader::load(const std::string& url, Callback callback) {
         if (callback) callback(std::move(bytes));
         return;
     }
-    auto& waiters = state_->waiting[url];
-    waiters.push_back(std::move(callback));
-    if (waiters.size() > 1) return;  // already on its way
+    const Duration now = Clock::current().monotonicNow();
+    auto& fetch = state_->waiting[url];
+    fetch.callers.push_back(std::move(callback));
+    const bool underWay = fetch.id != 0 && now - fetch.startedAt < state_->timeout + State::kLostFetchMargin;
+    if (underWay) return;
+    fetch.id = ++state_->lastFetchId;
+    fetch.startedAt = now;
 
     std::weak_ptr<State> weakState = state_;
-    HttpClient::shared().get(url, state_->timeout, [weakState, url](const HttpResponse& response) {
+    const uint64_t id = fetch.id;
+    HttpClient::shared().get(url, state_->timeout, [weakState, url, id](const HttpResponse& response) {
         auto state = weakState.lock();
         if (!state) return;
         std::shared_ptr<const std::string> bytes;
@@ -66,9 +84,10 @@ void ImageLoader::load(const std::string& url, Callback callback) {
             state->memory.store(url, bytes);
             state->disk.store(url, *bytes);
         }
+        // A fetch given up for lost answers no one: its callers wait for the one that followed.
         auto found = state->waiting.find(url);
-        if (found == state->waiting.end()) return;
-        const std::vector<Callback> callbacks = std::move(found->second);
+        if (found == state->waiting.end() || found->second.id != id) return;
+        const std::vector<Callback> callbacks = std::move(found->second.callers);
         state->waiting.erase(found);
         for (const auto& callback : callbacks) {
             if (callback) callback(bytes);

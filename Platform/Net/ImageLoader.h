@@ -35,8 +35,10 @@ public:
 
     // From memory or disk the callback runs before load() returns; otherwise the image is
     // fetched (once for all callers waiting for the same address) and the callback runs on
-    // the main RunLoop. Only a 2xx answer with bytes counts; failures are not cached, so the
-    // next load asks again. An empty address calls back with null at once.
+    // the main RunLoop. A fetch still unanswered well past its timeout counts as lost (its
+    // client was replaced or gone): the next load fetches again for everyone waiting. Only a 2xx answer with
+    // bytes counts; failures are not cached, so the next load asks again. An empty address calls back with
+    // null at once.
     void load(const std::string& url, Callback callback);
     // The bytes from memory or disk, without fetching.
     std::shared_ptr<const std::string> cachedImage(const std::string& url);

@@ -15,6 +15,19 @@ using Bytes = std::shared_ptr<const std::string>;
 
 namespace {
 
+// A client whose answers come only when the test releases them, or never (a client replaced
+// or destroyed drops what it had under way).
+class HeldHttpClient final : public platform::HttpClient {
+public:
+    void send(platform::HttpRequest, Completion completion) override {
+        held.push_back(std::move(completion));
+    }
+    platform::HttpResponse sendBlocking(const platform::HttpRequest&) override {
+        return platform::HttpResponse::failure(HttpError::Connection, "held");
+    }
+    std::vector<Completion> held;
+};
+
 class ImageLoaderTest : public ::testing::Test {
 protected:
     ImageLoader::Options options() const {
@@ -71,6 +84,40 @@ TEST_F(ImageLoaderTest, FailuresLeaveThePlaceholderAndAreAskedAgainNextTime) {
     EXPECT_EQ(scope.http().requestCount(), 3u);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "images") &&
                  !std::filesystem::is_empty(folder.path() / "images"));
+}
+
+TEST_F(ImageLoaderTest, AFetchWhoseClientWasReplacedIsFetchedAgainOnceItsTimeIsLongPast) {
+    const std::string url = "https://cdn/avatar.png";
+    ImageLoader loader(options());  // 10 s timeout
+    auto held = std::make_shared<HeldHttpClient>();
+    auto fake = platform::HttpClient::install(held);
+    std::vector<Bytes> answers;
+    loader.load(url, [&](Bytes b) { answers.push_back(b); });
+    ASSERT_EQ(held->held.size(), 1u);
+    platform::HttpClient::install(fake);  // the fetch's answer is lost with the old client
+
+    scope.advance(10s);
+    loader.load(url, [&](Bytes b) { answers.push_back(b); });  // may still come: wait for it
+    EXPECT_EQ(scope.http().requestCount(), 0u);
+
+    scope.http().respond("avatar.png", Answer::ok("AVATAR"));
+    scope.advance(10s);
+    loader.load(url, [&](Bytes b) { answers.push_back(b); });
+    EXPECT_EQ(scope.http().requestCount(), 1u);
+    scope.runUntilIdle();
+    ASSERT_EQ(answers.size(), 3u);  // everyone who waited
+    for (const Bytes& bytes : answers) {
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, "AVATAR");
+    }
+
+    // The lost fetch answering after all calls no one a second time.
+    held->held.front()(platform::HttpResponse::failure(HttpError::Timeout, "late"));
+    EXPECT_EQ(answers.size(), 3u);
+    Bytes cached;
+    loader.load(url, [&](Bytes b) { cached = b; });
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(*cached, "AVATAR");
 }
 
 TEST_F(ImageLoaderTest, AnEmptyAddressCallsBackWithNothingAtOnce) {
