@@ -10,9 +10,11 @@
 #include <cerrno>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -22,15 +24,32 @@ namespace platform {
 
 namespace {
 
+// How long an answer from the server stands before it is asked again, and how long one
+// connection attempt may take.
+constexpr Duration kAnswerKeptFor = std::chrono::seconds(5);
+constexpr Duration kConnectTimeout = std::chrono::seconds(1);
+
+struct ServerAnswer {
+    std::string url;
+    std::optional<bool> answered;
+    Duration answeredAt{};
+    bool asking = false;
+};
+
 struct ReachabilitySlot {
     std::mutex mutex;
     std::optional<bool> override;
     std::string serverUrl;
+    ServerAnswer server;
+    // Moves on whenever what was known is forgotten, so an answer asked for before is dropped.
+    uint64_t generation = 0;
+    std::shared_ptr<DispatchQueue> probeQueue;
 };
 
+// Never destroyed: the probe's worker may still be asking while the process exits.
 ReachabilitySlot& slot() {
-    static ReachabilitySlot instance;
-    return instance;
+    static auto* instance = new ReachabilitySlot;
+    return *instance;
 }
 
 class Socket {
@@ -147,7 +166,50 @@ bool Reachability::isReachable() {
         if (auto config = Config::currentShared()) server = config->apiBaseURL();
     }
     if (hasNonLoopbackRoute()) return true;
-    return !server.empty() && serverAnswers(server, std::chrono::seconds(1));
+    return !server.empty() && serverAnsweredLately(server);
+}
+
+bool Reachability::serverAnsweredLately(const std::string& url) {
+    const Duration now = Clock::current().monotonicNow();
+    std::shared_ptr<DispatchQueue> queue;
+    uint64_t generation = 0;
+    bool answer = true;
+    {
+        auto& state = slot();
+        std::lock_guard lock(state.mutex);
+        auto& known = state.server;
+        if (known.url != url) {
+            known = ServerAnswer{};
+            known.url = url;
+            ++state.generation;
+        }
+        answer = known.answered.value_or(true);
+        const bool fresh = known.answered && now - known.answeredAt < kAnswerKeptFor;
+        if (fresh || known.asking) return answer;
+        known.asking = true;
+        if (!state.probeQueue) state.probeQueue = DispatchQueue::makeThreaded("reachability");
+        queue = state.probeQueue;
+        generation = state.generation;
+    }
+    queue->async([url, generation] {
+        const bool answered = serverAnswers(url, kConnectTimeout);
+        const Duration at = Clock::current().monotonicNow();
+        auto& state = slot();
+        std::lock_guard lock(state.mutex);
+        if (state.generation != generation) return;
+        state.server.answered = answered;
+        state.server.answeredAt = at;
+        state.server.asking = false;
+    });
+    return answer;
+}
+
+std::shared_ptr<DispatchQueue> Reachability::installProbeQueue(std::shared_ptr<DispatchQueue> queue) {
+    auto& state = slot();
+    std::lock_guard lock(state.mutex);
+    state.server = ServerAnswer{};
+    ++state.generation;
+    return std::exchange(state.probeQueue, std::move(queue));
 }
 
 void Reachability::setServerAddress(std::string url) {

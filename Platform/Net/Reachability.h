@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DispatchQueue.h"
 
 namespace platform {
 
@@ -13,8 +15,9 @@ namespace platform {
 // machine without any other network). Tests fix the answer with setOverride().
 class Reachability {
 public:
-    // The override when one is set, else a fresh probe. Any thread; the probe may block for up
-    // to a second when there is no route and a server address is set.
+    // The override when one is set, else the probe: the route, checked now, or else the
+    // server's answer as last known (serverAnsweredLately()). Any thread; never waits for the
+    // network.
     static bool isReachable();
 
     // The server whose answer also counts; when none is set, the API base address of the
@@ -29,6 +32,14 @@ public:
     // The parts of the probe.
     static bool hasNonLoopbackRoute();
     static bool serverAnswers(const std::string& url, Duration timeout);
+    // Whether the server answered when last asked. Asking may wait on name lookup and a
+    // connection, so it happens on the probe queue, again once the answer is a few seconds
+    // old; until the first answer for an address comes, the server counts as answering.
+    static bool serverAnsweredLately(const std::string& url);
+    // Where the server is asked: a worker thread of its own unless a test installs another
+    // queue (PlatformTestScope installs its manual background queue). Forgets what was known
+    // and returns the queue before (null when none was made yet).
+    static std::shared_ptr<DispatchQueue> installProbeQueue(std::shared_ptr<DispatchQueue> queue);
 };
 
 }  // namespace platform

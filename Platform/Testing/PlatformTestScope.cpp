@@ -68,6 +68,7 @@ PlatformTestScope::PlatformTestScope()
     previousImageLoader_ =
         ImageLoader::install(std::make_shared<ImageLoader>(ImageLoader::standardOptions()));
     Reachability::setOverride(true);
+    previousProbeQueue_ = Reachability::installProbeQueue(background_);
     previousHud_ = ProgressHUD::sharedPtr();
     previousBanner_ = Banner::sharedPtr();
     ProgressHUD::install(nullptr);
@@ -92,6 +93,7 @@ PlatformTestScope::~PlatformTestScope() {
     ImageCatalog::install(previousImages_);
     TextMeasurer::install(previousMeasurer_);
     Screen::installMain(previousScreen_);
+    Reachability::installProbeQueue(previousProbeQueue_);
     Reachability::setOverride(previousReachability_);
     ImageLoader::install(previousImageLoader_);
     HttpClient::install(previousHttp_);

@@ -35,10 +35,10 @@ namespace platform::testing {
 // new default notification centre, and a log that is recorded (and still printed) with the
 // debug setting off, a 375 x 667 main screen, the fixed-metrics text measurer, an empty image
 // catalog and animation log, a FakeHttpClient as the shared HTTP client, a fresh ImageLoader
-// caching in the home, the network reported reachable, a fresh Application (no windows, no
-// alerts) and an empty storyboard registry. The installed configuration is put
-// back too, so a test may install its own. Every module that adds a process-wide object resets
-// it here too.
+// caching in the home, the network reported reachable (a test that lets it be probed gets the server asked on
+// the manual background queue), a fresh Application (no windows, no alerts) and an empty storyboard registry.
+// The installed configuration is put back too, so a test may install its own. Every module that adds a
+// process-wide object resets it here too.
 class PlatformTestScope {
 public:
     PlatformTestScope();
@@ -103,6 +103,7 @@ private:
     std::shared_ptr<HttpClient> previousHttp_;
     std::shared_ptr<ImageLoader> previousImageLoader_;
     std::optional<bool> previousReachability_;
+    std::shared_ptr<DispatchQueue> previousProbeQueue_;
     std::shared_ptr<ProgressHUD> previousHud_;
     std::shared_ptr<Banner> previousBanner_;
     std::shared_ptr<Application> previousApplication_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,19 @@ public:
     }
     ~LoopbackPort() { ::close(fd_); }
     std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/api/"; }
+    // Accepts and closes the connections made so far, waiting up to a second for one when
+    // `expectOne` (the kernel may still be finishing a loopback handshake).
+    int acceptAll(bool expectOne) {
+        int count = 0;
+        pollfd waiting{fd_, POLLIN, 0};
+        while (::poll(&waiting, 1, expectOne && count == 0 ? 1000 : 0) == 1) {
+            const int accepted = ::accept(fd_, nullptr, nullptr);
+            if (accepted < 0) break;
+            ::close(accepted);
+            ++count;
+        }
+        return count;
+    }
 
 private:
     int fd_;
@@ -63,6 +77,32 @@ TEST(ReachabilityTest, TheConfiguredServerAnsweringCountsEvenWithoutARoute) {
     EXPECT_TRUE(Reachability::isReachable());
     // With a server that does not answer, only the machine's route decides.
     Reachability::setServerAddress(refusing.url());
+    Reachability::isReachable();
+    scope.runUntilIdle();  // the server is asked on the background queue
     EXPECT_EQ(Reachability::isReachable(), Reachability::hasNonLoopbackRoute());
     Reachability::setServerAddress(before);
+}
+
+TEST(ReachabilityTest, TheServerIsAskedOffTheCallingThreadAndItsAnswerStandsAFewSeconds) {
+    platform::testing::PlatformTestScope scope;
+    LoopbackPort listening(true);
+    LoopbackPort refusing(false);
+
+    EXPECT_TRUE(Reachability::serverAnsweredLately(refusing.url()));  // nothing known yet
+    scope.runUntilIdle();
+    EXPECT_FALSE(Reachability::serverAnsweredLately(refusing.url()));
+
+    EXPECT_TRUE(Reachability::serverAnsweredLately(listening.url()));
+    EXPECT_EQ(listening.acceptAll(false), 0);  // the caller did not wait for a connection
+    scope.runUntilIdle();
+    EXPECT_EQ(listening.acceptAll(true), 1);
+
+    scope.advance(4s);
+    EXPECT_TRUE(Reachability::serverAnsweredLately(listening.url()));
+    scope.runUntilIdle();
+    EXPECT_EQ(listening.acceptAll(false), 0);  // the answer still stands
+    scope.advance(1s);
+    EXPECT_TRUE(Reachability::serverAnsweredLately(listening.url()));
+    scope.runUntilIdle();
+    EXPECT_EQ(listening.acceptAll(true), 1);  // asked again
 }
