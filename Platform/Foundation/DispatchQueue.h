@@ -12,10 +12,10 @@ namespace platform {
 // A serial queue for the few jobs that run off the main RunLoop (the payment countdowns'
 // dispatch timers). Work hands its results to the main loop with DispatchQueue::toMain().
 //
-// In programs a queue has its own worker thread. In tests the global queue is a manual one:
-// its work runs on the test's thread, in order, when PlatformTestScope::advance() or
-// runUntilIdle() drives it, with its timers on the manual clock, so nothing depends on thread
-// timing.
+// In programs a queue has its own worker thread; a task that throws there is logged and
+// skipped. In tests the global queue is a manual one: its work runs on the test's thread, in
+// order, when PlatformTestScope::advance() or runUntilIdle() drives it, with its timers on the
+// manual clock, so nothing depends on thread timing.
 class DispatchQueue {
 public:
     using Task = std::function<void()>;

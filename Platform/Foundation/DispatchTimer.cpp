@@ -49,10 +49,21 @@ void DispatchTimer::start(Duration delay, Duration interval) {
             state->runningOn = std::this_thread::get_id();
             handler = state->handler;
         }
-        if (handler) handler();
+        // Cleared even when the handler throws, or a cancel() from another thread would wait
+        // for ever.
+        struct EndRun {
+            State& state;
+            ~EndRun() {
+                std::lock_guard lock(state.mutex);
+                state.running = false;
+                state.idle.notify_all();
+            }
+        };
+        {
+            EndRun endRun{*state};
+            if (handler) handler();
+        }
         std::lock_guard lock(state->mutex);
-        state->running = false;
-        state->idle.notify_all();
         return !state->cancelled && state->generation == generation;
     };
 

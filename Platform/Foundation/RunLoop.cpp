@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace platform {
 
@@ -84,6 +85,7 @@ bool RunLoop::isMainThread() {
 void RunLoop::post(Task task) {
     {
         std::lock_guard lock(mutex_);
+        if (closed_) return;  // the task is released outside the lock, when this returns
         tasks_.push_back(std::move(task));
     }
     wake();
@@ -101,6 +103,10 @@ TimerHandle RunLoop::scheduleTimer(Duration interval, bool repeats, Task task) {
     state->deadline = Clock::current().monotonicNow() + state->interval;
     {
         std::lock_guard lock(mutex_);
+        if (closed_) {
+            state->valid = false;
+            return TimerHandle(state);
+        }
         state->sequence = nextSequence_++;
         timers_.push_back(state);
     }
@@ -109,18 +115,17 @@ TimerHandle RunLoop::scheduleTimer(Duration interval, bool repeats, Task task) {
 }
 
 void RunLoop::wake() {
-    std::function<void()> handler;
-    {
-        std::lock_guard lock(mutex_);
-        handler = wakeHandler_;
-    }
     condition_.notify_all();
-    if (handler) handler();
+    std::lock_guard lock(wakeMutex_);
+    if (wakeHandler_) wakeHandler_();
 }
 
 void RunLoop::setWakeHandler(std::function<void()> handler) {
-    std::lock_guard lock(mutex_);
-    wakeHandler_ = std::move(handler);
+    std::function<void()> previous;  // released outside the lock
+    {
+        std::lock_guard lock(wakeMutex_);
+        previous = std::exchange(wakeHandler_, std::move(handler));
+    }
 }
 
 // Runs the oldest posted task, else the earliest due timer. Returns false when nothing is ready.
@@ -227,7 +232,7 @@ void RunLoop::run() {
         std::unique_lock lock(mutex_);
         // A stop() that came before run() started counts too (a worker thread that is told to
         // stop before it got going must not run forever); it is used up here.
-        if (stopRequested_) {
+        if (stopRequested_ || closed_) {
             stopRequested_ = false;
             return;
         }
@@ -247,6 +252,20 @@ void RunLoop::stop() {
         stopRequested_ = true;
     }
     condition_.notify_all();
+}
+
+void RunLoop::close() {
+    std::deque<Task> dropped;
+    std::vector<std::shared_ptr<detail::TimerState>> droppedTimers;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        dropped.swap(tasks_);
+        droppedTimers.swap(timers_);
+        for (const auto& timer : droppedTimers) timer->valid = false;
+    }
+    condition_.notify_all();
+    // What the dropped work holds is released here, outside the lock: it may post.
 }
 
 bool RunLoop::hasPendingTasks() const {

@@ -91,10 +91,17 @@ public:
     // next run() at once.
     void run();
     void stop();
+    // For a loop being retired: drops the tasks and timers not yet started, refuses any posted
+    // later (a task that posts itself again included) and ends run(), now and from then on.
+    // A call in progress finishes. Any thread.
+    void close();
 
     // For a host event loop that drives this one: how long until the next timer is due
     // (nothing when there is none), and a handler called from any thread whenever new work
-    // arrives, so the host can wake up and call runUntilIdle().
+    // arrives, so the host can wake up and call runUntilIdle(). Once setWakeHandler()
+    // returns, no call of the previous handler is in progress, so what it uses may be
+    // released. The handler must not call setWakeHandler() nor wait for a thread that posts
+    // to this loop.
     std::optional<Duration> timeUntilNextTimer() const;
     void setWakeHandler(std::function<void()> handler);
 
@@ -113,6 +120,11 @@ private:
     std::vector<std::shared_ptr<detail::TimerState>> timers_;
     uint64_t nextSequence_ = 0;
     bool stopRequested_ = false;
+    bool closed_ = false;
+    // Held while the handler is called, apart from mutex_, so that replacing the handler waits
+    // for a call in progress (a worker delivering work while the host tears its driver down).
+    // Recursive: the handler may post to this loop itself.
+    std::recursive_mutex wakeMutex_;
     std::function<void()> wakeHandler_;
 };
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "Platform/Testing/PlatformTestScope.h"
 
@@ -100,6 +102,17 @@ TEST(DispatchTimerTest, DestroyingTheTimerStopsIt) {
     scope.advance(5s);
     EXPECT_EQ(*calls, 2);
     EXPECT_EQ(calls.use_count(), 1);  // the handler was released
+}
+
+TEST(DispatchTimerTest, AHandlerThatThrowsStillLetsAnotherThreadCancel) {
+    PlatformTestScope scope;
+    DispatchTimer timer;
+    timer.setEventHandler([] { throw std::runtime_error("tick failed"); });
+    timer.start(1s, 0s);
+    EXPECT_THROW(scope.advance(2s), std::runtime_error);  // a manual queue hands it to the driver
+    std::thread other([&] { timer.cancel(); });           // would wait for a call that never ends
+    other.join();
+    EXPECT_TRUE(timer.isCancelled());
 }
 
 // The rest run a real worker thread on the real clock: what they check is thread safety (run

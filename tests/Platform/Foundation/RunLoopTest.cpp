@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -94,4 +96,43 @@ TEST(RunLoopTest, TimersAddedOrCancelledByATimerCallKeepDeadlineOrder) {
     scope.advance(3s);
     EXPECT_EQ(log, "abcd");
     EXPECT_EQ(RunLoop::main().activeTimerCount(), 0u);
+}
+
+TEST(RunLoopTest, ReplacingTheWakeHandlerWaitsForACallInProgress) {
+    // The host's driver clears its handler and is freed at once; a worker that posted just
+    // before must not still be calling into it.
+    PlatformTestScope scope;
+    RunLoop loop;
+    std::promise<void> entered;
+    std::promise<void> replacing;
+    std::atomic<bool> replaced = false;
+    std::atomic<bool> replacedDuringCall = false;
+    loop.setWakeHandler([&] {
+        entered.set_value();
+        replacing.get_future().wait();
+        std::this_thread::yield();
+        replacedDuringCall = replaced.load();
+    });
+    std::thread worker([&] { loop.post([] {}); });
+    entered.get_future().wait();
+    std::thread host([&] {
+        replacing.set_value();
+        loop.setWakeHandler({});
+        replaced = true;
+    });
+    worker.join();
+    host.join();
+    EXPECT_FALSE(replacedDuringCall);
+}
+
+TEST(RunLoopTest, AWakeHandlerMayPostToItsOwnLoop) {
+    PlatformTestScope scope;
+    RunLoop loop;
+    int wakes = 0;
+    loop.setWakeHandler([&] {
+        if (++wakes == 1) loop.post([] {});
+    });
+    loop.post([] {});
+    EXPECT_EQ(wakes, 2);
+    EXPECT_EQ(loop.runUntilIdle(), 2u);
 }
