@@ -1,6 +1,7 @@
 #include "Platform/UIKit/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "Platform/UIKit/AnimationLog.h"
@@ -644,6 +645,18 @@ void TableView::selectFromUser(const IndexPath& path) {
 
 // --- Touches: a tap on a row selects it ---
 
+namespace {
+
+// A finger that travels further than this from where it went down is dragging, not tapping:
+// the row it pressed is let go and not selected, whichever way it moved (a sideways drag
+// across a table that only scrolls up and down never opens a row).
+bool movedBeyondTap(Point start, const Touch& touch) {
+    const Point p = touch.windowLocation();
+    return std::hypot(p.x - start.x, p.y - start.y) > ScrollView::kDragThreshold;
+}
+
+}  // namespace
+
 std::shared_ptr<TableViewCell> TableView::cellUnderTouch(const Touch& touch) const {
     for (auto v = touch.view(); v; v = v->superview()) {
         if (v->superview().get() != this) continue;
@@ -674,11 +687,16 @@ void TableView::touchesBegan(const Touches& touches) {
         return;
     }
     pressed_ = cell;
+    pressStart_ = touches.front().windowLocation();
     cell->setHighlighted(true);
 }
 
 void TableView::touchesMoved(const Touches& touches) {
-    if (pressed_.expired()) ScrollView::touchesMoved(touches);
+    if (pressed_.expired()) {
+        ScrollView::touchesMoved(touches);
+        return;
+    }
+    if (!touches.empty() && movedBeyondTap(pressStart_, touches.front())) unhighlightPressed();
 }
 
 void TableView::touchesEnded(const Touches& touches) {
@@ -688,7 +706,9 @@ void TableView::touchesEnded(const Touches& touches) {
         return;
     }
     unhighlightPressed();
-    if (touches.empty() || !cell->bounds().contains(touches.front().locationInView(cell.get()))) return;
+    if (touches.empty() || movedBeyondTap(pressStart_, touches.front()) ||
+        !cell->bounds().contains(touches.front().locationInView(cell.get())))
+        return;
     for (const auto& [path, shown] : visibleCells_) {
         if (shown == cell) {
             const IndexPath tapped = path;

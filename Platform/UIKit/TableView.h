@@ -251,6 +251,8 @@ private:
     std::map<std::string, CellFactory> factories_;
     std::optional<IndexPath> selected_;
     std::weak_ptr<TableViewCell> pressed_;
+    // Where the finger went down on the pressed row, in window coordinates.
+    Point pressStart_;
 };
 
 }  // namespace platform

@@ -12,8 +12,7 @@ void TapGestureRecognizer::touchesBegan(const Touches& touches) {
     start_ = touches.front().windowLocation();
 }
 
-void TapGestureRecognizer::touchesMoved(const Touches& touches) {
-    GestureRecognizer::touchesMoved(touches);
+void TapGestureRecognizer::failIfMovedAway(const Touches& touches) {
     if (touches.empty() || state() == State::Failed) return;
     const Point p = touches.front().windowLocation();
     if (std::hypot(p.x - start_.x, p.y - start_.y) > kAllowableMovement) {
@@ -22,8 +21,15 @@ void TapGestureRecognizer::touchesMoved(const Touches& touches) {
     }
 }
 
+void TapGestureRecognizer::touchesMoved(const Touches& touches) {
+    GestureRecognizer::touchesMoved(touches);
+    failIfMovedAway(touches);
+}
+
 void TapGestureRecognizer::touchesEnded(const Touches& touches) {
     GestureRecognizer::touchesEnded(touches);
+    // A finger lifted far from where it went down, even with no move reported between, is no tap.
+    failIfMovedAway(touches);
     if (state() == State::Failed) return;
     if (++tapsSoFar_ >= tapsRequired_) {
         tapsSoFar_ = 0;

@@ -23,6 +23,8 @@ public:
     void touchesCancelled(const Touches& touches) override;
 
 private:
+    void failIfMovedAway(const Touches& touches);
+
     int tapsRequired_ = 1;
     int tapsSoFar_ = 0;
     Duration lastTapEnd_{};

@@ -373,3 +373,35 @@ TEST(TableViewTest, CellStylesPlaceTheirLabelsAndTheAccessoryTakesRoomOnTheRight
     EXPECT_TRUE(plain.isSelected());
     EXPECT_FALSE(plain.showsSelection());
 }
+
+// The home page's floors are rows of a table that scrolls only up and down: a finger drawn
+// sideways across a row is a drag, never a tap, whether or not moves are reported between
+// down and up; a finger that wobbles a little still taps.
+TEST(TableViewTest, ASidewaysDragAcrossARowSelectsNothing) {
+    Fixture f;
+    f.rows->sections = {Rows::numbered(30)};
+    const auto row = f.table->cellForRowAtIndexPath({0, 2});  // window y 152 to 196
+
+    f.window->touchDown({20, 170});
+    EXPECT_TRUE(row->isHighlighted());
+    f.window->touchMove({40, 172});
+    EXPECT_FALSE(row->isHighlighted()) << "a drag lets the row go as soon as it is one";
+    f.window->touchMove({300, 175});
+    f.window->touchUp({340, 175});
+
+    f.window->touchDown({20, 170});
+    f.window->touchUp({340, 170});  // no move reported between
+
+    struct Case {
+        Point to;
+        bool taps;
+    };
+    for (const Case& c : {Case{{35, 170}, false}, Case{{20, 185}, false}, Case{{26, 174}, true}}) {
+        f.window->touchDown({20, 170});
+        f.window->touchMove(c.to);
+        f.window->touchUp(c.to);
+        EXPECT_EQ(!f.rows->events.empty(), c.taps) << c.to.x << "," << c.to.y;
+    }
+    EXPECT_EQ(f.rows->events, (std::vector<std::string>{"select 0,2"}));
+    EXPECT_EQ(f.table->contentOffset(), (Point{0, 0}));
+}

@@ -93,6 +93,11 @@ TEST(TouchDeliveryTest, TapRecognizersNearestFirstCancelTheViewsTouchesAndCountT
     window->touchUp({260, 400});
     EXPECT_EQ(fired.size(), 2u);
     EXPECT_EQ(cover->log.back(), "ended 260,400");
+    // So is one lifted far away with no move reported on the way.
+    window->touchDown({200, 400});
+    window->touchUp({320, 400});
+    EXPECT_EQ(fired.size(), 2u);
+    EXPECT_EQ(cover->log.back(), "ended 320,400");
 
     // Double taps: the second tap must come soon after the first.
     auto twice =
