@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -24,12 +28,16 @@ struct OpenSslFree {
     void operator()(X509_EXTENSION* ext) const { X509_EXTENSION_free(ext); }
     void operator()(BIO* bio) const { BIO_free(bio); }
     void operator()(BIGNUM* bn) const { BN_free(bn); }
+    void operator()(X509_STORE* store) const { X509_STORE_free(store); }
+    void operator()(X509_STORE_CTX* ctx) const { X509_STORE_CTX_free(ctx); }
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, OpenSslFree>;
 using CertPtr = std::unique_ptr<X509, OpenSslFree>;
 using ExtensionPtr = std::unique_ptr<X509_EXTENSION, OpenSslFree>;
 using BioPtr = std::unique_ptr<BIO, OpenSslFree>;
 using BignumPtr = std::unique_ptr<BIGNUM, OpenSslFree>;
+using StorePtr = std::unique_ptr<X509_STORE, OpenSslFree>;
+using StoreContextPtr = std::unique_ptr<X509_STORE_CTX, OpenSslFree>;
 
 void require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("certificate generation failed: ") + what);
@@ -113,7 +121,64 @@ void writeFile(const std::filesystem::path& path, const std::string& text, mode_
     if (!ok) throw std::runtime_error("cannot write " + path.string());
 }
 
+std::optional<std::string> readSmallFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) return std::nullopt;
+    return text.str();
+}
+
+CertPtr parseCertificate(const std::string& pem) {
+    BioPtr bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
+    return CertPtr(bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+}
+
+KeyPtr parseKey(const std::string& pem) {
+    BioPtr bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
+    return KeyPtr(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+}
+
+bool validForAnotherDay(const X509* cert) {
+    time_t tomorrow = time(nullptr) + 24 * 3600;
+    return X509_cmp_time(X509_get0_notAfter(cert), &tomorrow) > 0;
+}
+
+// The server certificate chains to the authority alone and names the loopback address.
+bool servesLoopback(X509* ca, X509* server) {
+    StorePtr store(X509_STORE_new());
+    StoreContextPtr ctx(X509_STORE_CTX_new());
+    if (!store || !ctx || X509_STORE_add_cert(store.get(), ca) != 1) return false;
+    if (X509_STORE_CTX_init(ctx.get(), store.get(), server, nullptr) != 1) return false;
+    X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx.get());
+    X509_VERIFY_PARAM_set_purpose(param, X509_PURPOSE_SSL_SERVER);
+    if (X509_VERIFY_PARAM_set1_ip_asc(param, "127.0.0.1") != 1) return false;
+    return X509_verify_cert(ctx.get()) == 1;
+}
+
 }  // namespace
+
+std::optional<Certificates> Certificates::readUsable(const std::filesystem::path& folder) {
+    const auto caPem = readSmallFile(folder / "ca.pem");
+    const auto serverPem = readSmallFile(folder / "server.pem");
+    const auto keyPem = readSmallFile(folder / "server-key.pem");
+    if (!caPem || !serverPem || !keyPem) return std::nullopt;
+    const CertPtr ca = parseCertificate(*caPem);
+    const CertPtr server = parseCertificate(*serverPem);
+    const KeyPtr key = parseKey(*keyPem);
+    if (!ca || !server || !key) return std::nullopt;
+    if (X509_check_private_key(server.get(), key.get()) != 1) return std::nullopt;
+    if (!validForAnotherDay(ca.get()) || !validForAnotherDay(server.get())) return std::nullopt;
+    if (!servesLoopback(ca.get(), server.get())) return std::nullopt;
+    ERR_clear_error();
+    return Certificates{*caPem, *serverPem, *keyPem};
+}
+
+Certificates keptOrNewCertificates(const std::filesystem::path& folder) {
+    if (auto kept = Certificates::readUsable(folder)) return *kept;
+    return makeThrowAwayCertificates();
+}
 
 Certificates makeThrowAwayCertificates() {
     KeyPtr caKey = makeKey();

@@ -347,7 +347,8 @@ void SandboxServer::start() {
     impl.control.resume();
     impl.loadState();
 
-    const Certificates certificates = makeThrowAwayCertificates();
+    // The same authority across restarts on one state folder, so a running client keeps trusting it.
+    const Certificates certificates = keptOrNewCertificates(impl.options.stateDir / "tls");
     const auto files = certificates.writeTo(impl.options.stateDir / "tls");
     impl.caFile = impl.options.stateDir / "ca.pem";
     fs::copy_file(files.caCertificate, impl.caFile, fs::copy_options::overwrite_existing);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -85,5 +86,37 @@ TEST(CertificatesTest, WritesThePemFilesWithAnOwnerOnlyKey) {
     struct stat info {};
     ASSERT_EQ(::stat(files.serverKey.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CertificatesTest, KeptFilesAreReadBackOnlyWhileTheyStillServe) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("certificates-kept-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(sandbox::Certificates::readUsable(folder)) << "nothing kept yet";
+
+    const auto certs = sandbox::makeThrowAwayCertificates();
+    const auto other = sandbox::makeThrowAwayCertificates();
+    certs.writeTo(folder);
+    const auto kept = sandbox::Certificates::readUsable(folder);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->caCertificatePem, certs.caCertificatePem);
+    EXPECT_EQ(kept->serverCertificatePem, certs.serverCertificatePem);
+    EXPECT_EQ(sandbox::keptOrNewCertificates(folder).caCertificatePem, certs.caCertificatePem);
+
+    // Each mix that no longer serves is refused: another authority, another key, a lost file.
+    const std::vector<sandbox::Certificates> broken = {
+        {other.caCertificatePem, certs.serverCertificatePem, certs.serverKeyPem},
+        {certs.caCertificatePem, certs.serverCertificatePem, other.serverKeyPem},
+        {certs.caCertificatePem, "not a certificate", certs.serverKeyPem},
+    };
+    for (size_t i = 0; i < broken.size(); ++i) {
+        broken[i].writeTo(folder);
+        EXPECT_FALSE(sandbox::Certificates::readUsable(folder)) << i;
+        EXPECT_NE(sandbox::keptOrNewCertificates(folder).caCertificatePem, certs.caCertificatePem) << i;
+    }
+    certs.writeTo(folder);
+    std::filesystem::remove(folder / "server.pem");
+    EXPECT_FALSE(sandbox::Certificates::readUsable(folder));
     std::filesystem::remove_all(folder);
 }

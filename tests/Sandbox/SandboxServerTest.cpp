@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,42 @@ TEST(SandboxServerTest, StartsAgainAfterStopWithItsStateAndFullDelays) {
     EXPECT_FALSE(delayed);
     EXPECT_EQ(delayed.error(), httplib::Error::Read);
     server.stop();
+}
+
+// A client keeps the authority it read when it started; the Sandbox started again on the same
+// state folder (and port) must still be one it trusts. Unusable kept files are made anew.
+TEST(SandboxServerTest, ARestartOnTheSameFolderKeepsTheAuthorityARunningClientTrusts) {
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path trusted = folder.path.parent_path() / (folder.path.filename().string() + "-trusted.pem");
+    int port = 0;
+    {
+        SandboxServer server({0, folder.path, {}, {}});
+        server.start();
+        port = server.port();
+        fs::copy_file(server.caFile(), trusted, fs::copy_options::overwrite_existing);
+    }
+    auto askWithOldAuthority = [&](int atPort) {
+        httplib::SSLClient client("127.0.0.1", atPort);
+        client.set_ca_cert_path(trusted.c_str());
+        client.enable_server_certificate_verification(true);
+        return bool(client.Get("/api/token/get.htm?channel=ios&version=1.0"));
+    };
+    {
+        SandboxServer again({port, folder.path, {}, {}});
+        again.start();
+        EXPECT_TRUE(askWithOldAuthority(port));
+    }
+    // A server key that no longer matches its certificate: a new authority, and a server that starts.
+    {
+        std::ofstream(folder.path / "tls" / "server-key.pem", std::ios::trunc) << "broken";
+        SandboxServer renewed({0, folder.path, {}, {}});
+        ASSERT_NO_THROW(renewed.start());
+        EXPECT_FALSE(askWithOldAuthority(renewed.port()));
+        auto client = clientFor(renewed);
+        EXPECT_TRUE(client->Get("/api/token/get.htm?channel=ios&version=1.0"));
+    }
+    fs::remove(trusted);
 }
 
 }  // namespace
