@@ -12,6 +12,10 @@
 #include "Platform/UIKit/Application.h"
 
 int main(int argc, char** argv) {
+    if (ProgramArguments::asksForHelp(argc, argv)) {
+        std::cout << ProgramArguments::clientUsage();
+        return 0;
+    }
     QGuiApplication qt(argc, argv);
     try {
         const ProgramArguments arguments = ProgramArguments::parse(argc, argv);
@@ -23,6 +27,9 @@ int main(int argc, char** argv) {
         const int status = qt.exec();
         program.shutdown();
         return status;
+    } catch (const ProgramArguments::UsageError& error) {
+        std::cerr << "client: " << error.what() << "\n" << ProgramArguments::clientUsage();
+        return 2;
     } catch (const platform::ConfigError& error) {
         std::cerr << "client: " << error.what() << "\n";
         return 2;

@@ -1,6 +1,9 @@
 #include "App/ProgramArguments.h"
 
+#include <initializer_list>
 #include <map>
+#include <sstream>
+#include <string>
 
 ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
     ProgramArguments result;
@@ -22,14 +25,60 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
             hasValue = true;
         }
         const bool known = arg == "--config" || paths.contains(arg);
-        if (!known) throw std::invalid_argument("unknown option " + arg);
+        if (!known) throw UsageError("unknown option " + arg);
         if (!hasValue) {
-            if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+            if (i + 1 >= argc) throw UsageError(arg + " needs a value");
             value = argv[++i];
         }
-        if (value.empty()) throw std::invalid_argument(arg + " needs a value");
+        if (value.empty()) throw UsageError(arg + " needs a value");
         if (arg == "--config") continue;  // read by the configuration itself
         *paths.at(arg) = value;
     }
     return result;
+}
+
+bool ProgramArguments::asksForHelp(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
+}
+
+namespace {
+
+const char* const kCommonOptions =
+    "  --config PATH   the client configuration: the Sandbox prints its path when it starts\n"
+    "                  (else JJ_CONFIG, else client-config.json beside the program)\n"
+    "  --images DIR    the images folder (else JJ_IMAGES_DIR, else the source tree's Resources/images)\n";
+
+std::string joined(std::initializer_list<const char*> parts) {
+    std::ostringstream text;
+    for (const char* part : parts) text << part;
+    return text.str();
+}
+
+}  // namespace
+
+std::string ProgramArguments::clientUsage() {
+    return joined(
+        {"usage: client [--config PATH] [--home DIR] [--images DIR]\n"
+         "Shows the phone client in a window against the configured server.\n",
+         kCommonOptions,
+         "  --home DIR      the app's home folder: its settings and caches (default: the user's\n"
+         "                  data folder, kept between runs as on a phone)\n"
+         "  --help, -h      this text\n"});
+}
+
+std::string ProgramArguments::tourUsage() {
+    return joined(
+        {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--tour FILE] [--out DIR] [--strict]\n"
+         "Plays a scripted tour of the client headless and writes its snapshots as PNGs.\n",
+         kCommonOptions,
+         "  --home DIR      the app's home folder (default: a fresh, empty one made for the run and\n"
+         "                  removed afterwards, so every run starts as a new install)\n"
+         "  --tour FILE     the tour to follow (default: App/tours/default.json)\n"
+         "  --out DIR       where the PNGs go (default: ./tour-shots)\n"
+         "  --strict        a step that cannot run stops the tour with an error\n"
+         "  --help, -h      this text\n"});
 }

@@ -12,6 +12,7 @@
 //   --tour FILE     tour: the script to follow (else the default tour)
 //   --out DIR       tour: where the PNGs go (else ./tour-shots)
 //   --strict        tour: a step that cannot run stops the tour with an error
+//   --help, -h      print the program's usage and do nothing else
 struct ProgramArguments {
     std::filesystem::path home;
     std::filesystem::path images;
@@ -19,6 +20,17 @@ struct ProgramArguments {
     std::filesystem::path out;
     bool strict = false;
 
-    // Throws std::invalid_argument for an unknown option or one without its value.
+    // A command line the program cannot take: an unknown option or one without its value.
+    struct UsageError : std::invalid_argument {
+        using std::invalid_argument::invalid_argument;
+    };
+    // Throws UsageError.
     static ProgramArguments parse(int argc, const char* const* argv);
+
+    // Whether the command line asks for the usage, read before anything else is started (a
+    // window system that is missing must not stand between a user and the help text).
+    static bool asksForHelp(int argc, const char* const* argv);
+    // The usage texts the programs print for --help and after a wrong option.
+    static std::string clientUsage();
+    static std::string tourUsage();
 };

@@ -9,6 +9,10 @@
 #include "Platform/Foundation/Config.h"
 
 int main(int argc, char** argv) {
+    if (ProgramArguments::asksForHelp(argc, argv)) {
+        std::cout << ProgramArguments::tourUsage();
+        return 0;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication qt(argc, argv);
     try {
@@ -24,6 +28,9 @@ int main(int argc, char** argv) {
             std::cout << "  (" << result.skipped.size()
                       << " optional steps skipped: their screens are not there)\n";
         return 0;
+    } catch (const ProgramArguments::UsageError& error) {
+        std::cerr << "tour: " << error.what() << "\n" << ProgramArguments::tourUsage();
+        return 2;
     } catch (const platform::ConfigError& error) {
         std::cerr << "tour: " << error.what() << "\n";
         return 2;

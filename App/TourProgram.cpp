@@ -1,11 +1,18 @@
 #include "App/TourProgram.h"
 
+#include <optional>
+
 #include "App/ClientProgram.h"
+#include "App/TemporaryHome.h"
 #include "Classes/common/WidgetGalleryViewController.h"
 
-TourRunner::Result playTour(const ProgramArguments& arguments, int argc, const char* const* argv,
+TourRunner::Result playTour(const ProgramArguments& given, int argc, const char* const* argv,
                             const TourScript& script, const std::filesystem::path& out) {
     std::filesystem::create_directories(out);
+    // Without a home of its own the tour starts as a fresh install, so every run shows the same.
+    ProgramArguments arguments = given;
+    std::optional<TemporaryHome> fresh;
+    if (arguments.home.empty()) arguments.home = fresh.emplace().path();
     ClientProgram program(arguments, argc, argv);
     WidgetGalleryViewController::registerScene();
     program.launch();

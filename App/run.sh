@@ -31,6 +31,7 @@ if [ -z "$config" ]; then
     exit 1
 fi
 echo "${line}"
+echo "The Sandbox's output, with the SMS codes it sends: $sandbox_log"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     # The app's home folder is kept between runs, as on a phone.
