@@ -47,6 +47,32 @@ TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
     EXPECT_EQ(layout.size.height, 24);
 }
 
+// A box too narrow for a character and the ellipsis keeps the first character, clipped, instead
+// of a lone "…": a dialog's close button still shows its cross.
+TEST(LabelTest, TruncationNeverLeavesALoneEllipsis) {
+    PlatformTestScope scope;
+    const auto& measurer = TextMeasurer::current();
+    struct Case {
+        const char* text;
+        double size;
+        double maxWidth;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"×", 40, 25, "×"},
+        {"×", 40, 12, "×"},
+        {"鲸鲸理财", 20, 25, "鲸"},
+        {"鲸鲸理财", 20, 30, "鲸…"},
+        {"鲸鲸理财", 20, 65, "鲸鲸…"},  // room for some: the ellipsis as before
+    };
+    for (const auto& c : cases) {
+        const auto layout = measurer.layout(
+            c.text, Font::boldSystemFont(c.size),
+            {.maxWidth = c.maxWidth, .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail});
+        EXPECT_EQ(layout.lines, std::vector<std::string>{c.shown}) << c.text << " in " << c.maxWidth;
+    }
+}
+
 TEST(LabelTest, SizeToFitKeepsOneLineUnlessToldOtherwise) {
     PlatformTestScope scope;
     auto label = std::make_shared<Label>(Rect{10, 10, 100, 20});
