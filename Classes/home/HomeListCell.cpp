@@ -1,5 +1,7 @@
 #include "Classes/home/HomeListCell.h"
 
+#include <algorithm>
+
 #include "Classes/home/HomeLayoutScale.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
@@ -11,6 +13,8 @@ namespace {
 
 const Color kGreyText = Color::rgb255(118, 118, 118);
 const Color kRateOrange = Color::rgb255(238, 115, 47);
+// The least room kept between the cell's left edge and the product name.
+constexpr double kNameEdge = 8;
 
 // The placeholder of a floor's product image, by floor type; none for the other types.
 const char* placeholderForFloorType(int64_t floorType) {
@@ -146,9 +150,10 @@ void HomeListCell::setFRame() {
     lineView->setFrame({0, line, content.width(), 1});
     shopView->setFrame({20 * s, line + 15 * s, 40, 40});
 
+    // Centred under the picture, but never pushed past the cell's left edge by a long name.
     const Size name = shopName->sizeThatFits({});
-    shopName->setFrame({shopView->frame().midX() - name.width / 2, content.height() - 15 * s - name.height,
-                        name.width, name.height});
+    const double nameX = std::max(kNameEdge, shopView->frame().midX() - name.width / 2);
+    shopName->setFrame({nameX, content.height() - 15 * s - name.height, name.width, name.height});
 
     const Size rate = earningsLable->sizeThatFits({});
     earningsLable->setFrame({content.width() / 2 - rate.width / 2, line + 18 * s, rate.width, rate.height});

@@ -161,7 +161,9 @@ void ProductDetailController::setData(const ClaimDetail& detail) {
 void ProductDetailController::setScrollTitle() {
     if (!claimInfo) return;
     auto titleView = std::make_shared<View>(Rect{0, 0, 200, 40});
-    auto name = std::make_shared<Label>(Rect{50, 0, 100, 25});
+    // The name takes the title view's whole width: a narrower label cut short names such as
+    // "聚财鲸·6个月" while the bar had room for them.
+    auto name = std::make_shared<Label>(Rect{0, 0, 200, 25});
     name->setTextAlignment(TextAlignment::Center);
     name->setTextColor(Color::white());
     name->setText(claimInfo->titleDisName);

@@ -73,6 +73,9 @@ TEST(HomeListCellTest, TitleNameAndTheRateInLargeOrangeDigitsWithASmallPercentSi
     const auto cell = filledCell(floor(6, 2), "");
     EXPECT_EQ(cell->title->text(), "新手专享");
     EXPECT_EQ(cell->shopName->text(), "招财鲸·新手体验");
+    // Wider than its picture, the name stays whole inside the cell instead of under its left edge.
+    EXPECT_GE(cell->shopName->frame().minX(), 8);
+    EXPECT_GE(cell->shopName->frame().width(), cell->shopName->sizeThatFits({}).width);
     EXPECT_EQ(cell->earningsLable->text(), "8.5") << "shown as it comes, no % added";
     EXPECT_EQ(cell->earningsLable->font(), Font::named("Helvetica", 33));
     EXPECT_EQ(cell->earningsLable->textColor(), Color::rgb255(238, 115, 47));

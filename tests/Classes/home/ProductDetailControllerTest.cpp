@@ -63,6 +63,8 @@ TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
 
     ASSERT_NE(titleLine(page, 0), nullptr) << "the title view comes 0.4 s after the claim";
     EXPECT_EQ(titleLine(page, 0)->text(), "聚财鲸·6个月");
+    EXPECT_LE(titleLine(page, 0)->sizeThatFits({}).width, titleLine(page, 0)->frame().width())
+        << "the name is whole while the title view has room";
     EXPECT_EQ(titleLine(page, 1)->text(), "( JJ20261201003 )");
 }
 
