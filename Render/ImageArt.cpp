@@ -414,6 +414,14 @@ QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
                     Qt::white);
         centredText(p, textOf(recipe, "subtitle"), QRectF(20, box.height() * 0.3 + 64, box.width() - 40, 30),
                     17, false, QColor(255, 255, 255, 220));
+        if (has(recipe, "panel")) {
+            // A light card across the lower part, where a screen lays its own (often red) text.
+            p.setPen(Qt::NoPen);
+            p.setBrush(colorOf(recipe, "panel", Qt::white));
+            const QRectF panel(box.width() * 0.06, box.height() * 0.74, box.width() * 0.88,
+                               box.height() * 0.2);
+            p.drawRoundedRect(panel, 8, 8);
+        }
     }
     return image;
 }

@@ -20,7 +20,8 @@ namespace render {
 //   "line"   a hairline of "color" along the bottom edge
 //   "logo"   the brand mark with the name "鲸鲸理财" beside it
 //   "page"   a full-screen guide page: a gradient from "color" to "color2", with "text"
-//            and "subtitle"
+//            and "subtitle", and with "panel" a light card of that colour across its lower
+//            part (for a screen's own text laid over the picture)
 //   "steps"  a progress line of "count" stops, the first "reached" in "color", the rest in
 //            "color2"
 // Unknown recipes draw nothing (the painter then shows the placeholder).

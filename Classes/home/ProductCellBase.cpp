@@ -59,7 +59,7 @@ void ProductCellBase::buildInterface() {
     yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), kRateColor);
     expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), kTextColor);
     investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), kCaptionColor);
-    awardImageV = makeImage({}, "productDetail_jiang");
+    awardImageV = makeImage({}, "productCell_award");
     barView = std::make_shared<View>();
     barView->setBackgroundColor(Color::clear());
     completImage = makeImage({}, kStampImage);
