@@ -31,7 +31,9 @@ std::mutex& cacheMutex() {
 
 QFont makeFont(const platform::Font& font) {
     QFont q;
-    q.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    // Emoji come from the colour font before DejaVu, whose few black-and-white faces would win.
+    q.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji"),
+                   QStringLiteral("DejaVu Sans")});
     q.setPointSizeF(font.pointSize() > 0 ? font.pointSize() : 17);
     q.setWeight(font.isBold() ? QFont::Bold : QFont::Normal);
     q.setHintingPreference(QFont::PreferNoHinting);

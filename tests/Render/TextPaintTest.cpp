@@ -84,3 +84,18 @@ TEST(TextPaintTest, LongTextsStayInsideTheirLabel) {
 }
 
 }  // namespace
+
+// Emoji come from the colour emoji font installed beside the CJK one: a grinning face paints
+// in yellow, where a missing glyph would draw an empty box in the text's grey.
+TEST(TextPaintTest, EmojiPaintInColour) {
+    RenderScope scope;
+    auto label = addLabel(scope, {20, 100, 335, 40});
+    label->setFont(Font::systemFont(24));
+    label->setTextColor(Color::rgb255(120, 120, 120));
+    label->setText("好评 😀");
+    const QImage image = scope.paint();
+    const auto yellow = render::testing::inkBox(
+        image, [](QColor c) { return c.red() > 200 && c.green() > 150 && c.blue() < 120; });
+    ASSERT_TRUE(yellow.has_value()) << "no colour emoji font: apt-get install fonts-noto-color-emoji";
+    EXPECT_TRUE(QRectF(20, 100, 335, 40).adjusted(-1, -2, 1, 2).contains(*yellow));
+}
