@@ -185,6 +185,37 @@ TEST_F(SandboxPathsTest, TheHotListCountsAndTheInvitationCodeCheck) {
     EXPECT_EQ((*client.postRaw("claim/checkInvitationCode.htm", fields))["msg"], "邀请码错误，请重新输入");
 }
 
+// Version 1.1 is the balance log: page and rows inside `msg`, display texts without a "+"
+// (the page adds it), the balance after each change formatted; 1.0 stays the trade records'.
+TEST_F(SandboxPathsTest, TheBalanceLogPagesInsideMsgWithItsOwnRows) {
+    auto first = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.1", "1.1");
+    ASSERT_EQ((*first)["success"], 1) << first->dump();
+    const Value& msg = (*first)["msg"];
+    EXPECT_EQ(msg["page"]["totalPage"], 2);
+    ASSERT_EQ(msg["data"].size(), 10u);
+    EXPECT_EQ(msg["data"][0], (Value{{"tradeTypeCn", "投资"},
+                                     {"desc", "聚财鲸·6个月"},
+                                     {"amountF", "-10,000.00"},
+                                     {"amount", -10000},
+                                     {"createTime", "2026-11-28 14:20:05"},
+                                     {"remainingF", "52,380.50"}}));
+    EXPECT_EQ(msg["data"][1]["amountF"], "20,000.00");
+    auto second = client.post("asset/tradeLogs.htm", {{"pageNum", "1"}, {"pageSize", "10"}}, "1.1", "1.1");
+    const Value& rows = (*second)["msg"]["data"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["amountF"], "-5,000.00");
+    EXPECT_EQ(rows[0]["remainingF"], "0.00");
+    bool halfYuan = false;
+    for (const auto& page : {msg["data"], rows}) {
+        for (const auto& row : page) halfYuan |= row["amountF"] == "0.50";
+    }
+    EXPECT_TRUE(halfYuan);
+
+    auto older = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0");
+    EXPECT_EQ((*older)["data"][0]["tradeNo"], "T20261128001");
+    EXPECT_EQ((*older)["data"][1]["amountF"], "+20,000.00");
+}
+
 TEST_F(SandboxPathsTest, ServesPlainColouredImages) {
     auto image = client.get("/img/0090db/750x300.png");
     ASSERT_TRUE(image);

@@ -165,6 +165,26 @@ TEST_F(SandboxSessionTest, SetsTheFirstTradePasswordAndThenRequiresTheCurrentOne
     EXPECT_EQ((*info)["msg"]["hasTradePwd"], 1);
 }
 
+// The trade-password forms show the number masked and send it as they show it.
+TEST_F(SandboxSessionTest, TheTradePasswordFormsMayNameTheUserByTheMaskedNumber) {
+    client.fetchDefaultToken();
+    const std::string mobile = "13800000002";
+    ASSERT_EQ(client.login(mobile, "jj123456")["success"], 1);
+    EXPECT_EQ((*client.post("mobileCode/ios/changeTPwd.htm", {{"mobilePhone", "138****0001"}}))["msg"],
+              "手机号与登录用户不符");
+    ASSERT_EQ((*client.post("mobileCode/ios/changeTPwd.htm", {{"mobilePhone", "138****0002"}}))["success"],
+              1);
+    const Params change{{"oldMobile", "138****0002"},
+                        {"mobileVerfiyCode", server.lastSmsCode(mobile)},
+                        {"newTradePwd", "246810"},
+                        {"renewTradePwd", "246810"}};
+    Params otherUser = change;
+    otherUser["oldMobile"] = "139****0002";
+    EXPECT_EQ((*client.post("pay/changeTradePwd.htm", otherUser, "1.0"))["msg"], "手机号与登录用户不符");
+    auto set = client.post("pay/changeTradePwd.htm", change, "1.0");
+    EXPECT_EQ((*set)["success"], 1) << set->dump();
+}
+
 TEST_F(SandboxSessionTest, LogoutEndsTheLoginToken) {
     client.fetchDefaultToken();
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);

@@ -1,4 +1,5 @@
 // The user's records: balance log, bids, receivables and their detail, the asset summary.
+#include "Platform/Foundation/Decimal.h"
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -15,8 +16,34 @@ Reply pageOf(Call& call, const Value& rows) {
     return Reply::json(envelope::topLevelPage(slice.rows, slice.totalPage));
 }
 
+// "-10,000.00" from -10000, "0.50" from 0.5: the balance log's own display texts.
+std::string groupedYuan(const Value& amount) {
+    const auto value = platform::Decimal::fromValue(platform::ValueRef(amount));
+    return value ? value->formattedWithGrouping(2) : "0.00";
+}
+
+// The balance log's row: the kind, the description, the signed amount with its unsigned
+// display text (the page puts the "+" itself), the time and the balance after the change.
+Value balanceLogRow(const Value& log) {
+    std::string amountF = log.value("amountF", "");
+    if (amountF.starts_with("+")) amountF.erase(0, 1);
+    return Value{{"tradeTypeCn", log.value("tradeTypeCn", "")},
+                 {"desc", log.value("desc", "")},
+                 {"amountF", amountF},
+                 {"amount", log.value("amount", Value(0))},
+                 {"createTime", log.value("createTime", "")},
+                 {"remainingF", groupedYuan(log.value("remaniing", Value(0)))}};
+}
+
+// Version 1.0 is the trade records' list (rows and page at the top level); 1.1 the balance
+// log's (both inside `msg`, rows in the balance log's shape).
 Reply tradeLogs(Call& call) {
-    return pageOf(call, call.user->recordList("tradeLogs"));
+    const Value& logs = call.user->recordList("tradeLogs");
+    if (call.param("version") != "1.1") return pageOf(call, logs);
+    const PageSlice slice = slicePage(logs, call.param("pageNum"), call.param("pageSize"));
+    Value rows = Value::array();
+    for (const auto& log : slice.rows) rows.push_back(balanceLogRow(log));
+    return Reply::json(envelope::msgPage(std::move(rows), slice.totalPage));
 }
 
 Reply bidLogs(Call& call) {

@@ -202,15 +202,21 @@ Reply userInfo(Call& call) {
                     {"balance", formatYuan(user.balance)}});
 }
 
+// The trade-password forms send the user's number as they show it, masked ("138****0001");
+// the token already says who the user is.
+bool isUsersNumber(const User& user, const std::string& text) {
+    return text == user.mobile || text == maskMobile(user.mobile);
+}
+
 Reply tradePasswordCode(Call& call) {
-    if (call.param("mobilePhone") != call.user->mobile) return refused("手机号与登录用户不符");
+    if (!isUsersNumber(*call.user, call.param("mobilePhone"))) return refused("手机号与登录用户不符");
     return sendCode(call, call.user->mobile, "changeTradePassword");
 }
 
 Reply changeTradePassword(Call& call) {
     State& state = call.context.state();
     User& user = *call.user;
-    if (call.param("oldMobile") != user.mobile) return refused("手机号与登录用户不符");
+    if (!isUsersNumber(user, call.param("oldMobile"))) return refused("手机号与登录用户不符");
     if (user.hasTradePassword()) {
         if (!call.has("nowTradePwd")) return refused("请输入原交易密码");
         if (!verifySecret(call.param("nowTradePwd"), user.tradePasswordHash))
