@@ -8,9 +8,11 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/KeyInput.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
@@ -30,6 +32,17 @@ constexpr int kDragSteps = 12;
 Point centerInWindow(const platform::View& view) {
     const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
     return frame.center();
+}
+
+// The navigation stack the user looks at: in the top-most presented controller (or the
+// root), through the selected tab.
+std::shared_ptr<platform::NavigationController> showingNavigation(const platform::Window& window) {
+    auto controller = window.topPresentedViewController();
+    if (!controller) controller = window.rootViewController();
+    if (const auto tabs = std::dynamic_pointer_cast<platform::TabBarController>(controller)) {
+        controller = tabs->selectedViewController();
+    }
+    return std::dynamic_pointer_cast<platform::NavigationController>(controller);
 }
 
 }  // namespace
@@ -180,6 +193,22 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
             } else {
                 window->setRootViewController(controller);
             }
+            return true;
+        }
+        case Kind::Push: {
+            const auto window = requireWindow();
+            if (!platform::StoryboardRegistry::shared().hasScene(step.target, step.text)) {
+                why = "no scene \"" + step.text + "\" in the storyboard \"" + step.target + "\"";
+                return false;
+            }
+            const auto navigation = showingNavigation(*window);
+            if (!navigation) {
+                why = "no navigation stack shows";
+                return false;
+            }
+            navigation->pushViewController(
+                platform::Storyboard::named(step.target)->instantiateViewControllerWithIdentifier(step.text),
+                false);
             return true;
         }
         case Kind::Snapshot: {

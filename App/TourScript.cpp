@@ -65,9 +65,10 @@ TourStep parseStep(const Value& json, size_t index) {
         step.vector = pointOf(drag[1], where);
     } else if (json.contains("background")) {
         step.kind = Kind::Background;
-    } else if (json.contains("show")) {
-        step.kind = Kind::Show;
-        step.text = textOf(json["show"], where);
+    } else if (json.contains("show") || json.contains("push")) {
+        const bool push = json.contains("push");
+        step.kind = push ? Kind::Push : Kind::Show;
+        step.text = textOf(json[push ? "push" : "show"], where);
         step.target = json.contains("storyboard") ? textOf(json["storyboard"], where) : std::string("Main");
     } else if (json.contains("snapshot")) {
         step.kind = Kind::Snapshot;

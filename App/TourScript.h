@@ -23,15 +23,16 @@
 //   {"drag": [[187, 500], [187, 200]]}      a finger drag from one point to another
 //   {"background": true}             the app goes to the background and comes back
 //   {"show": "Identifier", "storyboard": "Main"}  present the storyboard scene
+//   {"push": "Identifier", "storyboard": "Main"}  push it onto the navigation stack showing
 //   {"snapshot": "01-login"}         paint the window into <out>/01-login.png
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping.
 struct TourStep {
-    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Snapshot };
+    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Push, Snapshot };
 
     Kind kind = Kind::WaitIdle;
-    std::string text;                      // Tap (by text), Type, Key, Show (identifier), Snapshot (name)
-    std::string target;                    // Type: the field to tap first; Show: the storyboard
+    std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name)
+    std::string target;  // Type: the field to tap first; Show and Push: the storyboard
     std::optional<platform::Point> point;  // Tap at a point, Scroll at, Drag from
     platform::Point vector;                // Scroll by, Drag to
     double seconds = 0;                    // Wait

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/funding/TradPwdFormController.h"
 
-// The first trade password (storyboard "Main", scene "SetTradViewController"): an SMS code and
-// the new trade password twice. It takes nothing from its opener and gives nothing back.
-// Minimal form: its title only; the trade-password issue builds the screen.
-class SetTradViewController : public BaseViewController {
+// Sets the first trade password (storyboard "Main", scene "SetTradViewController"). Once the
+// server accepted it the session says the user has one; the screen pops itself.
+class SetTradViewController : public TradPwdFormController {
 public:
-    void viewDidLoad() override;
+    static constexpr const char* kIdentifier = "SetTradViewController";
+
+    SetTradViewController();
+
+private:
+    void didSetPassword() override;
 };

@@ -36,6 +36,10 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     const TourStep show = only(R"({"show": "WidgetGallery", "storyboard": "Gallery"})");
     EXPECT_EQ(show.text, "WidgetGallery");
     EXPECT_EQ(show.target, "Gallery");
+    const TourStep push = only(R"({"push": "SetTradViewController"})");
+    EXPECT_EQ(push.kind, Kind::Push);
+    EXPECT_EQ(push.text, "SetTradViewController");
+    EXPECT_EQ(push.target, "Main");
     EXPECT_EQ(only(R"({"snapshot": "01-login"})").text, "01-login");
 }
 

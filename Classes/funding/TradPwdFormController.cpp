@@ -1,0 +1,113 @@
+#include "Classes/funding/TradPwdFormController.h"
+
+#include "Classes/funding/TradePasswordChecks.h"
+#include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/shell/SessionAnswers.h"
+#include "Classes/shell/SessionFormViews.h"
+#include "Classes/shell/SessionKeys.h"
+#include "Classes/shell/ViewControllerAdditions.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+
+using namespace platform;
+using SessionForm::textOf;
+
+namespace {
+
+// The first trade password has no current one: the API operation then leaves the field out.
+constexpr const char* kNoCurrentPassword = "NOT";
+
+// The code is asked for at a tap; the wait starts once it is on its way.
+constexpr SmsCodeSender::CodeRequestStyle kCodeRequest{SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent,
+                                                       false, HUDMaskType::None};
+
+// The code field moves the form up by this much, so the keyboard leaves it in sight.
+constexpr double kLiftedY = -80;
+constexpr double kLiftDuration = 0.6;
+constexpr double kSettleDuration = 0.3;
+
+}  // namespace
+
+void TradPwdFormController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    view()->setBackgroundColor(Color::groupTableViewBackground());
+    setTitleForNavigation(*this, variant_.title);
+    const auto form =
+        TradePasswordForm::addSetForm(*view(), weakSelf<TextFieldDelegate>(), variant_.asksCurrentPassword);
+    const auto self = sharedSelf<TradPwdFormController>();
+    form.codeButton->addTarget(self, &TradPwdFormController::getCodeAction, ControlEvent::TouchUpInside);
+    form.done->addTarget(self, &TradPwdFormController::doneAction, ControlEvent::TouchUpInside);
+    phoneLB = form.phone;
+    verfiyCodeTX = form.code;
+    oldPwdTX = form.current;
+    newPwdTX = form.newPwd;
+    confirPwdTX = form.confirm;
+    codeBtn = form.codeButton;
+    timeLB = form.timeLabel;
+    doneBtn = form.done;
+    countdown.attach(timeLB, codeBtn);
+
+    form.phone->setText(
+        TradePasswordCheck::maskedMobile(UserDefaults::standard().stringForKey(SessionKey::kUserMobile)));
+}
+
+void TradPwdFormController::getCodeAction() {
+    const auto phone = phoneLB.lock();
+    const std::string mobile = phone ? phone->text() : std::string();
+    if (const std::string problem = TradePasswordCheck::codeRequestProblem(mobile); !problem.empty()) {
+        return SessionAnswer::showError(problem);
+    }
+    requestCode(weakSelf<TradPwdFormController>(), &APISDK::getTPVerifyCode, mobile, kCodeRequest,
+                variant_.focusesCodeField ? verfiyCodeTX : std::weak_ptr<TextField>());
+}
+
+void TradPwdFormController::doneAction() {
+    const auto phone = phoneLB.lock();
+    const std::string mobile = phone ? phone->text() : std::string();
+    const std::string code = textOf(verfiyCodeTX);
+    const std::string newPwd = textOf(newPwdTX);
+    const std::string confirm = textOf(confirPwdTX);
+    if (const std::string problem = variant_.check(mobile, code, newPwd, confirm); !problem.empty()) {
+        return SessionAnswer::showError(problem);
+    }
+    // The current password goes out as typed; only the server knows it.
+    const std::string current = variant_.asksCurrentPassword ? textOf(oldPwdTX) : kNoCurrentPassword;
+    APISDK::modifyTPPasswordWithMobile(mobile, code, current, newPwd, confirm,
+                                       [weak = weakSelf<TradPwdFormController>()](const ApiResult& result) {
+                                           if (const auto screen = weak.lock()) screen->didModify(result);
+                                       });
+}
+
+void TradPwdFormController::didModify(const ApiResult& result) {
+    // Only an answer that says it succeeded sets anything; the form stays as typed otherwise.
+    if (!SessionAnswer::isAccepted(result)) return;
+    didSetPassword();
+    ProgressHUD::showSuccessWithStatus("设置成功");
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+bool TradPwdFormController::textFieldShouldBeginEditing(TextField& field) {
+    if (&field == verfiyCodeTX.lock().get() && !restingFrame_) {
+        restingFrame_ = view()->frame();
+        const Rect screen = Screen::main().bounds();
+        const Rect lifted{0, kLiftedY, screen.width(), screen.height()};
+        View::animate(kLiftDuration, [view = view(), lifted] { view->setFrame(lifted); });
+    }
+    return true;
+}
+
+bool TradPwdFormController::textFieldShouldEndEditing(TextField& field) {
+    if (&field == verfiyCodeTX.lock().get() && restingFrame_) {
+        View::animate(kSettleDuration, [view = view(), frame = *restingFrame_] { view->setFrame(frame); });
+        restingFrame_.reset();
+    }
+    return true;
+}
+
+void TradPwdFormController::touchesBegan(const Touches& touches) {
+    ViewController::touchesBegan(touches);
+    view()->endEditing(true);
+}
