@@ -21,6 +21,7 @@ APISDK::Callback namesOfMatchingRows(std::string idKey, std::string nameKey, std
                                      NameCallback found) {
     return [idKey = std::move(idKey), nameKey = std::move(nameKey), id = std::move(id),
             found = std::move(found)](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (!result.isDictionary() || !found) return;
         const platform::ValueRef rows = result.dictionary()["msg"];
         if (!rows.isArray()) return;

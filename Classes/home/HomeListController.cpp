@@ -147,6 +147,7 @@ void HomeListController::firstrequestData() {
 
 void HomeListController::requserBannerData() {
     APISDK::cmsBannerCallback([weak = weakSelf<HomeListController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveBanners(result);
     });
     requestData();

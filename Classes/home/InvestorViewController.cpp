@@ -80,6 +80,7 @@ void InvestorViewController::requestPage(int32_t page, bool refresh) {
     APISDK::getClaimBidLogs(claimSn, std::to_string(page), kPageSize,
                             [weak = weakSelf<InvestorViewController>(), generation = generation_, page,
                              refresh](const ApiResult& result) {
+                                if (result.failed()) return;  // the road has shown its toast
                                 if (const auto self = weak.lock())
                                     self->didReceivePage(generation, page, refresh, result);
                             });

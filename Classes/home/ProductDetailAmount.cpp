@@ -29,6 +29,7 @@ void ProductDetailController::getReceivableIncludeAct() {
     APISDK::getReceivableIncludeAct(
         claimInfo->claimSn, touziTX->text(),
         [weak = weakSelf<ProductDetailController>(), request](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
             if (const auto self = weak.lock()) self->didReceiveIncome(request, result);
         });
 }

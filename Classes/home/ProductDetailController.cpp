@@ -71,10 +71,12 @@ void ProductDetailController::viewWillDisappear(bool animated) {
 
 void ProductDetailController::loadData() {
     APISDK::accountUserInfoCallback([weak = weakSelf<ProductDetailController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveAccount(result);
     });
     const std::string id = !Fid.empty() ? Fid : claim ? claim->cId : "";
     APISDK::getProductByPid(id, [weak = weakSelf<ProductDetailController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveClaim(result);
     });
 }

@@ -22,6 +22,7 @@ void ProductListController::getData(int32_t page) {
     APISDK::getAllProductsPageNum(
         std::to_string(page), kPageSize,
         [self = weakSelf<ProductListController>(), generation, page](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
             if (auto list = self.lock()) list->didLoadFirstPage(generation, page, result);
         });
 }
@@ -55,6 +56,8 @@ void ProductListController::loadMore() {
                 APISDK::getAllProductsPageNum(std::to_string(page), kPageSize,
                                               [self = list->weakSelf<ProductListController>(), generation,
                                                page](const ApiResult& result) {
+                                                  if (result.failed())
+                                                      return;  // the road has shown its toast
                                                   if (auto alive = self.lock())
                                                       alive->didLoadMore(generation, page, result);
                                               });

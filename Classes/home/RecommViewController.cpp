@@ -159,6 +159,7 @@ void RecommViewController::viewDidLoad() {
         createTiShiView();
 
     APISDK::cmsBannerCallback([weak = weakSelf<RecommViewController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveBanners(result);
     });
     getData();
@@ -282,6 +283,7 @@ void RecommViewController::hidenTishiView(GestureRecognizer& tap) {
 
 void RecommViewController::getData() {
     APISDK::getFeaturedProductcallback([weak = weakSelf<RecommViewController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveClaim(result);
     });
 }

@@ -55,6 +55,7 @@ void ViewBackGroundController::viewDidLoad() {
     descriptionRow = purposeRow = baozhengRow = attachRow = kInitialRowHeight;
     APISDK::viewClaimBackgroundClaimSn(
         claimSn, [weak = weakSelf<ViewBackGroundController>()](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
             if (const auto self = weak.lock()) self->didReceiveBackground(result);
         });
 }

@@ -72,6 +72,7 @@ void ViewRiskController::viewDidLoad() {
     ClaimInfoPageController::viewDidLoad();
     descriptionRow = statusRow = attachRow = kInitialRowHeight;
     APISDK::viewRiskClaimSn(claimSn, [weak = weakSelf<ViewRiskController>()](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto self = weak.lock()) self->didReceiveRisk(result);
     });
 }

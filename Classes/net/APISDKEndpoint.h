@@ -4,6 +4,7 @@
 
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/Signing.h"
 #include "Platform/Foundation/Value.h"
 
 // The plumbing every API operation shares, so that an operation states only what differs:
@@ -13,14 +14,7 @@
 //                {{"pageNum", pageNum}, {"pageSize", pageSize}}, JsonParser::parseToTradeLogList, callback);
 namespace apisdk {
 
-// The version the server puts into the signed text when it checks an endpoint's `sign`. It is
-// not always the version the request sends: the server checks some 1.1 requests with a 1.0
-// signature and the reverse, and those pairs must stay as they are.
-enum class Sign {
-    none,  // no `sign` field
-    v1_0,  // Tools::signPara
-    v1_1,  // Tools::signParaPro
-};
+using ::Sign;
 
 struct Endpoint {
     std::string_view path;             // relative to the API base address
@@ -31,7 +25,7 @@ struct Endpoint {
 // Builds the request (the fields, `version` when it is not "1.0", and `sign` over exactly those
 // fields with the token, channel and signed version forced in), posts it through the transport
 // and hands `parser`'s reading of the answer to `callback`, once, on the main RunLoop. The
-// transport drops the answers a screen must not see (failures, fault codes, a lost session).
+// callback hears of failures too (ApiResult::failed()).
 void callEndpoint(const Endpoint& endpoint, platform::Value fields, NetConnection::Parser parser,
                   ApiCallback callback);
 

@@ -14,3 +14,9 @@ bool ApiResult::isDictionary() const {
 platform::ValueRef ApiResult::dictionary() const {
     return platform::ValueRef(std::get_if<platform::Value>(&payload_));
 }
+
+const RequestFailure& ApiResult::failure() const {
+    static const RequestFailure none;
+    const auto* failure = std::get_if<RequestFailure>(&payload_);
+    return failure ? *failure : none;
+}

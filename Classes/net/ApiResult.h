@@ -14,6 +14,7 @@
 #include "Classes/model/PayCoupon.h"
 #include "Classes/model/TradeLog.h"
 #include "Classes/net/ErrorInfo.h"
+#include "Classes/net/RequestFailure.h"
 #include "Platform/Foundation/Value.h"
 
 // One page of a paged list: the rows in the server's order and the page count.
@@ -26,10 +27,12 @@ struct RecordPage {
 };
 
 // What an API operation hands to its screen: the answer (usually the envelope dictionary), a
-// list of records, a page of records, a single record, an ErrorInfo, or nothing (nil). A screen
-// tests for the error first, then reads the kind its operation gives:
+// list of records, a page of records, a single record, an ErrorInfo, nothing (nil), or the
+// request's failure (RequestFailure: no usable answer; its toast may have been shown). A screen
+// tests for the failure and the error first, then reads the kind its operation gives:
 //
-//   [](const ApiResult& result) {
+//   [this](const ApiResult& result) {
+//       if (result.failed()) return;  // the road showed "系统忙，请稍后再试" (or said nothing)
 //       if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
 //       const std::string token = result.dictionary()["msg"]["token"].text();
 //       ...
@@ -39,10 +42,10 @@ struct RecordPage {
 // record accessors give nullptr.
 class ApiResult {
 public:
-    using Payload =
-        std::variant<std::monostate, ErrorInfo, platform::Value, std::vector<Claim>, std::vector<ClaimBidLog>,
-                     std::vector<BidLog>, std::vector<Receive>, std::vector<TradeLog>, RecordPage<Claim>,
-                     RecordPage<PayCoupon>, ClaimDetail, AssetDetail>;
+    using Payload = std::variant<std::monostate, ErrorInfo, RequestFailure, platform::Value,
+                                 std::vector<Claim>, std::vector<ClaimBidLog>, std::vector<BidLog>,
+                                 std::vector<Receive>, std::vector<TradeLog>, RecordPage<Claim>,
+                                 RecordPage<PayCoupon>, ClaimDetail, AssetDetail>;
 
     ApiResult() = default;  // nil
     template <class Kind>
@@ -53,6 +56,12 @@ public:
     bool isError() const { return std::holds_alternative<ErrorInfo>(payload_); }
     // The error; an empty one when the result is not an error.
     const ErrorInfo& error() const;
+    // True when the request got no usable answer; failure() says why and whether its toast
+    // was shown (a default failure when the result is not one).
+    bool failed() const { return std::holds_alternative<RequestFailure>(payload_); }
+    const RequestFailure& failure() const;
+    // True when the request failed and the road has already shown its toast.
+    bool toastShown() const { return failed() && failure().toastShown; }
 
     // True when the result is a parsed answer that is a JSON object.
     bool isDictionary() const;
@@ -97,6 +106,6 @@ private:
     Payload payload_;
 };
 
-// The completion of every API operation, called once on the main RunLoop (or never, when the
-// transport dropped the answer).
+// The completion of every API operation, called exactly once on the main RunLoop (a few
+// operations kept only for the interface say that they never call it).
 using ApiCallback = std::function<void(const ApiResult&)>;

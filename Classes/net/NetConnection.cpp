@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "Classes/net/RequestParameters.h"
-#include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/RequestRoad.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
@@ -47,59 +48,53 @@ bool movesMoney(std::string_view path) {
     return std::find(std::begin(kPaths), std::end(kPaths), path) != std::end(kPaths);
 }
 
-// The answer when it passed the envelope, after the transport has done what the envelope asks
-// (toast, local logout); nothing otherwise.
-std::optional<Value> judged(const std::string& path, const HttpResponse& response) {
-    if (!response.answered()) {
-        platform::Log::warning("POST " + path + " failed: " + platform::httpErrorName(response.error));
-        ResponseEnvelope::showTransportFailure();
-        return std::nullopt;
-    }
-    ResponseEnvelope::Judgement judgement = ResponseEnvelope::judge(response.body);
-    if (judgement.outcome == ResponseEnvelope::Outcome::unreadable) {
-        platform::Log::warning("POST " + path + ": the answer (HTTP " + std::to_string(response.status) +
-                               ") is no JSON object");
-    }
-    if (!ResponseEnvelope::act(judgement.outcome)) return std::nullopt;
-    return std::move(judgement.answer);
+// The answer when it passed the envelope; nothing after a failure (whose toast has been shown).
+std::optional<Value> answerOf(const Reply& reply) {
+    if (reply.failed()) return std::nullopt;
+    return reply.envelope().copy();
 }
 
 }  // namespace
 
-void NetConnection::post(const std::string& path, const Value& params, BytesCallback callback) {
+void NetConnection::post(const std::string& path, const Value& params, Completion completion) {
     PreparedPost prepared = prepare(path, params, RequestParameters::Version::callersFromOnePointOne);
     platform::HttpRequest request =
         platform::HttpRequest::post(std::move(prepared.address), std::move(prepared.fields), kPostTimeout);
     request.sendOnce = movesMoney(path);
-    platform::HttpClient::shared().send(std::move(request),
-                                        [path, callback = std::move(callback)](const HttpResponse& response) {
-                                            if (judged(path, response) && callback) callback(response.body);
-                                        });
+    RequestRoad::send(std::move(request), RequestRoad::Toasts::standard, std::move(completion));
+}
+
+void NetConnection::post(const std::string& path, const Value& params, BytesCallback callback) {
+    post(path, params, [callback = std::move(callback)](const Reply& reply) {
+        if (!reply.failed() && callback) callback(reply.body());
+    });
 }
 
 void NetConnection::post(const std::string& path, const Value& params, Parser parser, ApiCallback callback) {
-    post(path, params,
-         [parser = std::move(parser), callback = std::move(callback)](const std::string& bytes) {
-             ApiResult result = parser ? parser(bytes) : ApiResult();
-             if (callback) callback(result);
-         });
+    post(path, params, [parser = std::move(parser), callback = std::move(callback)](const Reply& reply) {
+        if (!callback) return;
+        if (reply.failed()) return callback(ApiResult(reply.failure()));
+        callback(parser ? parser(reply.body()) : ApiResult());
+    });
 }
 
 std::optional<Value> NetConnection::post_waitingMe(const std::string& path, const Value& params) {
     PreparedPost request = prepare(path, params, RequestParameters::Version::alwaysOnePointZero);
     const HttpResponse response = platform::HttpClient::shared().postBlocking(
         std::move(request.address), std::move(request.fields), kWaitingPostTimeout);
-    return judged(path, response);
+    if (!response.answered()) {
+        platform::Log::warning("POST " + path + " failed: " + platform::httpErrorName(response.error));
+    }
+    return answerOf(RequestRoad::act(RequestRoad::read(response)));
 }
 
 void NetConnection::post_waitingMe(const std::string& path, const Value& params, AnswerCallback callback) {
     PreparedPost request = prepare(path, params, RequestParameters::Version::alwaysOnePointZero);
-    platform::HttpClient::shared().post(std::move(request.address), std::move(request.fields),
-                                        kWaitingPostTimeout,
-                                        [path, callback = std::move(callback)](const HttpResponse& response) {
-                                            std::optional<Value> answer = judged(path, response);
-                                            if (callback) callback(answer);
-                                        });
+    RequestRoad::send(platform::HttpRequest::post(std::move(request.address), std::move(request.fields),
+                                                  kWaitingPostTimeout),
+                      RequestRoad::Toasts::standard, [callback = std::move(callback)](const Reply& reply) {
+                          if (callback) callback(answerOf(reply));
+                      });
 }
 
 void NetConnection::getToken(const std::string& path, AnswerCallback callback) {
@@ -117,16 +112,30 @@ void NetConnection::getToken(const std::string& path, AnswerCallback callback) {
 }
 
 void NetConnection::getTokenCallback(ApiCallback callback) {
-    getToken(std::string(kTokenPath), [callback = std::move(callback)](const std::optional<Value>& answer) {
-        if (answer && answer->is_object()) {
-            const ValueRef envelope(*answer);
-            if (ResponseEnvelope::succeeded(envelope) && platform::isTrueString(envelope["msg"])) {
-                platform::UserDefaults::standard().setObject(envelope["msg"].copy(),
-                                                             SessionKey::defauleToken);
-            }
-        }
-        if (callback) callback(answer ? ApiResult(*answer) : ApiResult());
-    });
+    if (!isNetworkReachable()) {
+        // Nothing is sent without a network; the caller still hears of it, later.
+        platform::RunLoop::main().post([callback = std::move(callback)] {
+            if (callback) callback(ApiResult(RequestFailure{RequestFailure::Reason::connection, false}));
+        });
+        return;
+    }
+    const std::string address =
+        platform::appendQuery(platform::Config::current().apiBaseURL() + std::string(kTokenPath),
+                              {{"channel", "ios"}, {"version", "1.0"}});
+    RequestRoad::send(platform::HttpRequest::get(address, kGetTimeout), RequestRoad::Toasts::none,
+                      [callback = std::move(callback)](const Reply& reply) {
+                          const ValueRef envelope = reply.envelope();
+                          if (reply.succeeded() && platform::isTrueString(envelope["msg"])) {
+                              platform::UserDefaults::standard().setObject(envelope["msg"].copy(),
+                                                                           SessionKey::defauleToken);
+                          }
+                          if (!callback) return;
+                          // Whatever the server said, as it said it; an unreadable answer reads as nothing.
+                          if (envelope.isDictionary()) return callback(ApiResult(envelope.copy()));
+                          if (reply.failure().reason == RequestFailure::Reason::unreadable)
+                              return callback(ApiResult());
+                          callback(ApiResult(reply.failure()));
+                      });
 }
 
 void NetConnection::checkNetWorkConnectnet() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Value.h"
 
@@ -14,12 +15,12 @@
 // derives from it and calls them on itself.
 //
 // Every POST gets the common parameters (`token` from the session, `channel`, `version`), goes
-// out as a form over checked TLS, and has its envelope judged here before any caller sees it:
-// the server's "not logged in" code clears the session or shows "您还未登录", its fault codes
-// show "服务端异常", and a request that gets no usable answer (time-out, connection or TLS
-// error, an answer that is no JSON object) shows "系统忙，请稍后再试". Each of these toasts
-// replaces a spinner the screen put up, and none of these cases calls the caller back.
-// Everything else reaches the caller once, on the main RunLoop.
+// out as a form over checked TLS, and takes the request road (RequestRoad) with its standard
+// toasts: the server's "not logged in" code clears the session or shows "您还未登录", its fault
+// codes show "服务端异常", and a request that gets no usable answer (time-out, connection or TLS
+// error, HTTP 5xx, an answer that is no JSON object) shows "系统忙，请稍后再试". Each toast
+// replaces a spinner the screen put up. The caller hears of every request exactly once, on the
+// main RunLoop: with the answer, a refusal, or the failure (ApiResult::failed()).
 //
 // An endpoint of the API client is then:
 //
@@ -42,7 +43,9 @@ public:
     // Where a default token for a client without a login comes from.
     static constexpr std::string_view kTokenPath = "token/get.htm";
 
-    // The raw bytes of an answer the transport let through.
+    // How the request ended.
+    using Completion = std::function<void(const Reply&)>;
+    // The raw bytes of an answer the transport let through (not called after a failure).
     using BytesCallback = std::function<void(const std::string& bytes)>;
     // A parsed answer, or nothing.
     using AnswerCallback = std::function<void(const std::optional<platform::Value>& answer)>;
@@ -51,11 +54,14 @@ public:
 
     // Posts `params` (a dictionary of texts; null counts as empty; the caller's dictionary is not
     // changed) to the relative ".htm" `path`, with a 12-second time-out. `version` is kept when
-    // the caller's reads as 1.1 or more, else "1.0". The callback gets the answer's bytes.
+    // the caller's reads as 1.1 or more, else "1.0". The completion gets the request's ending.
     // With no token stored, a default token is asked for at the same time and this request goes
     // without one.
+    static void post(const std::string& path, const platform::Value& params, Completion completion);
+    // The same for a request whose failures no one waits for: the callback gets the bytes of an
+    // answer or a refusal, and is not called after a failure.
     static void post(const std::string& path, const platform::Value& params, BytesCallback callback);
-    // The same, handing `parser`'s reading of the bytes to the callback.
+    // The same, handing `parser`'s reading of the bytes to the callback, or the failure.
     static void post(const std::string& path, const platform::Value& params, Parser parser,
                      ApiCallback callback);
 
@@ -75,10 +81,11 @@ public:
     // when it is not JSON); it is not called when the network is unreachable (nothing is
     // sent then) or the request fails.
     static void getToken(const std::string& path, AnswerCallback callback);
-    // Fetches a default token from "token/get.htm" and stores the answer's `msg` under
-    // `defauleToken` when `success` is true and `msg` is a true string; then hands the parsed
-    // answer (a dictionary, or nil when not JSON) to the callback. Called at start-up, and by
-    // the transport itself when a request finds no token.
+    // Fetches a default token from "token/get.htm" (a GET as getToken's) and stores the answer's
+    // `msg` under `defauleToken` when `success` is 1 and `msg` is a true string; then hands the
+    // parsed answer (a dictionary whatever its `success`, or nil when not JSON) to the callback,
+    // or the failure (no network, no answer; no toast is shown). Called at start-up, and by the
+    // transport itself when a request finds no token.
     static void getTokenCallback(ApiCallback callback);
 
     // Shows the network banner when the network is not reachable; the caller goes on anyway.

@@ -357,6 +357,7 @@ void AppDelegate::showForceUpdate() {
 
 void AppDelegate::checkVersion() {
     APISDK::versionCheckCallback([](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (!result.isDictionary()) return;
         const auto msg = result.dictionary()["msg"];
         if (msg.isNil()) return;

@@ -55,6 +55,7 @@ void FindPwdViewController::getCodeAction() {
     const std::string mobile = textOf(phoneTX);
     if (utf16Length(mobile) != 11) return SessionAnswer::showError("手机号码有误");
     APISDK::verfiyMobile(mobile, [weak = weakSelf<FindPwdViewController>(), mobile](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto screen = weak.lock()) screen->didVerifyMobile(result, mobile);
     });
 }
@@ -77,6 +78,7 @@ void FindPwdViewController::doneAction() {
     if (newPwd != confirm) return SessionAnswer::showError("两次密码不一致！");
     APISDK::resetPasswordWithMobile(newPwd, confirm, mobile, code,
                                     [weak = weakSelf<FindPwdViewController>()](const ApiResult& result) {
+                                        if (result.failed()) return;  // the road has shown its toast
                                         if (const auto screen = weak.lock()) screen->didReset(result);
                                     });
 }

@@ -22,6 +22,7 @@ void LoginRequest::send(std::weak_ptr<void> screen, const std::string& mobile, c
     APISDK::loginWithMobile(
         mobile, password,
         [this, screen = std::move(screen), loggedIn = std::move(loggedIn)](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
             if (const auto alive = screen.lock()) return didLogin(result, loggedIn);
             if (ProgressHUD::isVisible()) ProgressHUD::dismiss();
         });

@@ -77,6 +77,7 @@ void ModPhoneViewController::doneAction() {
     APISDK::updateMobile(
         oldMobile, code, pwd, newMobile, kSignPlaceholder,
         [weak = weakSelf<ModPhoneViewController>(), oldMobile, newMobile](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
             if (const auto screen = weak.lock()) screen->didUpdate(result, oldMobile, newMobile);
         });
 }

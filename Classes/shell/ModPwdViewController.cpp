@@ -59,6 +59,7 @@ void ModPwdViewController::doneAction() {
     APISDK::modifyPasswordWithMobile(UserDefaults::standard().stringForKey(SessionKey::kUserMobile), "",
                                      oldPwd, newPwd, confirm,
                                      [weak = weakSelf<ModPwdViewController>()](const ApiResult& result) {
+                                         if (result.failed()) return;  // the road has shown its toast
                                          if (const auto screen = weak.lock()) screen->didModify(result);
                                      });
 }

@@ -27,6 +27,7 @@ void RegistrationRequest::send(std::weak_ptr<void> screen, const Form& form, Log
     APISDK::registerWithMobile(
         form.mobile, form.password, form.code, form.isAgree, form.inviter, idfa,
         [this, screen, form, loggedIn = std::move(loggedIn)](const ApiResult& result) mutable {
+            if (result.failed()) return;  // the road has shown its toast
             if (const auto alive = screen.lock())
                 return didRegister(result, std::move(screen), form, std::move(loggedIn));
             if (style_.showsSpinner) SessionAnswer::dismissOrphanSpinner();
@@ -48,6 +49,7 @@ void RegistrationRequest::didRegister(const ApiResult& result, std::weak_ptr<voi
     APISDK::loginWithMobile(form.mobile, form.password,
                             [this, screen = std::move(screen), gift = std::move(gift),
                              loggedIn = std::move(loggedIn)](const ApiResult& login) {
+                                if (login.failed()) return;  // the road has shown its toast
                                 if (const auto alive = screen.lock()) didLogin(login, gift, loggedIn);
                             });
 }

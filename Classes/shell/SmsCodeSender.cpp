@@ -12,6 +12,7 @@ void SmsCodeSender::requestCode(std::weak_ptr<void> screen, CodeEndpoint endpoin
     // `this` is part of the screen, so it lives as long as the screen does.
     endpoint(mobile, [this, screen = std::move(screen), style,
                       codeField = std::move(codeField)](const ApiResult& result) {
+        if (result.failed()) return;  // the road has shown its toast
         if (const auto alive = screen.lock()) return didGetCode(result, style, codeField);
         if (style.showsSpinner) SessionAnswer::dismissOrphanSpinner();
     });

@@ -75,18 +75,20 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
     ASSERT_TRUE(server.expireToken(loginToken));
 
     platform::ProgressHUD::showWithStatus("加载中");
-    bool called = false;
+    std::vector<ApiResult> results;
     Value info{{"version", "1.1"}};
     info["sign"] = Tools::signPara(Value::object());
     NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic,
-                        [&](const ApiResult&) { called = true; });
+                        [&](const ApiResult& result) { results.push_back(result); });
 
     ASSERT_TRUE(live.pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
     EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::kUserMobile));
     EXPECT_TRUE(scope.defaults().objectForKey(SessionKey::defauleToken));
     EXPECT_EQ(nettest::hudShowing(), "");
     platform::RunLoop::main().runUntilIdle();
-    EXPECT_FALSE(called);
+    // The caller hears of it once, as a failure that showed nothing.
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].failure(), (RequestFailure{RequestFailure::Reason::sessionGone, false}));
     const auto sent = server.requests("account/userInfo.htm");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].param("token"), loginToken);

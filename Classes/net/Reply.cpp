@@ -1,0 +1,47 @@
+#include "Classes/net/Reply.h"
+
+#include <utility>
+
+namespace {
+constexpr std::string_view kSystemBusy = "系统忙，请稍后再试";
+}  // namespace
+
+Reply Reply::ofEnvelope(std::string body) {
+    Reply reply;
+    auto parsed = platform::parseJsonContainer(body);
+    reply.body_ = std::move(body);
+    if (!parsed || !parsed->is_object() || parsed->empty()) {
+        reply.failure_ = {RequestFailure::Reason::unreadable, false};
+        return reply;
+    }
+    reply.envelope_ = std::move(*parsed);
+    // Only the integer 1 is a success; "1" and true read as 1 too, 2 or "yes" do not.
+    reply.ending_ = reply.envelope()["success"].intValue() == 1 ? Ending::answer : Ending::refusal;
+    return reply;
+}
+
+Reply Reply::ofFailure(RequestFailure failure, std::string body) {
+    Reply reply;
+    reply.failure_ = failure;
+    if (auto parsed = platform::parseJsonContainer(body); parsed && parsed->is_object()) {
+        reply.envelope_ = std::move(*parsed);
+    }
+    reply.body_ = std::move(body);
+    return reply;
+}
+
+std::string Reply::refusalText() const {
+    const platform::ValueRef text = msg();
+    return platform::isTrueString(text) ? text.stringValue() : std::string(kSystemBusy);
+}
+
+Reply Reply::asFailure(RequestFailure failure) && {
+    ending_ = Ending::failure;
+    failure_ = failure;
+    return std::move(*this);
+}
+
+Reply Reply::withToastShown() && {
+    failure_.toastShown = true;
+    return std::move(*this);
+}

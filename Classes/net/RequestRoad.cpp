@@ -1,0 +1,147 @@
+#include "Classes/net/RequestRoad.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Classes/net/NetConnection.h"
+#include "Classes/shell/SessionStore.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HttpClient.h"
+#include "Platform/UIKit/ProgressHUD.h"
+
+using platform::HttpError;
+using platform::HttpResponse;
+using Reason = RequestFailure::Reason;
+
+namespace RequestRoad {
+
+namespace {
+
+constexpr int kFirstServerError = 500;
+
+Reason reasonOf(HttpError error) {
+    switch (error) {
+        case HttpError::Timeout:
+            return Reason::timeout;
+        case HttpError::Connection:
+            return Reason::connection;
+        case HttpError::Tls:
+            return Reason::tls;
+        case HttpError::None:
+        case HttpError::Other:
+            break;
+    }
+    return Reason::other;
+}
+
+// The address without its query, which may hold a token.
+std::string pathForLog(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+// One request on its way. The transport holds it; whoever ends it first wins, and a transport
+// that drops it unended makes its destructor end it as lost.
+class Pending {
+public:
+    Pending(std::string name, Toasts toasts, Completion completion)
+        : name_(std::move(name)),
+          toasts_(toasts),
+          completion_(std::move(completion)),
+          loop_(platform::RunLoop::mainShared()) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
+    ~Pending() {
+        if (!completion_) return;
+        platform::Log::warning("request " + name_ + " was lost by the transport");
+        if (auto loop = loop_.lock()) {
+            loop->post([toasts = toasts_, completion = std::move(completion_)] {
+                Reply reply = Reply::ofFailure({Reason::lost, false});
+                completion(toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+            });
+        }
+    }
+
+    void end(const HttpResponse& response) {
+        if (!completion_) return;
+        Completion completion = std::move(completion_);
+        completion_ = nullptr;
+        if (!response.answered()) {
+            platform::Log::warning("request " + name_ +
+                                   " failed: " + platform::httpErrorName(response.error));
+        } else if (response.status >= kFirstServerError) {
+            platform::Log::warning("request " + name_ + " answered HTTP " + std::to_string(response.status));
+        }
+        Reply reply = read(response);
+        if (reply.failed() && reply.failure().reason == Reason::unreadable) {
+            platform::Log::warning("request " + name_ + ": the answer (HTTP " +
+                                   std::to_string(response.status) + ") is no JSON object");
+        }
+        completion(toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+    }
+
+private:
+    std::string name_;
+    Toasts toasts_;
+    Completion completion_;
+    std::weak_ptr<platform::RunLoop> loop_;
+};
+
+}  // namespace
+
+void send(platform::HttpRequest request, Toasts toasts, Completion completion) {
+    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, std::move(completion));
+    platform::HttpClient::shared().send(std::move(request),
+                                        [pending](const HttpResponse& response) { pending->end(response); });
+}
+
+Reply read(const HttpResponse& response) {
+    if (!response.answered()) return Reply::ofFailure({reasonOf(response.error), false});
+    if (response.status >= kFirstServerError)
+        return Reply::ofFailure({Reason::serverError, false}, response.body);
+    Reply reply = Reply::ofEnvelope(response.body);
+    if (reply.failed()) return reply;
+    const platform::ValueRef envelope = reply.envelope();
+    switch (envelope["success"].intValue()) {
+        case 5:
+        case 7:
+        case 8:
+            return std::move(reply).asFailure({Reason::serverFault, false});
+        case 6:
+            return std::move(reply).asFailure(
+                {envelope["msg"]["logined"].intValue() == 0 ? Reason::sessionGone : Reason::notLoggedIn,
+                 false});
+        default:
+            return reply;
+    }
+}
+
+Reply act(Reply reply) {
+    if (!reply.failed()) return reply;
+    using platform::ProgressHUD;
+    switch (reply.failure().reason) {
+        case Reason::sessionGone:
+            SessionStore::clearData();
+            // Nothing is said. A spinner still up belongs to a screen that has not learnt to take
+            // it down on this ending yet.
+            if (const auto* showing = ProgressHUD::current();
+                showing && showing->kind == ProgressHUD::Kind::Spinner) {
+                ProgressHUD::dismiss();
+            }
+            return reply;
+        case Reason::notLoggedIn:
+            ProgressHUD::showErrorWithStatus(std::string(NetConnection::kNotLoggedIn));
+            break;
+        case Reason::serverFault:
+            ProgressHUD::showErrorWithStatus(std::string(NetConnection::kServerFault));
+            break;
+        default:
+            ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+            break;
+    }
+    return std::move(reply).withToastShown();
+}
+
+}  // namespace RequestRoad

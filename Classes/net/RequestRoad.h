@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "Classes/net/Reply.h"
+#include "Platform/Net/HttpMessages.h"
+
+// The one road every request to the server takes, under the API client (NetConnection) and the
+// direct posts (ServerPost). It sends a prepared HTTP request and ends it exactly once, on the
+// main RunLoop, never inside the call: with an answer, a refusal, or a failure (Reply).
+//
+// How an answer is judged:
+//   - no answer (time-out, connection, TLS): a failure;
+//   - HTTP status 500 or above: a failure, whatever its body says;
+//   - no JSON object: a failure `unreadable`;
+//   - `success` 5, 7, 8: a failure `serverFault`; 6: `notLoggedIn`, or `sessionGone` when the
+//     `msg`'s `logined` reads 0;
+//   - `success` 1: the answer; anything else: a refusal.
+//
+// With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
+// transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
+// for notLoggedIn, and for sessionGone it clears the stored session (saying nothing). Each toast
+// replaces any spinner; the Reply says whether one was shown. With Toasts::none it shows and
+// changes nothing: the caller says what it wants.
+//
+// A transport that loses the request without calling back (it was destroyed) still ends it:
+// with the failure `lost`, posted to the main RunLoop of the moment the request was sent.
+namespace RequestRoad {
+
+enum class Toasts { standard, none };
+using Completion = std::function<void(const Reply&)>;
+
+void send(platform::HttpRequest request, Toasts toasts, Completion completion);
+
+// The ending of a response, with no side effects (the toasts are not shown).
+Reply read(const platform::HttpResponse& response);
+
+// Does what Toasts::standard asks for a judged reply and returns it marked accordingly.
+Reply act(Reply reply);
+
+}  // namespace RequestRoad

@@ -1,0 +1,52 @@
+#include "Classes/net/ServerPost.h"
+
+#include <utility>
+
+#include "Classes/common/Tools.h"
+#include "Classes/net/RequestParameters.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Net/FormEncoding.h"
+
+using platform::Value;
+
+namespace {
+
+std::string signature(const ServerPost& post) {
+    if (post.sign == Sign::none) return {};
+    Value covered = Value::object();
+    const platform::ValueRef fields(post.fields);
+    for (const auto& key : post.signedKeys)
+        covered[key] = fields[key].isMissing() ? Value() : fields[key].copy();
+    return post.sign == Sign::v1_0 ? Tools::signPara(covered) : Tools::signParaPro(covered);
+}
+
+}  // namespace
+
+platform::HttpRequest ServerPost::request() const {
+    const Value complete =
+        RequestParameters::complete(path, fields, RequestParameters::Version::callersFromOnePointOne);
+    const std::string address = RequestParameters::address(path);
+    if (!commonFieldsInQuery) {
+        Value sent = complete;
+        if (sign != Sign::none) sent["sign"] = signature(*this);
+        platform::Log::debugRequest(address, sent);
+        return platform::HttpRequest::post(address, RequestParameters::formFields(sent), timeout);
+    }
+    platform::FormFields query, body;
+    for (auto& [key, value] : RequestParameters::formFields(complete)) {
+        const bool common = key == "token" || key == "channel" || key == "version";
+        (common ? query : body).emplace_back(key, std::move(value));
+    }
+    if (sign != Sign::none) body.emplace_back("sign", signature(*this));
+    platform::Log::debugRequest(address, complete);
+    return platform::HttpRequest::post(platform::appendQuery(address, query), std::move(body), timeout);
+}
+
+bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion) {
+    return scope.start([&post](auto done) { ServerPost::send(std::move(post), std::move(done)); },
+                       std::move(completion));
+}
+
+void ServerPost::send(ServerPost post, std::function<void(const Reply&)> completion) {
+    RequestRoad::send(post.request(), post.toasts, std::move(completion));
+}

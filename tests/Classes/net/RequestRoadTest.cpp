@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "APISDKTestSupport.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/RequestScope.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/shell/SessionKeys.h"
+#include "NetTestSupport.h"
+#include "Platform/Net/HttpClient.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::HttpError;
+using platform::Value;
+using Answer = FakeHttpClient::Answer;
+using Reason = RequestFailure::Reason;
+using Toasts = RequestRoad::Toasts;
+using Ending = Reply::Ending;
+
+namespace {
+
+constexpr const char* kPath = "claim/x.htm";
+constexpr const char* kBusy = "error:系统忙，请稍后再试";
+constexpr const char* kSpinner = "spinner:请稍候";
+
+// What happens around the request besides the server's answer.
+enum class Scene {
+    plain,           // one request in a scope of its own
+    scopeGoes,       // the scope is destroyed before the answer
+    scopeCancels,    // the scope's cancel() before the answer
+    newerStarted,    // newestWins: a second request starts before the first's answer
+    secondTap,       // oneAtATime: a second start while the first is in flight
+    transportLoses,  // the HTTP client drops the request without calling back
+    throughTheApi,   // an APISDK operation instead of a direct post
+};
+
+// An HTTP client that loses every request: it keeps nothing and calls back never.
+class LosingClient final : public platform::HttpClient {
+public:
+    void send(platform::HttpRequest, Completion) override { ++sent; }
+    platform::HttpResponse sendBlocking(const platform::HttpRequest&) override { return {}; }
+    int sent = 0;
+};
+
+// One row: the server's answer, the road's toasts and the scene; then what is expected: how many
+// times the completion of the (first) request ran and with what, what the HUD shows afterwards (a
+// spinner was up before), whether the session was cleared and how many requests were sent.
+struct Case {
+    Case(const char* name, Answer answer, Toasts toasts = Toasts::standard, Scene scene = Scene::plain,
+         int ends = 1, Ending ending = Ending::failure, std::optional<Reason> reason = std::nullopt,
+         bool toastShown = false, const char* hud = kSpinner, bool sessionCleared = false, size_t sent = 1)
+        : name(name),
+          answer(std::move(answer)),
+          toasts(toasts),
+          scene(scene),
+          ends(ends),
+          ending(ending),
+          reason(reason),
+          toastShown(toastShown),
+          hud(hud),
+          sessionCleared(sessionCleared),
+          sent(sent) {}
+    const char* name;
+    Answer answer;
+    Toasts toasts;
+    Scene scene;
+    int ends;
+    Ending ending;
+    std::optional<Reason> reason;
+    bool toastShown;
+    const char* hud;
+    bool sessionCleared;
+    size_t sent;
+};
+
+Answer ok(const char* body, int status = 200) {
+    return Answer::ok(body, status);
+}
+
+class RequestRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apisdktest::installConfig();
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+        scope.defaults().setObject("13800000000", SessionKey::kUserMobile);
+    }
+    platform::testing::PlatformTestScope scope;
+};
+
+TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
+    const Case cases[] = {
+        // Answers and refusals reach the caller; the road shows nothing.
+        {"answer", ok(R"({"success":1,"msg":{"a":"1"}})"), Toasts::standard, Scene::plain, 1, Ending::answer},
+        {"answer true", ok(R"({"success":true})"), Toasts::standard, Scene::plain, 1, Ending::answer},
+        {"answer text 1", ok(R"({"success":"1"})"), Toasts::standard, Scene::plain, 1, Ending::answer},
+        {"refusal 0", ok(R"({"success":0,"msg":"额度不足"})"), Toasts::standard, Scene::plain, 1,
+         Ending::refusal},
+        {"refusal 2", ok(R"({"success":2,"msg":"x"})"), Toasts::standard, Scene::plain, 1, Ending::refusal},
+        {"refusal no success", ok(R"({"msg":"x"})"), Toasts::standard, Scene::plain, 1, Ending::refusal},
+        {"refusal 4xx", ok(R"({"success":0})", 404), Toasts::standard, Scene::plain, 1, Ending::refusal},
+        // Transport failures: the standard toast replaces the spinner.
+        {"time-out", ok(R"({"success":1})").after(60s), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::timeout, true, kBusy},
+        {"connection", Answer::failure(HttpError::Connection), Toasts::standard, Scene::plain, 1,
+         Ending::failure, Reason::connection, true, kBusy},
+        {"tls", Answer::failure(HttpError::Tls), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::tls, true, kBusy},
+        {"unsendable", Answer::failure(HttpError::Other), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::other, true, kBusy},
+        {"html", ok("<html>oops</html>"), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::unreadable, true, kBusy},
+        {"empty object", ok("{}"), Toasts::standard, Scene::plain, 1, Ending::failure, Reason::unreadable,
+         true, kBusy},
+        {"5xx html", ok("<html>502</html>", 502), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::serverError, true, kBusy},
+        {"5xx says success", ok(R"({"success":1,"msg":{"token":"T"}})", 500), Toasts::standard, Scene::plain,
+         1, Ending::failure, Reason::serverError, true, kBusy},
+        // The envelope's own codes.
+        {"code 5", ok(R"({"success":5})"), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::serverFault, true, "error:服务端异常"},
+        {"code 8", ok(R"({"success":"8"})"), Toasts::standard, Scene::plain, 1, Ending::failure,
+         Reason::serverFault, true, "error:服务端异常"},
+        {"code 6 logged in", ok(R"({"success":6,"msg":{"logined":1}})"), Toasts::standard, Scene::plain, 1,
+         Ending::failure, Reason::notLoggedIn, true, "error:您还未登录"},
+        {"code 6 session gone", ok(R"({"success":6,"msg":{"logined":0}})"), Toasts::standard, Scene::plain, 1,
+         Ending::failure, Reason::sessionGone, false, "", true},
+        // A caller that says its own messages: the same endings, nothing shown or cleared.
+        {"quiet time-out", ok("{}").after(60s), Toasts::none, Scene::plain, 1, Ending::failure,
+         Reason::timeout},
+        {"quiet 5xx", ok(R"({"success":1})", 503), Toasts::none, Scene::plain, 1, Ending::failure,
+         Reason::serverError},
+        {"quiet code 7", ok(R"({"success":7})"), Toasts::none, Scene::plain, 1, Ending::failure,
+         Reason::serverFault},
+        {"quiet session gone", ok(R"({"success":6})"), Toasts::none, Scene::plain, 1, Ending::failure,
+         Reason::sessionGone},
+        // The scope's part.
+        {"scope goes", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::scopeGoes, 0},
+        {"scope goes, failure", Answer::failure(HttpError::Connection).after(1s), Toasts::standard,
+         Scene::scopeGoes, 0, Ending::failure, std::nullopt, false, kBusy},
+        {"scope cancels", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::scopeCancels, 0},
+        {"newest wins", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::newerStarted, 0,
+         Ending::answer, std::nullopt, false, kSpinner, false, 2},
+        {"one at a time", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::secondTap, 1,
+         Ending::answer},
+        // A transport that loses the request still ends it.
+        {"lost", Answer(), Toasts::standard, Scene::transportLoses, 1, Ending::failure, Reason::lost, true,
+         kBusy},
+        // The API client's operations end the same way.
+        {"api answer", ok(R"({"success":1,"msg":{}})"), Toasts::standard, Scene::throughTheApi, 1,
+         Ending::answer},
+        {"api refusal", ok(R"({"success":0,"msg":"密码错误"})"), Toasts::standard, Scene::throughTheApi, 1,
+         Ending::refusal},
+        {"api time-out", ok("{}").after(60s), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
+         Reason::timeout, true, kBusy},
+        {"api 5xx", ok(R"({"success":1})", 500), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
+         Reason::serverError, true, kBusy},
+        {"api session gone", ok(R"({"success":6})"), Toasts::standard, Scene::throughTheApi, 1,
+         Ending::failure, Reason::sessionGone, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scope.http().clearRequests();
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+        scope.defaults().setObject("13800000000", SessionKey::kUserMobile);
+        scope.http().respondOnce(kPath, c.answer);
+        platform::ProgressHUD::showWithStatus("请稍候");
+
+        std::shared_ptr<LosingClient> losing;
+        std::shared_ptr<platform::HttpClient> fake;
+        if (c.scene == Scene::transportLoses) {
+            losing = std::make_shared<LosingClient>();
+            fake = platform::HttpClient::install(losing);
+        }
+
+        const auto policy = c.scene == Scene::newerStarted ? RequestScope::Policy::newestWins
+                            : c.scene == Scene::secondTap  ? RequestScope::Policy::oneAtATime
+                                                           : RequestScope::Policy::together;
+        auto requests = std::make_unique<RequestScope>(policy);
+        std::vector<Reply> replies;
+        std::vector<ApiResult> results;
+        ServerPost post{kPath};
+        post.toasts = c.toasts;
+        const auto record = [&](const Reply& reply) { replies.push_back(reply); };
+
+        if (c.scene == Scene::throughTheApi) {
+            scope.http().respondOnce("enter/login.htm", c.answer);
+            ASSERT_TRUE(
+                requests->start([](auto done) { APISDK::loginWithMobile("13800000000", "secret", done); },
+                                [&](const ApiResult& result) { results.push_back(result); }));
+        } else {
+            ASSERT_TRUE(ServerPost::send(*requests, post, record));
+        }
+        EXPECT_TRUE(replies.empty() && results.empty());  // never inside the call
+        EXPECT_TRUE(requests->inFlight());
+
+        std::vector<Reply> newer;
+        switch (c.scene) {
+            case Scene::scopeGoes:
+                requests.reset();
+                break;
+            case Scene::scopeCancels:
+                requests->cancel();
+                EXPECT_FALSE(requests->inFlight());
+                break;
+            case Scene::newerStarted:
+                scope.http().respondOnce(kPath, ok(R"({"success":1,"msg":"newer"})").after(1s));
+                ASSERT_TRUE(
+                    ServerPost::send(*requests, post, [&](const Reply& reply) { newer.push_back(reply); }));
+                break;
+            case Scene::secondTap:
+                EXPECT_FALSE(ServerPost::send(*requests, post, record));
+                break;
+            default:
+                break;
+        }
+        // Until the ending: a time-out comes at 12 seconds, every other answer within 1.
+        scope.advance(c.answer.delay >= 60s ? 12s : 1s);
+        const std::string hud = nettest::hudShowing();
+
+        const size_t sent = c.scene == Scene::transportLoses ? size_t(losing->sent)
+                            : c.scene == Scene::throughTheApi
+                                ? scope.http().requestsTo("enter/login.htm").size()
+                                : scope.http().requestsTo(kPath).size();
+        EXPECT_EQ(sent, c.sent);
+        if (c.scene == Scene::throughTheApi) {
+            ASSERT_EQ(results.size(), size_t(c.ends));
+            const ApiResult& result = results[0];
+            EXPECT_EQ(result.failed(), c.ending == Ending::failure);
+            EXPECT_EQ(result.isError(), c.ending == Ending::refusal);
+            if (c.reason) {
+                EXPECT_EQ(result.failure().reason, *c.reason);
+            }
+            EXPECT_EQ(result.toastShown(), c.toastShown);
+        } else {
+            ASSERT_EQ(replies.size(), size_t(c.ends));
+            if (c.ends == 1) {
+                EXPECT_EQ(replies[0].ending(), c.ending);
+                if (c.reason) {
+                    EXPECT_EQ(replies[0].failure().reason, *c.reason);
+                }
+                EXPECT_EQ(replies[0].toastShown(), c.toastShown);
+            }
+        }
+        if (c.scene == Scene::newerStarted) {
+            ASSERT_EQ(newer.size(), 1u);
+            EXPECT_EQ(newer[0].msg().text(), "newer");
+        }
+        if (requests) {
+            EXPECT_FALSE(requests->inFlight());
+        }
+        // A one-at-a-time scope takes the next tap once the first request ended.
+        if (c.scene == Scene::secondTap) {
+            EXPECT_TRUE(ServerPost::send(*requests, post, record));
+            scope.advance(1s);
+            EXPECT_EQ(replies.size(), 2u);
+        }
+        EXPECT_EQ(hud.rfind(c.hud, 0), 0u) << hud;
+        EXPECT_EQ(!scope.defaults().objectForKey(SessionKey::loginToken), c.sessionCleared);
+        if (fake) platform::HttpClient::install(fake);
+        platform::ProgressHUD::dismiss();
+    }
+}
+
+// The request as it goes out: the common fields the one way, the signature over what the caller
+// names, and the older query form.
+TEST_F(RequestRoadTest, ADirectPostCarriesTheCommonFieldsAndSignsWhatItNames) {
+    scope.http().respond("", ok(R"({"success":1})"));
+    using apisdktest::expectedSign;
+    using apisdktest::Fields;
+
+    ServerPost post{"claim/code.htm", Value{{"claimSn", "C-1"}, {"invitationCode", "鲸 &=+"}}};
+    post.sign = Sign::v1_0;  // over the common fields only
+    ServerPost::send(post, nullptr);
+    ServerPost named = post;
+    named.sign = Sign::v1_1;
+    named.signedKeys = {"claimSn"};
+    named.fields["version"] = "1.1";
+    ServerPost::send(named, nullptr);
+    ServerPost query{"/appFloor/list.htm"};
+    query.commonFieldsInQuery = true;
+    query.timeout = 10s;
+    ServerPost::send(query, nullptr);
+    scope.advance(1s);
+
+    const auto requests = scope.http().requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].url, std::string(apisdktest::kApiBase) + "claim/code.htm");
+    EXPECT_EQ(requests[0].timeout, NetConnection::kPostTimeout);
+    EXPECT_EQ(apisdktest::fieldsOf(requests[0]), (Fields{{"channel", "ios"},
+                                                         {"claimSn", "C-1"},
+                                                         {"invitationCode", "鲸 &=+"},
+                                                         {"sign", expectedSign({}, "L-token", "1.0")},
+                                                         {"token", "L-token"},
+                                                         {"version", "1.0"}}));
+    EXPECT_EQ(apisdktest::fieldsOf(requests[1])["version"], "1.1");
+    EXPECT_EQ(apisdktest::fieldsOf(requests[1])["sign"],
+              expectedSign({{"claimSn", "C-1"}}, "L-token", "1.1"));
+    EXPECT_EQ(requests[2].url,
+              std::string(apisdktest::kApiBase) + "/appFloor/list.htm?channel=ios&token=L-token&version=1.0");
+    EXPECT_TRUE(requests[2].fields.empty());
+    EXPECT_EQ(requests[2].timeout, 10s);
+
+    // Without a session the token is left out, never sent as a placeholder.
+    scope.defaults().removeObjectForKey(SessionKey::loginToken);
+    ServerPost::send(query, nullptr);
+    scope.advance(1s);
+    EXPECT_EQ(scope.http().lastRequest().url,
+              std::string(apisdktest::kApiBase) + "/appFloor/list.htm?channel=ios&version=1.0");
+}
+
+}  // namespace
