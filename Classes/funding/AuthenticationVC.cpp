@@ -39,15 +39,12 @@ void AuthenticationVC::doneAction() {
     if (const std::string problem = TradePasswordCheck::identityProblem(name, idNumber); !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    APISDK::getChangeTpwdPhoneCode_step3_name(name, idNumber,
-                                              [weak = weakSelf<AuthenticationVC>()](const ApiResult& result) {
-                                                  if (const auto screen = weak.lock())
-                                                      screen->didVerifyIdentity(result);
-                                              });
+    identity_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step3_name(name, idNumber, done); },
+                    [this](const ApiResult& result) { didVerifyIdentity(result); });
 }
 
 void AuthenticationVC::didVerifyIdentity(const ApiResult& result) {
-    if (!SessionAnswer::isAccepted(result)) return;
+    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     if (const auto navigation = navigationController()) {
         navigation->pushViewController(
             Storyboard::named(kSecondStoryboard)->instantiate<newTradePwdVC>(newTradePwdVC::kIdentifier),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
@@ -30,4 +31,5 @@ private:
     std::weak_ptr<platform::TextField> nameTX;
     std::weak_ptr<platform::TextField> authenticationTX;
     std::weak_ptr<platform::Button> doneBtn;
+    RequestScope identity_{RequestScope::Policy::oneAtATime};
 };

@@ -6,6 +6,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/ModTradViewController.h"
+#include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/SetTradViewController.h"
 #include "Classes/funding/newTradePwdVC.h"
 #include "Classes/shell/StoryboardScenes.h"
@@ -18,6 +19,8 @@ void registerFundingScenes() {
                               [] { return std::make_shared<SetTradViewController>(); });
     Storyboard::registerScene(kMainStoryboard, ModTradViewController::kIdentifier,
                               [] { return std::make_shared<ModTradViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, MyBalanceController::kIdentifier,
+                              [] { return std::make_shared<MyBalanceController>(); });
     Storyboard::registerScene(kSecondStoryboard, MobileNumberVerificationVC::kIdentifier,
                               [] { return std::make_shared<MobileNumberVerificationVC>(); });
     Storyboard::registerScene(kSecondStoryboard, AuthenticationVC::kIdentifier,

@@ -52,9 +52,10 @@ void MobileNumberVerificationVC::viewDidLoad() {
 
 void MobileNumberVerificationVC::forgetTradePwd() {
     // Only a refusal is shown; the steps that follow need nothing from the answer.
-    APISDK::forgetTradePwd_callback([weak = weakSelf<MobileNumberVerificationVC>()](const ApiResult& result) {
-        if (weak.lock() && result.isError()) SessionAnswer::showError(result.error().errorInfo);
-    });
+    start_.start([](auto done) { APISDK::forgetTradePwd_callback(done); },
+                 [](const ApiResult& result) {
+                     if (result.isError()) SessionAnswer::showError(result.error().errorInfo);
+                 });
 }
 
 void MobileNumberVerificationVC::getCodeAction() {
@@ -73,14 +74,12 @@ void MobileNumberVerificationVC::doneAction() {
         return SessionAnswer::showError(problem);
     }
     // The server knows the number from the code request; only the code goes.
-    APISDK::getChangeTpwdPhoneCode_step2_verfiyCode(
-        code, [weak = weakSelf<MobileNumberVerificationVC>()](const ApiResult& result) {
-            if (const auto screen = weak.lock()) screen->didVerifyCode(result);
-        });
+    verify_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step2_verfiyCode(code, done); },
+                  [this](const ApiResult& result) { didVerifyCode(result); });
 }
 
 void MobileNumberVerificationVC::didVerifyCode(const ApiResult& result) {
-    if (!SessionAnswer::isAccepted(result)) return;
+    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -42,4 +43,6 @@ private:
     std::weak_ptr<platform::Button> codeBtn;
     std::weak_ptr<platform::Label> timeLB;
     std::weak_ptr<platform::Button> doneBtn;
+    RequestScope start_;
+    RequestScope verify_{RequestScope::Policy::oneAtATime};
 };

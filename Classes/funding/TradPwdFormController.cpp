@@ -75,15 +75,15 @@ void TradPwdFormController::doneAction() {
     }
     // The current password goes out as typed; only the server knows it.
     const std::string current = variant_.asksCurrentPassword ? textOf(oldPwdTX) : kNoCurrentPassword;
-    APISDK::modifyTPPasswordWithMobile(mobile, code, current, newPwd, confirm,
-                                       [weak = weakSelf<TradPwdFormController>()](const ApiResult& result) {
-                                           if (const auto screen = weak.lock()) screen->didModify(result);
-                                       });
+    modify_.start(
+        [&](auto done) { APISDK::modifyTPPasswordWithMobile(mobile, code, current, newPwd, confirm, done); },
+        [this](const ApiResult& result) { didModify(result); });
 }
 
 void TradPwdFormController::didModify(const ApiResult& result) {
     // Only an answer that says it succeeded sets anything; the form stays as typed otherwise.
-    if (!SessionAnswer::isAccepted(result)) return;
+    // A failure has had its toast from the road.
+    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     didSetPassword();
     ProgressHUD::showSuccessWithStatus("设置成功");
     if (const auto navigation = navigationController()) navigation->popViewController(true);

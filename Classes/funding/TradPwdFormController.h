@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -60,4 +61,6 @@ private:
     std::weak_ptr<platform::Button> doneBtn;
     // Where the view rests while the code field is not being edited.
     std::optional<platform::Rect> restingFrame_;
+    // The new password goes once per tap, and not again while it is on its way.
+    RequestScope modify_{RequestScope::Policy::oneAtATime};
 };

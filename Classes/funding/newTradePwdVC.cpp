@@ -39,14 +39,12 @@ void newTradePwdVC::doneAction() {
         return SessionAnswer::showError(problem);
     }
     // Two unlike entries go out as they are: the server compares them.
-    APISDK::getChangeTpwdPhoneCode_step4_newPassword(
-        pwd, again, [weak = weakSelf<newTradePwdVC>()](const ApiResult& result) {
-            if (const auto screen = weak.lock()) screen->didReset(result);
-        });
+    reset_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step4_newPassword(pwd, again, done); },
+                 [this](const ApiResult& result) { didReset(result); });
 }
 
 void newTradePwdVC::didReset(const ApiResult& result) {
-    if (!SessionAnswer::isAccepted(result)) return;
+    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     // The session's trade-password flag stays: the user had one before and has one now.
     ProgressHUD::showSuccessWithStatus("重置新密码成功！");
     backToIndex();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
@@ -29,4 +30,5 @@ private:
     std::weak_ptr<platform::TextField> pwdTX;
     std::weak_ptr<platform::TextField> reSurePwdTX;
     std::weak_ptr<platform::Button> doneBtn;
+    RequestScope reset_{RequestScope::Policy::oneAtATime};
 };

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The session support uses text fields without including them.
+#include "Platform/UIKit/TextField.h"
+
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/SessionTestSupport.h"
@@ -12,7 +15,6 @@
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "Platform/UIKit/TextField.h"  // before the session support, which uses it
 #include "Platform/UIKit/ViewController.h"
 
 namespace fundingtest {

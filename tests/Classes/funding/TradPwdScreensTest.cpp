@@ -215,3 +215,19 @@ TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormAndEndingItPutsItBack) {
     EXPECT_EQ(screen.screen->view()->frame(), resting);
     EXPECT_EQ(screen.app().findTextField(Form::kCodePlaceholder)->text(), "1");
 }
+
+TEST(TradPwdScreensTest, ASecondTapWhileThePasswordIsOnItsWaySendsNothingAndALateAnswerFindsNoScreen) {
+    shelltest::ShellScope scope;
+    scope.platform.http().respond(kChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
+    {
+        Screen screen(scope, Kind::Set);
+        screen.fill("1234", "123456", "123456");
+        ASSERT_TRUE(screen.app().tap("确定"));
+        ASSERT_TRUE(screen.app().tap("确定"));
+        EXPECT_EQ(scope.platform.http().requestsTo(kChangePath).size(), 1u);
+        screen.pushed.stack->popViewController(false);
+    }
+    scope.platform.advance(6s);  // the answer arrives after the screen went
+    EXPECT_EQ(hud(), "");
+    EXPECT_FALSE(scope.platform.defaults().objectForKey(SessionKey::TradePassword));
+}

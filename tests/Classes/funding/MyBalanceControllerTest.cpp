@@ -1,0 +1,182 @@
+// The balance log's pages, driven on the fake HTTP client and the manual clock.
+#include "Classes/funding/MyBalanceController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "FundingTestSupport.h"
+#include "Platform/UIKit/TableView.h"
+
+using namespace std::chrono_literals;
+using fundingtest::hud;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kPath = "asset/tradeLogs.htm";
+
+Value entry(const std::string& desc, const Value& amount, const std::string& amountF) {
+    return Value{{"tradeTypeCn", "充值"},
+                 {"desc", desc},
+                 {"amountF", amountF},
+                 {"amount", amount},
+                 {"createTime", "2026-11-28 14:02:41"},
+                 {"remainingF", "62,380.50"}};
+}
+
+// A good page: its rows named "<page>-<n>".
+Value page(int number, int rows, int64_t totalPage) {
+    Value data = Value::array();
+    for (int n = 0; n < rows; ++n)
+        data.push_back(entry(std::to_string(number) + "-" + std::to_string(n), 1, "1.00"));
+    return Value{{"success", 1}, {"msg", {{"page", {{"totalPage", totalPage}}}, {"data", data}}}};
+}
+
+struct Log {
+    explicit Log(shelltest::ShellScope& scope)
+        : http(scope.platform.http()),
+          screen(std::make_shared<MyBalanceController>()),
+          pushed(scope, screen) {}
+
+    // The page numbers asked for so far.
+    std::vector<std::string> asked() const {
+        std::vector<std::string> pages;
+        for (const auto& request : http.requestsTo(kPath))
+            pages.push_back(request.field("pageNum").value_or("?"));
+        return pages;
+    }
+    int64_t rows() { return screen->tableView()->numberOfSections(); }
+    // Scrolls the entry into view: what its row shows.
+    bool showsEntry(int64_t section, const std::string& text) {
+        screen->tableView()->scrollToRowAtIndexPath({section, 0}, platform::TableViewScrollPosition::Top,
+                                                    false);
+        return pushed.app.shows(text);
+    }
+
+    platform::FakeHttpClient& http;
+    std::shared_ptr<MyBalanceController> screen;
+    fundingtest::Pushed pushed;
+};
+
+}  // namespace
+
+TEST(MyBalanceControllerTest, TheFirstPageIsAskedForSignedWithTheBalanceLogsVersion) {
+    shelltest::ShellScope scope;
+    scope.platform.http().respond(kPath, fundingtest::answer(page(0, 2, 1)));
+    Log log(scope);
+    EXPECT_TRUE(log.pushed.app.shows("鲸鲸宝记录"));
+    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    EXPECT_EQ(sent.field("pageNum"), "0");
+    EXPECT_EQ(sent.field("pageSize"), "10");
+    EXPECT_EQ(sent.field("version"), "1.1");
+    EXPECT_EQ(sent.field("sign")->size(), 32u);
+    EXPECT_EQ(log.rows(), 2);
+    EXPECT_TRUE(log.showsEntry(0, "充值:0-0"));
+    EXPECT_TRUE(log.pushed.app.shows("+1.00"));
+    EXPECT_TRUE(log.pushed.app.shows("余额：62,380.50"));
+}
+
+TEST(MyBalanceControllerTest, LoadMoreAsksForEachPageUpToTotalPageAndAppends) {
+    const struct {
+        int64_t totalPage;
+        std::vector<std::string> asked;  // after three pulls
+        int64_t rows;
+    } cases[] = {
+        {0, {"0"}, 2},
+        {1, {"0", "1"}, 4},
+        {2, {"0", "1", "2"}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.totalPage);
+        shelltest::ShellScope scope;
+        auto& http = scope.platform.http();
+        http.respond(kPath, [&](const platform::HttpRequest& request) {
+            const int number = std::stoi(request.field("pageNum").value_or("0"));
+            return fundingtest::answer(page(number, 2, c.totalPage));
+        });
+        Log log(scope);
+        for (int pull = 0; pull < 3; ++pull) {
+            log.screen->footerRereshing();
+            log.pushed.app.runUntilIdle();
+        }
+        EXPECT_EQ(log.asked(), c.asked);
+        EXPECT_EQ(log.rows(), c.rows);
+        if (c.totalPage == 2) {
+            EXPECT_TRUE(log.showsEntry(5, "充值:2-1"));
+        }
+    }
+}
+
+TEST(MyBalanceControllerTest, AFailedLoadMoreKeepsTheRowsAndAsksForTheSamePageAgain) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 3)));
+    http.respondOnce(kPath, fundingtest::answer(fundingtest::refusal("查询失败")));
+    http.respondOnce(kPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
+    Log log(scope);
+    log.screen->footerRereshing();
+    log.pushed.app.runUntilIdle();
+    EXPECT_EQ(hud(), "error:查询失败");
+    EXPECT_EQ(log.rows(), 2);
+    log.screen->footerRereshing();
+    log.pushed.app.runUntilIdle();
+    EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
+    log.screen->footerRereshing();
+    log.pushed.app.runUntilIdle();
+    EXPECT_EQ(log.asked(), (std::vector<std::string>{"0", "1", "1", "1"}));
+    EXPECT_EQ(log.rows(), 4);
+}
+
+TEST(MyBalanceControllerTest, ARefreshReplacesTheRowsAndALoadMoreStillOnItsWayIsDropped) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 3)));
+    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
+    http.respondOnce(kPath, fundingtest::answer(page(2, 2, 3)).after(5s));  // late
+    http.respondOnce(kPath, fundingtest::answer(page(0, 1, 3)).after(1s));  // the refresh
+    Log log(scope);
+    log.screen->footerRereshing();
+    log.pushed.app.runUntilIdle();
+    ASSERT_EQ(log.rows(), 4);
+    log.screen->footerRereshing();  // page 2, still on its way when the refresh starts
+    log.screen->headerRereshing();
+    log.pushed.app.advance(6s);
+    EXPECT_EQ(log.asked(), (std::vector<std::string>{"0", "1", "2", "0"}));
+    EXPECT_EQ(log.rows(), 1);
+    EXPECT_TRUE(log.showsEntry(0, "充值:0-0"));
+
+    // Load-more goes on from the refreshed list.
+    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
+    log.screen->footerRereshing();
+    log.pushed.app.runUntilIdle();
+    EXPECT_EQ(log.asked().back(), "1");
+    EXPECT_EQ(log.rows(), 3);
+}
+
+TEST(MyBalanceControllerTest, AFailedRefreshKeepsTheRowsShown) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 1)));
+    http.respondOnce(kPath, fundingtest::answer(Value{{"success", 0}}));
+    Log log(scope);
+    log.screen->headerRereshing();
+    log.pushed.app.runUntilIdle();
+    EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
+    EXPECT_EQ(log.rows(), 2);
+}
+
+TEST(MyBalanceControllerTest, AGainShowsAPlusAndALossOrZeroDoesNot) {
+    shelltest::ShellScope scope;
+    Value data = Value::array({entry("a", 0.5, "0.50"), entry("b", -5, "-5.00"), entry("c", 0, "0.00")});
+    scope.platform.http().respond(
+        kPath,
+        fundingtest::answer(Value{{"success", 1}, {"msg", {{"page", {{"totalPage", 1}}}, {"data", data}}}}));
+    Log log(scope);
+    EXPECT_TRUE(log.showsEntry(0, "+0.50"));
+    EXPECT_TRUE(log.pushed.app.shows("-5.00"));
+    EXPECT_TRUE(log.pushed.app.shows("0.00"));
+    EXPECT_FALSE(log.pushed.app.shows("+-5.00"));
+    EXPECT_FALSE(log.pushed.app.shows("+0.00"));
+}
