@@ -1,0 +1,45 @@
+// The balance log of the demo user against the local Sandbox over HTTPS: the signed pages
+// arrive, and load-more appends until the last page.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Classes/funding/MyBalanceController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/shell/SessionKeys.h"
+#include "FundingTestSupport.h"
+#include "Platform/UIKit/TableView.h"
+#include "support/LiveSandbox.h"
+
+TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    ASSERT_TRUE(live.fetchDefaultToken());
+    std::optional<ApiResult> login;
+    APISDK::loginWithMobile("13800000001", "jj123456", [&login](const ApiResult& result) { login = result; });
+    ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
+    ASSERT_TRUE(login->isDictionary());
+    scope.platform.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
+
+    const auto log = std::make_shared<MyBalanceController>();
+    fundingtest::Pushed pushed(scope, log);
+    const auto rows = [&] { return log->tableView()->numberOfSections(); };
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
+        << fundingtest::hud();
+    EXPECT_EQ(rows(), 10);
+    EXPECT_TRUE(pushed.app.shows("-10,000.00"));
+    EXPECT_TRUE(pushed.app.shows("+20,000.00"));
+    EXPECT_TRUE(pushed.app.shows("余额：52,380.50"));
+
+    log->footerRereshing();
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 12 || !fundingtest::hud().empty(); }))
+        << fundingtest::hud();
+    log->footerRereshing();  // the page after the last: nothing more
+    ASSERT_TRUE(live.pumpUntil([&] { return live.server().requests("asset/tradeLogs.htm").size() == 3; }));
+    pushed.app.runUntilIdle();
+    log->footerRereshing();
+    pushed.app.runUntilIdle();
+    EXPECT_EQ(live.server().requests("asset/tradeLogs.htm").size(), 3u);
+    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(fundingtest::hud(), "");
+}
