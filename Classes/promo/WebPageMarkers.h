@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// The markers by which a platform web page asks the app to act: it navigates to an address
+// that carries one. A marker counts only on an https address of the platform's own hosts and
+// only in its exact place, never as text anywhere else in an address (a query, a longer
+// fragment, another host), so no outside page can make the app act.
+enum class WebPageMarker {
+    None,
+    isGoRegist,           // fragment "isGoRegist": open the registration
+    goToIosFunction,      // fragment or last path segment "goToIosFunction": leave for a new tab shell
+    objcFn_toInvestList,  // fragment "objcFn_toInvestList": a new tab shell on 理财
+};
+
+// The activity page's marker: "#isGoRegist" in both modes, then "goToIosFunction" for an
+// outside page (`isRegister`), else "#objcFn_toInvestList".
+WebPageMarker activityPageMarker(std::string_view url, bool isRegister);
+// The newcomer guide's only marker, "#isGoRegist".
+WebPageMarker guidePageMarker(std::string_view url);
