@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Classes/shell/BaseViewController.h"
 
 // The result page of a claim purchase. Going back returns to the claim detail page the
@@ -10,4 +12,7 @@ class BuyReturnController : public BaseViewController {
 public:
     void viewDidLoad() override;
     void backAction();
+
+    // The order whose result shows (set by the web cashier).
+    std::string orderId;
 };

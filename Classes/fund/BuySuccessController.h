@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/shell/BaseViewController.h"
+#include "Platform/UIKit/Label.h"
+
+// The result of one fund purchase, for the order handed over.
+// Minimal form: its title and the order; the fund issue builds the page.
+class BuySuccessController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+
+    std::string orderId;
+
+private:
+    std::shared_ptr<platform::Label> orderLabel;
+};
