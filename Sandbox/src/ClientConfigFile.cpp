@@ -22,7 +22,8 @@ platform::Value clientConfigJson(const Value& testValues, const std::string& ori
     config[std::string(Config::kSigningSalt)] = salt;
     config[std::string(Config::kCaFile)] = caFile.string();
     for (const char* key : {"storeLookupURL", "storeURL", "hotline", "wechatAppId", "qqAppId", "weiboAppKey",
-                            "weiboRedirectURI", "analyticsAppKey", "pushAppKey", "updateCheckAppId"}) {
+                            "weiboRedirectURI", "analyticsAppKey", "pushAppKey", "updateCheckAppId",
+                            "charityShopURL", "weiboPageURL"}) {
         config[key] = testValue(key);
     }
     return config;

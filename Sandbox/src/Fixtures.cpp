@@ -127,6 +127,10 @@ std::string expandText(std::string text, const TemplateValues& values) {
     replaceAll(text, "${apiBase}", values.origin + "/api/");
     replaceAll(text, "${siteBase}", values.origin + "/site/");
     replaceAll(text, "${pagesBase}", values.origin + "/m/");
+    // The same server under another host name: what the client takes for an outside site.
+    std::string outsideOrigin = values.origin;
+    replaceAll(outsideOrigin, "127.0.0.1", "localhost");
+    replaceAll(text, "${outsideOrigin}", outsideOrigin);
     replaceAll(text, "${origin}", values.origin);
     replaceAll(text, "${nowMs}", std::to_string(values.nowMs));
     return text;

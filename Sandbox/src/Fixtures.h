@@ -46,9 +46,10 @@ private:
 };
 
 // Values that fixtures refer to and that are known only at run time. In texts, "${origin}"
-// (https://127.0.0.1:<port>), "${apiBase}", "${siteBase}", "${pagesBase}" and "${nowMs}" (the
-// server's time in milliseconds) are replaced; an object {"$nowMs": offset} becomes the number
-// now + offset milliseconds.
+// (https://127.0.0.1:<port>), "${outsideOrigin}" (https://localhost:<port>, the same server under a host
+// name the client does not take for the platform's), "${apiBase}", "${siteBase}", "${pagesBase}" and
+// "${nowMs}" (the server's time in milliseconds) are replaced; an object {"$nowMs": offset} becomes the
+// number now + offset milliseconds.
 struct TemplateValues {
     std::string origin;
     int64_t nowMs = 0;

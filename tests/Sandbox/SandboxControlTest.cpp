@@ -156,7 +156,11 @@ TEST(SandboxControlTest, WritesAClientConfigurationTheClientReads) {
     EXPECT_EQ(keys, (std::vector<std::string>{"apiBaseURL", "webSiteURL", "webPagesBaseURL", "signingSalt",
                                               "caFile", "storeLookupURL", "storeURL", "hotline",
                                               "wechatAppId", "qqAppId", "weiboAppKey", "weiboRedirectURI",
-                                              "analyticsAppKey", "pushAppKey", "updateCheckAppId"}));
+                                              "analyticsAppKey", "pushAppKey", "updateCheckAppId",
+                                              "charityShopURL", "weiboPageURL"}));
+    // The outside sites' pages are the same server under a host name that is not the platform's.
+    EXPECT_EQ(config.string("charityShopURL"),
+              "https://localhost:" + std::to_string(server.port()) + "/outside/shop/charity.htm");
 }
 
 TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {

@@ -1,4 +1,6 @@
-// The user's coupons and the newcomer's coupon; the other promotion paths are fixture files.
+// The user's coupons and the newcomer's coupon, the transfer contract page and the outside
+// sites' demo pages; the other promotion paths are fixture files.
+#include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -52,9 +54,37 @@ Reply newcomerCoupon(Call& call) {
     return refused("暂无可用新手券");
 }
 
+// The claim transfer contract, asked for by POST only (the app posts the page's fields).
+Reply transferContract(Call& call) {
+    if (call.method != "POST") {
+        Reply refused = Reply::html(htmlPage("合同协议", "<p>请求方式不正确</p>"));
+        refused.status = 405;
+        return refused;
+    }
+    const std::string claim = call.param("claimsSn").empty() ? call.param("id") : call.param("claimsSn");
+    return Reply::html(
+        htmlPage("债权转让协议",
+                 "<h2>债权转让协议</h2><p>协议编号：" + escapeHtml(claim.empty() ? "—" : claim) +
+                     "</p><p>甲方（转让人）与乙方（受让人）经平等协商，就债权转让事宜达成如下协议。</p>"
+                     "<p>第一条 转让标的：甲方持有的借款合同项下的债权。</p>"
+                     "<p>第二条 转让价款：按乙方实际投资金额计算。</p>"));
+}
+
+// Pages of outside sites (a shop, a Weibo page), served under the "localhost" host name so the
+// client takes them for someone else's.
+Reply outsidePage(Call& call) {
+    if (auto page = call.context.fixtures().page("outside/" + call.subPath()))
+        return Reply::html(call.context.expand(*page).get<std::string>());
+    Reply missing = Reply::html(htmlPage("404", "<p>页面不存在</p>"));
+    missing.status = 404;
+    return missing;
+}
+
 }  // namespace
 
 void addPromoRoutes(Router& router) {
+    router.add(api("claims/contract/transfer.htm", Access::Open), transferContract);
+    router.addPrefix(RouteSpec{Area::Root, "outside/", Access::Open, std::nullopt}, outsidePage);
     router.add(api("pay/pagecoupon/list.htm", Access::Login), coupons);
     router.add(api("pay/pagecoupon/listByStatusAndType.htm", Access::Login), couponsByStatusAndType);
     router.add(api("pay/coupon/forNewer.htm", Access::Login), newcomerCoupon);
