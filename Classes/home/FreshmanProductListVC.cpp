@@ -1,43 +1,30 @@
 #include "Classes/home/FreshmanProductListVC.h"
 
 #include <string>
+#include <utility>
 
-#include "Classes/common/Tools.h"
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductListParts.h"
-#include "Classes/net/NetConnection.h"
-#include "Classes/net/RequestParameters.h"
+#include "Classes/net/ServerPost.h"
 #include "Classes/wealth/JJBDetailViewController.h"
 #include "Platform/Foundation/Log.h"
-#include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/NavigationController.h"
 
 using namespace platform;
 
 void FreshmanProductListVC::getData(int32_t) {
-    // Posted directly, signed over the common fields.
-    Value params = RequestParameters::complete(kHotListPath, Value::object(),
-                                               RequestParameters::Version::alwaysOnePointZero);
-    params["sign"] = Tools::signPara(params);
-    const uint64_t generation = ++generation_;
-    HttpClient::shared().post(
-        RequestParameters::address(kHotListPath), RequestParameters::formFields(params),
-        NetConnection::kPostTimeout,
-        [self = weakSelf<FreshmanProductListVC>(), generation](const HttpResponse& response) {
-            auto list = self.lock();
-            if (!list) return;
-            if (!response.answered()) {
-                Log::info("热门推荐 request failed");
-                return list->didGetAnswer(generation, std::nullopt);
-            }
-            list->didGetAnswer(generation, parseJsonContainer(response.body));
-        });
+    ServerPost post(kHotListPath);
+    post.sign = Sign::v1_0;                   // over the common fields
+    post.toasts = RequestRoad::Toasts::none;  // a failed refresh keeps the list as it is, silently
+    ServerPost::send(refreshes_, std::move(post), [this](const Reply& reply) { didGetAnswer(reply); });
 }
 
-void FreshmanProductListVC::didGetAnswer(uint64_t generation, const std::optional<Value>& answer) {
-    if (generation != generation_) return;  // a newer refresh is on its way
-    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return endHeaderRefreshing();
-    respon = *answer;
+void FreshmanProductListVC::didGetAnswer(const Reply& reply) {
+    if (!reply.succeeded()) {
+        if (reply.failed()) Log::info("热门推荐 request failed");
+        return endHeaderRefreshing();
+    }
+    respon = reply.envelope().copy();
     productTableView->reloadData();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/home/ProductCellListController.h"
+#include "Classes/net/Reply.h"
 #include "Platform/Foundation/Value.h"
 
 // The hot recommendations (热门推荐, storyboard "Main", scene "FreshmanProductListVC"): the
@@ -31,5 +32,5 @@ public:
     platform::Value respon = platform::Value::object();
 
 private:
-    void didGetAnswer(uint64_t generation, const std::optional<platform::Value>& answer);
+    void didGetAnswer(const Reply& reply);
 };

@@ -5,6 +5,7 @@
 #include "Classes/home/HomeListCell.h"
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/net/ServerPost.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/promo/WapActiveViewController.h"
@@ -21,7 +22,6 @@
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/FormEncoding.h"
-#include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -146,15 +146,13 @@ void HomeListController::firstrequestData() {
 }
 
 void HomeListController::requserBannerData() {
-    APISDK::cmsBannerCallback([weak = weakSelf<HomeListController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveBanners(result);
-    });
+    banners_.start([](auto done) { APISDK::cmsBannerCallback(done); },
+                   [this](const ApiResult& result) { didReceiveBanners(result); });
     requestData();
 }
 
 void HomeListController::didReceiveBanners(const ApiResult& result) {
-    if (result.isError()) return;
+    if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     _pictUrls.clear();
     const ValueRef msg = answer["msg"];
@@ -175,30 +173,25 @@ void HomeListController::didReceiveBanners(const ApiResult& result) {
 }
 
 void HomeListController::requestData() {
-    const std::optional<std::string> token = currentSessionToken();
-    const std::string url =
-        appendQuery(Config::current().apiBaseURL() + kFloorPath,
-                    {{"token", token.value_or("(null)")}, {"channel", "ios"}, {"version", "1.0"}});
-    const uint64_t request = ++floorRequests_;
-    HttpClient::shared().send(HttpRequest::post(url, {}),
-                              [weak = weakSelf<HomeListController>(), request](const HttpResponse& response) {
-                                  if (const auto self = weak.lock())
-                                      self->didReceiveFloors(request, response);
-                              });
+    // The older form of this endpoint: the common fields in the query, unsigned, the client's
+    // default time-out.
+    ServerPost post(kFloorPath);
+    post.commonFieldsInQuery = true;
+    post.timeout = HttpRequest::kDefaultTimeout;
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(floors_, std::move(post), [this](const Reply& reply) { didReceiveFloors(reply); });
 }
 
-void HomeListController::didReceiveFloors(uint64_t request, const HttpResponse& response) {
-    if (!response.answered()) return;  // no answer: the page keeps what it shows
-    if (request < floorsShown_) return;
-    const std::optional<Value> answer = parseJsonContainer(response.body);
-    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) {
+void HomeListController::didReceiveFloors(const Reply& reply) {
+    // No answer at all: the page keeps what it shows.
+    if (reply.failed() && reply.failure().noAnswer()) return;
+    if (!reply.succeeded()) {
         ProgressHUD::showErrorWithStatus(kLoadFailed, HUDMaskType::Black);
         return;
     }
     // Only an accepted answer becomes the cache: the last good floors survive any error.
-    if (!writeFileAtomically(cacheFilePath(), response.body)) Log::warning("home floors not cached");
-    floorsShown_ = request;
-    showFloors(*answer);
+    if (!writeFileAtomically(cacheFilePath(), reply.body())) Log::warning("home floors not cached");
+    showFloors(reply.envelope());
 }
 
 void HomeListController::showFloors(ValueRef answer) {

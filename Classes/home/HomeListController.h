@@ -12,6 +12,8 @@
 #include "Classes/model/HomeListModel.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/HttpMessages.h"
 #include "Platform/UIKit/Button.h"
@@ -95,11 +97,10 @@ public:
 private:
     void showFloors(platform::ValueRef answer);
     void didReceiveBanners(const ApiResult& result);
-    void didReceiveFloors(uint64_t request, const platform::HttpResponse& response);
+    void didReceiveFloors(const Reply& reply);
     void push(std::shared_ptr<platform::ViewController> screen, bool animated);
 
-    // Floor requests are numbered; an answer to a request older than the one whose answer
-    // shows now is dropped, so a slow early answer never replaces a newer one.
-    uint64_t floorRequests_ = 0;
-    uint64_t floorsShown_ = 0;
+    // A slow early answer never replaces a newer one: the newest request wins.
+    RequestScope floors_{RequestScope::Policy::newestWins};
+    RequestScope banners_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/model/PayCoupon.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/shell/BaseViewController.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/ImageView.h"
@@ -56,8 +57,9 @@ protected:
                                                              const char* fromPageVCName);
     void endHeaderRefreshing();
 
-    // Counts the refreshes asked for; an answer carries the count of its time.
-    uint64_t generation_ = 0;
+    // The list's refreshes: the answer of an older one is dropped once a newer one started,
+    // and none ends after the list has gone.
+    RequestScope refreshes_{RequestScope::Policy::newestWins};
 
 private:
     void pullToRefresh();

@@ -18,17 +18,14 @@ void ProductListController::viewDidLoad() {
 }
 
 void ProductListController::getData(int32_t page) {
-    const uint64_t generation = ++generation_;
-    APISDK::getAllProductsPageNum(
-        std::to_string(page), kPageSize,
-        [self = weakSelf<ProductListController>(), generation, page](const ApiResult& result) {
-            if (result.failed()) return;  // the road has shown its toast
-            if (auto list = self.lock()) list->didLoadFirstPage(generation, page, result);
-        });
+    // Pages asked for before this refresh no longer fit the list it brings.
+    more_.cancel();
+    refreshes_.start([&](auto done) { APISDK::getAllProductsPageNum(std::to_string(page), kPageSize, done); },
+                     [this, page](const ApiResult& result) { didLoadFirstPage(page, result); });
 }
 
-void ProductListController::didLoadFirstPage(uint64_t generation, int32_t page, const ApiResult& result) {
-    if (generation != generation_) return;  // a newer refresh is on its way
+void ProductListController::didLoadFirstPage(int32_t page, const ApiResult& result) {
+    if (result.failed()) return;  // the road has shown its toast; the list stays
     if (const auto* claims = result.page<Claim>()) {
         totalPage = claims->totalPage;
         productList = claims->productObjArr;
@@ -45,30 +42,23 @@ void ProductListController::setupRefresh() {
 }
 
 void ProductListController::loadMore() {
-    loadMoreDelay_ =
-        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductListController>()] {
-            auto list = self.lock();
-            if (!list) return;
-            if (list->pageNum < list->totalPage) {
-                // The page after the last one that arrived; pageNum moves only when it arrives.
-                const int32_t page = list->pageNum + 1;
-                const uint64_t generation = list->generation_;
-                APISDK::getAllProductsPageNum(std::to_string(page), kPageSize,
-                                              [self = list->weakSelf<ProductListController>(), generation,
-                                               page](const ApiResult& result) {
-                                                  if (result.failed())
-                                                      return;  // the road has shown its toast
-                                                  if (auto alive = self.lock())
-                                                      alive->didLoadMore(generation, page, result);
-                                              });
-            }
-            if (auto footer = RefreshFooter::of(*list->productTableView)) footer->endRefreshing();
-        });
+    // The timer belongs to the list and stops with it.
+    loadMoreDelay_ = RunLoop::main().postAfter(std::chrono::seconds(1), [this] {
+        if (pageNum < totalPage) {
+            // The page after the last one that arrived; pageNum moves only when it arrives.
+            const int32_t page = pageNum + 1;
+            more_.start(
+                [&](auto done) { APISDK::getAllProductsPageNum(std::to_string(page), kPageSize, done); },
+                [this, page](const ApiResult& result) { didLoadMore(page, result); });
+        }
+        if (auto footer = RefreshFooter::of(*productTableView)) footer->endRefreshing();
+    });
 }
 
-void ProductListController::didLoadMore(uint64_t generation, int32_t page, const ApiResult& result) {
-    // Rows of an older load of the list, or a page that already arrived through another pull.
-    if (generation != generation_ || page != pageNum + 1) return;
+void ProductListController::didLoadMore(int32_t page, const ApiResult& result) {
+    if (result.failed()) return;  // the road has shown its toast; the page is asked again next time
+    // A page that no longer follows the rows (a refresh arrived while it was on its way).
+    if (page != pageNum + 1) return;
     if (const auto* claims = result.page<Claim>()) {
         productList.insert(productList.end(), claims->productObjArr.begin(), claims->productObjArr.end());
         pageNum = page;

@@ -6,6 +6,7 @@
 
 #include "Classes/home/ProductCellListController.h"
 #include "Classes/model/Claim.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
 
 class ApiResult;
@@ -42,8 +43,10 @@ public:
 
 private:
     void loadMore();
-    void didLoadFirstPage(uint64_t generation, int32_t page, const ApiResult& result);
-    void didLoadMore(uint64_t generation, int32_t page, const ApiResult& result);
+    void didLoadFirstPage(int32_t page, const ApiResult& result);
+    void didLoadMore(int32_t page, const ApiResult& result);
 
+    // Load-more pages: the newest asked for wins; a refresh drops them all.
+    RequestScope more_{RequestScope::Policy::newestWins};
     platform::ScopedTimer loadMoreDelay_;
 };

@@ -22,5 +22,11 @@ struct RequestFailure {
     // (nothing is said), or a request whose caller asked to show its own messages.
     bool toastShown = false;
 
+    // True when the server's answer never arrived (as opposed to an answer that is no use).
+    bool noAnswer() const {
+        return reason == Reason::timeout || reason == Reason::connection || reason == Reason::tls ||
+               reason == Reason::other || reason == Reason::lost;
+    }
+
     bool operator==(const RequestFailure&) const = default;
 };

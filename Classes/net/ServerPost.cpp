@@ -32,10 +32,14 @@ platform::HttpRequest ServerPost::request() const {
         platform::Log::debugRequest(address, sent);
         return platform::HttpRequest::post(address, RequestParameters::formFields(sent), timeout);
     }
+    // token, channel, version in this order, as the server's older endpoints are used to.
     platform::FormFields query, body;
+    for (const char* key : {"token", "channel", "version"}) {
+        if (complete.contains(key))
+            query.emplace_back(key, platform::ValueRef(complete.at(key)).stringValue());
+    }
     for (auto& [key, value] : RequestParameters::formFields(complete)) {
-        const bool common = key == "token" || key == "channel" || key == "version";
-        (common ? query : body).emplace_back(key, std::move(value));
+        if (key != "token" && key != "channel" && key != "version") body.emplace_back(key, std::move(value));
     }
     if (sign != Sign::none) body.emplace_back("sign", signature(*this));
     platform::Log::debugRequest(address, complete);

@@ -13,6 +13,8 @@ void showError(const std::string& text, HUDMaskType mask) {
 }
 
 bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& unreadable) {
+    // The road has said what there was to say (its toast, or nothing for a lost session).
+    if (result.failed()) return false;
     if (result.isError()) {
         showError(result.error().errorInfo, mask);
         return false;

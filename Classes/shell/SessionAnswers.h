@@ -11,8 +11,9 @@ namespace SessionAnswer {
 
 void showError(const std::string& text, platform::HUDMaskType mask = platform::HUDMaskType::None);
 
-// True when the server accepted the request. Otherwise the error toast shows the failure's
-// own text, or `unreadable` for an answer that does not read as a success.
+// True when the server accepted the request. After a refusal the error toast shows the server's
+// own text, or `unreadable` for an answer that does not read as a success; after a failure of
+// the request nothing more is shown (the road showed its toast).
 bool isAccepted(const ApiResult& result, platform::HUDMaskType mask, const std::string& unreadable);
 bool isAccepted(const ApiResult& result, platform::HUDMaskType mask = platform::HUDMaskType::None);
 

@@ -302,7 +302,7 @@ TEST_F(RequestRoadTest, ADirectPostCarriesTheCommonFieldsAndSignsWhatItNames) {
     EXPECT_EQ(apisdktest::fieldsOf(requests[1])["sign"],
               expectedSign({{"claimSn", "C-1"}}, "L-token", "1.1"));
     EXPECT_EQ(requests[2].url,
-              std::string(apisdktest::kApiBase) + "/appFloor/list.htm?channel=ios&token=L-token&version=1.0");
+              std::string(apisdktest::kApiBase) + "/appFloor/list.htm?token=L-token&channel=ios&version=1.0");
     EXPECT_TRUE(requests[2].fields.empty());
     EXPECT_EQ(requests[2].timeout, 10s);
 
