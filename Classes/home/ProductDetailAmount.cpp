@@ -25,18 +25,14 @@ std::optional<Decimal> typedAmount(const TextField& field) {
 void ProductDetailController::getReceivableIncludeAct() {
     const std::optional<Decimal> amount = typedAmount(*touziTX);
     if (!amount || amount->isZero() || !claimInfo) return;
-    const uint64_t request = ++incomeRequests_;
-    APISDK::getReceivableIncludeAct(
-        claimInfo->claimSn, touziTX->text(),
-        [weak = weakSelf<ProductDetailController>(), request](const ApiResult& result) {
-            if (result.failed()) return;  // the road has shown its toast
-            if (const auto self = weak.lock()) self->didReceiveIncome(request, result);
-        });
+    income_.start(
+        [&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, touziTX->text(), done); },
+        [this](const ApiResult& result) { didReceiveIncome(result); });
 }
 
-void ProductDetailController::didReceiveIncome(uint64_t request, const ApiResult& result) {
-    // An answer for an amount the field no longer holds is not shown.
-    if (request != incomeRequests_ || !result.isDictionary()) return;
+void ProductDetailController::didReceiveIncome(const ApiResult& result) {
+    // (An answer for an amount the field no longer holds never comes: the newest request wins.)
+    if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     const ValueRef bonus = msg["formattedCashBonus"];
     const ValueRef interest = msg["formattedRawInterest"];

@@ -70,23 +70,20 @@ void ProductDetailController::viewWillDisappear(bool animated) {
 }
 
 void ProductDetailController::loadData() {
-    APISDK::accountUserInfoCallback([weak = weakSelf<ProductDetailController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveAccount(result);
-    });
+    pageData_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
+                    [this](const ApiResult& result) { didReceiveAccount(result); });
     const std::string id = !Fid.empty() ? Fid : claim ? claim->cId : "";
-    APISDK::getProductByPid(id, [weak = weakSelf<ProductDetailController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveClaim(result);
-    });
+    pageData_.start([&id](auto done) { APISDK::getProductByPid(id, done); },
+                    [this](const ApiResult& result) { didReceiveClaim(result); });
 }
 
 void ProductDetailController::didReceiveAccount(const ApiResult& result) {
-    if (result.isError()) return;  // the last account data stays
+    if (result.failed() || result.isError()) return;  // the last account data stays
     dicInfo = result.dictionary()["msg"].copy();
 }
 
 void ProductDetailController::didReceiveClaim(const ApiResult& result) {
+    if (result.failed()) return;  // the road has shown its toast
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ClaimDetail* detail = result.record<ClaimDetail>();
     claimInfo = detail ? *detail : ClaimDetail{};

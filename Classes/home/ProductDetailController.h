@@ -10,6 +10,8 @@
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/HttpMessages.h"
@@ -37,6 +39,9 @@
 class ProductDetailController : public platform::TableViewController, public platform::TextFieldDelegate {
 public:
     enum class Layout { Ordinary, Newer };
+
+    // Takes down the spinner of a code check still on its way.
+    ~ProductDetailController() override;
 
     // The sections of the page: the claim's summary, its information rows, the amount, the
     // buy button under the expected income, and the interest and repayment methods.
@@ -165,8 +170,8 @@ private:
     void loadData();
     void didReceiveAccount(const ApiResult& result);
     void didReceiveClaim(const ApiResult& result);
-    void didReceiveIncome(uint64_t request, const ApiResult& result);
-    void didCheckInvitationCode(const platform::HttpResponse& response, const std::string& code);
+    void didReceiveIncome(const ApiResult& result);
+    void didCheckInvitationCode(const Reply& reply, const std::string& code);
     void shiftViewForEditing(platform::TextField& field);
     void restoreViewAfterEditing();
     void push(std::shared_ptr<platform::ViewController> screen, bool animated);
@@ -180,11 +185,9 @@ private:
     // Whether the amount passed the step rule the last time it was applied (or was set by
     // all-in): a purchase never goes on with an amount that failed it.
     bool amountPassesStepRule_ = true;
-    // Income requests are numbered: only the answer to the newest one shows, so the income
-    // shown is always that of the amount in the field.
-    uint64_t incomeRequests_ = 0;
-    // One invitation-code check at a time.
-    bool checkingInvitationCode_ = false;
-    // Numbers the code checks; an answer to an older (cancelled) check is dropped.
-    uint64_t invitationCheck_ = 0;
+    // The page's requests, dropped when it goes. Only the newest income shows, so the income
+    // shown is always that of the amount in the field; one invitation-code check at a time.
+    RequestScope pageData_;
+    RequestScope income_{RequestScope::Policy::newestWins};
+    RequestScope invitationCheck_{RequestScope::Policy::oneAtATime};
 };

@@ -6,6 +6,7 @@
 #include "Classes/funding/realBindCardViewController.h"
 #include "Classes/home/ProductDetailController.h"
 #include "Classes/home/ProductDetailFormat.h"
+#include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/LoginProViewController.h"
@@ -14,7 +15,6 @@
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -27,7 +27,6 @@ using detailformat::decimalOf;
 namespace {
 
 const char* const kInvitationPath = "claim/checkInvitationCode.htm";
-const char* const kBusy = "系统忙，请稍后再试";
 const Decimal kCappedLineLimit(5000);
 const Color kOrange = Color::rgb255(236, 106, 0);
 
@@ -162,51 +161,39 @@ void ProductDetailController::InvitationDoneBtnClick() {
 void ProductDetailController::InvitationCancelBtnClick() {
     InvitationView->setHidden(true);
     // A check still on its way no longer counts: the user gave up on this purchase.
-    if (checkingInvitationCode_) {
-        ++invitationCheck_;
-        checkingInvitationCode_ = false;
+    if (invitationCheck_.inFlight()) {
+        invitationCheck_.cancel();
         ProgressHUD::dismiss();
+    }
+}
+
+ProductDetailController::~ProductDetailController() {
+    // The page goes while the server checks a code: its spinner goes with it.
+    if (invitationCheck_.inFlight()) {
+        if (const auto* showing = ProgressHUD::current();
+            showing && showing->kind == ProgressHUD::Kind::Spinner) {
+            ProgressHUD::dismiss();
+        }
     }
 }
 
 void ProductDetailController::checkInvitationCode() {
     // A second tap while the server checks would run the purchase twice.
-    if (checkingInvitationCode_) return;
-    checkingInvitationCode_ = true;
+    if (invitationCheck_.inFlight()) return;
+    ServerPost post(kInvitationPath, Value{{"claimSn", claimInfo ? claimInfo->claimSn : ""},
+                                           {"invitationCode", InvitationTF->text()}});
+    post.sign = Sign::v1_0;                   // over the common fields only: the server checks it that way
+    post.toasts = RequestRoad::Toasts::none;  // this page says it, over its black mask
+    post.timeout = HttpRequest::kDefaultTimeout;
     ProgressHUD::showWithStatus("请稍候");
-
-    // The signature covers the common fields only: the server checks it that way.
-    Value signed_ = Value::object();
-    const std::string sign = Tools::signPara(signed_);
-    std::string code = InvitationTF->text();
-    FormFields fields{{"claimSn", claimInfo ? claimInfo->claimSn : ""}, {"invitationCode", code}};
-    if (const std::optional<std::string> token = currentSessionToken()) fields.emplace_back("token", *token);
-    fields.emplace_back("channel", "ios");
-    fields.emplace_back("version", "1.0");
-    fields.emplace_back("sign", sign);
-    HttpClient::shared().post(Config::current().apiBaseURL() + kInvitationPath, std::move(fields),
-                              HttpRequest::kDefaultTimeout,
-                              [weak = weakSelf<ProductDetailController>(), check = ++invitationCheck_,
-                               code = std::move(code)](const HttpResponse& response) {
-                                  const auto self = weak.lock();
-                                  // The page went away: its spinner goes with it.
-                                  if (!self) return ProgressHUD::dismiss();
-                                  if (check != self->invitationCheck_) return;  // cancelled
-                                  self->didCheckInvitationCode(response, code);
-                              });
+    ServerPost::send(
+        invitationCheck_, std::move(post),
+        [this, code = InvitationTF->text()](const Reply& reply) { didCheckInvitationCode(reply, code); });
 }
 
-void ProductDetailController::didCheckInvitationCode(const HttpResponse& response, const std::string& code) {
-    checkingInvitationCode_ = false;
-    const std::optional<Value> answer =
-        response.answered() ? parseJsonContainer(response.body) : std::nullopt;
-    if (!answer) return ProgressHUD::showErrorWithStatus(kBusy, HUDMaskType::Black);
-    const ValueRef reply(*answer);
-    if (reply["success"].integerValue() != 1) {
-        const std::string message = reply["msg"].stringValue();
-        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(message) ? message : kBusy,
-                                                HUDMaskType::Black);
-    }
+void ProductDetailController::didCheckInvitationCode(const Reply& reply, const std::string& code) {
+    // The server's reason when it gives one (a refusal, or its codes 5 to 8), else busy.
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText(), HUDMaskType::Black);
     ProgressHUD::dismiss();
     // The code the server checked, whatever the field holds by now.
     invitationCode = code;
