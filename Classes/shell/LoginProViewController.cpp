@@ -69,7 +69,7 @@ void LoginProViewController::styleNavigationBar() {
 }
 
 void LoginProViewController::GoBtnClick() {
-    login.send(weakSelf<LoginProViewController>(), phoneTF->text(), pwdTF->text(), [this] { didLogin(); });
+    login.send(phoneTF->text(), pwdTF->text(), [this] { didLogin(); });
 }
 
 void LoginProViewController::didLogin() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Classes/net/ApiResult.h"
-#include "Classes/shell/RequestGate.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
 // The login both login screens send: the checks of the two fields, one request at a time, the
@@ -15,17 +15,18 @@ class LoginRequest {
 public:
     // `mask`: the mask under the checks' toasts and the spinner.
     explicit LoginRequest(platform::HUDMaskType mask) : mask_(mask) {}
+    // A screen that goes with its login on the way takes the login's spinner with it.
+    ~LoginRequest();
     LoginRequest(const LoginRequest&) = delete;
     LoginRequest& operator=(const LoginRequest&) = delete;
 
-    // `screen` is the screen that holds this request: the answer reaches it only while the
-    // screen lives, and `loggedIn` runs only then.
-    void send(std::weak_ptr<void> screen, const std::string& mobile, const std::string& password,
-              std::function<void()> loggedIn);
+    // The screen holds this request: the answer reaches it, and `loggedIn` runs, only while the
+    // screen lives. A tap while a login is on its way is ignored.
+    void send(const std::string& mobile, const std::string& password, std::function<void()> loggedIn);
 
 private:
     void didLogin(const ApiResult& result, const std::function<void()>& loggedIn);
 
     platform::HUDMaskType mask_;
-    RequestGate loginGate;
+    RequestScope login_{RequestScope::Policy::oneAtATime};
 };

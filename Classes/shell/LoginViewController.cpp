@@ -57,7 +57,7 @@ void LoginViewController::viewWillDisappear(bool animated) {
 }
 
 void LoginViewController::loginAction() {
-    login.send(weakSelf<LoginViewController>(), textOf(phoneTF), textOf(pwdTF), [this] { didLogin(); });
+    login.send(textOf(phoneTF), textOf(pwdTF), [this] { didLogin(); });
 }
 
 void LoginViewController::didLogin() {

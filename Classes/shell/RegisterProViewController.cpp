@@ -113,8 +113,7 @@ void RegisterProViewController::getVerfiyCodeAction() {
 }
 
 void RegisterProViewController::GoBtnClick() {
-    registration.send(weakSelf<RegisterProViewController>(),
-                      {phoneTF->text(), pwdTF->text(), yanzhengTF->text(), "1", yaoqingTF->text()},
+    registration.send({phoneTF->text(), pwdTF->text(), yanzhengTF->text(), "1", yaoqingTF->text()},
                       [this](const RegistrationRequest::Gift& gift) { didLogin(gift); });
 }
 

@@ -115,8 +115,7 @@ void RegisterViewController::getVerfiyCodeAction() {
 }
 
 void RegisterViewController::registerAction() {
-    registration.send(weakSelf<RegisterViewController>(),
-                      {phoneTF->text(), pwdTF->text(), codeTF->text(), isAgree_, inviteFriendPhone->text()},
+    registration.send({phoneTF->text(), pwdTF->text(), codeTF->text(), isAgree_, inviteFriendPhone->text()},
                       [this](const RegistrationRequest::Gift& gift) { didLogin(gift); });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/net/ApiResult.h"
-#include "Classes/shell/RequestGate.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
 // The registration both registration screens send: the checks of the code and the password,
@@ -38,20 +38,22 @@ public:
     };
 
     explicit RegistrationRequest(Style style) : style_(style) {}
+    // A screen that goes with its registration on the way takes the spinner with it.
+    ~RegistrationRequest();
     RegistrationRequest(const RegistrationRequest&) = delete;
     RegistrationRequest& operator=(const RegistrationRequest&) = delete;
 
-    // `screen` is the screen that holds this request: the answers reach it only while the
-    // screen lives, and `loggedIn` runs only then. The number is not checked here: the server
-    // judges it.
-    void send(std::weak_ptr<void> screen, const Form& form, std::function<void(const Gift&)> loggedIn);
+    // The screen holds this request: the answers reach it, and `loggedIn` runs, only while the
+    // screen lives. A tap while the registration or its login is on its way is ignored. The
+    // number is not checked here: the server judges it.
+    void send(const Form& form, std::function<void(const Gift&)> loggedIn);
 
 private:
     using LoggedIn = std::function<void(const Gift&)>;
-    void didRegister(const ApiResult& result, std::weak_ptr<void> screen, const Form& form,
-                     LoggedIn loggedIn);
+    void didRegister(const ApiResult& result, const Form& form, LoggedIn loggedIn);
     void didLogin(const ApiResult& result, const Gift& gift, const LoggedIn& loggedIn);
 
     Style style_;
-    RequestGate registerGate;
+    // The registration and then its login: one at a time.
+    RequestScope register_{RequestScope::Policy::oneAtATime};
 };

@@ -291,22 +291,22 @@ TEST(LoginProViewControllerTest, AFieldTooCloseToTheKeyboardLiftsTheViewUntilIts
     EXPECT_EQ(screen->view()->frame(), resting);
 }
 
-TEST(LoginProViewControllerTest, AnAnswerDroppedWithoutAToastFreesTheFormOnceTheTransportsTimeOutHasPassed) {
+TEST(LoginProViewControllerTest, AnAnswerEndingWithoutAToastFreesTheFormAtOnce) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    // "Not logged in" with the session gone: the transport clears it and takes the spinner
-    // down without a word, and no callback comes.
+    // "Not logged in" with the session gone: the road clears it and takes the spinner down
+    // without a word, and the login hears of it as a failure.
     http.respondOnce("enter/login.htm",
                      shelltest::envelope(Value{{"success", 6}, {"msg", {{"logined", 0}}}}));
     http.respond("enter/login.htm", shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-6")));
     LoginScreen login(scope);
     login.logIn(kMobile, "jj123456");
     EXPECT_EQ(hud(), "");
-    login.screen->GoBtnClick();
     EXPECT_EQ(http.requestsTo("enter/login.htm").size(), 1u);
 
-    login.app().advance(13s);  // the transport's 12 seconds, and the answer's way back
+    // No waiting for the transport's time-out: the next tap sends again.
     ASSERT_TRUE(login.app().tap(*login.loginButton()));
+    login.app().advance(1s);
     EXPECT_EQ(http.requestsTo("enter/login.htm").size(), 2u);
     EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::loginToken), "L-6");
 }
