@@ -9,6 +9,7 @@
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "FundingTestSupport.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 using namespace std::chrono_literals;
@@ -61,6 +62,7 @@ TEST(TradPwdScreensTest, TheNumberIsShownMaskedAndSentAsShownInBothRequests) {
         auto& http = scope.platform.http();
         http.respond(kCodePath, fundingtest::answer(fundingtest::kAccepted));
         http.respond(kChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
+        platform::Log::setDebugEnabled(true);  // requests are logged, their secrets masked
         Screen screen(scope, kind);
         EXPECT_TRUE(screen.app().shows(kind == Kind::Set ? "交易密码设置" : "修改交易密码"));
         EXPECT_TRUE(screen.app().shows("138****0001"));
@@ -83,6 +85,9 @@ TEST(TradPwdScreensTest, TheNumberIsShownMaskedAndSentAsShownInBothRequests) {
         for (const char* placeholder : {Form::kNewPlaceholder, Form::kConfirmPlaceholder}) {
             EXPECT_TRUE(screen.app().findTextField(placeholder)->isSecureTextEntry());
         }
+        bool logged = false;
+        for (const auto& line : scope.platform.logLines()) logged |= line.find("123456") != std::string::npos;
+        EXPECT_FALSE(logged);
     }
 }
 
