@@ -1,11 +1,10 @@
 #include "Classes/home/HomeViewController.h"
 
 #include "Classes/common/DarkNavigationBar.h"
-#include "Classes/common/Tools.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/MasterViewController.h"
 #include "Classes/net/NetConnection.h"
-#include "Classes/net/RequestParameters.h"
+#include "Classes/promo/GiftOverlay.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/shell/RegisterProViewController.h"
 #include "Classes/shell/SessionKeys.h"
@@ -14,7 +13,6 @@
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/ImageView.h"
@@ -35,12 +33,6 @@ Size screenSize() {
 
 bool hasLoginToken() {
     return UserDefaults::standard().objectForKey(SessionKey::loginToken).has_value();
-}
-
-// A value of the activity answer as a format's %@ prints it; blank when the answer does not
-// give it.
-std::string shown(ValueRef value) {
-    return value.isNil() ? std::string() : value.stringValue();
 }
 
 }  // namespace
@@ -201,103 +193,37 @@ void HomeViewController::btnActionShow() {
 }
 
 void HomeViewController::getActivity() {
-    // Posted directly, signed over the common fields.
-    Value params = RequestParameters::complete(kActivityPath, Value::object(),
-                                               RequestParameters::Version::alwaysOnePointZero);
-    params["sign"] = Tools::signPara(params);
-    HttpClient::shared().post(
-        RequestParameters::address(kActivityPath), RequestParameters::formFields(params),
-        NetConnection::kPostTimeout, [self = weakSelf<HomeViewController>()](const HttpResponse& response) {
-            auto home = self.lock();
-            if (!home) return;
-            if (!response.answered()) {
-                Log::info(std::string("首页弹窗Error: ") + httpErrorName(response.error));
-                return;
-            }
-            home->didGetActivity(parseJsonContainer(response.body));
-        });
+    GiftOverlay::fetchPromotion(activity_,
+                                [this](const std::optional<Value>& promotion) { didGetActivity(promotion); });
 }
 
-void HomeViewController::didGetActivity(const std::optional<Value>& answer) {
-    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) {
-        Log::info("首页弹窗msg == (no reward)");
-        if (answer) Log::debugAnswer(kActivityPath, *answer);
-        return;
-    }
-    popDic = ValueRef(*answer)["msg"].copy();
-    showRewardTexts();
+void HomeViewController::didGetActivity(const std::optional<Value>& promotion) {
+    if (!promotion) return;
+    popDic = *promotion;
+    if (label1) label1->setText(GiftOverlay::rewardText(GiftOverlay::Kind::launch, popDic));
+    if (label2) label2->setText(GiftOverlay::rewardText(GiftOverlay::Kind::registered, popDic));
 }
 
-void HomeViewController::showRewardTexts() {
-    const std::string money = shown(ValueRef(popDic)["payCouponValue"]);
-    const std::string interest = shown(ValueRef(popDic)["incInterestValue"]);
-    if (label1) label1->setText(money + "元体验金＋" + interest + "％加息券");
-    if (label2) label2->setText(money + "元体验金和" + interest + "％加息券，已领取并放入您的账户中！");
-}
-
-bool HomeViewController::buildPopupBase() {
+bool HomeViewController::showPopup(GiftOverlay::Kind kind, void (HomeViewController::*action)()) {
     getActivity();
-    if (ValueRef(popDic)["isOver"].integerValue() != 0) return false;
-    const double W = screenSize().width, H = screenSize().height;
-    const double S = W - 40, T = (H - S) / 2;
-    backView = std::make_shared<View>(view()->frame());
-    backView->setBackgroundColor(Color::black().withAlpha(0.4));
-    view()->addSubview(backView);
-
-    auto picture = std::make_shared<ImageView>(Rect{20, T - 64, S, S});
-    picture->setImage(Image::named("sytc"));
-    backView->addSubview(picture);
-
-    auto close = std::make_shared<Button>(ButtonType::Custom);
-    close->setFrame({W - 50, T - 84, 20, 20});
-    close->setBackgroundImage(Image::named("guanbi"));
-    close->addTarget(sharedSelf<HomeViewController>(), &HomeViewController::backBtnClick,
-                     ControlEvent::TouchUpInside);
-    backView->addSubview(close);
+    auto overlay = GiftOverlay::make(view()->frame(), kind, popDic);
+    if (!overlay) return false;
+    const auto self = sharedSelf<HomeViewController>();
+    overlay->closeButton().addTarget(self, &HomeViewController::backBtnClick, ControlEvent::TouchUpInside);
+    overlay->actionButton().addTarget(self, action, ControlEvent::TouchUpInside);
+    view()->addSubview(overlay);
+    backView = std::move(overlay);
     return true;
 }
 
-std::shared_ptr<Button> HomeViewController::popupButton(const std::string& title,
-                                                        void (HomeViewController::*action)()) {
-    const double W = screenSize().width, H = screenSize().height;
-    const double T = (H - (W - 40)) / 2;
-    auto button = std::make_shared<Button>(ButtonType::Custom);
-    button->setFrame({40, T + W - 84, W - 80, 40});
-    button->setCornerRadius(20);
-    button->setBackgroundColor(Color::orange());
-    button->setTitle(title);
-    button->setTitleColor(Color::white());
-    button->addTarget(sharedSelf<HomeViewController>(), action, ControlEvent::TouchUpInside);
-    return button;
-}
-
 void HomeViewController::registerpop() {
-    if (!buildPopupBase()) return;
-    const double W = screenSize().width, H = screenSize().height;
-    const double T = (H - (W - 40)) / 2;
-    auto done = std::make_shared<Label>(Rect{0, T + W - 174, W, 20});
-    done->setText("注册成功");
-    done->setTextAlignment(TextAlignment::Center);
-    done->setFont(Font::systemFont(18));
-    done->setTextColor(Color::red());
-    backView->addSubview(done);
-
-    label2 = std::make_shared<Label>(Rect{0, T + W - 144, W, 20});
-    label2->setTextAlignment(TextAlignment::Center);
-    label2->setFont(Font::systemFont(13));
-    backView->addSubview(label2);
-    backView->addSubview(popupButton("查看使用规则", &HomeViewController::ruleBtnClick));
+    if (showPopup(GiftOverlay::Kind::registered, &HomeViewController::ruleBtnClick))
+        label2 = backView->rewardLabel();
 }
 
 void HomeViewController::launchpop() {
-    if (!buildPopupBase()) return;
-    const double W = screenSize().width, H = screenSize().height;
-    const double T = (H - (W - 40)) / 2;
-    label1 = std::make_shared<Label>(Rect{0, T + W - 154, W, 30});
-    label1->setTextAlignment(TextAlignment::Center);
-    label1->setTextColor(Color::red());
-    backView->addSubview(label1);
-    backView->addSubview(popupButton("注册领取", &HomeViewController::registerBtnClick));
+    if (showPopup(GiftOverlay::Kind::launch, &HomeViewController::registerBtnClick))
+        label1 = backView->rewardLabel();
 }
 
 void HomeViewController::backBtnClick() {

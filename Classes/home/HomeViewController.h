@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "Classes/net/RequestScope.h"
+#include "Classes/promo/GiftOverlay.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -57,8 +59,8 @@ public:
     int32_t currentPage = 0;
     // The `msg` of the last accepted activity answer.
     platform::Value popDic = platform::Value::object();
-    // The pop-up's cover, the parent of everything on it.
-    std::shared_ptr<platform::View> backView;
+    // The pop-up's cover, the parent of everything on it (the last one built).
+    std::shared_ptr<GiftOverlay> backView;
     std::shared_ptr<platform::Label> label1;
     std::shared_ptr<platform::Label> label2;
 
@@ -68,15 +70,14 @@ public:
 private:
     void placeThirdPage();
     void choosePage(int page, const std::string& title);
-    void didGetActivity(const std::optional<platform::Value>& answer);
-    void showRewardTexts();
-    // The cover with the picture and the close button; false when the activity is over.
-    bool buildPopupBase();
-    std::shared_ptr<platform::Button> popupButton(const std::string& title,
-                                                  void (HomeViewController::*action)());
+    void didGetActivity(const std::optional<platform::Value>& promotion);
+    // Asks for the promotion again and builds the cover of `kind` (its reward line filled by
+    // the answers); false when the activity is over.
+    bool showPopup(GiftOverlay::Kind kind, void (HomeViewController::*action)());
     std::shared_ptr<platform::Button> pageButton(const std::string& title, const std::string& image,
                                                  const std::string& selectedImage, double x,
                                                  void (HomeViewController::*action)());
 
     std::shared_ptr<platform::ViewController> thirdPage_;
+    RequestScope activity_;
 };

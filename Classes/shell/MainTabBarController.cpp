@@ -1,49 +1,19 @@
 #include "Classes/shell/MainTabBarController.h"
 
 #include "Classes/account/PersonalViewController.h"
-#include "Classes/common/Tools.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/MasterViewController.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/shell/LoginProViewController.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
-#include "Platform/Foundation/Config.h"
-#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Net/HttpClient.h"
-#include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
-
-namespace {
-
-constexpr const char* kActivityPath = "prom/register.htm";
-
-// A value of the promotion answer as a format's %@ would print it; blank when the answer does
-// not give it.
-std::string shown(ValueRef value) {
-    return value.isNil() ? std::string() : value.stringValue();
-}
-
-// The overlays' measures: W and H the screen's, S the side of the square picture, Y0 the top
-// of that square when centred.
-struct OverlayGeometry {
-    double W, H, S, Y0;
-    static OverlayGeometry ofMainScreen() {
-        const auto size = Screen::main().bounds().size;
-        const double S = size.width - 40;
-        return {size.width, size.height, S, (size.height - S) / 2};
-    }
-};
-
-}  // namespace
 
 void MainTabBarController::viewDidLoad() {
     TabBarController::viewDidLoad();
@@ -104,114 +74,37 @@ void MainTabBarController::recordAction() {
 }
 
 void MainTabBarController::getActivity() {
-    const auto token = currentSessionToken();
-    if (!token) return;  // nothing to ask with yet; the shell works without the overlay
-    Value params = Value::object();
-    params["token"] = *token;
-    params["channel"] = "ios";
-    params["version"] = "1.0";
-    const auto sign = Tools::signPara(params);
-    FormFields fields{{"token", *token}, {"channel", "ios"}, {"version", "1.0"}, {"sign", sign}};
-    HttpClient::shared().post(
-        Config::current().apiBaseURL() + kActivityPath, std::move(fields), NetConnection::kPostTimeout,
-        [self = weakSelf<MainTabBarController>()](const HttpResponse& response) {
-            auto shell = self.lock();
-            if (!shell) return;
-            if (!response.answered()) {
-                Log::info(std::string("首页弹窗Error: ") + httpErrorName(response.error));
-                return;
-            }
-            shell->didGetActivity(parseJsonContainer(response.body));
-        });
+    if (!currentSessionToken()) return;  // nothing to ask with yet; the shell works without the overlay
+    GiftOverlay::fetchPromotion(activity_,
+                                [this](const std::optional<Value>& promotion) { didGetActivity(promotion); });
 }
 
-void MainTabBarController::didGetActivity(const std::optional<Value>& answer) {
-    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) {
-        Log::info("首页弹窗msg == (no promotion)");
-        if (answer) Log::debugAnswer(kActivityPath, *answer);
-        return;
-    }
-    popDic = ValueRef(*answer)["msg"].copy();
+void MainTabBarController::didGetActivity(const std::optional<Value>& promotion) {
+    if (!promotion) return;
+    popDic = *promotion;
     if (isLaunch_) launchpop();
     if (isRegister_) registerpop();
 }
 
-bool MainTabBarController::buildOverlayBase() {
-    if (ValueRef(popDic)["isOver"].integerValue() != 0) return false;
-    const auto g = OverlayGeometry::ofMainScreen();
-    const double W = g.W, S = g.S, Y0 = g.Y0;
-
-    backView = std::make_shared<View>(view()->frame());
-    backView->setBackgroundColor(Color::black().withAlpha(0.4));
-    backView->setHidden(false);
-    view()->addSubview(backView);
-
-    auto picture = std::make_shared<ImageView>(Rect{20, Y0 - 64, S, S});
-    picture->setImage(Image::named("sytc"));
-    backView->addSubview(picture);
-
-    auto close = std::make_shared<Button>(ButtonType::Custom);
-    close->setFrame({W - 50, Y0 - 84, 20, 20});
-    close->setBackgroundImage(Image::named("guanbi"));
-    close->addTarget(sharedSelf<MainTabBarController>(), &MainTabBarController::backBtnClick,
-                     ControlEvent::TouchUpInside);
-    backView->addSubview(close);
-    return true;
-}
-
-std::shared_ptr<Button> MainTabBarController::overlayButton(const std::string& title,
-                                                            void (MainTabBarController::*action)()) {
-    const auto g = OverlayGeometry::ofMainScreen();
-    const double W = g.W, Y0 = g.Y0;
-    auto button = std::make_shared<Button>(ButtonType::Custom);
-    button->setFrame({40, Y0 + W - 84, W - 80, 40});
-    button->setCornerRadius(20);
-    button->setBackgroundColor(Color::orange());
-    button->setTitle(title);
-    button->setTitleColor(Color::white());
-    button->addTarget(sharedSelf<MainTabBarController>(), action, ControlEvent::TouchUpInside);
-    return button;
-}
-
-void MainTabBarController::hideOverlayWhenOver() {
+void MainTabBarController::showOverlay(GiftOverlay::Kind kind, void (MainTabBarController::*action)()) {
+    if (auto overlay = GiftOverlay::make(view()->frame(), kind, popDic)) {
+        const auto self = sharedSelf<MainTabBarController>();
+        overlay->closeButton().addTarget(self, &MainTabBarController::backBtnClick,
+                                         ControlEvent::TouchUpInside);
+        overlay->actionButton().addTarget(self, action, ControlEvent::TouchUpInside);
+        overlay->showPromotion(popDic);
+        view()->addSubview(overlay);
+        backView = std::move(overlay);
+    }
     if (ValueRef(popDic)["isOver"].integerValue() == 1 && backView) backView->setHidden(true);
 }
 
 void MainTabBarController::launchpop() {
-    if (buildOverlayBase()) {
-        const auto g = OverlayGeometry::ofMainScreen();
-        const double W = g.W, Y0 = g.Y0;
-        label1 = std::make_shared<Label>(Rect{0, Y0 + W - 154, W, 30});
-        label1->setText(shown(ValueRef(popDic)["payCouponValue"]) + "元体验金＋" +
-                        shown(ValueRef(popDic)["incInterestValue"]) + "％加息券");
-        label1->setTextAlignment(TextAlignment::Center);
-        label1->setTextColor(Color::red());
-        backView->addSubview(label1);
-        backView->addSubview(overlayButton("注册领取", &MainTabBarController::goRegisterBtnClick));
-    }
-    hideOverlayWhenOver();
+    showOverlay(GiftOverlay::Kind::launch, &MainTabBarController::goRegisterBtnClick);
 }
 
 void MainTabBarController::registerpop() {
-    if (buildOverlayBase()) {
-        const auto g = OverlayGeometry::ofMainScreen();
-        const double W = g.W, Y0 = g.Y0;
-        auto done = std::make_shared<Label>(Rect{0, Y0 + W - 174, W, 20});
-        done->setText("注册成功");
-        done->setTextAlignment(TextAlignment::Center);
-        done->setFont(Font::systemFont(18));
-        done->setTextColor(Color::red());
-        backView->addSubview(done);
-
-        label2 = std::make_shared<Label>(Rect{0, Y0 + W - 144, W, 20});
-        label2->setText(shown(ValueRef(popDic)["payCouponValue"]) + "元体验金和" +
-                        shown(ValueRef(popDic)["incInterestValue"]) + "％加息券，已领取并放入您的账户中！");
-        label2->setFont(Font::systemFont(13));
-        label2->setTextAlignment(TextAlignment::Center);
-        backView->addSubview(label2);
-        backView->addSubview(overlayButton("查看使用规则", &MainTabBarController::ruleBtnClick));
-    }
-    hideOverlayWhenOver();
+    showOverlay(GiftOverlay::Kind::registered, &MainTabBarController::ruleBtnClick);
 }
 
 void MainTabBarController::backBtnClick() {

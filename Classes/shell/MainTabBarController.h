@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Classes/net/RequestScope.h"
+#include "Classes/promo/GiftOverlay.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -63,16 +65,13 @@ public:
     void ruleBtnClick();
 
     // The overlay's dimmed background (the last one built), for tests and the tour.
-    const std::shared_ptr<platform::View>& overlay() const { return backView; }
+    std::shared_ptr<platform::View> overlay() const { return backView; }
 
 private:
-    void didGetActivity(const std::optional<platform::Value>& answer);
-    // Steps shared by both overlays: the dimmed background, the picture and the close button.
-    // False when the answer's isOver is not 0 (then nothing is built).
-    bool buildOverlayBase();
-    void hideOverlayWhenOver();
-    std::shared_ptr<platform::Button> overlayButton(const std::string& title,
-                                                    void (MainTabBarController::*action)());
+    void didGetActivity(const std::optional<platform::Value>& promotion);
+    // Builds the overlay of `kind` over the shell with the promotion's texts; nothing when the
+    // promotion is over. The last one built hides when the promotion says it is over.
+    void showOverlay(GiftOverlay::Kind kind, void (MainTabBarController::*action)());
 
     bool isLogin_ = false;
     bool isRegister_ = false;
@@ -83,7 +82,6 @@ private:
     std::string reason_;
 
     platform::Value popDic = platform::Value::object();
-    std::shared_ptr<platform::View> backView;
-    std::shared_ptr<platform::Label> label1;
-    std::shared_ptr<platform::Label> label2;
+    std::shared_ptr<GiftOverlay> backView;
+    RequestScope activity_;
 };
