@@ -158,10 +158,8 @@ void RecommViewController::viewDidLoad() {
     if (const auto delegate = AppDelegate::appDelegate(); delegate && delegate->checkFirstLanch())
         createTiShiView();
 
-    APISDK::cmsBannerCallback([weak = weakSelf<RecommViewController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveBanners(result);
-    });
+    requests_.start([](auto done) { APISDK::cmsBannerCallback(done); },
+                    [this](const ApiResult& result) { didReceiveBanners(result); });
     getData();
 
     if (const auto navigation = navigationController())
@@ -176,7 +174,7 @@ void RecommViewController::viewDidLoad() {
 }
 
 void RecommViewController::didReceiveBanners(const ApiResult& result) {
-    if (result.isError()) return;
+    if (result.failed() || result.isError()) return;
     activeDic = result.dictionary().copy();
     const ValueRef msg = ValueRef(activeDic)["msg"];
     if (!msg.isMissing()) {
@@ -282,14 +280,12 @@ void RecommViewController::hidenTishiView(GestureRecognizer& tap) {
 }
 
 void RecommViewController::getData() {
-    APISDK::getFeaturedProductcallback([weak = weakSelf<RecommViewController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveClaim(result);
-    });
+    requests_.start([](auto done) { APISDK::getFeaturedProductcallback(done); },
+                    [this](const ApiResult& result) { didReceiveClaim(result); });
 }
 
 void RecommViewController::didReceiveClaim(const ApiResult& result) {
-    if (result.isError() || !result.isDictionary()) return;
+    if (result.failed() || result.isError() || !result.isDictionary()) return;
     claimDic = result.dictionary().copy();
     const ValueRef newer = ValueRef(claimDic)["isForNewer"];
     isForNewer = Tools::isTrueObj(newer) && newer.integerValue() != 0;

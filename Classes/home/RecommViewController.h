@@ -8,6 +8,7 @@
 #include "Classes/common/AmountRing.h"
 #include "Classes/model/Claim.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/shell/BaseViewController.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
@@ -92,4 +93,7 @@ private:
 
     std::shared_ptr<platform::View> tishiView_;
     platform::ScopedTimer showLineTimer_;
+
+    // The page's requests: their answers never reach a page that has gone.
+    RequestScope requests_;
 };

@@ -53,15 +53,12 @@ void ViewBackGroundController::buildCells() {
 void ViewBackGroundController::viewDidLoad() {
     ClaimInfoPageController::viewDidLoad();
     descriptionRow = purposeRow = baozhengRow = attachRow = kInitialRowHeight;
-    APISDK::viewClaimBackgroundClaimSn(
-        claimSn, [weak = weakSelf<ViewBackGroundController>()](const ApiResult& result) {
-            if (result.failed()) return;  // the road has shown its toast
-            if (const auto self = weak.lock()) self->didReceiveBackground(result);
-        });
+    requests_.start([this](auto done) { APISDK::viewClaimBackgroundClaimSn(claimSn, done); },
+                    [this](const ApiResult& result) { didReceiveBackground(result); });
 }
 
 void ViewBackGroundController::didReceiveBackground(const ApiResult& result) {
-    if (result.isError()) return;
+    if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     descriptionRow = kInitialRowHeight + 80;
 

@@ -6,6 +6,7 @@
 
 #include "Classes/home/ClaimInfoPageController.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/GestureRecognizer.h"
 #include "Platform/UIKit/ImageView.h"
@@ -47,4 +48,7 @@ private:
     void buildCells() override;
     double rowHeight(int64_t section) const override;
     void didReceiveBackground(const ApiResult& result);
+
+    // The page's requests: their answers never reach a page that has gone.
+    RequestScope requests_;
 };

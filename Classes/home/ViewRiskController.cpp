@@ -71,10 +71,8 @@ void ViewRiskController::buildCells() {
 void ViewRiskController::viewDidLoad() {
     ClaimInfoPageController::viewDidLoad();
     descriptionRow = statusRow = attachRow = kInitialRowHeight;
-    APISDK::viewRiskClaimSn(claimSn, [weak = weakSelf<ViewRiskController>()](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto self = weak.lock()) self->didReceiveRisk(result);
-    });
+    requests_.start([this](auto done) { APISDK::viewRiskClaimSn(claimSn, done); },
+                    [this](const ApiResult& result) { didReceiveRisk(result); });
 }
 
 void ViewRiskController::updatePersonInfo() {
@@ -99,7 +97,7 @@ void ViewRiskController::updatePersonInfo() {
 }
 
 void ViewRiskController::didReceiveRisk(const ApiResult& result) {
-    if (result.isError()) return;
+    if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     const Rect screen = Screen::main().bounds();
     const double W = screen.width(), H = screen.height();

@@ -5,6 +5,7 @@
 
 #include "Classes/home/ClaimInfoPageController.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextView.h"
@@ -41,4 +42,7 @@ private:
     void buildCells() override;
     double rowHeight(int64_t section) const override;
     void didReceiveRisk(const ApiResult& result);
+
+    // The page's requests: their answers never reach a page that has gone.
+    RequestScope requests_;
 };
