@@ -54,7 +54,8 @@ void InvestorViewController::headerRereshing() {
         RunLoop::main().postAfter(seconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
-            ++self->generation_;
+            // A refresh drops every page asked for before it.
+            self->pages_.cancel();
             self->requestPage(0, true);
             self->investorTableView->reloadData();
             if (const auto header = RefreshHeader::of(*self->investorTableView)) header->endRefreshing();
@@ -77,19 +78,14 @@ void InvestorViewController::getData(int32_t page) {
 }
 
 void InvestorViewController::requestPage(int32_t page, bool refresh) {
-    APISDK::getClaimBidLogs(claimSn, std::to_string(page), kPageSize,
-                            [weak = weakSelf<InvestorViewController>(), generation = generation_, page,
-                             refresh](const ApiResult& result) {
-                                if (result.failed()) return;  // the road has shown its toast
-                                if (const auto self = weak.lock())
-                                    self->didReceivePage(generation, page, refresh, result);
-                            });
+    pages_.start([&](auto done) { APISDK::getClaimBidLogs(claimSn, std::to_string(page), kPageSize, done); },
+                 [this, page, refresh](const ApiResult& result) { didReceivePage(page, refresh, result); });
 }
 
-void InvestorViewController::didReceivePage(uint64_t generation, int32_t page, bool refresh,
-                                            const ApiResult& result) {
+void InvestorViewController::didReceivePage(int32_t page, bool refresh, const ApiResult& result) {
+    if (result.failed()) return;  // the road has shown its toast
     const std::vector<ClaimBidLog>* bids = result.records<ClaimBidLog>();
-    const bool current = generation == generation_ && (refresh || page == pageNum);
+    const bool current = refresh || page == pageNum;
     if (current && bids && !bids->empty()) {
         if (refresh) {
             productList = *bids;

@@ -7,6 +7,7 @@
 
 #include "Classes/model/BidLog.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/shell/BaseViewController.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/TableView.h"
@@ -51,10 +52,10 @@ public:
 
 private:
     void requestPage(int32_t page, bool refresh);
-    void didReceivePage(uint64_t generation, int32_t page, bool refresh, const ApiResult& result);
+    void didReceivePage(int32_t page, bool refresh, const ApiResult& result);
 
-    // Raised by every refresh: answers to older requests are dropped.
-    uint64_t generation_ = 0;
+    // The pages on their way; a refresh cancels the older ones, so their answers are dropped.
+    RequestScope pages_;
     platform::ScopedTimer refreshTimer_;
     platform::ScopedTimer loadMoreTimer_;
 };
