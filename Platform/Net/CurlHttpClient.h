@@ -7,10 +7,11 @@
 
 namespace platform {
 
-// The libcurl client. Asynchronous requests run on one worker thread with a multi handle,
-// which keeps connections open for reuse; blocking requests run on the calling thread with a
-// small pool of easy handles (each keeps its own connections). Certificates and host names
-// are always checked against the system store plus the configured CA file.
+// The libcurl client. Asynchronous requests go through a CurlMultiEngine (one multi handle that
+// keeps connections open for reuse; the calling thread sends, one worker thread waits for the
+// answers). Blocking requests run on the calling thread with a small pool of easy handles (each
+// keeps its own connections). Certificates and host names are always checked against the
+// system store plus the configured CA file.
 class CurlHttpClient final : public HttpClient {
 public:
     struct Options {

@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -365,4 +368,67 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsARunningRequestWithoutDeli
     // The worker is gone: whatever it had posted would be waiting on the loop now.
     RunLoop::main().runUntilIdle();
     EXPECT_FALSE(delivered);
+}
+
+TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWithTheirOwnAnswer) {
+    LocalHttpsServer server(certs);
+    // Parallel requests take a connection each; the server's few threads must not sit on them.
+    server.server().set_keep_alive_max_count(1);
+    server.server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        // Answers come back in another order than the requests went out.
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::stoi(request.get_param_value("n")) % 7 * 300));
+        response.set_content(request.get_param_value("n"), "text/plain");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    constexpr int kThreads = 4;
+    constexpr int kEach = 10;
+    std::map<int, int> calls;  // request number -> completions; main thread only
+    std::map<int, std::string> bodies;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                const int n = t * kEach + i;
+                client.post(server.url("/echo"), {{"n", std::to_string(n)}}, 20s,
+                            [&, n](const HttpResponse& response) {
+                                ++calls[n];
+                                bodies[n] = response.body;
+                            });
+            }
+        });
+    }
+    for (auto& sender : senders) sender.join();
+    ASSERT_TRUE(pumpUntil([&] { return calls.size() == size_t(kThreads * kEach); }));
+    RunLoop::main().runFor(100ms);  // nothing arrives twice
+    for (int n = 0; n < kThreads * kEach; ++n) {
+        EXPECT_EQ(calls[n], 1) << n;
+        EXPECT_EQ(bodies[n], std::to_string(n));
+    }
+}
+
+TEST_F(CurlHttpClientTest, AShortTimeoutEndsItsRequestWhileALongerOneKeepsRunning) {
+    LocalHttpsServer server(certs);
+    Gate gate;
+    server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        gate.wait();
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    std::optional<HttpResponse> patient;
+    client.post(server.url("/slow"), {}, 25s, [&](const HttpResponse& r) { patient = r; });
+    ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
+    const auto started = std::chrono::steady_clock::now();
+    const auto hasty = sendAndWait(client, HttpRequest::post(server.url("/slow"), {}, 300ms));
+    EXPECT_EQ(hasty.error, HttpError::Timeout) << hasty.errorText;
+    // Its own time, not the time of the request sent before it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_FALSE(patient);
+    gate.open();
+    ASSERT_TRUE(pumpUntil([&] { return patient.has_value(); }));
+    EXPECT_EQ(patient->status, 200) << patient->errorText;
 }

@@ -1,0 +1,218 @@
+#include "Platform/Net/CurlMultiEngine.h"
+
+#include <chrono>
+#include <utility>
+
+#include "Platform/Foundation/RunLoop.h"
+
+namespace platform {
+
+namespace {
+
+// Enough idle handles for the few requests that run at once; more would only hold sockets.
+constexpr size_t kIdleHandlesKept = 4;
+
+// libcurl may keep asking to be called again at once; after this many rounds in a row the
+// poller's timer takes over, so one thread never spins on it.
+constexpr int kImmediateRounds = 4;
+
+}  // namespace
+
+CurlMultiEngine::CurlMultiEngine() : multi_(curl_multi_init()) {
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlMultiEngine::onSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlMultiEngine::onTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    worker_ = std::thread([this] { runWorker(); });
+}
+
+CurlMultiEngine::~CurlMultiEngine() {
+    stopping_ = true;
+    poller_.wake();
+    worker_.join();
+    {
+        std::lock_guard lock(queueMutex_);
+        queued_ = {};
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& entry : running_) curl_multi_remove_handle(multi_, entry.first);
+    running_.clear();
+    {
+        std::lock_guard idleLock(idleMutex_);
+        idle_.clear();
+    }
+    curl_multi_cleanup(multi_);
+}
+
+CurlEasyHandle CurlMultiEngine::takeHandle() {
+    {
+        std::lock_guard lock(idleMutex_);
+        if (!idle_.empty()) {
+            CurlEasyHandle handle = std::move(idle_.back());
+            idle_.pop_back();
+            return handle;
+        }
+    }
+    return CurlEasyHandle(curl_easy_init());
+}
+
+void CurlMultiEngine::start(std::unique_ptr<CurlTransfer> transfer, HttpClient::Completion completion,
+                            std::weak_ptr<RunLoop> loop) {
+    Queued work;
+    work.starts.push_back(Running{std::move(transfer), std::move(completion), std::move(loop)});
+    queue(std::move(work));
+    FinishedList finished;
+    workWhileFree(finished);
+    deliver(finished);
+}
+
+void CurlMultiEngine::runWorker() {
+    for (;;) {
+        SocketPoller::Events events = poller_.wait();
+        if (stopping_) return;
+        if (events.sockets.empty() && !events.timerDue) continue;
+        Queued work;
+        work.sockets = std::move(events.sockets);
+        work.timerDue = events.timerDue;
+        queue(std::move(work));
+        FinishedList finished;
+        workWhileFree(finished);
+        deliver(finished);
+    }
+}
+
+void CurlMultiEngine::queue(Queued work) {
+    std::lock_guard lock(queueMutex_);
+    for (Running& start : work.starts) queued_.starts.push_back(std::move(start));
+    queued_.sockets.insert(queued_.sockets.end(), work.sockets.begin(), work.sockets.end());
+    queued_.timerDue = queued_.timerDue || work.timerDue;
+    hasQueued_ = true;
+}
+
+// Does the queued work unless another thread holds the lock: that thread looks at the queue
+// again after letting go (this loop), so nothing queued is ever left behind.
+void CurlMultiEngine::workWhileFree(FinishedList& finished) {
+    while (hasQueued_) {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock) return;
+        workLocked(finished);
+    }
+}
+
+void CurlMultiEngine::workLocked(FinishedList& finished) {
+    Queued work;
+    {
+        std::lock_guard lock(queueMutex_);
+        work = std::exchange(queued_, Queued{});
+        hasQueued_ = false;
+    }
+    if (work.timerDue) programmedTimer_.reset();  // it fired, so it is disarmed
+    for (Running& start : work.starts) {
+        CURL* key = start.transfer->handle();
+        if (curl_multi_add_handle(multi_, key) != CURLM_OK) {
+            finished.push_back({std::move(start.completion), std::move(start.loop),
+                                HttpResponse::failure(HttpError::Other, "the request could not be started")});
+            continue;
+        }
+        running_.emplace(key, std::move(start));
+    }
+    if (!work.starts.empty()) act(CURL_SOCKET_TIMEOUT, 0, finished);
+    for (const SocketPoller::Ready& ready : work.sockets) {
+        const int flags = (ready.readable ? CURL_CSELECT_IN : 0) | (ready.writable ? CURL_CSELECT_OUT : 0) |
+                          (ready.failed ? CURL_CSELECT_ERR : 0);
+        act(ready.fd, flags, finished);
+        // The poller reports a socket once; it watches it again for what libcurl still wants.
+        if (const auto found = interest_.find(ready.fd); found != interest_.end()) {
+            poller_.watch(ready.fd, (found->second & CURL_POLL_IN) != 0,
+                          (found->second & CURL_POLL_OUT) != 0);
+        }
+    }
+    if (work.timerDue) act(CURL_SOCKET_TIMEOUT, 0, finished);
+}
+
+// Lets libcurl act on a ready socket (or on its due timers), then hands the timer libcurl
+// wants to the poller and gathers the transfers that ended.
+void CurlMultiEngine::act(curl_socket_t socket, int flags, FinishedList& finished) {
+    int stillRunning = 0;
+    // Every call also runs what libcurl's timers have come due for.
+    runAtOnce_ = false;
+    auto calledAt = std::chrono::steady_clock::now();
+    curl_multi_socket_action(multi_, socket, flags, &stillRunning);
+    // libcurl asks to be called again at once (a transfer just added, a retry): done here
+    // rather than through the timer, which would wake the worker for it.
+    for (int round = 0; round < kImmediateRounds && runAtOnce_; ++round) {
+        runAtOnce_ = false;
+        calledAt = std::chrono::steady_clock::now();
+        curl_multi_socket_action(multi_, CURL_SOCKET_TIMEOUT, 0, &stillRunning);
+    }
+    // libcurl does not always say that the time it asked for has been answered (a transfer
+    // that ended within the call): a time that had come when it was called is answered.
+    if (!runAtOnce_ && timerDeadline_ && *timerDeadline_ <= calledAt) timerDeadline_.reset();
+    // Setting a timer is dear (on a virtual machine, a trip to the host each time), so the
+    // timer is only brought forward, never pushed back or cleared: each request would do both.
+    // A timer that fires before libcurl's time costs libcurl one look, and is then set again.
+    if (timerDeadline_ && (!programmedTimer_ || *timerDeadline_ < *programmedTimer_)) {
+        poller_.setTimer(timerDeadline_);
+        programmedTimer_ = timerDeadline_;
+    }
+    collectFinished(finished);
+}
+
+void CurlMultiEngine::collectFinished(FinishedList& finished) {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const auto found = running_.find(message->easy_handle);
+        if (found == running_.end()) continue;
+        const CURLcode code = message->data.result;
+        Running done = std::move(found->second);
+        running_.erase(found);
+        curl_multi_remove_handle(multi_, done.transfer->handle());
+        HttpResponse response = done.transfer->finish(code);
+        CurlEasyHandle handle = done.transfer->releaseHandle();
+        {
+            std::lock_guard lock(idleMutex_);
+            if (idle_.size() < kIdleHandlesKept) idle_.push_back(std::move(handle));
+        }
+        finished.push_back({std::move(done.completion), std::move(done.loop), std::move(response)});
+    }
+}
+
+void CurlMultiEngine::deliver(FinishedList& finished) {
+    for (Finished& done : finished) {
+        if (!done.completion) continue;
+        if (auto target = done.loop.lock()) {
+            target->post([completion = std::move(done.completion), response = std::move(done.response)] {
+                completion(response);
+            });
+        }
+    }
+}
+
+// libcurl's socket callback (under the lock): which sockets the poller watches, for what.
+int CurlMultiEngine::onSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+    CurlMultiEngine& engine = *static_cast<CurlMultiEngine*>(self);
+    if (what == CURL_POLL_REMOVE) {
+        engine.interest_.erase(socket);
+        engine.poller_.forget(socket);
+    } else {
+        engine.interest_[socket] = what;
+        engine.poller_.watch(socket, (what & CURL_POLL_IN) != 0, (what & CURL_POLL_OUT) != 0);
+    }
+    return 0;
+}
+
+// libcurl's timer callback (under the lock): when it wants to be called without a socket
+// event; -1 for never, 0 for at once.
+int CurlMultiEngine::onTimer(CURLM*, long timeoutMs, void* self) {
+    CurlMultiEngine& engine = *static_cast<CurlMultiEngine*>(self);
+    if (timeoutMs < 0) {
+        engine.timerDeadline_.reset();
+    } else {
+        engine.timerDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        engine.runAtOnce_ = timeoutMs == 0;
+    }
+    return 0;
+}
+
+}  // namespace platform
