@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "Platform/Foundation/Log.h"
 #include "Platform/Net/FormEncoding.h"
@@ -29,10 +30,24 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     // http or to another host, so a post's redirect is answered as it stands, never followed.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    if (post || request.sendOnce) {
+        // libcurl sends a request again on a new connection, unasked, when a reused one
+        // closes without an answer, although the server may have acted on it. A form post
+        // (a login, an SMS code, an order) goes out once: the second start is refused and the
+        // loss is a connection failure the user sees.
+        curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &CurlTransfer::beforeSending);
+        curl_easy_setopt(h, CURLOPT_PREREQDATA, this);
+        // It reuses only a connection that was busy moments ago, never one that the server
+        // may be closing for having sat idle (servers commonly close after 5 s or more);
+        // libcurl counts whole seconds, so the limit is under 4 s.
+        curl_easy_setopt(h, CURLOPT_MAXAGE_CONN, long(kPostReuseIdleLimit.count()));
+    }
     if (request.sendOnce) curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
     // libcurl reads 0 as "no limit": the shortest time it can be given is 1 ms.
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout).count();
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(std::max<int64_t>(1, millis)));
+    // An answer that says it is too large is refused before its body comes.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(HttpResponse::kMaxBodyBytes));
 
     // Chain and host name are always checked.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -62,18 +77,43 @@ CurlTransfer::~CurlTransfer() {
     curl_slist_free_all(headers_);
 }
 
-size_t CurlTransfer::collect(char* data, size_t size, size_t count, void* transfer) {
-    static_cast<CurlTransfer*>(transfer)->received_.append(data, size * count);
-    return size * count;
+size_t CurlTransfer::collect(char* data, size_t size, size_t count, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const size_t bytes = size * count;
+    if (bytes > HttpResponse::kMaxBodyBytes - transfer.received_.size()) {
+        // Taking the rest could exhaust memory; libcurl ends the transfer on a short count.
+        transfer.tooLarge_ = true;
+        return 0;
+    }
+    transfer.received_.append(data, bytes);
+    return bytes;
+}
+
+int CurlTransfer::beforeSending(void* self, char*, char*, int, int) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if (++transfer.starts_ == 1) return CURL_PREREQFUNC_OK;
+    transfer.sendRefused_ = true;
+    return CURL_PREREQFUNC_ABORT;
 }
 
 HttpResponse CurlTransfer::finish(CURLcode code) {
     if (code != CURLE_OK) {
-        std::string text = curl_easy_strerror(code);
-        if (errorBuffer_[0] != '\0') text += std::string(": ") + errorBuffer_;
-        Log::warning("HTTP request to " + address_ + " failed (" + httpErrorName(errorKind(code)) +
-                     "): " + text);
-        return HttpResponse::failure(errorKind(code), std::move(text));
+        HttpError kind = errorKind(code);
+        std::string text;
+        if (sendRefused_) {
+            kind = HttpError::Connection;
+            text = "the connection closed before the answer; the request is not sent again";
+        } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            kind = HttpError::Other;
+            text = "the answer is larger than " + std::to_string(HttpResponse::kMaxBodyBytes >> 20) + " MB";
+        } else {
+            text = curl_easy_strerror(code);
+            if (errorBuffer_[0] != '\0') text += std::string(": ") + errorBuffer_;
+        }
+        received_.clear();
+        received_.shrink_to_fit();
+        Log::warning("HTTP request to " + address_ + " failed (" + httpErrorName(kind) + "): " + text);
+        return HttpResponse::failure(kind, std::move(text));
     }
     long status = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);

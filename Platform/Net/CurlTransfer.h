@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ struct CurlEasyCleanup {
 using CurlEasyHandle = std::unique_ptr<CURL, CurlEasyCleanup>;
 
 // One request on one easy handle: sets the handle up for the request (certificate checks on,
-// http and https only, the timeout, the form body) and turns the outcome into a response.
+// http and https only, the timeout, the form body, a post sent at most once, the answer's size
+// capped) and turns the outcome into a response.
 // libcurl keeps pointers into this object while the transfer runs, so it never moves.
 class CurlTransfer {
 public:
@@ -37,8 +39,12 @@ public:
 
     static HttpError errorKind(CURLcode code);
 
+    // How long a connection may have sat idle to carry a form post.
+    static constexpr std::chrono::seconds kPostReuseIdleLimit{3};
+
 private:
-    static size_t collect(char* data, size_t size, size_t count, void* transfer);
+    static size_t collect(char* data, size_t size, size_t count, void* self);
+    static int beforeSending(void* self, char* peer, char* local, int peerPort, int localPort);
 
     CurlEasyHandle handle_;
     std::string address_;  // without query and fragment: what the log may show
@@ -46,6 +52,9 @@ private:
     curl_slist* headers_ = nullptr;
     std::string received_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
+    int starts_ = 0;            // times libcurl was about to send the request
+    bool sendRefused_ = false;  // a second start was refused
+    bool tooLarge_ = false;     // the answer passed HttpResponse::kMaxBodyBytes
 };
 
 }  // namespace platform

@@ -28,9 +28,9 @@ struct HttpRequest {
     FormFields fields;
     // Time allowed for the whole exchange, connection and TLS handshake included.
     Duration timeout = kDefaultTimeout;
-    // A request that must never reach the server twice (a payment, a withdrawal). It goes on a
-    // connection of its own: on a reused connection that closes before the answer, libcurl
-    // would send it again unasked; on a new one that loss is a connection failure instead.
+    // A POST is never sent twice by the client itself: a connection lost before the answer is
+    // a connection failure. A request marked sendOnce (a payment, a withdrawal) goes besides
+    // on a connection of its own, so that no connection kept from earlier can fail it.
     bool sendOnce = false;
 
     static HttpRequest post(std::string url, FormFields fields, Duration timeout = kDefaultTimeout);
@@ -47,12 +47,17 @@ enum class HttpError {
     Timeout,     // the request's time ran out
     Connection,  // no route, refused, reset, name not found, nothing or garbage received
     Tls,         // handshake failed, certificate not trusted or not for this host
-    Other,       // a request the client cannot send (malformed address, unsupported scheme)
+    Other,       // a request the client cannot send (malformed address, unsupported scheme), or
+                 // an answer it does not take (larger than HttpResponse::kMaxBodyBytes)
 };
 
 const char* httpErrorName(HttpError error);
 
 struct HttpResponse {
+    // No real answer comes near this; a larger one is not read on but fails (Other), so that
+    // a hostile server cannot fill the memory.
+    static constexpr size_t kMaxBodyBytes = size_t(16) << 20;
+
     int status = 0;    // HTTP status; 0 when there was a transport error
     std::string body;  // the answer's bytes as received
     HttpError error = HttpError::None;

@@ -432,3 +432,42 @@ TEST_F(CurlHttpClientTest, AShortTimeoutEndsItsRequestWhileALongerOneKeepsRunnin
     ASSERT_TRUE(pumpUntil([&] { return patient.has_value(); }));
     EXPECT_EQ(patient->status, 200) << patient->errorText;
 }
+
+TEST_F(CurlHttpClientTest, AnAnswerLargerThanTheCapIsAFailureWhetherItsSizeIsAnnouncedOrNot) {
+    constexpr size_t kCap = HttpResponse::kMaxBodyBytes;
+    LocalHttpsServer server(certs);
+    for (const size_t size : {kCap, kCap + 1}) {
+        const std::string suffix = std::to_string(size);
+        server.server().Get("/announced/" + suffix,
+                            [size](const httplib::Request&, httplib::Response& response) {
+                                response.set_content(std::string(size, 'x'), "text/plain");
+                            });
+        // Sent in pieces without a length: only counting what arrives can stop it.
+        server.server().Get(
+            "/streamed/" + suffix, [size](const httplib::Request&, httplib::Response& response) {
+                response.set_chunked_content_provider(
+                    "text/plain", [size](size_t offset, httplib::DataSink& sink) {
+                        const std::string piece(std::min<size_t>(1 << 20, size - offset), 'x');
+                        sink.write(piece.data(), piece.size());
+                        if (offset + piece.size() == size) sink.done();
+                        return true;
+                    });
+            });
+    }
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+
+    for (const char* how : {"announced", "streamed"}) {
+        SCOPED_TRACE(how);
+        const auto atCap = sendAndWait(
+            client, HttpRequest::get(server.url("/" + std::string(how) + "/" + std::to_string(kCap))));
+        EXPECT_TRUE(atCap.answered()) << atCap.errorText;
+        EXPECT_EQ(atCap.body.size(), kCap);
+
+        const auto over = client.sendBlocking(
+            HttpRequest::get(server.url("/" + std::string(how) + "/" + std::to_string(kCap + 1))));
+        EXPECT_EQ(over.error, HttpError::Other) << over.errorText;
+        EXPECT_NE(over.errorText.find("16 MB"), std::string::npos) << over.errorText;
+        EXPECT_TRUE(over.body.empty());
+    }
+}

@@ -1,0 +1,78 @@
+// The real HTTP client against the Sandbox with its fault controls: a form post whose
+// connection drops before the answer reaches the server once, and fails.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/CurlHttpClient.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Sandbox/src/TestServer.h"
+
+using namespace std::chrono_literals;
+using platform::CurlHttpClient;
+using platform::HttpError;
+using platform::HttpRequest;
+using platform::HttpResponse;
+
+namespace {
+
+// The SMS code request behind 点击获取: the server sends a text message each time it gets it.
+constexpr const char* kCodePath = "mobileCode/ios/register.htm";
+
+class CurlSendOnceTest : public ::testing::Test {
+protected:
+    CurlSendOnceTest() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
+
+    HttpResponse post(CurlHttpClient& client, bool blocking) {
+        HttpRequest request =
+            HttpRequest::post(server.apiBaseURL() + kCodePath, {{"mobile", "13800000009"}}, 20s);
+        if (blocking) return client.sendBlocking(request);
+        std::optional<HttpResponse> response;
+        client.send(std::move(request), [&](const HttpResponse& r) { response = r; });
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!response && std::chrono::steady_clock::now() < end) platform::RunLoop::main().runFor(10ms);
+        EXPECT_TRUE(response.has_value());
+        return response.value_or(HttpResponse{});
+    }
+
+    size_t received() const { return server.requests(kCodePath).size(); }
+
+    platform::testing::PlatformTestScope scope;
+    sandbox::TestServer server;
+};
+
+}  // namespace
+
+TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) {
+    struct Case {
+        const char* name;
+        bool blocking;
+        bool connectionKeptFromBefore;  // where libcurl would send it again unasked
+    };
+    for (const Case& c :
+         {Case{"asynchronous, kept connection", false, true},
+          Case{"asynchronous, new connection", false, false}, Case{"blocking, kept connection", true, true},
+          Case{"blocking, new connection", true, false}}) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        CurlHttpClient client(CurlHttpClient::Options{server.caFile(), {}});
+        if (c.connectionKeptFromBefore) {
+            ASSERT_TRUE(post(client, c.blocking).answered());
+            server.reset();
+        }
+        server.setNextAnswer(kCodePath, sandbox::NextAnswer::dropped());
+
+        const HttpResponse dropped = post(client, c.blocking);
+        EXPECT_EQ(dropped.error, HttpError::Connection) << dropped.errorText;
+        EXPECT_EQ(received(), 1u);
+
+        // The next tap sends it again, once, and gets its answer.
+        const HttpResponse again = post(client, c.blocking);
+        EXPECT_TRUE(again.answered()) << again.errorText;
+        EXPECT_EQ(received(), 2u);
+    }
+}
