@@ -1,5 +1,6 @@
 #include "Platform/Net/CurlMultiEngine.h"
 
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -92,7 +93,11 @@ void CurlMultiEngine::queue(Queued work) {
 // Does the queued work unless another thread holds the lock: that thread looks at the queue
 // again after letting go (this loop), so nothing queued is ever left behind.
 void CurlMultiEngine::workWhileFree(FinishedList& finished) {
-    while (hasQueued_) {
+    for (;;) {
+        // Between queueing (or letting go of the lock) and looking: a thread that queues and
+        // finds the lock taken, and the thread that lets go of it, cannot both miss the work.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (!hasQueued_.load(std::memory_order_relaxed)) return;
         std::unique_lock lock(mutex_, std::try_to_lock);
         if (!lock) return;
         workLocked(finished);
