@@ -74,9 +74,10 @@ Config Config::loadFile(const std::filesystem::path& path) {
     bytes << file.rdbuf();
     if (file.bad()) throw ConfigError(origin + " cannot be read");
     const std::string text = bytes.str();
-    Value json = Value::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) throw ConfigError(origin + " is not valid JSON");
-    Config config = fromJson(json, origin);
+    // The platform's one JSON reading, so that a file nested too deeply is refused as well.
+    std::optional<Value> json = parseJsonContainer(text);
+    if (!json) throw ConfigError(origin + " is not valid JSON (or is nested too deeply)");
+    Config config = fromJson(*json, origin);
     if (!config.caFile_.empty() && std::filesystem::path(config.caFile_).is_relative()) {
         config.caFile_ = (path.parent_path() / config.caFile_).lexically_normal().string();
     }

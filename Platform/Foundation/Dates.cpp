@@ -56,12 +56,30 @@ int64_t nowSeconds() {
     return toSeconds(now());
 }
 
+namespace {
+
+// The instants a WallTime can hold (nanoseconds in 64 bits: the years 1677 to 2262), in `Unit`.
+template <class Unit>
+bool fitsWallTime(int64_t count) {
+    const auto earliest = std::chrono::ceil<Unit>(WallTime::min().time_since_epoch()).count();
+    const auto latest = std::chrono::floor<Unit>(WallTime::max().time_since_epoch()).count();
+    return count >= earliest && count <= latest;
+}
+
+template <class Unit>
+WallTime saturatingWallTime(int64_t count) {
+    if (!fitsWallTime<Unit>(count)) return count < 0 ? WallTime::min() : WallTime::max();
+    return WallTime(std::chrono::duration_cast<WallTime::duration>(Unit(count)));
+}
+
+}  // namespace
+
 WallTime fromSeconds(int64_t seconds) {
-    return WallTime(std::chrono::seconds(seconds));
+    return saturatingWallTime<std::chrono::seconds>(seconds);
 }
 
 WallTime fromMilliseconds(int64_t milliseconds) {
-    return WallTime(std::chrono::milliseconds(milliseconds));
+    return saturatingWallTime<std::chrono::milliseconds>(milliseconds);
 }
 
 int64_t toSeconds(WallTime when) {
@@ -158,6 +176,8 @@ std::optional<WallTime> parse(std::string_view text, std::string_view pattern) {
     local.tm_isdst = -1;  // let the zone's rules decide
     const std::time_t seconds = std::mktime(&local);
     if (seconds == std::time_t(-1) && !(year == 1969 || year == 1970)) return std::nullopt;
+    // A day that an instant cannot hold is no date here rather than a wrapped one.
+    if (!fitsWallTime<std::chrono::seconds>(int64_t(seconds))) return std::nullopt;
     return fromSeconds(int64_t(seconds));
 }
 

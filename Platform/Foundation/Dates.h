@@ -25,7 +25,7 @@ int64_t nowMilliseconds();
 int64_t nowSeconds();
 
 // Instants from and to counts since 1970-01-01 UTC (whole units, fractions dropped toward the
-// past).
+// past). An instant holds the years 1677 to 2262; counts beyond give the nearest end.
 WallTime fromSeconds(int64_t seconds);
 WallTime fromMilliseconds(int64_t milliseconds);
 int64_t toSeconds(WallTime when);
@@ -40,7 +40,8 @@ LocalParts localParts(WallTime when);
 // The instant formatted in local time.
 std::string format(WallTime when, std::string_view pattern);
 // The text read in local time; it must match the pattern whole, with valid fields. Fields the
-// pattern lacks are taken from 2000-01-01 00:00:00. Nothing when the text does not match.
+// pattern lacks are taken from 2000-01-01 00:00:00. Nothing when the text does not match or
+// names a day an instant cannot hold (before 1678, after 2261).
 std::optional<WallTime> parse(std::string_view text, std::string_view pattern);
 
 }  // namespace dates

@@ -1,7 +1,9 @@
 #include "Platform/Foundation/Decimal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -15,15 +17,21 @@ Wide powerOfTen(int exponent) {
     return result;
 }
 
+// The most negative mantissa has no positive counterpart: negating, rounding or printing it
+// would overflow, so results are kept within the symmetric range.
+constexpr Wide kMinWide = Wide(static_cast<unsigned __int128>(1) << 127);
+
 Wide checkedMultiply(Wide a, Wide b) {
     Wide result = 0;
-    if (__builtin_mul_overflow(a, b, &result)) throw std::overflow_error("decimal arithmetic overflow");
+    if (__builtin_mul_overflow(a, b, &result) || result == kMinWide)
+        throw std::overflow_error("decimal arithmetic overflow");
     return result;
 }
 
 Wide checkedAdd(Wide a, Wide b) {
     Wide result = 0;
-    if (__builtin_add_overflow(a, b, &result)) throw std::overflow_error("decimal arithmetic overflow");
+    if (__builtin_add_overflow(a, b, &result) || result == kMinWide)
+        throw std::overflow_error("decimal arithmetic overflow");
     return result;
 }
 
@@ -50,6 +58,29 @@ std::string digitsOf(Wide magnitude) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The shortest text of a double written without an exponent: "1e-05" is "0.00001", "1e+15"
+// is "1000000000000000", "-1.5e-07" is "-0.00000015"; a text without one is returned as is.
+std::string plainDecimalText(const std::string& text) {
+    const size_t exponentAt = text.find_first_of("eE");
+    if (exponentAt == std::string::npos) return text;
+    std::string_view mantissa(text.data(), exponentAt);
+    const int exponent = std::atoi(text.c_str() + exponentAt + 1);  // within a double's +-324
+    std::string sign;
+    if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) {
+        if (mantissa[0] == '-') sign = "-";
+        mantissa.remove_prefix(1);
+    }
+    const size_t point = mantissa.find('.');
+    std::string digits(mantissa.substr(0, point));
+    if (point != std::string_view::npos) digits += mantissa.substr(point + 1);
+    // Where the point goes, counted in digits from the left.
+    const long position = long(point == std::string_view::npos ? mantissa.size() : point) + exponent;
+    if (position <= 0) return sign + "0." + std::string(size_t(-position), '0') + digits;
+    if (size_t(position) >= digits.size())
+        return sign + digits + std::string(size_t(position) - digits.size(), '0');
+    return sign + digits.substr(0, size_t(position)) + "." + digits.substr(size_t(position));
 }
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -102,7 +133,7 @@ std::optional<Decimal> Decimal::fromValue(ValueRef value) {
             return raw->is_number_unsigned() ? Decimal(Wide(raw->get<uint64_t>()), 0)
                                              : Decimal(raw->get<int64_t>());
         }
-        if (raw->is_number_float()) return parse(shortestDecimalText(raw->get<double>()));
+        if (raw->is_number_float()) return parse(plainDecimalText(shortestDecimalText(raw->get<double>())));
     }
     return std::nullopt;
 }

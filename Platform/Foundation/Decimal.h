@@ -21,7 +21,8 @@ namespace platform {
 //   label.setText(income.formatted(2));                             // "23.29"
 //
 // Up to 18 digits before and 18 after the point. Arithmetic whose exact result would not fit
-// in 38 digits throws std::overflow_error; amounts and rates of this app are far from it.
+// in 38 digits (a 128-bit mantissa, its most negative value left out) throws
+// std::overflow_error; amounts and rates of this app are far from it.
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
@@ -38,7 +39,9 @@ public:
     // before the point. Nothing for anything else.
     static std::optional<Decimal> parseUserAmount(std::string_view text);
     // An amount or rate as the server sends it: a text as parse() reads it, an integer
-    // exactly, a real number by its shortest decimal text (3.1 is 3.1, not 3.0999...).
+    // exactly, a real number by its shortest decimal text (3.1 is 3.1, not 3.0999...; 1e-05 is
+    // 0.00001 and 1e+15 is 1000000000000000, nothing when that needs more than 18 digits
+    // before or after the point).
     // Nothing for null, missing, booleans, containers and unreadable texts.
     static std::optional<Decimal> fromValue(ValueRef value);
     static Decimal fromCents(int64_t cents);

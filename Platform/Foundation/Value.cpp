@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -43,6 +44,34 @@ int64_t integerPrefix(std::string_view text) {
     return value == kMin ? std::numeric_limits<int64_t>::max() : -value;
 }
 
+// What a numeral too large or too small for a double reads as: infinity when its decimal
+// exponent is positive, else 0. `number` is unsigned digits, an optional point and decimals,
+// and an optional exponent.
+double outOfRangeMagnitude(std::string_view number) {
+    const size_t exponentAt = number.find_first_of("eE");
+    std::string_view mantissa = number.substr(0, exponentAt);
+    int64_t exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = number.substr(exponentAt + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+        for (char c : digits) exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
+        if (negative) exponent = -exponent;
+    }
+    const size_t point = mantissa.find('.');
+    std::string_view whole = mantissa.substr(0, point);
+    while (!whole.empty() && whole[0] == '0') whole.remove_prefix(1);
+    if (!whole.empty()) {
+        exponent += int64_t(whole.size());
+    } else if (point != std::string_view::npos) {
+        const std::string_view fraction = mantissa.substr(point + 1);
+        const size_t firstDigit = fraction.find_first_not_of('0');
+        if (firstDigit == std::string_view::npos) return 0;
+        exponent -= int64_t(firstDigit);
+    }
+    return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 double doublePrefix(std::string_view text) {
     text = skipBlanks(text);
     size_t end = 0;
@@ -66,7 +95,9 @@ double doublePrefix(std::string_view text) {
     const bool negative = !number.empty() && number[0] == '-';
     if (!number.empty() && (number[0] == '+' || number[0] == '-')) number.remove_prefix(1);
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    // from_chars leaves the value untouched when it is out of range; strtod's answer is wanted.
+    if (result.ec == std::errc::result_out_of_range) value = outOfRangeMagnitude(number);
     return negative ? -value : value;
 }
 
@@ -88,7 +119,35 @@ int64_t clampToInt64(double number) {
 
 }  // namespace
 
+bool jsonNestsDeeperThan(std::string_view bytes, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Value> parseJsonContainer(std::string_view bytes) {
+    // Checked before parsing: nothing deeper may exist as a Value at all.
+    if (jsonNestsDeeperThan(bytes, kMaxNestingDepth)) return std::nullopt;
     Value parsed = Value::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return std::nullopt;
     return parsed;
@@ -200,7 +259,7 @@ std::string ValueRef::stringValue() const {
         std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S +0000", &utc);
         return buffer;
     }
-    return value_->dump();
+    return value_->dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
 bool ValueRef::isDate() const {

@@ -14,9 +14,18 @@ namespace platform {
 // of form fields. Dictionaries keep their insertion order.
 using Value = nlohmann::ordered_json;
 
+// How deep arrays and dictionaries may nest in what the platform reads (JSON answers, files,
+// property lists). Copying, printing and freeing a value recurse once per level, so a hostile
+// input nested far deeper would exhaust the stack; real answers and files nest a few levels.
+inline constexpr size_t kMaxNestingDepth = 512;
+
 // Parses bytes the way the platform's JSON reader does: only a top-level object or array is
-// accepted (a bare value such as `null` or `3` does not parse). Nothing on failure.
+// accepted (a bare value such as `null` or `3` does not parse), nested at most
+// kMaxNestingDepth deep. Nothing on failure.
 std::optional<Value> parseJsonContainer(std::string_view bytes);
+// True when the JSON text nests arrays and objects deeper than `limit`. Brackets inside
+// strings do not count; the text need not be valid JSON (the parser judges that).
+bool jsonNestsDeeperThan(std::string_view bytes, size_t limit);
 
 // A read-only view of a value that may be absent, such as a missing dictionary key. All the
 // platform's lenient readings live here, so that every screen reads answers the same way:
@@ -62,7 +71,8 @@ public:
     int64_t longLongValue() const { return integerValue(); }
     int32_t intValue() const;
     // Floating reading: a number as is; a text by its leading numeric prefix
-    // ("3.5%" is 3.5, "abc" is 0); true 1, false 0; anything else 0.
+    // ("3.5%" is 3.5, "abc" is 0; beyond the range of a double, "1e400" is infinity and
+    // "1e-400" is 0); true 1, false 0; anything else 0.
     double doubleValue() const;
     float floatValue() const { return static_cast<float>(doubleValue()); }
     // Boolean reading: a number is true when not zero; a text is true when, after leading
@@ -72,7 +82,8 @@ public:
     // The text a format's %@ would print: a text as is, an integer in decimal, a real number
     // in its shortest decimal text ("0.5", "12"), true "1", false "0", null "<null>",
     // missing "(null)", a date as "2026-12-01 02:00:00 +0000" (UTC), arrays and dictionaries
-    // as compact JSON.
+    // as compact JSON. Never throws: bytes that are not UTF-8 inside a container print as
+    // U+FFFD.
     std::string stringValue() const;
     // The text when the value is a text, else the empty text.
     std::string text() const;

@@ -61,6 +61,8 @@ TEST(ToolsIdentityTest, IdentityNumbersNeedADateAndTheRightCheckCharacter) {
         {"1101051949123100", false},
         {"11010519491231002X1", false},
         {"", false},
+        {"110105230012310022", false},  // born in 2300: no day an instant holds
+        {"110105999912310025", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,6 +86,8 @@ TEST(ToolsIdentityTest, ComingOfAgeIsCountedByTheCalendar) {
         {"2008-12-01", false},
         {"20080230", false},
         {"", false},
+        {"22500101", false},  // of age after 2262
+        {"99991231", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.birthday);

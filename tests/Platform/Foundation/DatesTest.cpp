@@ -75,3 +75,15 @@ TEST(DatesTest, LocalPartsGiveTheWeekdayFromSunday) {
     EXPECT_EQ(dates::toSeconds(dates::fromMilliseconds(-1)), -1);  // toward the past
     EXPECT_EQ(dates::toMilliseconds(dates::fromSeconds(2)), 2000);
 }
+
+TEST(DatesTest, DaysAnInstantCannotHoldAreNoDatesAndCountsSaturate) {
+    EXPECT_FALSE(dates::parse("2300-01-01", "yyyy-MM-dd"));
+    EXPECT_FALSE(dates::parse("9999-12-31 23:59:59", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_FALSE(dates::parse("1600-01-01", "yyyy-MM-dd"));
+    ASSERT_TRUE(dates::parse("2261-12-31", "yyyy-MM-dd"));
+    EXPECT_EQ(dates::format(*dates::parse("2261-12-31", "yyyy-MM-dd"), "yyyy-MM-dd"), "2261-12-31");
+    EXPECT_EQ(dates::fromSeconds(INT64_MAX), platform::WallTime::max());
+    EXPECT_EQ(dates::fromSeconds(INT64_MIN), platform::WallTime::min());
+    EXPECT_EQ(dates::fromMilliseconds(10'000'000'000'000'000), platform::WallTime::max());
+    EXPECT_EQ(dates::toSeconds(dates::fromSeconds(9'000'000'000)), 9'000'000'000);
+}

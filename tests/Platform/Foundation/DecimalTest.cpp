@@ -80,6 +80,21 @@ TEST(DecimalTest, ReadsServerValuesOfEveryKindWithoutBinaryError) {
     EXPECT_FALSE(Decimal::fromValue(msg["missing"]));
 }
 
+TEST(DecimalTest, RealsWrittenWithAnExponentAreReadAsTheirText) {
+    const Value answer = Value::parse(R"([1e-05, 1e+15, -2.5e-7, 1.25e3, 1e-19, 1.5e20])");
+    const char* expected[] = {"0.00001", "1000000000000000", "-0.00000025", "1250", nullptr, nullptr};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(answer[i].dump());
+        const auto read = Decimal::fromValue(ValueRef(answer)[i]);
+        if (expected[i] == nullptr) {
+            EXPECT_FALSE(read) << "more digits than a decimal holds: nothing rather than a rounded value";
+        } else {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->toString(), expected[i]);
+        }
+    }
+}
+
 TEST(DecimalTest, ArithmeticIsExact) {
     EXPECT_EQ(d("0.1") + d("0.2"), d("0.3"));  // 0.30000000000000004 in binary
     EXPECT_EQ((d("1000.00") - d("0.01")).toString(), "999.99");
@@ -156,4 +171,9 @@ TEST(DecimalTest, ResultsBeyondThirtyEightDigitsThrowInsteadOfWrapping) {
     const Decimal huge = d("999999999999999999.999999999999999999");
     EXPECT_THROW(huge * huge, std::overflow_error);
     EXPECT_THROW(huge.dividedBy(d("0.000000000000000001"), 18), std::overflow_error);
+    // Exactly -2^127 fits 128 bits, but its negation would not.
+    EXPECT_THROW(Decimal(INT64_MIN) * d("18.446744073709551616"), std::overflow_error);
+    EXPECT_THROW(
+        Decimal(INT64_MIN) * d("-18.446744073709551616") + Decimal(INT64_MIN) * d("18.446744073709551616"),
+        std::overflow_error);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::Value;
 using platform::ValueRef;
 
@@ -56,6 +58,11 @@ TEST(ValueTest, ReadingsFollowThePlatformCoercions) {
         {"\"007\"", 7, 7, 7, true, "007", true},
         {"\"000\"", 0, 0, 0, false, "000", true},
         {"\"3.5%\"", 3, 3, 3.5, true, "3.5%", true},
+        // Beyond a double: infinity or zero, as the platform's reading gives them.
+        {"\"1e400\"", 1, 1, HUGE_VAL, true, "1e400", true},
+        {"\"-1e400x\"", -1, -1, -HUGE_VAL, true, "-1e400x", true},
+        {"\"1e-400\"", 1, 1, 0, true, "1e-400", true},
+        {"\"0.00001e-400\"", 0, 0, 0, false, "0.00001e-400", true},
         {"\"99999999999999999999\"", INT64_MAX, INT32_MAX, 1e20, true, "99999999999999999999", true},
         {"\"-99999999999999999999\"", INT64_MIN, INT32_MIN, -1e20, true, "-99999999999999999999", true},
         {"\"\"", 0, 0, 0, false, "", false},
@@ -124,6 +131,21 @@ TEST(ValueTest, OnlyObjectsAndArraysParse) {
     EXPECT_FALSE(platform::parseJsonContainer("3"));
     EXPECT_FALSE(platform::parseJsonContainer("<html>"));
     EXPECT_FALSE(platform::parseJsonContainer(""));
+}
+
+TEST(ValueTest, NestingBeyondTheLimitDoesNotParseButBracketsInTextsDoNotCount) {
+    const size_t limit = platform::kMaxNestingDepth;
+    EXPECT_TRUE(platform::parseJsonContainer(std::string(limit, '[') + std::string(limit, ']')));
+    EXPECT_FALSE(platform::parseJsonContainer(std::string(limit + 1, '[') + std::string(limit + 1, ']')));
+    EXPECT_FALSE(platform::parseJsonContainer(std::string(200000, '{')));
+    const std::string brackets = "[\"" + std::string(2000, '[') + "\\\"\"]";
+    EXPECT_TRUE(platform::parseJsonContainer(brackets));
+}
+
+TEST(ValueTest, PrintingAContainerWithBytesThatAreNotUtf8NeverThrows) {
+    const Value list = Value::array({std::string("a\xff"), 1});
+    EXPECT_EQ(ValueRef(list).stringValue(), "[\"a\xEF\xBF\xBD\",1]");
+    EXPECT_EQ(ValueRef(list[0]).stringValue(), "a\xff") << "a text itself is given as it is";
 }
 
 TEST(ValueTest, TrueStrings) {
