@@ -46,6 +46,12 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The temporary file of a write to `path` is ".<name>." followed by six characters.
+std::string temporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".";
+}
+constexpr size_t kTemporarySuffixLength = 6;
+
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::error_code& error) {
@@ -78,7 +84,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
     error.clear();
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (folder / (temporaryPrefix(path) + std::string(kTemporarySuffixLength, 'X'))).string();
     // mkstemp creates the file with mode 0600.
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid()) {
@@ -102,6 +109,25 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ignored;
     return writeFileAtomically(path, bytes, ignored);
+}
+
+size_t removeStaleTemporaryFiles(const std::filesystem::path& path, std::chrono::seconds olderThan) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = temporaryPrefix(path);
+    const auto cutoff = fs::file_time_type::clock::now() - olderThan;
+    size_t removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) continue;
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || fileError) continue;
+        const auto written = it->last_write_time(fileError);
+        if (fileError || written > cutoff) continue;
+        if (fs::remove(it->path(), fileError) && !fileError) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

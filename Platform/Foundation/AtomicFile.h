@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,5 +21,11 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // with `error` set. The file ends up owner-only (0600).
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that writeFileAtomically(path, ...) left behind when the process
+// ended in the middle of a write, once they are older than `olderThan` (a younger one may be a
+// write in progress). Only files named as those writes name them are touched. Gives how many
+// were removed.
+size_t removeStaleTemporaryFiles(const std::filesystem::path& path, std::chrono::seconds olderThan);
 
 }  // namespace platform

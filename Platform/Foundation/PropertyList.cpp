@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/PropertyListCheck.h"
 
 namespace platform {
 
@@ -25,7 +27,7 @@ struct FreeDeleter {
 };
 
 std::optional<Value> toValue(plist_t node, int depth) {
-    if (depth > 512) return std::nullopt;  // a hostile file must not exhaust the stack
+    if (depth > int(kMaxNestingDepth)) return std::nullopt;  // a hostile file must not exhaust the stack
     switch (plist_get_node_type(node)) {
         case PLIST_DICT: {
             Value object = Value::object();
@@ -54,16 +56,14 @@ std::optional<Value> toValue(plist_t node, int depth) {
             }
             return array;
         }
-        case PLIST_STRING:
-        case PLIST_KEY: {
-            char* raw = nullptr;
-            if (plist_get_node_type(node) == PLIST_STRING) {
-                plist_get_string_val(node, &raw);
-            } else {
-                plist_get_key_val(node, &raw);
-            }
-            std::unique_ptr<char, FreeDeleter> text(raw);
-            return Value(std::string(raw ? raw : ""));
+        case PLIST_STRING: {
+            // Read with its length: a text holding a NUL is refused, never cut short (the
+            // library's own reading aborts on it).
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (text == nullptr) return Value(std::string());
+            if (std::char_traits<char>::length(text) != length) return std::nullopt;
+            return Value(std::string(text, size_t(length)));
         }
         case PLIST_BOOLEAN: {
             uint8_t flag = 0;
@@ -87,8 +87,15 @@ std::optional<Value> toValue(plist_t node, int depth) {
             return Value(real);
         }
         case PLIST_DATE: {
+            // The library reads dates as 32-bit seconds around 2001 (the years 1933 to 2069) and
+            // gives a limit for any date beyond them; such a date is refused rather than moved
+            // to that limit. The two limits themselves are taken as beyond.
             int32_t seconds = 0, micros = 0;
             plist_get_date_val(node, &seconds, &micros);
+            if (seconds == std::numeric_limits<int32_t>::min() ||
+                seconds == std::numeric_limits<int32_t>::max() || micros < 0 || micros > 999999) {
+                return std::nullopt;
+            }
             const auto since1970 =
                 std::chrono::seconds(kReferenceDateUnixSeconds + seconds) + std::chrono::microseconds(micros);
             return makeDate(std::chrono::system_clock::time_point(
@@ -108,7 +115,7 @@ std::optional<Value> toValue(plist_t node, int depth) {
 }
 
 PlistPtr toPlist(const Value& value, int depth) {
-    if (depth > 512) return nullptr;
+    if (depth > int(kMaxNestingDepth)) return nullptr;
     switch (value.type()) {
         case Value::value_t::object: {
             PlistPtr dict(plist_new_dict());
@@ -170,13 +177,33 @@ PlistPtr toPlist(const Value& value, int depth) {
 
 }  // namespace
 
-std::optional<Value> parsePropertyList(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+std::optional<Value> parsePropertyList(std::string_view bytes, std::string& refusal) {
+    refusal.clear();
+    if (bytes.empty()) {
+        refusal = "empty";
+        return std::nullopt;
+    }
+    // Size, depth and NULs are checked before the library sees the bytes: it would exhaust the
+    // stack or abort on them.
+    if (auto why = propertyListRefusal(bytes)) {
+        refusal = *why;
+        return std::nullopt;
+    }
     plist_t raw = nullptr;
     plist_from_memory(bytes.data(), uint32_t(bytes.size()), &raw);
     PlistPtr root(raw);
-    if (!root) return std::nullopt;
-    return toValue(root.get(), 0);
+    if (!root) {
+        refusal = "not a property list";
+        return std::nullopt;
+    }
+    auto value = toValue(root.get(), 0);
+    if (!value) refusal = "a value that cannot be read exactly (a date beyond 1933-2069, a NUL in a text)";
+    return value;
+}
+
+std::optional<Value> parsePropertyList(std::string_view bytes) {
+    std::string ignored;
+    return parsePropertyList(bytes, ignored);
 }
 
 std::optional<std::string> propertyListXml(const Value& value) {
@@ -192,6 +219,8 @@ std::optional<std::string> propertyListXml(const Value& value) {
 }
 
 std::optional<Value> readPropertyListFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kMaxPropertyListBytes && !error) return std::nullopt;
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
     return parsePropertyList(*bytes);

@@ -15,8 +15,12 @@ namespace platform {
 // The user-defaults store: small property-list values (text, integer, real, boolean, date,
 // array, dictionary) under text keys, kept in an XML property-list file. Every change is
 // written at once, atomically and owner-only, so nothing needs a "synchronise" call and a
-// crash never leaves half a file. A file that cannot be read or parsed is reported once in
-// the log and the store starts empty; it never throws.
+// crash never leaves half a file; temporary files that such a crash left behind are removed
+// when the store opens. A file that cannot be read or parsed (or that the property-list
+// reader refuses: too large, too deep, a NUL in a text, a date it cannot read exactly) is
+// reported in the log and the store starts empty; before the first write the file is moved
+// aside in its folder (owner-only, named "<file>.unreadable-<UTC time>"), so that nothing in
+// it is lost. It never throws.
 //
 // The readings follow the platform: boolForKey is true for a non-zero number or a text that
 // reads as true ("1", "YES", "true"); integerForKey truncates numbers and reads a text by its
@@ -49,7 +53,8 @@ public:
     std::optional<std::chrono::system_clock::time_point> dateForKey(std::string_view key) const;
 
     // Stores a value; a null removes the key. A value that a property list cannot hold (a null
-    // inside an array or dictionary) is refused with a log line and the key keeps its value.
+    // inside an array or dictionary, a date outside the years 1933 to 2069, nesting deeper
+    // than kMaxNestingDepth) is refused with a log line and the key keeps its value.
     void setObject(const Value& value, std::string_view key);
     void setBool(bool value, std::string_view key) { setObject(Value(value), key); }
     void setInteger(int64_t value, std::string_view key) { setObject(Value(value), key); }
@@ -68,11 +73,17 @@ public:
 private:
     void load();
     bool saveLocked();
+    // Moves the unreadable file aside; false (and logged) when it cannot be.
+    bool moveUnreadableAsideLocked();
+    // The XML of the values; a value that cannot be written is dropped with a log line.
+    std::string writableXmlLocked();
 
     const std::filesystem::path file_;
     mutable std::mutex mutex_;
     Value values_ = Value::object();
     bool reportedWriteFailure_ = false;
+    // The file exists but could not be read: it is moved aside before the first write.
+    bool unreadableFile_ = false;
 };
 
 }  // namespace platform

@@ -111,7 +111,10 @@ TEST(UserDefaultsTest, ACorruptFileIsReportedOnceAndTheStoreStartsEmpty) {
     EXPECT_EQ(defaults.dictionaryRepresentation(), Value::object());
     defaults.setObject("tok", "loginToken");
     EXPECT_EQ(UserDefaults(standardFile()).stringForKey("loginToken"), "tok");  // the file is sound again
-    EXPECT_EQ(linesContaining(scope.logLines(), "user defaults"), 1u);
+    // Reported once when read, and once more where it was moved before the first write.
+    EXPECT_EQ(linesContaining(scope.logLines(), "is not readable"), 1u);
+    EXPECT_EQ(linesContaining(scope.logLines(), "the unreadable file is kept as"), 1u);
+    EXPECT_EQ(linesContaining(scope.logLines(), "user defaults"), 2u);
 
     // A property list that is not a dictionary counts as corrupt too.
     ASSERT_TRUE(platform::writeFileAtomically(standardFile(), *platform::propertyListXml(Value::array({1}))));
