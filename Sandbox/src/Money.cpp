@@ -37,7 +37,9 @@ std::optional<int64_t> parseScaled(std::string_view text, int maxDecimals) {
 }  // namespace
 
 std::optional<Fen> parseYuan(std::string_view text) {
-    return parseScaled(text, 2);
+    auto amount = parseScaled(text, 2);
+    if (amount && *amount > kMaxAmount) return std::nullopt;
+    return amount;
 }
 
 std::optional<int64_t> parseRate(std::string_view text) {

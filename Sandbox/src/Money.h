@@ -10,8 +10,13 @@ namespace sandbox {
 // Amounts in the sandbox are whole fen (cents of a yuan), never binary floating point.
 using Fen = int64_t;
 
-// Reads a plain amount in yuan: digits with at most two decimals ("12", "12.5", "0.05").
-// Anything else (signs, blanks, exponents, three decimals) is refused.
+// The largest amount the sandbox takes and the largest balance it keeps: a hundred billion
+// yuan. Far above any demo flow, far below where sums of fen could overflow, and small enough
+// that a balance sent as a JSON number keeps every fen.
+inline constexpr Fen kMaxAmount = Fen(100'000'000'000) * 100;
+
+// Reads a plain amount in yuan: digits with at most two decimals ("12", "12.5", "0.05"), at
+// most kMaxAmount. Anything else (signs, blanks, exponents, three decimals) is refused.
 std::optional<Fen> parseYuan(std::string_view text);
 // "1234.50": two decimals, no grouping.
 std::string formatYuan(Fen amount);

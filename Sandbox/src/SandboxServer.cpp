@@ -20,8 +20,10 @@
 #include "Sandbox/src/Control.h"
 #include "Sandbox/src/Envelope.h"
 #include "Sandbox/src/Fixtures.h"
+#include "Sandbox/src/RequestDeadline.h"
 #include "Sandbox/src/Router.h"
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/Utf8.h"
 #include "Sandbox/src/routes/Routes.h"
 
 #ifndef JJ_SANDBOX_DATA_DIR
@@ -36,6 +38,26 @@ using platform::Value;
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+// Bodies the server reads at all: the control path's injected answers may be large (a test of
+// the client's own answer limit); everything else is a form far below kMaxRequestBody.
+constexpr size_t kMaxControlBody = 32 * 1024 * 1024;
+constexpr size_t kMaxRequestBody = 1024 * 1024;
+constexpr const char* kControlPrefix = "/_control/";
+
+// JSON written by the server: a byte that is not UTF-8 (none should get this far) is written
+// as U+FFFD instead of failing the write.
+std::string dumpJson(const Value& json, int indent = -1) {
+    return json.dump(indent, ' ', false, Value::error_handler_t::replace);
+}
+
+// True when every parameter name and value of the request, and its path, are UTF-8.
+bool holdsOnlyUtf8(const httplib::Request& request) {
+    if (!isUtf8(request.path)) return false;
+    for (const auto& [key, value] : request.params) {
+        if (!isUtf8(key) || !isUtf8(value)) return false;
+    }
+    return true;
+}
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -144,6 +166,8 @@ struct SandboxServer::Impl {
     Router router;
     Control control;
     std::mutex stateMutex;  // every handler runs under it
+    // Outlives the server: its connections' records end with their TLS objects.
+    std::unique_ptr<RequestDeadline> deadline;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     int port = 0;
@@ -153,17 +177,31 @@ struct SandboxServer::Impl {
     std::atomic<bool> listenEnded{false};
 
     void saveStateLocked() {
-        writeOwnerOnly(options.stateDir / "state.json", context->state().toJson().dump(1));
+        writeOwnerOnly(options.stateDir / "state.json", dumpJson(context->state().toJson(), 1));
+    }
+
+    // After a request changed the state: a state that cannot be saved (the disk full) is
+    // reported and kept in memory; the answer stands, it describes the server as it is.
+    void saveStateAfterRequestLocked() {
+        try {
+            saveStateLocked();
+        } catch (const std::exception& error) {
+            if (options.console)
+                options.console(std::string("sandbox: the state was not saved: ") + error.what());
+        }
     }
 
     void loadState() {
         const fs::path file = options.stateDir / "state.json";
         if (fs::exists(file)) {
             try {
-                context->state().fromJson(Value::parse(readText(file)));
-                return;
+                // A damaged (or too deeply nested) state file is replaced by a fresh start from
+                // the demo users.
+                if (auto json = platform::parseJsonContainer(readText(file))) {
+                    context->state().fromJson(*json);
+                    return;
+                }
             } catch (const std::exception&) {
-                // A damaged state file is replaced by a fresh start from the demo users.
             }
         }
         context->state().reset(fixtures->demo("users"));
@@ -175,12 +213,18 @@ struct SandboxServer::Impl {
 };
 
 void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Response& response) {
-    if (request.path.rfind("/_control/", 0) == 0) {
+    RequestDeadline::requestRead();
+    if (request.path.rfind(kControlPrefix, 0) == 0) {
         if (!isLoopback(request.remote_addr)) {
             response.status = 403;
             return;
         }
         handleControl(request.path.substr(10), request, response);
+        return;
+    }
+    if (request.body.size() > kMaxRequestBody) {
+        response.status = 413;
+        response.set_content(dumpJson(envelope::refused("请求内容过大")), "application/json; charset=utf-8");
         return;
     }
     auto [area, path] = splitPath(request.path);
@@ -191,6 +235,14 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     received.params = paramsOf(request);
     received.timeMs = platform::Clock::nowMilliseconds();
     control.record(received);
+    if (!holdsOnlyUtf8(request)) {
+        // Refused on arrival: such a text would otherwise reach the state, which is saved as
+        // JSON (UTF-8 only).
+        response.status = 400;
+        response.set_content(dumpJson(envelope::refused("请求参数不是有效的 UTF-8 文本")),
+                             "application/json; charset=utf-8");
+        return;
+    }
 
     if (auto injected = control.takeInjected(path)) {
         if (injected->delayMs > 0) control.delay(injected->delayMs);
@@ -244,7 +296,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         reply.status = 500;
     }
     if (response.status != -1 && response.status != 200) reply.status = response.status;
-    if (context->takeChanged()) saveStateLocked();
+    if (context->takeChanged()) saveStateAfterRequestLocked();
     send(response, reply);
 }
 
@@ -252,13 +304,16 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
                                         httplib::Response& response) {
     Value body = Value::object();
     if (!request.body.empty()) {
-        auto parsed = Value::parse(request.body, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
+        // The platform's JSON reading refuses bodies nested too deeply to copy or print.
+        auto parsed = platform::parseJsonContainer(request.body);
+        if (!parsed || !parsed->is_object()) {
             response.status = 400;
-            response.set_content(R"({"error":"the body must be a JSON object"})", "application/json");
+            response.set_content(R"({"error":"the body must be a JSON object, nested at most )" +
+                                     std::to_string(platform::kMaxNestingDepth) + R"( deep"})",
+                                 "application/json");
             return;
         }
-        body = std::move(parsed);
+        body = std::move(*parsed);
     }
     Value answer = Value::object();
     if (path == "requests") {
@@ -269,7 +324,8 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
     } else if (path == "next") {
         InjectedAnswer injected;
         if (body.contains("body")) {
-            injected.body = body["body"].is_string() ? body["body"].get<std::string>() : body["body"].dump();
+            injected.body =
+                body["body"].is_string() ? body["body"].get<std::string>() : dumpJson(body["body"]);
         }
         injected.status = body.value("status", 200);
         injected.delayMs = body.value("delayMs", int64_t(0));
@@ -299,12 +355,12 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         if (body.contains("token")) expired += context->state().expireToken(body.value("token", "")) ? 1 : 0;
         if (body.contains("mobile")) expired += context->state().expireSessionsOf(body.value("mobile", ""));
         answer["expired"] = expired;
-        saveStateLocked();
+        saveStateAfterRequestLocked();
     } else if (path == "reset") {
         std::lock_guard lock(stateMutex);
         control.reset();
         context->state().reset(fixtures->demo("users"));
-        saveStateLocked();
+        saveStateAfterRequestLocked();
     } else if (path == "routes") {
         answer["routes"] = Value::array();
         for (const auto& spec : router.specs()) {
@@ -315,7 +371,7 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         response.status = 404;
         answer["error"] = "unknown control path";
     }
-    response.set_content(answer.dump(), "application/json; charset=utf-8");
+    response.set_content(dumpJson(answer), "application/json; charset=utf-8");
 }
 
 SandboxServer::SandboxServer(ServerOptions options) : impl_(std::make_unique<Impl>()) {
@@ -361,6 +417,30 @@ void SandboxServer::start() {
     impl.server->set_tcp_nodelay(true);
     impl.server->set_keep_alive_timeout(2);
     impl.server->set_read_timeout(10);
+    // Bodies of any size would be buffered whole: beyond the control path's limit the library
+    // discards a body unread and answers 413; the forms' lower limit is checked in handle().
+    impl.server->set_payload_max_length(kMaxControlBody);
+    // A handler that throws answers a plain 500; the exception's text stays out of the answer.
+    impl.server->set_exception_handler([console = impl.options.console](const httplib::Request& request,
+                                                                        httplib::Response& response,
+                                                                        std::exception_ptr failure) {
+        std::string what = "unknown";
+        try {
+            if (failure) std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+        }
+        if (console) console("sandbox: " + request.path + " failed: " + what);
+        response.status = 500;
+        response.set_content(dumpJson(envelope::code(5, "服务器内部错误")),
+                             "application/json; charset=utf-8");
+    });
+    // Slow clients cannot hold the threads: a request is read whole within the deadline.
+    if (!impl.deadline) impl.deadline = std::make_unique<RequestDeadline>(impl.options.requestReadDeadline);
+    impl.deadline->watch(impl.server->ssl_context());
+    impl.server->set_logger(
+        [](const httplib::Request&, const httplib::Response&) { RequestDeadline::answerWritten(); });
     auto handler = [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.handle(request, response);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@ struct ServerOptions {
     std::filesystem::path dataDir;
     // Receives the lines meant for whoever runs the server (issued SMS codes). Nothing: silent.
     std::function<void(const std::string&)> console;
+    // How long a client may take to send a whole request (TLS handshake included) before its
+    // connection is cut, so that slow clients cannot hold the server's threads.
+    std::chrono::milliseconds requestReadDeadline{15000};
 };
 
 // The local platform server: HTTPS on 127.0.0.1 only, with a throw-away certificate authority

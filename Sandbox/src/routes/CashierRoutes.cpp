@@ -59,6 +59,8 @@ Reply rechargePage(Call& call) {
     User& user = *call.user;
     auto amount = parseYuan(call.param("money_order"));
     if (!amount || *amount <= 0) return errorPage("金额格式不正确");
+    if (call.param("orderId").empty() && user.balance > kMaxAmount - *amount)
+        return errorPage("充值后余额超出上限");
     std::string cardNo = call.param("card_no");
     if (cardNo.empty() && user.card) cardNo = user.card->cardNo;
     auto bank = bankByCardNo(call.context, cardNo);
@@ -133,6 +135,10 @@ Reply returnPage(Call& call) {
     CashierTicket* ticket = call.context.state().findTicket(call.param("ticket"));
     User* user = ticket ? call.context.state().findUserById(ticket->userId) : nullptr;
     if (!ticket || !user) return Reply::html(htmlPage("交易结果", "<h2>交易结果</h2><p>交易已处理</p>"));
+    if (!ticket->applied && ticket->kind == "recharge" && user->balance > kMaxAmount - ticket->amount) {
+        // Other recharges may have been applied since the page was opened.
+        return Reply::html(htmlPage("交易结果", "<h2>支付失败</h2><p>充值后余额超出上限</p>"));
+    }
     if (!ticket->applied) {
         ticket->applied = true;
         if (ticket->kind == "recharge") {
