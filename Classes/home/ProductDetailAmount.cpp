@@ -24,7 +24,9 @@ std::optional<Decimal> typedAmount(const TextField& field) {
 
 void ProductDetailController::getReceivableIncludeAct() {
     const std::optional<Decimal> amount = typedAmount(*touziTX);
-    if (!amount || amount->isZero() || !claimInfo) return;
+    // No income for a text that is no amount: the line of an earlier amount must not stay.
+    if (!amount || amount->isZero()) return clearExpectedIncome();
+    if (!claimInfo) return;
     income_.start(
         [&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, touziTX->text(), done); },
         [this](const ApiResult& result) { didReceiveIncome(result); });
@@ -56,12 +58,23 @@ void ProductDetailController::didReceiveIncome(const ApiResult& result) {
     awardImageV->setImage(Image::named("productDetail_jiang"));
 }
 
-bool ProductDetailController::applyStepRule() {
+void ProductDetailController::clearExpectedIncome() {
+    income_.cancel();
+    if (shouYiLB) shouYiLB->setText("预计收益：0 元");
+    percentLB->setHidden(true);
+    awardImageV->setImage(Image::named("productCell_jiang"));
+}
+
+bool ProductDetailController::stepRuleHolds() const {
     const ClaimDetail detail = claimInfo.value_or(ClaimDetail{});
     // Text that is no amount counts as none here; the purchase checks refuse it.
     const Decimal amount = typedAmount(*touziTX).value_or(Decimal());
     const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
-    amountPassesStepRule_ = detailformat::isWholeSteps(amount, minimum, decimalOf(detail.stepAmount));
+    return detailformat::isWholeSteps(amount, minimum, decimalOf(detail.stepAmount));
+}
+
+bool ProductDetailController::applyStepRule() {
+    amountPassesStepRule_ = stepRuleHolds();
     if (!amountPassesStepRule_) {
         ProgressHUD::showErrorWithStatus(kStepMessage);
         doneBtn->setEnabled(false);
@@ -134,16 +147,22 @@ bool ProductDetailController::textFieldShouldBeginEditing(TextField&) {
 }
 
 bool ProductDetailController::textFieldShouldEndEditing(TextField& field) {
-    if (&field == touziTX.get()) applyStepRule();
+    if (&field == touziTX.get()) {
+        applyStepRule();
+        stepRuleAppliedOnEnd_ = true;
+    }
     return true;
 }
 
 void ProductDetailController::textFieldDidBeginEditing(TextField& field) {
+    if (&field == touziTX.get()) stepRuleAppliedOnEnd_ = false;
     shiftViewForEditing(field);
     keywordboardShow();
 }
 
-void ProductDetailController::textFieldDidEndEditing(TextField&) {
+void ProductDetailController::textFieldDidEndEditing(TextField& field) {
+    // Editing ended without the page being asked (the keyboard's "完成"): the rule still applies.
+    if (&field == touziTX.get() && !stepRuleAppliedOnEnd_) applyStepRule();
     restoreViewAfterEditing();
     keywordboardHide();
 }

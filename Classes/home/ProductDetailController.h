@@ -125,6 +125,8 @@ public:
     // The step rule for the amount typed: the amount less the minimum is a whole multiple of
     // the step. A failure shows its toast and disables the buy button.
     bool applyStepRule();
+    // The same rule, only checked: whether the amount in the field passes it now.
+    bool stepRuleHolds() const;
 
     // TextFieldDelegate
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
@@ -171,6 +173,8 @@ private:
     void didReceiveAccount(const ApiResult& result);
     void didReceiveClaim(const ApiResult& result);
     void didReceiveIncome(const ApiResult& result);
+    // Back to the income line shown before any amount, dropping an income still on its way.
+    void clearExpectedIncome();
     void didCheckInvitationCode(const Reply& reply, const std::string& code);
     void shiftViewForEditing(platform::TextField& field);
     void restoreViewAfterEditing();
@@ -185,6 +189,9 @@ private:
     // Whether the amount passed the step rule the last time it was applied (or was set by
     // all-in): a purchase never goes on with an amount that failed it.
     bool amountPassesStepRule_ = true;
+    // Whether the rule was applied when the amount's editing last ended: the keyboard's "完成"
+    // ends it without asking the page, which then applies the rule itself.
+    bool stepRuleAppliedOnEnd_ = false;
     // The page's requests, dropped when it goes. Only the newest income shows, so the income
     // shown is always that of the amount in the field; one invitation-code check at a time.
     RequestScope pageData_;

@@ -71,6 +71,9 @@ void ProductDetailController::donAction() {
         return ProgressHUD::showErrorWithStatus("不能超过剩余金额！");
     if (detail.titleName == detailformat::kCappedLine && *amount > kCappedLineLimit)
         return ProgressHUD::showErrorWithStatus("对不起,限购 5000 元！");
+    // The step rule once more on the amount this buy sends, however its editing ended (all-in's
+    // remainder excepted): one that fails it is not bought.
+    if (!isAllIn && !stepRuleHolds()) return ProgressHUD::showErrorWithStatus(kStepMessage);
 
     if (!UserDefaults::standard().objectForKey(SessionKey::loginToken))
         return push(std::make_shared<LoginProViewController>(), false);

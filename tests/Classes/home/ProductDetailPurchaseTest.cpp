@@ -127,6 +127,7 @@ TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPa
     coupon.cId = JsonNumber(77);
     Purchase p{"fractions", {}, "1000.50"};
     Value claim = claimMsg();
+    claim["minBidAmount"] = 0.5;  // 1000.50 is the minimum and whole steps of 100
     f.answerClaim(claim);
     f.answerAccount(verifiedAccount());
     f.logIn();
@@ -321,4 +322,60 @@ TEST(ProductDetailPurchaseTest, TradePasswordDialogLeadsToSettingItAndCloses) {
     ASSERT_TRUE(f.app->tap(kSetPassword));
     f.app->runUntilIdle();
     EXPECT_NE(f.app->visible<SetTradViewController>(), nullptr);
+}
+
+// The step rule holds for the amount a buy sends, however its editing ended: the keyboard's
+// 完成 ends it without asking the page, a return key asks it, a tap on the buy button ends it
+// on the way. And an entry that is no amount after a valid one takes the old income line away.
+TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHoweverEditingEnded) {
+    enum class Ending { Done, Return, BuyTap };
+    struct Case {
+        std::string amount;
+        Ending ending;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"150", Ending::Done, Outcome::Toast},       {"150", Ending::Return, Outcome::Toast},
+        {"150", Ending::BuyTap, Outcome::Toast},     {"200", Ending::Done, Outcome::OrderPage},
+        {"200", Ending::Return, Outcome::OrderPage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " ending " + std::to_string(int(c.ending)));
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.answerAccount(verifiedAccount());
+        f.logIn();
+        f.open();
+        f.app->type(*f.page->touziTX, c.amount);
+        if (c.ending == Ending::Done) {
+            ASSERT_TRUE(f.app->tap("完成"));
+        } else if (c.ending == Ending::Return) {
+            f.page->touziTX->resignFirstResponder();
+        }
+        f.app->runUntilIdle();
+        if (f.page->doneBtn->isEnabled()) {
+            f.tapBuy();
+        } else {
+            f.page->donAction();  // however the buy is asked for, it stops
+            f.app->runUntilIdle();
+        }
+        Purchase expected{"", {}, c.amount, true, c.outcome, ProductDetailController::kStepMessage};
+        expectOutcome(f, expected);
+        if (c.outcome == Outcome::OrderPage) {
+            EXPECT_EQ(f.app->visible<PaymentControllerViewController>()->amount, c.amount);
+        }
+    }
+
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.answerAccount(verifiedAccount());
+    f.answerIncome({{"formattedRawInterest", "6.00"}});
+    f.open();
+    f.typeAmount("200");
+    ASSERT_EQ(f.page->shouYiLB->text(), "预计收益：6.00 元");
+    for (const char* entry : {"abc", "1.234", "0"}) {
+        f.typeAmount("200");
+        f.typeAmount(entry);
+        EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：0 元") << entry;
+    }
 }
