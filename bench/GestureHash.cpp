@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Classes/shell/GestureHash.h"
+#include "Classes/session/GestureHash.h"
 
 namespace {
 

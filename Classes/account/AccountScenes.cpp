@@ -4,7 +4,7 @@
 
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/TradRecordController.h"
-#include "Classes/shell/StoryboardScenes.h"
+#include "Classes/common/StoryboardNames.h"
 #include "Platform/UIKit/Storyboard.h"
 
 void registerAccountScenes() {

@@ -1,8 +1,9 @@
 #include "Classes/account/AccountViewController.h"
 
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Classes/shell/VerfiyGestureController.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/lock/LockRoutes.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Label.h"
@@ -37,7 +38,7 @@ void AccountViewController::viewDidLoad() {
     view()->addSubview(changeGestureRow);
 
     platform::NotificationCenter::defaultCenter().addObserver<AccountViewController>(
-        sharedSelf<AccountViewController>(), std::string(SessionNotification::setGesture),
+        sharedSelf<AccountViewController>(), std::string(AppNotification::setGesture),
         [](AccountViewController& screen, const platform::Notification&) { screen.reloadTable(); });
 }
 
@@ -56,9 +57,7 @@ void AccountViewController::gestureSwitch() {
     }
     // Off only once the stored pattern is drawn.
     gestureSW->setOn(true);
-    auto verify = std::make_shared<VerfiyGestureController>();
-    verify->setType(0);
-    verify->setVBlock([self = weakSelf<AccountViewController>()](bool) {
+    auto verify = makeVerfiyGestureController(0, [self = weakSelf<AccountViewController>()](bool) {
         if (auto screen = self.lock()) {
             screen->gestureSW->setOn(false);
             screen->changeGestureRow->setHidden(true);
@@ -74,7 +73,6 @@ void AccountViewController::reloadTable() {
 }
 
 void AccountViewController::changeGesture() {
-    auto verify = std::make_shared<VerfiyGestureController>();
-    verify->setType(1);
-    if (auto navigation = navigationController()) navigation->pushViewController(verify, true);
+    if (auto navigation = navigationController())
+        navigation->pushViewController(makeVerfiyGestureController(1), true);
 }

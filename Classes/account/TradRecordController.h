@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The trade-record list (storyboard "Main", scene "TradRecordController"). Minimal form: its
 // navigation title only; the records issue replaces it.

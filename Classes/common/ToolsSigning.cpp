@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Md5.h"
 
@@ -19,7 +19,7 @@ std::string signedText(const platform::Value& value) {
 
 std::string signWithVersion(const platform::Value& params, std::string_view version) {
     platform::Value copy = params.is_object() ? params : platform::Value::object();
-    if (auto token = currentSessionToken()) {
+    if (auto token = Session::token()) {
         copy["token"] = *token;
     } else {
         copy.erase("token");

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 #include "Platform/UIKit/Label.h"
 
 // The result of one fund purchase, for the order handed over.

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "Classes/common/BaseViewController.h"
 #include "Classes/model/PayCoupon.h"
-#include "Classes/shell/BaseViewController.h"
 
 // The fund product list, the investment tab's third segment when the server enables it.
 // Minimal form: its title only; the fund products issue builds the list.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Net/FormEncoding.h"
 
@@ -18,7 +18,7 @@ CashierQuery build(const char* path, const char* title, const platform::FormFiel
     platform::Value signedFields = platform::Value::object();
     for (const auto& [key, value] : business) signedFields[key] = value;
     const std::string sign = Tools::signPara(signedFields);
-    const std::string token = currentSessionToken().value_or("");
+    const std::string token = Session::token().value_or("");
 
     CashierQuery query;
     query.urlStr = platform::Config::current().apiBaseURL() + path;

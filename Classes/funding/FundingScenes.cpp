@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/AuthenticationVC.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/MobileNumberVerificationVC.h"
@@ -9,7 +10,6 @@
 #include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/SetTradViewController.h"
 #include "Classes/funding/newTradePwdVC.h"
-#include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using platform::Storyboard;

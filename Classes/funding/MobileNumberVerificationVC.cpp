@@ -1,13 +1,13 @@
 #include "Classes/funding/MobileNumberVerificationVC.h"
 
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/AuthenticationVC.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/SessionAnswers.h"
+#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionAnswers.h"
-#include "Classes/shell/SessionFormViews.h"
-#include "Classes/shell/ViewControllerAdditions.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Classes/login/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
-#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"

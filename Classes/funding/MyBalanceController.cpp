@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Classes/common/Tools.h"
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/BalanceLogCell.h"
 #include "Classes/funding/BalanceLogFormat.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/shell/ViewControllerAdditions.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"

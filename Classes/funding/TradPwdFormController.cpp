@@ -1,12 +1,12 @@
 #include "Classes/funding/TradPwdFormController.h"
 
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/SessionAnswers.h"
+#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionAnswers.h"
-#include "Classes/shell/SessionFormViews.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/ViewControllerAdditions.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -50,8 +50,7 @@ void TradPwdFormController::viewDidLoad() {
     doneBtn = form.done;
     countdown.attach(timeLB, codeBtn);
 
-    form.phone->setText(
-        TradePasswordCheck::maskedMobile(UserDefaults::standard().stringForKey(SessionKey::kUserMobile)));
+    form.phone->setText(TradePasswordCheck::maskedMobile(Session::mobile()));
 }
 
 void TradPwdFormController::getCodeAction() {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "Classes/login/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
-#include "Classes/shell/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"

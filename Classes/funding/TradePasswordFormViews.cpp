@@ -1,6 +1,6 @@
 #include "Classes/funding/TradePasswordFormViews.h"
 
-#include "Classes/shell/SessionFormViews.h"
+#include "Classes/login/SessionFormViews.h"
 #include "Platform/UIKit/TextInputTraits.h"
 
 using namespace platform;

@@ -1,12 +1,12 @@
 #include "Classes/funding/newTradePwdVC.h"
 
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/SessionAnswers.h"
+#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionAnswers.h"
-#include "Classes/shell/SessionFormViews.h"
-#include "Classes/shell/ViewControllerAdditions.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 #include "Platform/UIKit/Label.h"
 
 // The real-name and bank-card binding form. The opener may hand over the identity number and

@@ -2,19 +2,17 @@
 
 #include <utility>
 
+#include "Classes/claim/ClaimRoutes.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/home/HomeListCell.h"
-#include "Classes/home/ProductDetailController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/promo/HongBaoActivityViewController.h"
-#include "Classes/promo/RuleWebViewController.h"
-#include "Classes/promo/WapActiveViewController.h"
-#include "Classes/promo/YaoqingWebViewController.h"
-#include "Classes/promo/ZhuanpanWebViewController.h"
-#include "Classes/shell/RegisterProViewController.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Classes/wealth/JJBDetailViewController.h"
+#include "Classes/promo/PromoRoutes.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
+#include "Classes/wealth/WealthRoutes.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
@@ -104,10 +102,10 @@ void HomeListController::viewDidLoad() {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     const auto self = sharedSelf<HomeListController>();
     center.addObserver<HomeListController>(
-        self, std::string(SessionNotification::goRegisterBtnClick),
+        self, std::string(AppNotification::goRegisterBtnClick),
         [](HomeListController& home, const Notification&) { home.goRegisterBtnClick(); });
     center.addObserver<HomeListController>(
-        self, std::string(SessionNotification::ruleBtnClick),
+        self, std::string(AppNotification::ruleBtnClick),
         [](HomeListController& home, const Notification&) { home.ruleBtnClick(); });
 }
 
@@ -269,18 +267,17 @@ void HomeListController::didSelectRowAtIndexPath(TableView&, const IndexPath& pa
     if (!row.isDictionary()) return;
     switch (row["productType"].integerValue()) {
         case 0: {
-            auto detail = Storyboard::named(kMainStoryboard)
-                              ->instantiate<ProductDetailController>("ProductDetailController");
-            detail->Fid = row["productId"].isNil() ? "" : row["productId"].stringValue();
+            ProductDetailRoute route;
+            route.Fid = row["productId"].isNil() ? "" : row["productId"].stringValue();
             const int64_t floorType = row["floorType"].integerValue();
-            if (floorType == 1) detail->fromPageVCName = "newClaimVC";
-            if (floorType == 2) detail->fromPageVCName = "oldClaimVC";
-            detail->payCoupon = payCoupon;
-            push(detail, true);
+            if (floorType == 1) route.fromPageVCName = "newClaimVC";
+            if (floorType == 2) route.fromPageVCName = "oldClaimVC";
+            route.payCoupon = payCoupon;
+            push(makeProductDetailController(route), true);
             break;
         }
         case 1:
-            push(std::make_shared<JJBDetailViewController>(), true);
+            push(makeJJBDetailViewController(), true);
             break;
         case 2:
             ProgressHUD::showErrorWithStatus(kNotOpen, HUDMaskType::Black);
@@ -293,30 +290,27 @@ void HomeListController::didSelectRowAtIndexPath(TableView&, const IndexPath& pa
 void HomeListController::cycleScrollViewDidSelectItemAtIndex(CycleScrollView&, int64_t index) {
     const ValueRef banner = ValueRef(_activeList)[size_t(index)];
     if (!banner.isDictionary()) return;
-    auto page = std::make_shared<WapActiveViewController>();
-    page->urlStr = banner["url"].text();
-    page->titles = banner["name"].text();
-    push(page, true);
+    push(makeWapActiveViewController(banner["url"].text(), banner["name"].text()), true);
 }
 
 void HomeListController::jumpToInvite() {
-    push(std::make_shared<YaoqingWebViewController>(), true);
+    push(makeYaoqingWebViewController(), true);
 }
 
 void HomeListController::jumpToTurn() {
-    push(std::make_shared<ZhuanpanWebViewController>(), true);
+    push(makeZhuanpanWebViewController(), true);
 }
 
 void HomeListController::jumpToShare() {
-    push(std::make_shared<HongBaoActivityViewController>(), true);
+    push(makeHongBaoActivityViewController(), true);
 }
 
 void HomeListController::goRegisterBtnClick() {
-    push(std::make_shared<RegisterProViewController>(), false);
+    push(makeRegisterProViewController(), false);
 }
 
 void HomeListController::ruleBtnClick() {
-    push(std::make_shared<RuleWebViewController>(), false);
+    push(makeRuleWebViewController(), false);
 }
 
 void HomeListController::push(std::shared_ptr<ViewController> screen, bool animated) {

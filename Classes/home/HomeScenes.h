@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the home and product catalogue's storyboard scenes.
+// Registers the home page's storyboard scenes (the older home container).
 void registerHomeScenes();

@@ -1,15 +1,18 @@
 #include "Classes/home/HomeViewController.h"
 
+#include "Classes/common/AppNotifications.h"
 #include "Classes/common/DarkNavigationBar.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/home/HomeListController.h"
-#include "Classes/home/MasterViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/RequestParameters.h"
+#include "Classes/products/ProductsRoutes.h"
 #include "Classes/promo/GiftOverlay.h"
-#include "Classes/promo/RuleWebViewController.h"
-#include "Classes/shell/RegisterProViewController.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
-#include "Classes/shell/ViewControllerAdditions.h"
+#include "Classes/promo/PromoRoutes.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -32,17 +35,24 @@ Size screenSize() {
 }
 
 bool hasLoginToken() {
-    return UserDefaults::standard().objectForKey(SessionKey::loginToken).has_value();
+    return Session::isLoggedIn();
 }
 
 }  // namespace
+
+void HomeViewController::arrive(const MainScreenArrival& arrival) {
+    isLogin = arrival.isLogin;
+    isRegister = arrival.isRegister;
+    if (arrival.eCouponId) eCouponId = *arrival.eCouponId;
+    if (arrival.reason) reason = *arrival.reason;
+}
 
 void HomeViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     getActivity();
     useDarkNavigationBar(*this);
     NotificationCenter::defaultCenter().addObserver<HomeViewController>(
-        sharedSelf<HomeViewController>(), std::string(SessionNotification::k_NOTIFY_PUSH_RECORD),
+        sharedSelf<HomeViewController>(), std::string(AppNotification::k_NOTIFY_PUSH_RECORD),
         [](HomeViewController& home, const Notification&) { home.recordAction(); });
     createUI();
     if (isLogin) groupButtonAction();
@@ -94,8 +104,7 @@ void HomeViewController::createUI() {
     addChildViewController(home);
     home->didMoveToParentViewController(this);
 
-    auto storyboard = this->storyboard() ? this->storyboard() : Storyboard::named(kMainStoryboard);
-    auto master = storyboard->instantiate<MasterViewController>("MasterViewController");
+    auto master = makeMasterViewController();
     master->view()->setFrame({W, 0, W, H - 64});
     mainScrollView->addSubview(master->view());
     addChildViewController(master);
@@ -155,7 +164,7 @@ void HomeViewController::choosePage(int page, const std::string& title) {
 void HomeViewController::groupButtonAction() {
     choosePage(0, "首页");
     if (hasLoginToken()) {
-        NotificationCenter::defaultCenter().post(SessionNotification::refPerNotfiy);
+        NotificationCenter::defaultCenter().post(AppNotification::refPerNotfiy);
     } else {
         Log::info("未登录");
     }
@@ -164,12 +173,12 @@ void HomeViewController::groupButtonAction() {
 void HomeViewController::personButtonAction() {
     choosePage(1, "理财");
     navigationItem().setRightBarButtonItem(nullptr);
-    NotificationCenter::defaultCenter().post(SessionNotification::refRecNotfiy);
+    NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
 }
 
 void HomeViewController::manitoButtonAction() {
     choosePage(2, "我的");
-    NotificationCenter::defaultCenter().post(SessionNotification::refListNotfiy);
+    NotificationCenter::defaultCenter().post(AppNotification::refListNotfiy);
     NetConnection::checkNetWorkConnectnet();
 }
 
@@ -232,12 +241,12 @@ void HomeViewController::backBtnClick() {
 
 void HomeViewController::registerBtnClick() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<RegisterProViewController>(), true);
+        navigation->pushViewController(makeRegisterProViewController(), true);
 }
 
 void HomeViewController::ruleBtnClick() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<RuleWebViewController>(), true);
+        navigation->pushViewController(makeRuleWebViewController(), true);
 }
 
 void HomeViewController::recordAction() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/GiftOverlay.h"
 #include "Platform/Foundation/Value.h"
@@ -18,7 +19,9 @@
 // 我的 (the account page, or the logged-out placeholder) — switched by three buttons in a bar
 // of its own at the bottom. Each choice posts the notification that lets its page refresh.
 // After a registration it shows the newcomer rewards the server reports.
-class HomeViewController : public platform::ViewController, public platform::ScrollViewDelegate {
+class HomeViewController : public platform::ViewController,
+                           public platform::ScrollViewDelegate,
+                           public ArrivalScreen {
 public:
     static constexpr const char* kActivityPath = "prom/register.htm";
 
@@ -43,6 +46,9 @@ public:
 
     // ScrollViewDelegate
     void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
+
+    // ArrivalScreen: the flags below, from a login or registration screen.
+    void arrive(const MainScreenArrival& arrival) override;
 
     // Set by the opener before the view loads.
     bool isLogin = false;

@@ -8,19 +8,20 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Classes/claim/ClaimRoutes.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/AppVersion.h"
 #include "Classes/common/LabelContentSize.h"
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
-#include "Classes/home/ProductDetailController.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/promo/ActiveController.h"
-#include "Classes/promo/WapActiveViewController.h"
-#include "Classes/shell/AppDelegate.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/StoryboardScenes.h"
+#include "Classes/promo/PromoRoutes.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Foundation/Sandbox.h"
+#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -153,10 +154,10 @@ void RecommViewController::viewDidLoad() {
     buildScene();
     view()->setBackgroundColor(Color::white());
     NotificationCenter::defaultCenter().addObserver<RecommViewController>(
-        sharedSelf<RecommViewController>(), std::string(SessionNotification::refRecNotfiy),
+        sharedSelf<RecommViewController>(), std::string(AppNotification::refRecNotfiy),
         [](RecommViewController& page, const Notification&) { page.getData(); });
-    if (const auto delegate = AppDelegate::appDelegate(); delegate && delegate->checkFirstLanch())
-        createTiShiView();
+    // The tip belongs to the running app: without its delegate (a bare test host) none shows.
+    if (Application::shared().delegate() && checkFirstLaunchOfVersion()) createTiShiView();
 
     requests_.start([](auto done) { APISDK::cmsBannerCallback(done); },
                     [this](const ApiResult& result) { didReceiveBanners(result); });
@@ -242,25 +243,23 @@ void RecommViewController::scrollViewDidEndDragging(ScrollView&, bool) {
 void RecommViewController::bannerClick() {
     const ValueRef banner = ValueRef(activeList)[size_t(bannerPage->currentPage())];
     if (!banner.isDictionary()) return;
-    auto page = std::make_shared<WapActiveViewController>();
-    page->urlStr = banner["url"].text();
-    page->titles = banner["name"].text();
-    if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(
+            makeWapActiveViewController(banner["url"].text(), banner["name"].text()), true);
 }
 
 void RecommViewController::pushActive() {
-    auto active = Storyboard::named(kMainStoryboard)->instantiate<ActiveController>("ActiveController");
-    active->activeDic = activeDic;
-    if (const auto navigation = navigationController()) navigation->pushViewController(active, true);
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(makeActiveController(activeDic), true);
 }
 
 void RecommViewController::buyAction() {
     if (!claim) return;
-    auto detail = Storyboard::named(kMainStoryboard)
-                      ->instantiate<ProductDetailController>(isForNewer ? "NewerProductDetailController"
-                                                                        : "ProductDetailController");
-    detail->claim = claim;
-    if (const auto navigation = navigationController()) navigation->pushViewController(detail, true);
+    ProductDetailRoute route;
+    route.newer = isForNewer;
+    route.claim = claim;
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(makeProductDetailController(route), true);
 }
 
 void RecommViewController::createTiShiView() {

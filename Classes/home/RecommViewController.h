@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Classes/common/AmountRing.h"
+#include "Classes/common/BaseViewController.h"
 #include "Classes/model/Claim.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
-#include "Classes/shell/BaseViewController.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"

@@ -5,7 +5,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/APISDKEndpoint.h"
 #include "Classes/net/JsonParser.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 using apisdk::callEndpoint;
@@ -199,7 +199,7 @@ std::string APISDK::getCodeToken() {
 }
 
 std::optional<Value> APISDK::gIOSToken() {
-    return platform::UserDefaults::standard().objectForKey(SessionKey::defauleToken);
+    return Session::defaultToken();
 }
 
 std::optional<Value> APISDK::parseToDic(std::string_view bytes) {

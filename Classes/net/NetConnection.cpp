@@ -7,7 +7,7 @@
 
 #include "Classes/net/RequestParameters.h"
 #include "Classes/net/RequestRoad.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -126,8 +126,7 @@ void NetConnection::getTokenCallback(ApiCallback callback) {
                       [callback = std::move(callback)](const Reply& reply) {
                           const ValueRef envelope = reply.envelope();
                           if (reply.succeeded() && platform::isTrueString(envelope["msg"])) {
-                              platform::UserDefaults::standard().setObject(envelope["msg"].copy(),
-                                                                           SessionKey::defauleToken);
+                              Session::setDefaultToken(envelope["msg"].copy());
                           }
                           if (!callback) return;
                           // Whatever the server said, as it said it; an unreadable answer reads as nothing.

@@ -1,7 +1,7 @@
 #include "Classes/net/RequestParameters.h"
 
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Config.h"
 
 using platform::Value;
@@ -11,7 +11,7 @@ namespace RequestParameters {
 
 Value complete(std::string_view path, const Value& params, Version version) {
     Value copy = params.is_object() ? params : Value::object();
-    if (auto token = currentSessionToken()) {
+    if (auto token = Session::token()) {
         copy["token"] = *token;
     } else {
         copy.erase("token");

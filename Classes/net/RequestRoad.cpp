@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Classes/net/NetConnection.h"
-#include "Classes/shell/SessionStore.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/HttpClient.h"
@@ -123,7 +123,7 @@ Reply act(Reply reply) {
     using platform::ProgressHUD;
     switch (reply.failure().reason) {
         case Reason::sessionGone:
-            SessionStore::clearData();
+            Session::clearData();
             // Nothing is said. A spinner still up belongs to a screen that has not learnt to take
             // it down on this ending yet.
             if (const auto* showing = ProgressHUD::current();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 #include "Platform/Foundation/Value.h"
 
 // The activity centre (storyboard "Main", scene "ActiveController"). The opener may hand over

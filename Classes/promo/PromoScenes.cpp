@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/promo/ActiveController.h"
-#include "Classes/shell/StoryboardScenes.h"
 #include "Platform/UIKit/Storyboard.h"
 
 void registerPromoScenes() {

@@ -4,7 +4,7 @@
 
 #include "Classes/common/PlatformHosts.h"
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/Session.h"
 #include "Platform/Net/FormEncoding.h"
 
 std::string addSignedWebQuery(std::string_view url, const platform::FormFields& extra,
@@ -20,7 +20,7 @@ std::string addSignedWebQuery(std::string_view url, const platform::FormFields& 
         } else if (key == "version") {
             value = "1.0";
         } else if (key == "token") {
-            value = currentSessionToken().value_or("");
+            value = Session::token().value_or("");
         } else if (key == "sign") {
             value = Tools::signPara(signedFields);
         } else {

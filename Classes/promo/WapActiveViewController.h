@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 #include "Platform/UIKit/Label.h"
 
 // The activity web page: the opener sets the page's address and title before pushing it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The invitation web page. Minimal form: its title only; its own issue builds the page.
 class YaoqingWebViewController : public BaseViewController {

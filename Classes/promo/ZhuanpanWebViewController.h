@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The lucky-wheel web page. Minimal form: its title only; its own issue builds the page.
 class ZhuanpanWebViewController : public BaseViewController {

@@ -1,6 +1,6 @@
 #include "Classes/purchase/BuyReturnController.h"
 
-#include "Classes/home/ProductDetailController.h"
+#include "Classes/purchase/PurchaseOrigin.h"
 #include "Platform/UIKit/NavigationController.h"
 
 using namespace platform;
@@ -19,7 +19,7 @@ void BuyReturnController::backAction() {
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {
-        if (std::dynamic_pointer_cast<ProductDetailController>(screen)) {
+        if (std::dynamic_pointer_cast<PurchaseOrigin>(screen)) {
             navigation->popToViewController(*screen, true);
             return;
         }

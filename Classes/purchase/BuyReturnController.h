@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The result page of a claim purchase. Going back returns to the claim detail page the
 // purchase started from (the lowest one on the stack), which loads its claim again as it

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 #include "Platform/UIKit/Label.h"
 
 // The page shown while an order paid through the web cashier is still unpaid. The cashier

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/BaseViewController.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
-#include "Classes/shell/BaseViewController.h"
 #include "Platform/UIKit/Label.h"
 
 // The order-confirm and payment page. The claim detail page hands over the claim, the amount

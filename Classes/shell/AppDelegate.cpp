@@ -3,17 +3,19 @@
 #include <chrono>
 #include <cstdint>
 
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/AppVersion.h"
 #include "Classes/common/BlurView.h"
 #include "Classes/common/Tools.h"
+#include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ResponseEnvelope.h"
-#include "Classes/shell/GestureStore.h"
-#include "Classes/shell/GestureViewController.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/SessionStore.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/Log.h"
@@ -33,8 +35,6 @@ using namespace platform::services;
 
 namespace {
 
-// The version this build reports when the configuration names none.
-constexpr const char* kBuiltInVersion = "1.0.0";
 constexpr const char* kUpdateChannel = "AppStore";
 // Badge, sound and alert.
 constexpr int kAllNotificationTypes = NotificationBadge | NotificationSound | NotificationAlert;
@@ -62,13 +62,11 @@ std::shared_ptr<AppDelegate> AppDelegate::appDelegate() {
 }
 
 void AppDelegate::clearData() {
-    SessionStore::clearData();
+    Session::clearData();
 }
 
 std::string AppDelegate::shortVersionString() {
-    const auto config = Config::currentShared();
-    const auto configured = config ? config->string("appVersion") : std::string();
-    return configured.empty() ? kBuiltInVersion : configured;
+    return appShortVersion();
 }
 
 // --- Start-up ----------------------------------------------------------------------------
@@ -78,13 +76,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
     application.setStatusBarStyle(StatusBarStyle::Default);
     isFirst_ = true;
     NotificationCenter::defaultCenter().addObserver<AppDelegate>(
-        shared_from_this(), std::string(SessionNotification::firstLaunch),
+        shared_from_this(), std::string(AppNotification::firstLaunch),
         [](AppDelegate& delegate, const Notification&) { delegate.setRootVC(); });
 
     registerOutsideServices(launchOptions);
 
     if (UserDefaults::standard().boolForKey(SessionKey::setGesture)) {
-        window_->setRootViewController(std::make_shared<GestureViewController>());
+        window_->setRootViewController(makeGestureViewController());
     } else {
         setRootViewController();
         isFirst_ = false;  // the root is chosen: no launch unlock will choose it again
@@ -133,12 +131,7 @@ void AppDelegate::registerOutsideServices(const Value& launchOptions) {
 }
 
 bool AppDelegate::checkFirstLanch() {
-    auto& defaults = UserDefaults::standard();
-    const auto version = shortVersionString();
-    const auto stored = defaults.objectForKey(SessionKey::k_version);
-    if (stored && ValueRef(*stored).text() == version) return false;
-    defaults.setObject(Value(version), SessionKey::k_version);
-    return true;
+    return checkFirstLaunchOfVersion();
 }
 
 void AppDelegate::askUserForSendNotice() {
@@ -160,7 +153,7 @@ void AppDelegate::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
 void AppDelegate::setRootViewController() {
     auto& defaults = UserDefaults::standard();
     const bool leftEarlierToday = defaults.stringForKey(SessionKey::endTime) == today();
-    if (defaults.objectForKey(SessionKey::loginToken) || leftEarlierToday) {
+    if (Session::isLoggedIn() || leftEarlierToday) {
         window_->setRootViewController(std::make_shared<MainTabBarController>());
         return;
     }
@@ -179,8 +172,8 @@ void AppDelegate::setRootVC() {
 void AppDelegate::presentPwdVC() {
     if (!UserDefaults::standard().boolForKey(SessionKey::setGesture) || !window_) return;
     auto top = window_->topPresentedViewController();
-    if (!top || std::dynamic_pointer_cast<GestureViewController>(top)) return;  // already locked
-    top->presentViewController(std::make_shared<GestureViewController>(), false);
+    if (!top || isGestureViewController(top)) return;  // already locked
+    top->presentViewController(makeGestureViewController(), false);
 }
 
 // --- Life cycle ----------------------------------------------------------------------------
@@ -237,7 +230,7 @@ void AppDelegate::onResp(const QQResponse& response) {
 
 void AppDelegate::onResp(const WeChatResponse& response) {
     if (response.errorCode == WeChatResponse::Success) {
-        NotificationCenter::defaultCenter().post(SessionNotification::WXSuccess);
+        NotificationCenter::defaultCenter().post(AppNotification::WXSuccess);
         Banner::show(Banner::Style::Success, "分享成功", "");
     } else {
         Banner::show(Banner::Style::Error, "分享失败", "");

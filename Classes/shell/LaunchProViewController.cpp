@@ -4,9 +4,8 @@
 #include <string>
 
 #include "Classes/common/DarkNavigationBar.h"
-#include "Classes/shell/LoginProViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/RegisterProViewController.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -95,13 +94,13 @@ void LaunchProViewController::jumpBtnClick() {
 
 void LaunchProViewController::loginBtnClick() {
     if (auto navigation = navigationController()) {
-        navigation->pushViewController(std::make_shared<LoginProViewController>(), true);
+        navigation->pushViewController(makeLoginProViewController(), true);
     }
 }
 
 void LaunchProViewController::registerBtnClick() {
     if (auto navigation = navigationController()) {
-        navigation->pushViewController(std::make_shared<RegisterProViewController>(), true);
+        navigation->pushViewController(makeRegisterProViewController(), true);
     }
 }
 

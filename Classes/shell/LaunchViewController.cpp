@@ -1,6 +1,6 @@
 #include "Classes/shell/LaunchViewController.h"
 
-#include "Classes/shell/RegisterViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -33,6 +33,6 @@ void LaunchViewController::viewWillAppear(bool animated) {
 
 void LaunchViewController::registerGoAct() {
     if (auto navigation = navigationController()) {
-        navigation->pushViewController(std::make_shared<RegisterViewController>(), false);
+        navigation->pushViewController(makeRegisterViewController(), false);
     }
 }

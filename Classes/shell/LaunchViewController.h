@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The storyboard launch screen: root of the "LaunchVC" navigation scene, which the gesture
 // screens make the window's root before they push the login screen onto it. It hides the

@@ -1,11 +1,13 @@
 #include "Classes/shell/MainTabBarController.h"
 
-#include "Classes/account/PersonalViewController.h"
-#include "Classes/home/HomeListController.h"
-#include "Classes/home/MasterViewController.h"
-#include "Classes/shell/LoginProViewController.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/Tools.h"
+#include "Classes/home/HomeRoutes.h"
+#include "Classes/login/LoginRoutes.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/products/ProductsRoutes.h"
+#include "Classes/session/Session.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -21,6 +23,13 @@ void MainTabBarController::viewDidLoad() {
     tabBar().setTranslucent(false);
 }
 
+void MainTabBarController::arrive(const MainScreenArrival& arrival) {
+    setIsLogin(arrival.isLogin);
+    setIsRegister(arrival.isRegister);
+    if (arrival.eCouponId) setECouponId(*arrival.eCouponId);
+    if (arrival.reason) setReason(*arrival.reason);
+}
+
 void MainTabBarController::viewWillAppear(bool animated) {
     TabBarController::viewWillAppear(animated);
     if (isLaunch_) getActivity();
@@ -33,22 +42,19 @@ void MainTabBarController::tabBarDidSelectItem(TabBar&, TabBarItem&) {}
 
 void MainTabBarController::addChildVC() {
     NotificationCenter::defaultCenter().addObserver<MainTabBarController>(
-        sharedSelf<MainTabBarController>(), std::string(SessionNotification::k_NOTIFY_PUSH_RECORD),
+        sharedSelf<MainTabBarController>(), std::string(AppNotification::k_NOTIFY_PUSH_RECORD),
         [](MainTabBarController& shell, const Notification&) { shell.recordAction(); });
 
-    addChildVc(std::make_shared<HomeListController>(), "首页", "sy_2", "sy", 0);
+    addChildVc(makeHomeListController(), "首页", "sy_2", "sy", 0);
 
-    auto master =
-        Storyboard::named(kMainStoryboard)->instantiate<MasterViewController>("MasterViewController");
-    if (isPushSecond_) master->setIsPushTwo(true);
-    addChildVc(master, "理财", "lc_2", "lc", 1);
+    addChildVc(makeMasterViewController(isPushSecond_), "理财", "lc_2", "lc", 1);
 
     std::shared_ptr<ViewController> mine;
-    if (UserDefaults::standard().objectForKey(SessionKey::loginToken)) {
+    if (Session::isLoggedIn()) {
         mine = Storyboard::named(kMainStoryboard)
                    ->instantiateViewControllerWithIdentifier("PersonalViewController");
     } else {
-        mine = std::make_shared<LoginProViewController>();
+        mine = makeLoginProViewController();
     }
     addChildVc(mine, "我的", "wd_2", "wd", 2);
 }
@@ -74,7 +80,7 @@ void MainTabBarController::recordAction() {
 }
 
 void MainTabBarController::getActivity() {
-    if (!currentSessionToken()) return;  // nothing to ask with yet; the shell works without the overlay
+    if (!Session::token()) return;  // nothing to ask with yet; the shell works without the overlay
     GiftOverlay::fetchPromotion(activity_,
                                 [this](const std::optional<Value>& promotion) { didGetActivity(promotion); });
 }
@@ -113,10 +119,10 @@ void MainTabBarController::backBtnClick() {
 
 void MainTabBarController::goRegisterBtnClick() {
     backBtnClick();
-    NotificationCenter::defaultCenter().post(SessionNotification::goRegisterBtnClick);
+    NotificationCenter::defaultCenter().post(AppNotification::goRegisterBtnClick);
 }
 
 void MainTabBarController::ruleBtnClick() {
     backBtnClick();
-    NotificationCenter::defaultCenter().post(SessionNotification::ruleBtnClick);
+    NotificationCenter::defaultCenter().post(AppNotification::ruleBtnClick);
 }

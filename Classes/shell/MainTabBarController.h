@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/GiftOverlay.h"
 #include "Platform/Foundation/Value.h"
@@ -23,7 +24,7 @@
 // Flags are set between creation and presentation: isPushSecond is read when the view loads,
 // the others on every appearance. The 我的 tab is chosen once, when the view loads: the account
 // page when a login token is stored, else the login screen.
-class MainTabBarController : public platform::TabBarController {
+class MainTabBarController : public platform::TabBarController, public ArrivalScreen {
 public:
     // Held for the registration's automatic login; the shell does not read it.
     bool isLogin() const { return isLogin_; }
@@ -48,6 +49,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void arrive(const MainScreenArrival& arrival) override;
     void tabBarDidSelectItem(platform::TabBar& tabBar, platform::TabBarItem& item) override;
 
     void addChildVC();

@@ -2,15 +2,11 @@
 
 #include <memory>
 
-#include "Classes/shell/FindPwdViewController.h"
-#include "Classes/shell/GestureNibs.h"
-#include "Classes/shell/HoldLoginController.h"
+#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/shell/LaunchViewController.h"
-#include "Classes/shell/LoginViewController.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Classes/shell/ModPhoneViewController.h"
-#include "Classes/shell/ModPwdViewController.h"
-#include "Classes/shell/StoryboardScenes.h"
+#include "Classes/shell/MainTabBarController.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 
@@ -27,16 +23,7 @@ void registerShellScenes() {
             platform::Image::named(MainNavigationController::kBarImageName));
         return launch;
     });
-    Storyboard::registerScene(kMainStoryboard, "HoldLoginController",
-                              [] { return std::make_shared<HoldLoginController>(); });
-    // The login password and mobile number screens, and the older login screen.
-    Storyboard::registerScene(kMainStoryboard, FindPwdViewController::kIdentifier,
-                              [] { return std::make_shared<FindPwdViewController>(); });
-    Storyboard::registerScene(kMainStoryboard, ModPwdViewController::kIdentifier,
-                              [] { return std::make_shared<ModPwdViewController>(); });
-    Storyboard::registerScene(kMainStoryboard, ModPhoneViewController::kIdentifier,
-                              [] { return std::make_shared<ModPhoneViewController>(); });
-    Storyboard::registerScene(kMainStoryboard, LoginViewController::kIdentifier,
-                              [] { return std::make_shared<LoginViewController>(); });
-    registerGestureNibs();
+    // The tab shell, which the login and registration screens (below the shell) reach by name.
+    Storyboard::registerScene(kMainStoryboard, kTabShellScene,
+                              [] { return std::make_shared<MainTabBarController>(); });
 }

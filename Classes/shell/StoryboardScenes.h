@@ -1,7 +1,6 @@
 #pragma once
 
-// The storyboard most scenes of the app live in.
-inline constexpr const char* kMainStoryboard = "Main";
+#include "Classes/common/StoryboardNames.h"
 
 // Registers every storyboard scene and interface file of the app (each subsystem's
 // register...Scenes()). Called once at start, before any scene is instantiated; a test that

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/shell/BaseViewController.h"
+#include "Classes/common/BaseViewController.h"
 
 // The wealth tool's product page, opened by the home page's demand-deposit floor. Minimal form: its title
 // only; its own issue builds the page.

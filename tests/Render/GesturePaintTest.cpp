@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Classes/shell/GestureNibs.h"
-#include "Classes/shell/GestureViewController.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/lock/GestureNibs.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/session/SessionKeys.h"
 #include "RenderTestSupport.h"
 
 namespace {

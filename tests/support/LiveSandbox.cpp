@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/net/NetConnection.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/RunLoop.h"

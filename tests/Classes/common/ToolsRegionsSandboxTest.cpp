@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "support/LiveSandbox.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Testing/PlatformTestScope.h"
 

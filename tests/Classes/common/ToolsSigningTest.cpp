@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/common/Tools.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
 using platform::Config;

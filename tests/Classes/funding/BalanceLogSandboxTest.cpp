@@ -6,7 +6,7 @@
 
 #include "Classes/funding/MyBalanceController.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "FundingTestSupport.h"
 #include "Platform/UIKit/TableView.h"
 #include "support/LiveSandbox.h"

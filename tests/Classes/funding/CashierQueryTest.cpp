@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/funding/CashierQuery.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Md5.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "support/PlatformHostsConfig.h"

@@ -8,7 +8,7 @@
 #include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/TradePasswordFormViews.h"
 #include "Classes/funding/newTradePwdVC.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "FundingTestSupport.h"
 #include "Platform/UIKit/NavigationItem.h"
 

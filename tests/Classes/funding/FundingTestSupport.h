@@ -10,12 +10,12 @@
 
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Classes/shell/SessionTestSupport.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ViewController.h"
+#include "tests/Classes/login/SessionTestSupport.h"
 
 namespace fundingtest {
 

@@ -6,7 +6,7 @@
 #include "Classes/funding/ModTradViewController.h"
 #include "Classes/funding/SetTradViewController.h"
 #include "Classes/funding/TradePasswordFormViews.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "FundingTestSupport.h"
 #include "Platform/Foundation/Log.h"

@@ -11,7 +11,7 @@
 #include "Classes/funding/TradePasswordFormViews.h"
 #include "Classes/funding/newTradePwdVC.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "FundingTestSupport.h"
 #include "support/LiveSandbox.h"

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/claim/ClaimScenes.h"
+#include "Classes/claim/ProductDetailController.h"
+#include "Classes/common/AppNotifications.h"
 #include "Classes/home/HomeScenes.h"
-#include "Classes/home/ProductDetailController.h"
+#include "Classes/login/RegisterProViewController.h"
+#include "Classes/products/ProductListScenes.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/PromoScenes.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/promo/WapActiveViewController.h"
 #include "Classes/promo/YaoqingWebViewController.h"
 #include "Classes/promo/ZhuanpanWebViewController.h"
-#include "Classes/shell/RegisterProViewController.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/wealth/JJBDetailViewController.h"
 #include "HomeTestSupport.h"
 #include "Platform/Foundation/AtomicFile.h"
@@ -44,6 +47,8 @@ struct HomeFixture {
     HomeFixture() {
         hometest::installConfig();
         registerHomeScenes();
+        registerProductListScenes();
+        registerClaimScenes();
         registerPromoScenes();
         scope.defaults().setObject(Value("default-token"), SessionKey::defauleToken);
         scope.http().respond(kBanners, Answer::ok(bannerAnswer({})));
@@ -347,11 +352,11 @@ TEST(HomeListControllerTest, EntryButtonsAndNotificationsOpenTheirScreens) {
     backHome();
 
     f.scope.animations().clear();
-    NotificationCenter::defaultCenter().post(SessionNotification::goRegisterBtnClick);
+    NotificationCenter::defaultCenter().post(AppNotification::goRegisterBtnClick);
     f.app->runUntilIdle();
     EXPECT_NE(f.app->visible<RegisterProViewController>(), nullptr);
     backHome();
-    NotificationCenter::defaultCenter().post(SessionNotification::ruleBtnClick);
+    NotificationCenter::defaultCenter().post(AppNotification::ruleBtnClick);
     f.app->runUntilIdle();
     EXPECT_NE(f.app->visible<RuleWebViewController>(), nullptr);
     EXPECT_TRUE(f.scope.animations().named("push").empty()) << "both pushed without animation";

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/claim/ClaimScenes.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/HomeScenes.h"
+#include "Classes/products/ProductListScenes.h"
 #include "Classes/promo/PromoScenes.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Testing/PlatformTestScope.h"
@@ -30,6 +32,8 @@ class HomeListSandboxTest : public ::testing::Test {
 protected:
     HomeListSandboxTest() {
         registerHomeScenes();
+        registerProductListScenes();
+        registerClaimScenes();
         registerPromoScenes();
     }
 

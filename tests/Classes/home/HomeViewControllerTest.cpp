@@ -2,19 +2,20 @@
 
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/BaseViewController.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/home/HomeViewController.h"
-#include "Classes/home/MasterViewController.h"
+#include "Classes/login/HoldLoginController.h"
+#include "Classes/login/RegisterProViewController.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/products/MasterViewController.h"
 #include "Classes/promo/RuleWebViewController.h"
-#include "Classes/shell/BaseViewController.h"
-#include "Classes/shell/HoldLoginController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Classes/shell/RegisterProViewController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Platform/Net/Reachability.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "ProductListTestSupport.h"
+#include "tests/Classes/products/ProductListTestSupport.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -30,8 +31,8 @@ struct Posts {
     std::vector<std::string> names;
     std::vector<ObserverToken> tokens;
     explicit Posts(NotificationCenter& center) {
-        for (auto name : {SessionNotification::refPerNotfiy, SessionNotification::refRecNotfiy,
-                          SessionNotification::refListNotfiy}) {
+        for (auto name :
+             {AppNotification::refPerNotfiy, AppNotification::refRecNotfiy, AppNotification::refListNotfiy}) {
             tokens.push_back(center.addObserver(std::string(name),
                                                 [this](const Notification& n) { names.push_back(n.name); }));
         }
@@ -217,7 +218,7 @@ TEST(HomeViewControllerTest, TheTradeRecordsOpenOnTheirNotification) {
     HomeFixture f;
     f.logIn();
     f.open();
-    f.scope.platform.notifications().post(SessionNotification::k_NOTIFY_PUSH_RECORD);
+    f.scope.platform.notifications().post(AppNotification::k_NOTIFY_PUSH_RECORD);
     f.app->advance(1s);
     EXPECT_TRUE(f.app->visible<TradRecordController>());
 }

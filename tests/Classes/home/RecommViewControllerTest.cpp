@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/claim/ClaimScenes.h"
+#include "Classes/claim/ProductDetailController.h"
+#include "Classes/common/AppNotifications.h"
 #include "Classes/home/HomeScenes.h"
-#include "Classes/home/ProductDetailController.h"
+#include "Classes/products/ProductListScenes.h"
 #include "Classes/promo/ActiveController.h"
 #include "Classes/promo/PromoScenes.h"
 #include "Classes/promo/WapActiveViewController.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "HomeTestSupport.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/PropertyList.h"
@@ -59,6 +62,8 @@ struct RecommFixture {
         navigation->navigationBar().setTranslucent(false);  // as the app's navigation stacks are
         hometest::installConfig();
         registerHomeScenes();
+        registerProductListScenes();
+        registerClaimScenes();
         registerPromoScenes();
         // Note which of the claim detail's two scenes opens.
         for (const char* scene : {"ProductDetailController", "NewerProductDetailController"}) {
@@ -233,7 +238,7 @@ TEST(RecommViewControllerTest, TheBuyButtonWaitsForTheClaimAndErrorsChangeNothin
 
     // The notification asks again; this time the claim comes.
     f.scope.http().respond(kFeatured, Answer::ok(featured({}).dump()));
-    NotificationCenter::defaultCenter().post(SessionNotification::refRecNotfiy);
+    NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
     EXPECT_TRUE(f.page->buyBtn->isEnabled());
     EXPECT_EQ(f.scope.http().requestsTo(kFeatured).size(), 2u);
@@ -297,7 +302,7 @@ TEST(RecommViewControllerTest, EachAnswerIsWrittenToTheAreaFileUnlessItHoldsNull
 
     f.scope.http().respond(
         kFeatured, Answer::ok(featured({{"titleDisName", "新名字"}, {"guaranteeMethodCN", nullptr}}).dump()));
-    NotificationCenter::defaultCenter().post(SessionNotification::refRecNotfiy);
+    NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
     EXPECT_EQ(f.page->productNameView->text(), "新名字");
     EXPECT_EQ(ValueRef(*readPropertyListFile(RecommViewController::areaFilePath()))["titleDisName"].text(),

@@ -8,7 +8,7 @@
 
 #include "APISDKTestSupport.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
 using namespace std::chrono_literals;

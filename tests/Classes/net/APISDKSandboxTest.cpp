@@ -9,7 +9,7 @@
 
 #include "APISDKOperations.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "support/LiveSandbox.h"

@@ -7,7 +7,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/net/NetConnection.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Sandbox/src/TestServer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/net/JsonParser.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Net/Reachability.h"
 #include "Platform/UIKit/Banner.h"

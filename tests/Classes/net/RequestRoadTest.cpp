@@ -10,7 +10,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Net/HttpClient.h"
 

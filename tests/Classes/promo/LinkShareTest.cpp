@@ -1,9 +1,9 @@
 // The three web-page messages and when a link share sends nothing.
 #include <gtest/gtest.h>
 
+#include "Classes/common/AppNotifications.h"
 #include "Classes/promo/LinkShare.h"
 #include "Classes/shell/AppDelegate.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Banner.h"
@@ -79,7 +79,7 @@ TEST_F(LinkShareTest, TheAppDelegateTurnsEachClientsAnswerIntoTheBannerAndWXSucc
     clients().qq.setDelegate(delegate);
     clients().weibo.setDelegate(delegate);
     int wxSuccess = 0;
-    auto observer = scope.notifications().addObserver(std::string(SessionNotification::WXSuccess),
+    auto observer = scope.notifications().addObserver(std::string(AppNotification::WXSuccess),
                                                       [&](const auto&) { ++wxSuccess; });
     LinkShare share(ShareSite::luckyWheelLink());
     const auto banner = [] {

@@ -7,7 +7,7 @@
 
 #include "Classes/promo/SignedWebQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Md5.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "support/PlatformHostsConfig.h"

@@ -3,10 +3,11 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
+#include "Classes/common/AppNotifications.h"
 #include "Classes/common/BlurView.h"
-#include "Classes/shell/GestureViewController.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 using namespace std::chrono_literals;
@@ -80,7 +81,7 @@ TEST_F(AppDelegateLifeCycleTest, ALockSwitchedOnDuringTheRunLocksOnlyAfterMoreTh
     // A correct pattern dismisses the lock and posts "firstLaunch": the root stays as it is.
     const auto root = scope.root();
     scope.top()->dismissViewController(false);
-    scope.platform.notifications().post(SessionNotification::firstLaunch);
+    scope.platform.notifications().post(AppNotification::firstLaunch);
     EXPECT_EQ(scope.root(), root);
     EXPECT_FALSE(locked());
 }
@@ -114,7 +115,7 @@ TEST_F(AppDelegateLifeCycleTest, TheLaunchUnlockChoosesTheRootOnceAndTheRunLocks
     // The start itself counts as coming back from long ago, but the unlock already shows.
     EXPECT_EQ(scope.root()->presentedViewController(), nullptr);
 
-    scope.platform.notifications().post(SessionNotification::firstLaunch);
+    scope.platform.notifications().post(AppNotification::firstLaunch);
     const auto shell = std::dynamic_pointer_cast<MainTabBarController>(scope.root());
     ASSERT_TRUE(shell);
     EXPECT_FALSE(scope.delegate->isFirst());
@@ -122,7 +123,7 @@ TEST_F(AppDelegateLifeCycleTest, TheLaunchUnlockChoosesTheRootOnceAndTheRunLocks
     leaveFor(11s);
     ASSERT_TRUE(locked());
     scope.top()->dismissViewController(false);
-    scope.platform.notifications().post(SessionNotification::firstLaunch);
+    scope.platform.notifications().post(AppNotification::firstLaunch);
     EXPECT_EQ(scope.root(), shell);
 }
 
@@ -130,6 +131,6 @@ TEST_F(AppDelegateLifeCycleTest, TheLaunchUnlockWithoutALoginGoesToTheLaunchPage
     scope.platform.defaults().setInteger(1, SessionKey::setGesture);
     scope.platform.defaults().setObject(Value(shelltest::AppScope::today()), SessionKey::endTime);
     scope.launch();
-    scope.platform.notifications().post(SessionNotification::firstLaunch);
+    scope.platform.notifications().post(AppNotification::firstLaunch);
     EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(scope.root()));
 }

@@ -3,7 +3,8 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AlertView.h"
@@ -52,7 +53,7 @@ TEST_F(AppDelegateOutsideTest, IncomingURLsReachEveryShareClientAndWeibosAnswerI
 TEST_F(AppDelegateOutsideTest, AWeChatShareSuccessPostsWXSuccessBeforeItsBanner) {
     std::string bannerWhenPosted = "none";
     auto token = scope.platform.notifications().addObserver(
-        std::string(SessionNotification::WXSuccess),
+        std::string(AppNotification::WXSuccess),
         [&](const platform::Notification&) { bannerWhenPosted = bannerShowing(); });
     scope.delegate->onResp(platform::services::WeChatResponse{0, {}});
     EXPECT_EQ(bannerWhenPosted, "");
@@ -89,9 +90,8 @@ TEST_F(AppDelegateOutsideTest, WeiboTokensAreKeptButNeverShown) {
     auth.userId = "5001";
     auth.accessToken = "weibo-secret-token-2";
     // The raw sign-in answer repeats the tokens.
-    auth.userInfo = platform::Value{{"uid", "5001"},
-                                    {"access_token", "weibo-secret-token-2"},
-                                    {"refresh_token", "weibo-secret-token-3"}};
+    auth.userInfo = platform::Value{
+        {"uid", "5001"}, {"access_token", "weibo-secret-token-2"}, {"refresh_token", "weibo-secret-token-3"}};
     scope.delegate->didReceiveWeiboResponse(auth);
     auto alert = std::dynamic_pointer_cast<platform::AlertView>(scope.application().popups().current());
     ASSERT_TRUE(alert);

@@ -1,10 +1,10 @@
 // A cold start of the app against the local Sandbox: the real HTTP client over checked TLS.
 #include <gtest/gtest.h>
 
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Testing/PlatformTestScope.h"

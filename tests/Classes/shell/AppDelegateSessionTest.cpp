@@ -4,8 +4,9 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
-#include "Classes/shell/GestureStore.h"
-#include "Classes/shell/SessionKeys.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
 
 using platform::Value;
 
@@ -39,7 +40,7 @@ TEST(AppDelegateSessionTest, ClearDataRemovesExactlyTheLoginSession) {
         EXPECT_EQ(!defaults.objectForKey(key), gone) << key;
     }
     EXPECT_TRUE(defaults.objectForKey("MJRefreshHeaderLastUpdatedTimeKey"));
-    EXPECT_EQ(currentSessionToken(), "defauleToken");
+    EXPECT_EQ(Session::token(), "defauleToken");
 }
 
 TEST(AppDelegateSessionTest, ForgettingTheGestureDropsTheUsersEntryAndSwitchesTheLockOff) {

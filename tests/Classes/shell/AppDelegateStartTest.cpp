@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
-#include "Classes/shell/GestureViewController.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AlertView.h"

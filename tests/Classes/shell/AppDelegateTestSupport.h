@@ -7,7 +7,7 @@
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Window.h"
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 namespace shelltest {
 

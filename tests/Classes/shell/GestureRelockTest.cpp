@@ -6,15 +6,15 @@
 
 #include "AppDelegateTestSupport.h"
 #include "Classes/account/AccountViewController.h"
-#include "Classes/shell/GestureStore.h"
-#include "Classes/shell/GestureViewController.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/lock/SetGestureController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/LaunchProViewController.h"
-#include "Classes/shell/LoginProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/SessionKeys.h"
-#include "Classes/shell/SetGestureController.h"
-#include "GestureTestSupport.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::Value;

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/shell/HoldLoginController.h"
+#include "Classes/login/HoldLoginController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/login/RegisterProViewController.h"
+#include "Classes/login/RegisterViewController.h"
 #include "Classes/shell/LaunchViewController.h"
-#include "Classes/shell/LoginProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
-#include "Classes/shell/RegisterProViewController.h"
-#include "Classes/shell/RegisterViewController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 using platform::testing::ScreenDriver;
 

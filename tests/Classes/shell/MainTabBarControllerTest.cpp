@@ -6,17 +6,18 @@
 
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/BaseViewController.h"
 #include "Classes/home/HomeListController.h"
-#include "Classes/home/MasterViewController.h"
-#include "Classes/shell/BaseViewController.h"
-#include "Classes/shell/LoginProViewController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/products/MasterViewController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Classes/shell/SessionKeys.h"
 #include "Platform/Foundation/Md5.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::Value;
@@ -151,7 +152,7 @@ TEST(MainTabBarControllerTest, TheTradeRecordsArePushedOnlyWhenTheShellSitsInASt
     auto shell = std::make_shared<MainTabBarController>();
     auto outer = std::make_shared<platform::NavigationController>(shell);
     ScreenDriver app(scope.platform, outer);
-    scope.platform.notifications().post(SessionNotification::k_NOTIFY_PUSH_RECORD);
+    scope.platform.notifications().post(AppNotification::k_NOTIFY_PUSH_RECORD);
     app.runUntilIdle();
     ASSERT_EQ(outer->viewControllers().size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<TradRecordController>(outer->viewControllers().back()));
@@ -204,9 +205,8 @@ TEST_F(PromotionOverlayTest, TheLaunchGiftAsksTheServerWithASignedRequestAndOffe
     EXPECT_TRUE(app->shows("20元体验金＋8.8％加息券"));
     EXPECT_FALSE(app->shows("注册成功"));
     int posted = 0;
-    auto token =
-        scope.platform.notifications().addObserver(std::string(SessionNotification::goRegisterBtnClick),
-                                                   [&](const platform::Notification&) { ++posted; });
+    auto token = scope.platform.notifications().addObserver(std::string(AppNotification::goRegisterBtnClick),
+                                                            [&](const platform::Notification&) { ++posted; });
     EXPECT_TRUE(app->tap("注册领取"));
     EXPECT_EQ(posted, 1);
     EXPECT_TRUE(shell->overlay()->isHidden());
@@ -220,7 +220,7 @@ TEST_F(PromotionOverlayTest, TheRegistrationGiftLeadsToTheRulesAndTheCloseButton
     EXPECT_TRUE(app->shows("20元体验金和8.8％加息券，已领取并放入您的账户中！"));
 
     int posted = 0;
-    auto token = scope.platform.notifications().addObserver(std::string(SessionNotification::ruleBtnClick),
+    auto token = scope.platform.notifications().addObserver(std::string(AppNotification::ruleBtnClick),
                                                             [&](const platform::Notification&) { ++posted; });
     EXPECT_TRUE(app->tap("查看使用规则"));
     EXPECT_EQ(posted, 1);

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/common/AmountRing.h"
+#include "Classes/model/Claim.h"
+#include "Classes/model/ClaimDetail.h"
+#include "Classes/model/PayCoupon.h"
+#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
+#include "Classes/net/RequestScope.h"
+#include "Classes/purchase/PurchaseOrigin.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/Net/HttpMessages.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TableViewController.h"
+#include "Platform/UIKit/TextField.h"
+
+// The detail page of one P2P claim and the place where a purchase starts (storyboard "Main",
+// scenes "ProductDetailController" and "NewerProductDetailController": one class, two
+// layouts). It shows the claim's rate, term, amounts, sold share, interest and repayment
+// rules, liquidity terms and the expected income of the amount typed, and leads to the
+// claim's information pages.
+//
+// Openers name the claim by its id `Fid` or hand over a `claim`, and say where they are
+// (`fromPageVCName`: "newClaimVC", "oldClaimVC" or empty). Every appearance loads the user's
+// account data and the claim again (a purchase result page pops back here).
+//
+// The buy button runs the purchase checks in their order (ProductDetailPurchase.cpp): the
+// invitation code, the purchase permission, the amount against the minimum, the remaining
+// amount and the product line's cap, then login, real name with a bound card and the trade
+// password; when all pass the order-confirm page gets the claim, the amount exactly as
+// checked and the accepted invitation code. Amounts are compared as exact decimals.
+class ProductDetailController : public platform::TableViewController,
+                                public platform::TextFieldDelegate,
+                                public PurchaseOrigin {
+public:
+    enum class Layout { Ordinary, Newer };
+
+    // Takes down the spinner of a code check still on its way.
+    ~ProductDetailController() override;
+
+    // The sections of the page: the claim's summary, its information rows, the amount, the
+    // buy button under the expected income, and the interest and repayment methods.
+    enum Section : int64_t { kSummary, kInformation, kAmount, kBuy, kMethods, kSectionCount };
+
+    static constexpr double kTitleDelay = 0.4;
+    static constexpr double kShiftThreshold = 250;  // room the keyboard takes below a field
+    static constexpr const char* kStepMessage = "金额应为递增金额的倍数!";
+    static constexpr const char* kBuyTitle = "立即投资";
+
+    explicit ProductDetailController(Layout layout = Layout::Ordinary);
+    Layout layout() const { return layout_; }
+
+    // --- Set by the opener ---
+    std::string Fid;
+    std::optional<Claim> claim;
+    std::string fromPageVCName;
+    std::string isValidX_fromSuper;
+    // Handed on unchanged to the order-confirm page.
+    std::optional<PayCoupon> payCoupon;
+    // The "完成" button over the keyboard; its window holds it.
+    std::weak_ptr<platform::Button> doneInKeyboardButton;
+
+    // --- Page state ---
+    platform::Value dicInfo = platform::Value::object();  // `msg` of the last account answer
+    std::optional<ClaimDetail> claimInfo;
+    bool CanDoInvitation = false;
+    std::string invitationCode;
+    bool isAllIn = false;
+    bool isTransferable = false;
+    bool isGuaranteedByGuarantor = false;
+    bool isSetPwd = false;
+    int64_t prewTag = 0;
+    float prewMoveY = 0;
+
+    // --- Views ---
+    std::shared_ptr<platform::TextField> touziTX;
+    std::shared_ptr<platform::Button> doneBtn;
+    std::shared_ptr<platform::Button> AllInBtn;
+    std::shared_ptr<platform::ImageView> awardImageV;
+    std::shared_ptr<platform::Label> percentLB;
+    std::shared_ptr<platform::Label> yieldRateLB;
+    std::shared_ptr<platform::Label> expires;
+    std::shared_ptr<platform::Label> expireUnit;
+    std::shared_ptr<platform::Label> jiekuanAmountLB;
+    std::shared_ptr<platform::Label> jiekuanAmountTitleLB;
+    std::shared_ptr<platform::Label> expiresTitleLB;
+    std::shared_ptr<platform::Label> investorNum;
+    std::shared_ptr<platform::Label> calcInterestMethod;
+    std::shared_ptr<platform::Label> repaymentMethod;
+    std::shared_ptr<platform::Label> guaranteeMethod;
+    std::shared_ptr<platform::Label> liuDongLB;
+    std::shared_ptr<platform::Label> onlyOneLB;
+    std::shared_ptr<platform::View> barView;
+    std::shared_ptr<AmountRing> progressRing;
+    // The expected income, in the header of the buy section (made anew with the header).
+    std::shared_ptr<platform::Label> shouYiLB;
+    // The invitation-code overlay and the obstacle dialog's cover.
+    std::shared_ptr<platform::View> InvitationView;
+    std::shared_ptr<platform::TextField> InvitationTF;
+    std::shared_ptr<platform::View> backView;
+
+    // --- The page (ProductDetailController.cpp) ---
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    // White status-bar text over the dark navigation bar, as on every screen of the app.
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return platform::StatusBarStyle::LightContent;
+    }
+    void setData(const ClaimDetail& detail);
+    void setScrollTitle();
+
+    // --- Amount, income and keyboard (ProductDetailAmount.cpp) ---
+    void getReceivableIncludeAct();
+    void AllInAct();
+    void hideKeyboard();
+    void finishAction();
+    void keywordboardShow();
+    void keywordboardHide();
+    // The step rule for the amount typed: the amount less the minimum is a whole multiple of
+    // the step. A failure shows its toast and disables the buy button.
+    bool applyStepRule();
+    // The same rule, only checked: whether the amount in the field passes it now.
+    bool stepRuleHolds() const;
+
+    // TextFieldDelegate
+    bool textFieldShouldBeginEditing(platform::TextField& field) override;
+    bool textFieldShouldEndEditing(platform::TextField& field) override;
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+    // --- Purchase checks (ProductDetailPurchase.cpp) ---
+    void donAction();
+    void getInvitationCode();
+    void InvitationDoneBtnClick();
+    void InvitationCancelBtnClick();
+    void checkInvitationCode();
+    void notBindBankAlert();
+    void backBtnClick();
+    void goBtnClick1();
+    void goBtnClick2();
+    void pushBuyVC();
+
+    // --- Table (ProductDetailTable.cpp) ---
+    int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
+                                                                   const platform::IndexPath& path) override;
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& path) override;
+    std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
+    std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
+    std::shared_ptr<platform::View> viewForHeaderInSection(platform::TableView& tableView,
+                                                           int64_t section) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& path) override;
+    void willDisplayCell(platform::TableView& tableView, platform::TableViewCell& cell,
+                         const platform::IndexPath& path) override;
+
+private:
+    void buildCells();
+    void buildSummaryCell();
+    void buildInformationCells();
+    void buildAmountCell();
+    void buildBuyCell();
+    void buildMethodsCell();
+    void loadData();
+    void didReceiveAccount(const ApiResult& result);
+    void didReceiveClaim(const ApiResult& result);
+    void didReceiveIncome(const ApiResult& result);
+    // Back to the income line shown before any amount, dropping an income still on its way.
+    void clearExpectedIncome();
+    void didCheckInvitationCode(const Reply& reply, const std::string& code);
+    void shiftViewForEditing(platform::TextField& field);
+    void restoreViewAfterEditing();
+    void push(std::shared_ptr<platform::ViewController> screen, bool animated);
+
+    Layout layout_;
+    // The static table's cells, by section and row.
+    std::shared_ptr<platform::TableViewCell> summaryCell_, amountCell_, buyCell_, methodsCell_;
+    std::shared_ptr<platform::TableViewCell> informationCells_[3];
+    std::shared_ptr<platform::Label> newerBadge_;
+    platform::ScopedTimer titleTimer_;
+    // Whether the amount passed the step rule the last time it was applied (or was set by
+    // all-in): a purchase never goes on with an amount that failed it.
+    bool amountPassesStepRule_ = true;
+    // Whether the rule was applied when the amount's editing last ended: the keyboard's "完成"
+    // ends it without asking the page, which then applies the rule itself.
+    bool stepRuleAppliedOnEnd_ = false;
+    // The page's requests, dropped when it goes. Only the newest income shows, so the income
+    // shown is always that of the amount in the field; one invitation-code check at a time.
+    RequestScope pageData_;
+    RequestScope income_{RequestScope::Policy::newestWins};
+    RequestScope invitationCheck_{RequestScope::Policy::oneAtATime};
+};

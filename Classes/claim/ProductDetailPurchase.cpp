@@ -1,0 +1,278 @@
+// The claim detail page's buy button: the purchase checks in their order, the invitation-code
+// overlay with its server check, the dialog that leads to card binding or to the trade
+// password, and the hand-over to the order-confirm page.
+#include "Classes/claim/ProductDetailController.h"
+#include "Classes/claim/ProductDetailFormat.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/funding/FundingRoutes.h"
+#include "Classes/login/LoginRoutes.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/Session.h"
+#include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Decimal.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/Net/HttpClient.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/Utf16.h"
+#include "Platform/UIKit/Window.h"
+
+using namespace platform;
+using detailformat::decimalOf;
+
+namespace {
+
+const char* const kInvitationPath = "claim/checkInvitationCode.htm";
+const Decimal kCappedLineLimit(5000);
+const Color kOrange = Color::rgb255(236, 106, 0);
+
+bool needsInvitationCode(const ClaimDetail& detail) {
+    return ValueRef(Value(detail.hasInvitationCode)).integerValue() == 1;
+}
+
+std::shared_ptr<Label> makeHint(const Rect& frame, const std::string& text) {
+    auto label = std::make_shared<Label>(frame);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setFont(Font::systemFont(12));
+    label->setTextColor(Color::rgba(0.63, 0.63, 0.63));
+    label->setText(text);
+    return label;
+}
+
+}  // namespace
+
+void ProductDetailController::donAction() {
+    // Ending the amount's editing applies the step rule; an amount that fails it is not bought.
+    touziTX->resignFirstResponder();
+    if (!amountPassesStepRule_) return;
+
+    if (!CanDoInvitation) return getInvitationCode();
+
+    const ClaimDetail detail = claimInfo.value_or(ClaimDetail{});
+    const int64_t canBid = detail.canBid.integerValue();
+    if (canBid == 2)
+        return ProgressHUD::showErrorWithStatus(
+            "此活动标每位新用户仅限购1次，很遗憾，您的体验机会已经用完了!");
+    if (canBid == 3)
+        return ProgressHUD::showErrorWithStatus(
+            "此活动标仅限于新用户体验，您已经是资深投资用户，请选择非新手专区的产品进行投资!");
+
+    // The amount is checked exactly as typed, and exactly that text is what the order gets.
+    const std::optional<Decimal> amount = Decimal::parseUserAmount(touziTX->text());
+    const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
+    if (!amount || *amount < minimum)
+        return ProgressHUD::showErrorWithStatus("未达到起投量," + detail.minBidAmount.decimalText() +
+                                                "元起投");
+    if (*amount > decimalOf(detail.residueValue).value_or(Decimal()))
+        return ProgressHUD::showErrorWithStatus("不能超过剩余金额！");
+    if (detail.titleName == detailformat::kCappedLine && *amount > kCappedLineLimit)
+        return ProgressHUD::showErrorWithStatus("对不起,限购 5000 元！");
+    // The step rule once more on the amount this buy sends, however its editing ended (all-in's
+    // remainder excepted): one that fails it is not bought.
+    if (!isAllIn && !stepRuleHolds()) return ProgressHUD::showErrorWithStatus(kStepMessage);
+
+    if (!Session::isLoggedIn()) return push(makeLoginProViewController(), false);
+
+    const ValueRef account(dicInfo);
+    if (account["isCert"].boolValue() && utf16Length(account["bankMsg"].text()) > 1) {
+        if (account["hasTradePwd"].boolValue()) return pushBuyVC();
+        isSetPwd = false;
+        return notBindBankAlert();
+    }
+    isSetPwd = true;
+    notBindBankAlert();
+}
+
+void ProductDetailController::pushBuyVC() {
+    const bool withCode = claimInfo && needsInvitationCode(*claimInfo);
+    push(makePaymentControllerViewController(claimInfo, payCoupon, touziTX->text(),
+                                             withCode ? invitationCode : std::string()),
+         true);
+}
+
+// --- Invitation code --------------------------------------------------------------------
+
+void ProductDetailController::getInvitationCode() {
+    const Rect screen = Screen::main().bounds();
+    const double W = screen.width(), H = screen.height();
+    // Over what the page shows now, wherever the table has scrolled to.
+    const double top = tableView()->contentOffset().y;
+    // One dialog at a time: the one a cancel hid goes.
+    if (InvitationView) InvitationView->removeFromSuperview();
+    InvitationView = std::make_shared<View>(Rect{0, top, W, H});
+    InvitationView->setBackgroundColor(Color::black().withAlpha(0.4));
+
+    const double w = W - 80;
+    auto box = std::make_shared<View>(Rect{40, H / 2 - 110, w, 220});
+    box->setBackgroundColor(Color::white());
+    box->setCornerRadius(5);
+    InvitationView->addSubview(box);
+
+    auto title = std::make_shared<Label>(Rect{0, 10, w, 20});
+    title->setTextAlignment(TextAlignment::Center);
+    title->setText("邀请码");
+    box->addSubview(title);
+
+    InvitationTF = std::make_shared<TextField>(Rect{20, 50, w - 40, 40});
+    InvitationTF->setPlaceholder("请输入产品的抢购邀请码");
+    InvitationTF->setBorderColor(Color::orange());
+    InvitationTF->setBorderWidth(1);
+    InvitationTF->setKeyboardType(KeyboardType::NumbersAndPunctuation);
+    InvitationTF->setReturnKeyType(ReturnKeyType::Done);
+    InvitationTF->setDelegate(weakSelf<TextFieldDelegate>());
+    box->addSubview(InvitationTF);
+
+    box->addSubview(makeHint({20, 110, w - 40, 20}, "提示：本标的仅限对有邀请码的客户认投。"));
+    box->addSubview(makeHint({20, 130, w - 40, 20}, "邀请码可通过产品销售获取"));
+
+    auto confirm = Button::withType(ButtonType::Custom);
+    confirm->setFrame({20, 170, w / 2 - 30, 40});
+    confirm->setTitle("确认");
+    confirm->setTitleColor(Color::white());
+    confirm->setBackgroundColor(Color::orange());
+    confirm->setCornerRadius(5);
+    confirm->addTarget(sharedSelf<ProductDetailController>(),
+                       &ProductDetailController::InvitationDoneBtnClick, ControlEvent::TouchUpInside);
+    box->addSubview(confirm);
+
+    auto cancel = Button::withType(ButtonType::Custom);
+    cancel->setFrame({w / 2 + 10, 170, w / 2 - 30, 40});
+    cancel->setTitle("返回");
+    cancel->setTitleColor(Color::withWhite(0.56));
+    cancel->setBackgroundColor(Color::withWhite(0.88));
+    cancel->setCornerRadius(5);
+    cancel->addTarget(sharedSelf<ProductDetailController>(),
+                      &ProductDetailController::InvitationCancelBtnClick, ControlEvent::TouchUpInside);
+    box->addSubview(cancel);
+
+    view()->addSubview(InvitationView);
+}
+
+void ProductDetailController::InvitationDoneBtnClick() {
+    if (Tools::isBlankString(InvitationTF->text()))
+        return ProgressHUD::showErrorWithStatus("请输入正确的邀请码", HUDMaskType::Black);
+    checkInvitationCode();
+}
+
+void ProductDetailController::InvitationCancelBtnClick() {
+    InvitationView->setHidden(true);
+    // A check still on its way no longer counts: the user gave up on this purchase.
+    if (invitationCheck_.inFlight()) {
+        invitationCheck_.cancel();
+        ProgressHUD::dismiss();
+    }
+}
+
+ProductDetailController::~ProductDetailController() {
+    // The page goes while the server checks a code: its spinner goes with it.
+    if (invitationCheck_.inFlight()) {
+        if (const auto* showing = ProgressHUD::current();
+            showing && showing->kind == ProgressHUD::Kind::Spinner) {
+            ProgressHUD::dismiss();
+        }
+    }
+}
+
+void ProductDetailController::checkInvitationCode() {
+    // A second tap while the server checks would run the purchase twice.
+    if (invitationCheck_.inFlight()) return;
+    ServerPost post(kInvitationPath, Value{{"claimSn", claimInfo ? claimInfo->claimSn : ""},
+                                           {"invitationCode", InvitationTF->text()}});
+    post.sign = Sign::v1_0;                   // over the common fields only: the server checks it that way
+    post.toasts = RequestRoad::Toasts::none;  // this page says it, over its black mask
+    post.timeout = HttpRequest::kDefaultTimeout;
+    ProgressHUD::showWithStatus("请稍候");
+    ServerPost::send(
+        invitationCheck_, std::move(post),
+        [this, code = InvitationTF->text()](const Reply& reply) { didCheckInvitationCode(reply, code); });
+}
+
+void ProductDetailController::didCheckInvitationCode(const Reply& reply, const std::string& code) {
+    // The server's reason when it gives one (a refusal, or its codes 5 to 8), else busy.
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText(), HUDMaskType::Black);
+    ProgressHUD::dismiss();
+    // The code the server checked, whatever the field holds by now.
+    invitationCode = code;
+    InvitationView->setHidden(true);
+    CanDoInvitation = true;
+    donAction();
+}
+
+// --- Obstacle dialog --------------------------------------------------------------------
+
+void ProductDetailController::notBindBankAlert() {
+    tableView()->setScrollEnabled(false);
+    const Rect screen = Screen::main().bounds();
+    const double W = screen.width(), H = screen.height();
+    const auto delegate = Application::shared().delegate();
+    const std::shared_ptr<Window> window =
+        delegate && delegate->window() ? delegate->window() : view()->window();
+
+    if (backView) backView->removeFromSuperview();
+    // Over the navigation bar too, so it is laid over the whole window.
+    backView = std::make_shared<View>(Rect{0, 0, W, H});
+    backView->setBackgroundColor(Color::black().withAlpha(0.4));
+    const double w = W - 60;
+    auto box = std::make_shared<View>(Rect{30, (H - 64) / 2 - 85, w, 170});
+    box->setBackgroundColor(Color::white());
+    box->setCornerRadius(5);
+    backView->addSubview(box);
+
+    auto message = std::make_shared<Label>(Rect{20, 30, w - 40, 50});
+    message->setNumberOfLines(0);
+    message->setLineBreakMode(LineBreakMode::WordWrapping);
+    message->setTextAlignment(TextAlignment::Center);
+    box->addSubview(message);
+
+    auto close = Button::withType(ButtonType::Custom);
+    close->setFrame({w - 30, 5, 25, 25});
+    close->setTitle("×");
+    close->setTitleColor(Color::lightGray());
+    close->titleLabel()->setFont(Font::boldSystemFont(40));
+    close->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::backBtnClick,
+                     ControlEvent::TouchUpInside);
+    box->addSubview(close);
+
+    auto action = Button::withType(ButtonType::Custom);
+    action->setFrame({20, 100, w - 40, 50});
+    action->setBackgroundColor(kOrange);
+    action->setTitleColor(Color::white());
+    action->setCornerRadius(5);
+    if (isSetPwd) {
+        message->setText("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易");
+        action->setTitle("去绑卡");
+        action->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::goBtnClick1,
+                          ControlEvent::TouchUpInside);
+    } else {
+        message->setText("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码");
+        message->setFont(Font::systemFont(12));
+        action->setTitle("去设置");
+        action->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::goBtnClick2,
+                          ControlEvent::TouchUpInside);
+    }
+    box->addSubview(action);
+    if (window) window->addSubview(backView);
+}
+
+void ProductDetailController::backBtnClick() {
+    tableView()->setScrollEnabled(true);
+    if (backView) backView->removeFromSuperview();
+}
+
+void ProductDetailController::goBtnClick1() {
+    backBtnClick();
+    const ValueRef account(dicInfo);
+    const bool certified = account["isCert"].boolValue();
+    push(makeRealBindCardViewController(certified ? account["idNumber"].text() : std::string(),
+                                        certified ? account["name"].text() : std::string()),
+         true);
+}
+
+void ProductDetailController::goBtnClick2() {
+    backBtnClick();
+    push(makeSetTradViewController(), true);
+}

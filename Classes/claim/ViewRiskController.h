@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/claim/ClaimInfoPageController.h"
+#include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextView.h"
+
+// The second information page of a claim: the borrower's personal data (left out of sight for
+// a borrower that is a company, `userType` 1), the risk description, the review steps with
+// their dates and the attachment pictures. Loads once.
+class ViewRiskController : public ClaimInfoPageController {
+public:
+    static constexpr double kInitialRowHeight = 62;
+    static constexpr double kPersonalRow = 194;
+
+    ViewRiskController();
+
+    void viewDidLoad() override;
+    // Fills the personal-data labels from `personInfoDic`. A value the answer does not give
+    // leaves its label as it is (blank).
+    void updatePersonInfo();
+
+    std::string claimSn;
+
+    std::shared_ptr<platform::TextView> descriptionTX;
+    std::shared_ptr<platform::View> statusView;
+    std::shared_ptr<platform::View> attachView;
+    std::shared_ptr<platform::Label> nameLB, sexLB, ageLB, educationLB, companyNameLB, jobLB, jobTypeLB,
+        ifOwnHouseLB, ifMarriedLB, monthlyIncome, homeAddrLB, ifOwnCarLB;
+
+    double descriptionRow = kInitialRowHeight;
+    double statusRow = kInitialRowHeight;
+    double attachRow = kInitialRowHeight;
+    platform::Value personInfoDic = platform::Value::object();
+
+private:
+    void buildCells() override;
+    double rowHeight(int64_t section) const override;
+    void didReceiveRisk(const ApiResult& result);
+
+    // The page's requests: their answers never reach a page that has gone.
+    RequestScope requests_;
+};

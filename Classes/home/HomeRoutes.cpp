@@ -1,0 +1,7 @@
+#include "Classes/home/HomeRoutes.h"
+
+#include "Classes/home/HomeListController.h"
+
+std::shared_ptr<platform::ViewController> makeHomeListController() {
+    return std::make_shared<HomeListController>();
+}

@@ -1,0 +1,47 @@
+#include "Classes/lock/GestureViewController.h"
+
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/Tools.h"
+#include "Classes/lock/GestureLockExits.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/Session.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
+
+void GestureViewController::viewDidLoad() {
+    GestureLockScreen::viewDidLoad();
+    count = 5;
+    const std::string mobile = Session::mobile();
+    lockView->phoneLB()->setText(Tools::formatPhoneNum(mobile));
+    lockView->phoneLB()->setHidden(false);
+    lockView->faceView()->setHidden(false);
+    lockView->titleLB()->setText("");
+    lockView->traceView()->setHidden(true);
+    lockView->forgetBtn()->setHidden(false);
+    lockView->otherLoginBtn()->setHidden(false);
+}
+
+void GestureViewController::LockViewDidClick(LockView&, const std::string& pwd) {
+    if (GestureStore::matchesCurrentPattern(pwd)) {
+        // Presented on return, the screen goes; as the window's root it stays until the
+        // application delegate chooses the root on "firstLaunch".
+        dismissViewController(false);
+        platform::NotificationCenter::defaultCenter().post(AppNotification::firstLaunch);
+        return;
+    }
+    if (pwd.empty()) return;
+    if (count-- == 1) return GestureLockExits::DoneBtnClick();
+    showRefusal("验证失败，还可以尝试" + std::to_string(count) + "次");
+}
+
+void GestureViewController::LockViewResetDidClick(LockView&) {
+    GestureLockExits::LockViewResetDidClick(weakSelf<TipsViewDelegate>());
+}
+
+void GestureViewController::LockViewLoginDidClick(LockView&) {
+    GestureLockExits::LockViewLoginDidClick();
+}
+
+void GestureViewController::DoneBtnClick(TipsView&) {
+    GestureLockExits::DoneBtnClick();
+}

@@ -1,0 +1,34 @@
+#include "Classes/lock/LockPointButton.h"
+
+#include <algorithm>
+
+using platform::Color;
+
+LockPointButton::LockPointButton(const platform::Rect& frame) : Button(frame) {
+    setCornerRadius(std::min(frame.size.width, frame.size.height) / 2);
+    setClipsToBounds(true);
+    applyLook();
+}
+
+Color LockPointButton::strokeColor() {
+    return Color::rgb255(122, 203, 241);
+}
+
+void LockPointButton::stateDidChange() {
+    Button::stateDidChange();
+    applyLook();
+}
+
+void LockPointButton::applyLook() {
+    // The small preview points are filled solid; the big ones keep a see-through centre.
+    const bool small = bounds().size.width < 20;
+    if (isSelected()) {
+        setBorderColor(strokeColor());
+        setBorderWidth(small ? 0 : 2);
+        setBackgroundColor(small ? strokeColor() : strokeColor().withAlpha(0.35));
+    } else {
+        setBorderColor(Color::white().withAlpha(0.8));
+        setBorderWidth(1);
+        setBackgroundColor(Color::clear());
+    }
+}

@@ -1,0 +1,63 @@
+#include "Classes/lock/SetGestureController.h"
+
+#include <chrono>
+
+#include "Classes/common/AppNotifications.h"
+#include "Classes/lock/GestureSettingsOrigin.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+
+void SetGestureController::viewDidLoad() {
+    GestureLockScreen::viewDidLoad();
+    setTitleForNavigation("设置手势密码")->setTextColor(platform::Color::black());
+    if (auto navigation = navigationController()) {
+        navigation->navigationBar().setBackgroundImage(platform::Image::named(""));
+        navigation->navigationBar().setTintColor(platform::Color::red());
+    }
+    lockView->forgetBtn()->setHidden(true);
+}
+
+void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
+    if (pwd == "-1") {  // the redraw button
+        firstPwd.clear();
+        return;
+    }
+    if (pwd.empty()) return;
+    if (pwd.size() < kMinimumPoints) return showRefusal("至少连续四个点，请重新输入");
+    if (firstPwd.empty()) {
+        firstPwd = pwd;
+        lockView->titleLB()->setText("再次绘制解锁图案");
+        lockView->titleLB()->setTextColor(platform::Color::white());
+        return;
+    }
+    if (pwd == firstPwd) {
+        if (!GestureStore::setCurrentPattern(pwd)) {
+            // Nothing was stored: the user draws again from the start.
+            firstPwd.clear();
+            return showRefusal("设置失败，请重新绘制");
+        }
+        platform::ProgressHUD::showSuccessWithStatus("设置成功");
+        platform::NotificationCenter::defaultCenter().post(AppNotification::setGesture);
+        popTimer_ = platform::RunLoop::main().postAfter(std::chrono::milliseconds(500),
+                                                        [self = weakSelf<SetGestureController>()] {
+                                                            if (auto screen = self.lock()) screen->pop();
+                                                        });
+        return;
+    }
+    lockView->resetBtn()->setHidden(false);
+    showRefusal("与上一次不一致，请重新绘制");
+}
+
+void SetGestureController::pop() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (std::dynamic_pointer_cast<GestureSettingsOrigin>(screen)) {
+            navigation->popToViewController(*screen, true);
+            return;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/lock/GestureLockScreen.h"
+
+// Draw a new pattern twice. Once both drawings agree, the pattern is stored, "setGesture" is
+// posted (the account centre then switches the lock on) and the screen pops back to the
+// account centre half a second later.
+class SetGestureController : public GestureLockScreen {
+public:
+    static constexpr size_t kMinimumPoints = 4;
+
+    void viewDidLoad() override;
+
+    // LockViewDelegate
+    void LockViewDidClick(LockView& view, const std::string& pwd) override;
+
+    // Back to the first account centre on the navigation stack.
+    void pop();
+
+    // The first drawing of at least four points, until the redraw button clears it.
+    std::string firstPwd;
+
+private:
+    platform::ScopedTimer popTimer_;
+};

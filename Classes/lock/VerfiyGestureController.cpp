@@ -1,0 +1,55 @@
+#include "Classes/lock/VerfiyGestureController.h"
+
+#include "Classes/lock/GestureLockExits.h"
+#include "Classes/lock/SetGestureController.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/NavigationController.h"
+
+void VerfiyGestureController::viewDidLoad() {
+    GestureLockScreen::viewDidLoad();
+    setTitleForNavigation("验证手势密码")->setTextColor(platform::Color::black());
+    platform::Application::shared().setStatusBarStyle(platform::StatusBarStyle::Default);
+    lockView->titleLB()->setText("绘制原手势密码");
+    lockView->forgetBtn()->setHidden(false);
+    lockView->otherLoginBtn()->setHidden(false);
+    if (auto navigation = navigationController()) {
+        navigation->navigationBar().setBackgroundImage(platform::Image::named(""));
+        navigation->navigationBar().setTintColor(platform::Color::rgb255(0, 144, 219));
+    }
+}
+
+platform::StatusBarStyle VerfiyGestureController::preferredStatusBarStyle() const {
+    return platform::StatusBarStyle::Default;
+}
+
+void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
+    if (GestureStore::matchesCurrentPattern(pwd)) {
+        if (type == 0) {
+            if (vBlock) vBlock(true);
+            platform::UserDefaults::standard().setBool(false, SessionKey::setGesture);
+            GestureStore::clearGesturePwd();
+            if (auto navigation = navigationController()) navigation->popViewController(true);
+        } else if (type == 1) {
+            if (auto navigation = navigationController()) {
+                navigation->pushViewController(std::make_shared<SetGestureController>(), true);
+            }
+        }
+        return;
+    }
+    if (!pwd.empty()) showRefusal("密码不正确请重新输入");
+}
+
+void VerfiyGestureController::LockViewResetDidClick(LockView&) {
+    GestureLockExits::LockViewResetDidClick(weakSelf<TipsViewDelegate>());
+}
+
+void VerfiyGestureController::LockViewLoginDidClick(LockView&) {
+    GestureLockExits::LockViewLoginDidClick();
+}
+
+void VerfiyGestureController::DoneBtnClick(TipsView&) {
+    GestureLockExits::DoneBtnClick();
+}

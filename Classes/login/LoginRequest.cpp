@@ -1,0 +1,42 @@
+#include "Classes/login/LoginRequest.h"
+
+#include "Classes/login/SessionAnswers.h"
+#include "Classes/login/SessionChecks.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
+#include "Classes/session/Session.h"
+
+using platform::ProgressHUD;
+using platform::ValueRef;
+
+LoginRequest::~LoginRequest() {
+    if (login_.inFlight()) SessionAnswer::dismissOrphanSpinner();
+}
+
+void LoginRequest::send(const std::string& mobile, const std::string& password,
+                        std::function<void()> loggedIn) {
+    if (login_.inFlight()) return;
+    if (const std::string problem = SessionCheck::loginProblem(mobile, password); !problem.empty()) {
+        return SessionAnswer::showError(problem, mask_);
+    }
+    ProgressHUD::showWithStatus("登录中", mask_);
+    login_.start(
+        [&](auto done) { APISDK::loginWithMobile(mobile, password, done); },
+        [this, loggedIn = std::move(loggedIn)](const ApiResult& result) { didLogin(result, loggedIn); });
+}
+
+void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>& loggedIn) {
+    if (result.failed()) return;  // the road has shown its toast
+    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    const ValueRef answer = result.dictionary();
+    // An answer that cannot be read as a login is a refusal, never a login, and says so.
+    if (!answer["msg"].isDictionary() || !ResponseEnvelope::succeeded(answer)) {
+        const ValueRef msg = answer["msg"];
+        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
+                                                                  : std::string(NetConnection::kSystemBusy));
+    }
+    ProgressHUD::dismiss();
+    Session::storeLoginAnswer(answer);
+    loggedIn();
+}

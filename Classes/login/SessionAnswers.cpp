@@ -1,0 +1,42 @@
+#include "Classes/login/SessionAnswers.h"
+
+#include "Classes/net/NetConnection.h"
+#include "Classes/net/ResponseEnvelope.h"
+
+using platform::HUDMaskType;
+using platform::ProgressHUD;
+
+namespace SessionAnswer {
+
+void showError(const std::string& text, HUDMaskType mask) {
+    ProgressHUD::showErrorWithStatus(text, mask);
+}
+
+bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& unreadable) {
+    // The road has said what there was to say (its toast, or nothing for a lost session).
+    if (result.failed()) return false;
+    if (result.isError()) {
+        showError(result.error().errorInfo, mask);
+        return false;
+    }
+    if (!ResponseEnvelope::succeeded(result.dictionary())) {
+        // The server's own reason when it gives one.
+        const platform::ValueRef msg = result.dictionary()["msg"];
+        showError(platform::isTrueString(msg) ? msg.text() : unreadable, mask);
+        return false;
+    }
+    return true;
+}
+
+bool isAccepted(const ApiResult& result, HUDMaskType mask) {
+    return isAccepted(result, mask, std::string(NetConnection::kSystemBusy));
+}
+
+void dismissOrphanSpinner() {
+    if (const auto* showing = ProgressHUD::current();
+        showing && showing->kind == ProgressHUD::Kind::Spinner) {
+        ProgressHUD::dismiss();
+    }
+}
+
+}  // namespace SessionAnswer

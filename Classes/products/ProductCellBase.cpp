@@ -1,0 +1,241 @@
+#include "Classes/products/ProductCellBase.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Classes/common/AmountRing.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Decimal.h"
+#include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/Image.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Utf16.h"
+
+using namespace platform;
+
+namespace {
+
+// The interface file's texts and looks.
+const char* const kLogoPlaceholder = "jingjingkeLogo";
+const char* const kStampImage = "yimane";  // the stamp the interface file shows
+const Color kRateColor = Color::rgb255(255, 102, 0);
+const Color kCaptionColor = Color::rgb255(153, 153, 153);
+const Color kTextColor = Color::rgb255(51, 51, 51);
+constexpr double kTitleWidth = 240;
+constexpr double kInvestWayFontSize = 12;
+const Rect kLogoFrame{73, 18, 60, 22};
+
+std::shared_ptr<Label> makeLabel(const Rect& frame, const Font& font, const Color& color) {
+    auto label = std::make_shared<Label>(frame);
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+std::shared_ptr<ImageView> makeImage(const Rect& frame, const std::string& name) {
+    auto image = std::make_shared<ImageView>(frame);
+    image->setImage(Image::named(name));
+    return image;
+}
+
+}  // namespace
+
+ProductCellBase::ProductCellBase()
+    : TableViewCell(TableViewCellStyle::Default, std::string(kReuseIdentifier)) {
+    buildInterface();
+}
+
+void ProductCellBase::buildInterface() {
+    setSelectionStyle(TableViewCellSelectionStyle::None);
+    auto& content = *contentView();
+    assetSource = makeLabel({15, 18, 56, 22}, Font::systemFont(12), kCaptionColor);
+    assetSource->setText("资产来源");
+    assetSourceLogoImgV = makeImage(kLogoFrame, kLogoPlaceholder);
+    danbaoLogoView = makeImage({150, 18, 50, 22}, "danbao");
+    newerJuan = makeImage({205, 18, 52, 22}, "zhaocj");
+    newerJuan->setContentMode(ContentMode::ScaleAspectFit);
+    titleLB = makeLabel({15, 44, kTitleWidth, 22}, Font::boldSystemFont(16), kTextColor);
+    claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), kCaptionColor);
+    yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), kRateColor);
+    expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), kTextColor);
+    investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), kCaptionColor);
+    awardImageV = makeImage({}, "productCell_award");
+    barView = std::make_shared<View>();
+    barView->setBackgroundColor(Color::clear());
+    completImage = makeImage({}, kStampImage);
+    completImage->setContentMode(ContentMode::Center);
+    daojishiImage = makeImage({}, "daojishi");
+    fabuLb = makeLabel({}, Font::systemFont(12), kCaptionColor);
+    fabuLb->setText("距离开售");
+    timeLB = makeLabel({}, Font::boldSystemFont(18), kRateColor);
+    timeLB->setTextAlignment(TextAlignment::Center);
+    for (const auto& view : std::vector<std::shared_ptr<View>>{
+             assetSource, assetSourceLogoImgV, danbaoLogoView, newerJuan, titleLB, claimSn, yieldRateLB,
+             expiresLB, investWay, awardImageV, barView, completImage, daojishiImage, fabuLb, timeLB}) {
+        content.addSubview(view);
+    }
+    placeRightSide(Screen::main().bounds().size.width);
+    resetFill();
+}
+
+void ProductCellBase::layoutSubviews() {
+    TableViewCell::layoutSubviews();
+    placeRightSide(contentView()->bounds().size.width);
+}
+
+void ProductCellBase::placeRightSide(double W) {
+    // The right-hand side keeps to the right edge whatever the screen's width. A row is filled
+    // before it is first laid out, so this runs when the cell is made too.
+    awardImageV->setFrame({W - 150, 14, 24, 24});
+    barView->setFrame({W - 105, 35, 85, 85});
+    completImage->setFrame({W - 105, 35, 85, 85});
+    daojishiImage->setFrame({W - 110, 50, 18, 18});
+    fabuLb->setFrame({W - 88, 50, 80, 18});
+    timeLB->setFrame({W - 110, 74, 100, 24});
+}
+
+void ProductCellBase::resetFill(bool hideAward) {
+    for (const auto& weak : filledViews_) {
+        if (auto view = weak.lock()) view->removeFromSuperview();
+    }
+    filledViews_.clear();
+    timerExample11.reset();  // its ticking ends with it
+
+    titleLB->setText("");
+    titleLB->setFrame({15, 44, kTitleWidth, 22});
+    claimSn->setText("");
+    yieldRateLB->setText("");
+    expiresLB->setText("");
+    investWay->setText("");
+    investWay->setFont(Font::systemFont(kInvestWayFontSize));
+    investWay->setHidden(true);
+    newerJuan->setHidden(true);
+    assetSource->setHidden(false);
+    assetSourceLogoImgV->setImage(Image::named(kLogoPlaceholder));
+    assetSourceLogoImgV->setFrame(kLogoFrame);
+    assetSourceLogoImgV->setHidden(false);
+    danbaoLogoView->setImage(Image::named("danbao"));
+    danbaoLogoView->setFrame({150, 18, 50, 22});
+    danbaoLogoView->setHidden(true);
+    completImage->setImage(Image::named(kStampImage));
+    timeLB->setText("");
+
+    daojishiImage->setHidden(true);
+    completImage->setHidden(true);
+    fabuLb->setHidden(true);
+    timeLB->setHidden(true);
+    awardImageV->setHidden(hideAward);
+    isFuater = false;
+}
+
+int64_t ProductCellBase::checkStart(const ProductCellRecord& record) {
+    if (record.isValidX == "0") awardImageV->setHidden(true);
+    if (record.effectiveTime <= record.sysDate) return 0;
+    isFuater = true;
+    return record.effectiveTime / 1000 + record.timeCha - Clock::nowSeconds();
+}
+
+void ProductCellBase::showStatusByClaimStatus(const ProductCellRecord& record, int64_t countDown) {
+    static const char* const kStamps[] = {nullptr, "haikuanzhong", "yihaikuan", "yimane", "yiliubiao"};
+    const int32_t status = record.claimStatus;
+    if (status != 0) {
+        if (status >= 1 && status <= 4) completImage->setImage(Image::named(kStamps[status]));
+        completImage->setHidden(false);
+        return;
+    }
+    if (isFuater) return startCountDown(countDown);
+    showRing(record.percent);
+}
+
+void ProductCellBase::showStatusByResidue(const ProductCellRecord& record, int64_t countDown) {
+    if (record.residueValue == 0) {
+        completImage->setHidden(false);
+        return;
+    }
+    if (isFuater) return startCountDown(countDown);
+    showRing(record.percent);
+}
+
+void ProductCellBase::showRing(const std::optional<int32_t>& percent) {
+    const Rect bounds = barView->bounds();
+    auto ring = std::make_shared<AmountRing>(Rect{0, 0, bounds.size.width, bounds.size.height});
+    ring->setBackgroundColor(Color::clear());
+    ring->setType(0);
+    ring->setPercent(percent.value_or(0), Value(percent ? std::to_string(*percent) + "%" : ""), true);
+    addFilledView(barView, ring);
+}
+
+void ProductCellBase::startCountDown(int64_t seconds) {
+    daojishiImage->setHidden(false);
+    timeLB->setHidden(false);
+    fabuLb->setHidden(false);
+    timerExample11 = std::make_shared<CountDownLabel>(timeLB);
+    timerExample11->setDelegate(weakSelf<CountDownLabelDelegate>());
+    timerExample11->setCountDownTime(double(seconds));
+    timerExample11->start();
+    if (!window()) timerExample11->stop();  // ticks once the row shows
+}
+
+void ProductCellBase::loadLogo(const std::string& url) {
+    assetSourceLogoImgV->setHidden(false);
+    assetSourceLogoImgV->setImageUrl(url, Image::named(kLogoPlaceholder));
+}
+
+void ProductCellBase::addFilledView(const std::shared_ptr<View>& parent, std::shared_ptr<View> view) {
+    filledViews_.push_back(view);
+    parent->addSubview(std::move(view));
+}
+
+void ProductCellBase::narrowTitleOnSmallScreen() {
+    if (!isSmallScreen()) return;
+    Rect frame = titleLB->frame();
+    frame.size.width = 0.6 * bounds().size.width;
+    titleLB->setFrame(frame);
+}
+
+bool ProductCellBase::isSmallScreen() {
+    return Screen::main().bounds().size.width == 320;
+}
+
+std::optional<std::string> ProductCellBase::textForCountDownLabel(CountDownLabel& label, double remaining) {
+    if (&label != timerExample11.get()) return std::nullopt;
+    return countDownText(remaining);
+}
+
+void ProductCellBase::prepareForReuse() {
+    TableViewCell::prepareForReuse();
+    timerExample11.reset();
+}
+
+void ProductCellBase::didMoveToWindow() {
+    TableViewCell::didMoveToWindow();
+    if (!timerExample11) return;
+    if (window()) {
+        timerExample11->start();
+    } else {
+        timerExample11->stop();
+    }
+}
+
+std::string ProductCellBase::rateText(const std::optional<std::string>& rate) {
+    if (!rate) return "";
+    if (utf16Length(*rate) < 4) return *rate;
+    if (const auto exact = Decimal::parse(*rate)) return exact->formatted(2);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", ValueRef(Value(*rate)).doubleValue());
+    return text;
+}
+
+std::string ProductCellBase::termText(const std::optional<std::string>& term, int64_t unit,
+                                      std::string_view dayWord) {
+    if (!term) return "";
+    return *term + (unit == 0 ? std::string("个月") : std::string(dayWord));
+}
+
+std::string ProductCellBase::countDownText(double remaining) {
+    const auto whole = static_cast<int64_t>(remaining > 0 ? std::trunc(remaining) : 0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(whole / 3600),
+                  static_cast<long long>((whole / 60) % 60), static_cast<long long>(whole % 60));
+    return text;
+}

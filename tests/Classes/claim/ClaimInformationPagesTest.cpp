@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "Classes/claim/ClaimImageBrowser.h"
+#include "Classes/claim/ClaimIntrdouceController.h"
+#include "Classes/claim/InvestorViewController.h"
+#include "Classes/claim/ViewBackGroundController.h"
+#include "Classes/claim/ViewRiskController.h"
+#include "DetailTestSupport.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+using namespace detailtest;
+
+namespace {
+
+constexpr const char* kBackground = "claim/viewClaimBackground.htm";
+constexpr const char* kRisk = "claim/viewRisk.htm";
+constexpr const char* kBidLogs = "claim/bidLogs.htm";
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+
+// Milliseconds of the test's start (2026-12-01 10:00 China Standard Time) moved by days.
+int64_t daysFromNow(int64_t days) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               platform::testing::PlatformTestScope::startTime().time_since_epoch())
+               .count() +
+           days * kDayMs;
+}
+
+std::string answer(Value fields) {
+    fields["success"] = 1;
+    return fields.dump();
+}
+
+Value attachments(int count) {
+    Value list = Value::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back({{"url", "https://img.test/a" + std::to_string(i) + ".png"}});
+    return list;
+}
+
+// The pager on its own stack, showing the page of the tab.
+template <class Page>
+std::shared_ptr<Page> openPage(DetailFixture& f, const char* tab) {
+    auto pager = Storyboard::named("Main")->instantiate<ClaimIntrdouceController>("ClaimIntrdouceController");
+    pager->claimSn = "JJ20261201003";
+    f.app = std::make_unique<platform::testing::ScreenDriver>(
+        f.scope, std::make_shared<MainNavigationController>(pager));
+    f.app->runUntilIdle();
+    f.app->tap(tab);
+    f.app->runUntilIdle();
+    for (const auto& child : pager->childViewControllers()) {
+        if (auto page = std::dynamic_pointer_cast<Page>(child)) return page;
+    }
+    return nullptr;
+}
+
+double rowHeight(TableViewController& page, int64_t section) {
+    return page.heightForRowAtIndexPath(*page.tableView(), IndexPath{section, 0}).value_or(-1);
+}
+
+}  // namespace
+
+TEST(ClaimInformationPagesTest, PagerMakesEachPageOnceWhenItsTabIsFirstChosen) {
+    DetailFixture f;
+    f.scope.http().respond(kBackground, Answer::ok(answer({})));
+    f.scope.http().respond(kRisk, Answer::ok(answer({})));
+    f.scope.http().respond(kBidLogs, Answer::ok(answer({{"data", Value::array()}})));
+    auto pager = Storyboard::named("Main")->instantiate<ClaimIntrdouceController>("ClaimIntrdouceController");
+    pager->claimSn = "JJ20261201003";
+    f.app = std::make_unique<platform::testing::ScreenDriver>(
+        f.scope, std::make_shared<MainNavigationController>(pager));
+    f.app->runUntilIdle();
+
+    EXPECT_TRUE(f.app->shows("项目介绍"));
+    ASSERT_NE(pager->viewVC, nullptr);
+    EXPECT_EQ(pager->riskVC, nullptr);
+    EXPECT_EQ(pager->investorVC, nullptr);
+    EXPECT_TRUE(pager->btn1->isSelected());
+    const auto background = f.scope.http().requestsTo(kBackground);
+    ASSERT_EQ(background.size(), 1u);
+    EXPECT_EQ(background[0].field("claimSn"), "JJ20261201003");
+
+    ASSERT_TRUE(f.app->tap("投资记录"));
+    f.app->runUntilIdle();
+    ASSERT_NE(pager->investorVC, nullptr);
+    EXPECT_EQ(pager->investorVC->claimSn, "JJ20261201003");
+    EXPECT_EQ(pager->riskVC, nullptr);
+    EXPECT_TRUE(pager->btn3->isSelected());
+    EXPECT_FALSE(pager->btn1->isSelected());
+    EXPECT_EQ(pager->scrollView->contentOffset().x, 2 * 375);
+    EXPECT_EQ(pager->sliderLB->frame().x(), 2 * 125);
+
+    // Swiped back one page: the risk page is made then.
+    f.app->drag({60, 300}, {330, 300}, 8);
+    f.app->runUntilIdle();
+    ASSERT_NE(pager->riskVC, nullptr);
+    EXPECT_TRUE(pager->btn2->isSelected());
+    EXPECT_EQ(pager->riskVC->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
+
+    for (const char* tab : {"项目背景", "风控审核", "投资记录", "项目背景"}) f.app->tap(tab);
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.scope.http().requestsTo(kBackground).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(kRisk).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(kBidLogs).size(), 1u);
+    EXPECT_EQ(pager->childViewControllers().size(), 3u);
+}
+
+TEST(ClaimInformationPagesTest, BackgroundWithAFullAnswer) {
+    DetailFixture f;
+    f.scope.http().respond(kBackground, Answer::ok(answer({{"issueTime", daysFromNow(-5)},
+                                                           {"actualBidEndTime", daysFromNow(-2)},
+                                                           {"maturityTime", daysFromNow(88)},
+                                                           {"purpose", "补充门店备货的流动资金"},
+                                                           {"others", "担保机构对本息提供连带责任保证"},
+                                                           {"attachments", attachments(2)}})));
+    auto page = openPage<ViewBackGroundController>(f, "项目背景");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->startDateLB->text(), "2026-11-26");
+    EXPECT_EQ(page->enddateLB->text(), "2026-11-29");
+    EXPECT_EQ(page->returnMoneyDateLB->text(), "2027-02-27");
+    EXPECT_FALSE(page->progressImageV->isHidden());
+    EXPECT_EQ(page->progressImageV->image().name(), "zhouqi_3") << "bidding has ended, repayment is to come";
+    EXPECT_EQ(page->purposeTX->text(), "补充门店备货的流动资金");
+    EXPECT_EQ(page->huankuanBaozheng->text(), "担保机构对本息提供连带责任保证");
+    EXPECT_EQ(rowHeight(*page, 0), 162);
+    EXPECT_GT(rowHeight(*page, 1), 82);
+    EXPECT_LE(rowHeight(*page, 1), 82 + 1000);
+    EXPECT_EQ(rowHeight(*page, 3), 482);
+    EXPECT_EQ(rowHeight(*page, 4), 184);
+    ASSERT_EQ(page->imageViews.size(), 2u);
+    EXPECT_EQ(page->imageViews[1]->imageUrl(), "https://img.test/a1.png");
+    EXPECT_EQ(page->imageViews[1]->frame(), (Rect{40, 250, 375 - 80, 200}));
+
+    page->tableView()->scrollToRowAtIndexPath(IndexPath{3, 0}, TableViewScrollPosition::Bottom, false);
+    f.app->runUntilIdle();
+    ASSERT_TRUE(f.app->tap(*page->imageViews[1]));
+    const auto browser = f.app->findFirst<ClaimImageBrowser>();
+    ASSERT_NE(browser, nullptr) << "a tapped attachment shows full screen";
+    EXPECT_EQ(browser->currentIndex(), 1u);
+    EXPECT_EQ(browser->pictures().size(), 2u);
+    f.app->tap(*browser);
+    EXPECT_EQ(f.app->findFirst<ClaimImageBrowser>(), nullptr);
+}
+
+TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
+    struct Case {
+        Value fields;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {{{"issueTime", daysFromNow(-30)},
+          {"actualBidEndTime", daysFromNow(-27)},
+          {"maturityTime", daysFromNow(-1)}},
+         "zhouqi_4"},
+        {{{"issueTime", daysFromNow(-1)},
+          {"actualBidEndTime", daysFromNow(2)},
+          {"maturityTime", daysFromNow(60)}},
+         "zhouqi_2"},
+        {{{"issueTime", daysFromNow(1)}}, "zhouqi_1"},
+        {Value::object(), "zhouqi_1"},  // no dates: no stage reached, rather than "repaid"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.dump());
+        DetailFixture f;
+        f.scope.http().respond(kBackground, Answer::ok(answer(c.fields)));
+        auto page = openPage<ViewBackGroundController>(f, "项目背景");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->progressImageV->image().name(), c.picture);
+        if (c.fields.empty()) {
+            EXPECT_EQ(page->startDateLB->text(), "") << "no 1970 date for a date not given";
+            EXPECT_EQ(page->returnMoneyDateLB->text(), "");
+            EXPECT_EQ(page->purposeTX->text(), "");
+            EXPECT_EQ(rowHeight(*page, 3), 82);
+            EXPECT_TRUE(page->imageViews.empty());
+        }
+    }
+
+    DetailFixture f;
+    f.scope.http().respond(kBackground, Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
+    auto page = openPage<ViewBackGroundController>(f, "项目背景");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->progressImageV->isHidden());
+    for (int64_t section = 0; section < 4; ++section) EXPECT_EQ(rowHeight(*page, section), 82);
+    EXPECT_EQ(f.app->hud(), nullptr);
+}
+
+TEST(ClaimInformationPagesTest, RiskWithAFullAnswer) {
+    DetailFixture f;
+    Value items = Value::array();
+    for (int i = 0; i < 4; ++i)
+        items.push_back({{"reviewItem", "审核" + std::to_string(i)}, {"reviewTime", daysFromNow(i - 10)}});
+    f.scope.http().respond(kRisk, Answer::ok(answer({{"userType", 0},
+                                                     {"siteUserPersonal",
+                                                      {{"name", "周**"},
+                                                       {"sex", true},
+                                                       {"age", 38},
+                                                       {"education", 4},
+                                                       {"companyName", "某零售有限公司"},
+                                                       {"job", "企业负责人"},
+                                                       {"ifOwnHouse", true},
+                                                       {"ifMarried", false},
+                                                       {"monthlyIncome", 4},
+                                                       {"residentAddr", "浙江省杭州市"},
+                                                       {"ifOwnCar", false}}},
+                                                     {"description", "借款人经营稳定"},
+                                                     {"riskItems", items},
+                                                     {"attachments", attachments(3)}})));
+    auto page = openPage<ViewRiskController>(f, "风控审核");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nameLB->text(), "周**");
+    EXPECT_EQ(page->sexLB->text(), "男");
+    EXPECT_EQ(page->ageLB->text(), "38");
+    EXPECT_EQ(page->educationLB->text(), "大学");
+    EXPECT_EQ(page->companyNameLB->text(), "某零售有限公司");
+    EXPECT_EQ(page->jobLB->text(), "企业负责人");
+    EXPECT_EQ(page->jobTypeLB->text(), "企业负责人");
+    EXPECT_EQ(page->ifOwnHouseLB->text(), "有");
+    EXPECT_EQ(page->ifMarriedLB->text(), "未婚");
+    EXPECT_EQ(page->monthlyIncome->text(), "15000-25000");
+    EXPECT_EQ(page->homeAddrLB->text(), "浙江省杭州市");
+    EXPECT_EQ(page->ifOwnCarLB->text(), "无");
+    EXPECT_EQ(page->descriptionTX->text(), "借款人经营稳定");
+    EXPECT_EQ(rowHeight(*page, 0), 194);
+    EXPECT_EQ(rowHeight(*page, 2), 4 * 50 + 62);
+    EXPECT_EQ(rowHeight(*page, 3), 662);
+    ASSERT_EQ(page->statusView->subviews().size(), 4u);
+    EXPECT_EQ(page->statusView->subviews()[2]->frame(), (Rect{30, 142, 375 - 30, 50}));
+    EXPECT_TRUE(f.app->shows("审核0"));
+    EXPECT_TRUE(f.app->shows("2026-11-21"));
+    EXPECT_EQ(page->attachView->subviews().size(), 3u);
+    EXPECT_EQ(page->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
+}
+
+TEST(ClaimInformationPagesTest, RiskWithASparseAnswerShowsBlanksNotGuesses) {
+    DetailFixture f;
+    Value items = Value::array();
+    items.push_back({{"reviewItem", "身份信息核验"}});
+    f.scope.http().respond(kRisk, Answer::ok(answer({{"userType", 1},
+                                                     {"siteUserPersonal",
+                                                      {{"name", "李**"},
+                                                       {"sex", nullptr},
+                                                       {"education", 9},
+                                                       {"monthlyIncome", 7},
+                                                       {"ifMarried", true}}},
+                                                     {"riskItems", items}})));
+    auto page = openPage<ViewRiskController>(f, "风控审核");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nameLB->text(), "李**");
+    EXPECT_EQ(page->ifMarriedLB->text(), "已婚");
+    for (const auto& label : {page->sexLB, page->ageLB, page->educationLB, page->companyNameLB, page->jobLB,
+                              page->ifOwnHouseLB, page->monthlyIncome, page->homeAddrLB, page->ifOwnCarLB}) {
+        EXPECT_EQ(label->text(), "") << "a value not given stays blank";
+    }
+    EXPECT_EQ(rowHeight(*page, 2), 50 + 62);
+    EXPECT_EQ(rowHeight(*page, 3), 62);
+    EXPECT_TRUE(f.app->shows("身份信息核验"));
+    EXPECT_FALSE(f.app->shows("1970-01-01"));
+    // A company borrower: the personal data moves out of sight under a cover.
+    EXPECT_EQ(page->view()->frame(), (Rect{375, -204, 375, 667 + 90}));
+}

@@ -1,0 +1,445 @@
+#include "Classes/claim/ProductDetailController.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/claim/ClaimIntrdouceController.h"
+#include "Classes/claim/ProductDetailFormat.h"
+#include "Classes/common/Tools.h"
+#include "Classes/promo/WapActiveViewController.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "DetailTestSupport.h"
+#include "Platform/UIKit/NavigationItem.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+using namespace detailtest;
+
+namespace {
+
+const Label* titleLine(ProductDetailController& page, size_t index) {
+    const auto view = page.navigationItem().titleView();
+    if (!view || view->subviews().size() <= index) return nullptr;
+    return dynamic_cast<const Label*>(view->subviews()[index].get());
+}
+
+std::vector<HttpRequest> incomeRequests(DetailFixture& f) {
+    return f.scope.http().requestsTo(kIncomePath);
+}
+
+}  // namespace
+
+TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.answerAccount(verifiedAccount());
+    f.open();
+    ProductDetailController& page = *f.page;
+
+    const auto detailRequests = f.scope.http().requestsTo(kDetailPath);
+    ASSERT_EQ(detailRequests.size(), 1u);
+    EXPECT_EQ(detailRequests[0].field("id"), "1003");
+    EXPECT_EQ(detailRequests[0].field("version"), "1.1");
+    EXPECT_EQ(f.scope.http().requestsTo(kAccountPath).size(), 1u);
+
+    EXPECT_EQ(page.yieldRateLB->text(), "12%");
+    EXPECT_EQ(page.expires->text(), "6");
+    EXPECT_EQ(page.expireUnit->text(), "个月");
+    EXPECT_EQ(page.jiekuanAmountLB->text(), "3,000,000.00");
+    EXPECT_EQ(page.investorNum->text(), "871");
+    EXPECT_EQ(page.calcInterestMethod->text(), Tools::getCalcInterestMethod(1));
+    EXPECT_EQ(page.guaranteeMethod->text(), Tools::getGuaranteeMethod(2));
+    EXPECT_EQ(page.repaymentMethod->text(), "按月付息，到期还本");
+    EXPECT_EQ(page.touziTX->placeholder(), "100.00 起投");
+    EXPECT_EQ(page.onlyOneLB->text(), " ");
+    EXPECT_TRUE(f.app->shows("34%")) << "the sold share in the ring";
+    EXPECT_TRUE(f.app->shows("剩余可投  50,000.00"));
+    EXPECT_TRUE(f.app->shows("递增金额  100.00"));
+    EXPECT_TRUE(f.app->shows("预计收益：0 元"));
+    EXPECT_EQ(page.dicInfo, verifiedAccount());
+    EXPECT_TRUE(page.CanDoInvitation);
+    EXPECT_EQ(page.tableView()->numberOfRowsInSection(ProductDetailController::kInformation), 2)
+        << "a claim guaranteed by a guarantor shows the guarantee row";
+
+    ASSERT_NE(titleLine(page, 0), nullptr) << "the title view comes 0.4 s after the claim";
+    EXPECT_EQ(titleLine(page, 0)->text(), "聚财鲸·6个月");
+    EXPECT_LE(titleLine(page, 0)->sizeThatFits({}).width, titleLine(page, 0)->frame().width())
+        << "the name is whole while the title view has room";
+    EXPECT_EQ(titleLine(page, 1)->text(), "( JJ20261201003 )");
+}
+
+TEST(ProductDetailControllerTest, RateAndLiquidityTexts) {
+    using detailformat::liquidityText;
+    using detailformat::rateText;
+    EXPECT_EQ(rateText(JsonNumber(8)), "8%");
+    EXPECT_EQ(rateText(JsonNumber(8.5)), "8.5%");
+    EXPECT_EQ(rateText(JsonNumber(12.5)), "12.50%");
+    EXPECT_EQ(rateText(JsonNumber(10.456)), "10.46%");
+    EXPECT_EQ(rateText(JsonNumber(10.455)), "10.46%") << "rounded half up on the exact decimal";
+    EXPECT_EQ(rateText(JsonNumber()), "") << "no rate given shows blank, not 0.00%";
+
+    ClaimDetail claim;
+    EXPECT_EQ(liquidityText(claim), "投标后");
+    claim.isRepurchasable = JsonNumber(1);
+    claim.reperchaseFreq = JsonNumber(30);
+    EXPECT_EQ(liquidityText(claim), "投标后30个月可赎回") << "no unit at all counts in months";
+    claim.repurchaseFreqUnit = JsonNumber(0);
+    EXPECT_EQ(liquidityText(claim), "投标后30日可赎回") << "any unit, 0 included, counts in days";
+    claim.isTransferable = "1";
+    claim.transferFreq = JsonNumber(90);
+    claim.transferFreqUnit = JsonNumber(1);
+    EXPECT_EQ(liquidityText(claim), "投标后30日可赎回90日可转让");
+    claim.transferFreqUnit = JsonNumber(0);
+    claim.isRepurchasable = JsonNumber(0);
+    EXPECT_EQ(liquidityText(claim), "投标后90个月可转让");
+}
+
+TEST(ProductDetailControllerTest, InformationRowsFollowThePageAndTheClaim) {
+    struct Case {
+        const char* from;
+        const char* transferable;
+        int guarantor;
+        int64_t rows;
+    };
+    const Case cases[] = {{"oldClaimVC", "1", 0, 3},
+                          {"oldClaimVC", "0", 1, 2},
+                          {"oldClaimVC", "0", 0, 1},
+                          {"", "1", 1, 1},
+                          {"newClaimVC", "1", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " transferable " + c.transferable);
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["isTransferable"] = c.transferable;
+        msg["transferFreq"] = 30;
+        msg["transferFreqUnit"] = 1;
+        msg["isGuaranteedByGuarantor"] = c.guarantor;
+        f.answerClaim(msg);
+        f.open(c.from);
+        EXPECT_EQ(f.page->tableView()->numberOfRowsInSection(ProductDetailController::kInformation), c.rows);
+        if (std::string(c.from) == "newClaimVC") {
+            EXPECT_TRUE(f.page->awardImageV->isHidden()) << "a newcomer page never shows the reward badge";
+            EXPECT_EQ(f.page->liuDongLB->text(), "") << "and leaves the liquidity text alone";
+        } else {
+            EXPECT_FALSE(f.page->awardImageV->isHidden());
+        }
+    }
+}
+
+TEST(ProductDetailControllerTest, RewardBadgeHiddenByTheClaimOrTheOpener) {
+    for (const auto& [claimFlag, openerFlag, hidden] :
+         std::vector<std::tuple<std::string, std::string, bool>>{
+             {"0", "1", true}, {"1", "0", true}, {"1", "1", false}}) {
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["isValidX"] = claimFlag;
+        f.answerClaim(msg);
+        f.isValidX_fromSuper = openerFlag;
+        f.open();
+        EXPECT_EQ(f.page->awardImageV->isHidden(), hidden) << claimFlag << openerFlag;
+    }
+}
+
+TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
+    {
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["titleName"] = "zhaocaijing";
+        msg["minBidAmount"] = 2000;
+        msg["stepAmount"] = 2000;
+        f.answerClaim(msg);
+        f.open("newClaimVC", "NewerProductDetailController");
+        EXPECT_EQ(f.page->layout(), ProductDetailController::Layout::Newer);
+        EXPECT_TRUE(f.app->shows("新手专享"));
+        EXPECT_EQ(f.page->touziTX->text(), "2000");
+        EXPECT_FALSE(f.page->touziTX->isEnabled());
+        EXPECT_EQ(f.page->onlyOneLB->text(), "*投资1元享2000元收益(限购一次)");
+        const auto income = incomeRequests(f);
+        ASSERT_FALSE(income.empty()) << "the trial's income is asked for at once";
+        EXPECT_EQ(income.back().field("bidAmount"), "2000");
+        EXPECT_TRUE(f.app->shows("剩余可投  50,000.00"));
+        EXPECT_FALSE(f.app->shows("递增金额  100.00")) << "no step for the trial";
+    }
+    for (const double width : {375.0, 320.0}) {
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["titleName"] = "wangcaijing";
+        msg["type"] = 2;
+        f.answerClaim(msg);
+        f.open("oldClaimVC", "ProductDetailController", {width, 568});
+        EXPECT_EQ(f.page->onlyOneLB->text(),
+                  width > 320 ? "*100元起投限购5000元(限购一次)" : "*100元起投限购5000元");
+        EXPECT_EQ(f.page->expiresTitleLB->text(), "转让期限");
+        EXPECT_EQ(f.page->jiekuanAmountTitleLB->text(), "转让债权");
+    }
+}
+
+TEST(ProductDetailControllerTest, ClosedClaimsDisableBuying) {
+    const std::pair<int, const char*> cases[] = {{1, "还款进行中"},
+                                                 {2, "还款已结束"},
+                                                 {3, "已满额"},
+                                                 {4, "已流标"},
+                                                 {5, ProductDetailController::kBuyTitle},
+                                                 {0, ProductDetailController::kBuyTitle}};
+    for (const auto& [status, title] : cases) {
+        SCOPED_TRACE(status);
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["claimStatus"] = status;
+        f.answerClaim(msg);
+        f.open();
+        EXPECT_EQ(f.page->doneBtn->title(), title);
+        EXPECT_EQ(f.page->doneBtn->isEnabled(), status == 0);
+        EXPECT_EQ(f.page->touziTX->isEnabled(), status == 0);
+        EXPECT_EQ(f.page->AllInBtn->isEnabled(), status == 0);
+    }
+}
+
+TEST(ProductDetailControllerTest, InvitationNeedFollowsEachLoadAndErrorsKeepThePage) {
+    DetailFixture f;
+    Value msg = claimMsg();
+    msg["hasInvitationCode"] = "1";
+    f.scope.http().respondOnce(kDetailPath, Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
+    f.scope.http().respondOnce(kAccountPath, Answer::ok(R"({"success":0,"msg":"请先登录"})"));
+    f.answerClaim(msg);
+    f.answerAccount(verifiedAccount());
+    f.open();
+    ASSERT_NE(f.app->hud(), nullptr);
+    EXPECT_EQ(f.app->hud()->status, "该产品不存在");
+    EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Error);
+    EXPECT_FALSE(f.page->claimInfo);
+    EXPECT_FALSE(f.page->CanDoInvitation) << "nothing known about the claim yet";
+    EXPECT_EQ(f.page->dicInfo, Value::object()) << "a refused account answer changes nothing";
+
+    // Covered and shown again: both are asked again.
+    f.navigation->pushViewController(std::make_shared<ViewController>(), false);
+    f.app->runUntilIdle();
+    f.page->CanDoInvitation = true;
+    f.navigation->popViewController(false);
+    f.app->advance(1s);
+    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
+    ASSERT_TRUE(f.page->claimInfo);
+    EXPECT_FALSE(f.page->CanDoInvitation) << "a claim that needs a code needs it again after each load";
+    EXPECT_EQ(f.page->dicInfo, verifiedAccount());
+}
+
+TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
+    struct Case {
+        const char* amount;
+        Value minimum;
+        Value step;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"150", 100, 100, false},    {"300", 100, 100, true},     {"50", 100, 100, false},
+        {"", 100, 100, true},        {"300", 100, 0, false},      {"300", 100, Value(), false},
+        {"100.3", 100, 0.1, true},  // exact: a binary float leaves a remainder here
+        {"100.35", 100, 0.1, false}, {"1000.9", 100, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " step " + c.step.dump());
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg["minBidAmount"] = c.minimum;
+        if (c.step.is_null()) {
+            msg.erase("stepAmount");
+        } else {
+            msg["stepAmount"] = c.step;
+        }
+        f.answerClaim(msg);
+        f.answerIncome({{"formattedRawInterest", "1.00"}});
+        f.open();
+        f.scope.http().clearRequests();
+        ProgressHUD::dismiss();
+        f.typeAmount(c.amount);
+        EXPECT_EQ(f.page->doneBtn->isEnabled(), c.passes);
+        const bool toast = f.app->hud() && f.app->hud()->status == ProductDetailController::kStepMessage;
+        EXPECT_EQ(toast, !c.passes);
+        if (c.passes && *c.amount) {
+            ASSERT_FALSE(incomeRequests(f).empty()) << "a passing amount asks for its income";
+            EXPECT_EQ(incomeRequests(f).front().field("bidAmount"), c.amount);
+        }
+    }
+}
+
+TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
+    struct Case {
+        Value msg;
+        bool shown;
+        std::string income;
+        std::string percent;
+        std::string badge;
+    };
+    const Case cases[] = {
+        {{{"formattedRawInterest", "12.50"}, {"formattedCashBonus", "3.00"}, {"formattedBonusRate", "1.0"}},
+         true,
+         "预计收益：12.50 元,奖励收益：3.00 元 (+1.0%)",
+         "+1.0%",
+         "productDetail_jiang"},
+        {{{"formattedRawInterest", "12.50"}, {"formattedCashBonus", "0.50"}, {"formattedBonusRate", "0"}},
+         true,
+         "预计收益：12.50 元",
+         "+0%",
+         "productDetail_jiang"},
+        {{{"formattedRawInterest", "1,212.50"},
+          {"formattedCashBonus", "1,003.00"},
+          {"formattedBonusRate", "1.0"}},
+         true,
+         "预计收益：1,212.50 元,奖励收益：1,003.00 元 (+1.0%)",
+         "+1.0%",
+         "productDetail_jiang"},
+        {{{"formattedCashBonus", "3.00"}}, false, "", "", "productCell_jiang"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msg.dump());
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.answerIncome(c.msg);
+        f.open();
+        f.typeAmount("1000");
+        EXPECT_EQ(!f.page->shouYiLB->isHidden(), c.shown);
+        EXPECT_EQ(f.page->shouYiLB->text(), c.income);
+        if (c.shown) {
+            EXPECT_EQ(f.page->percentLB->text(), c.percent);
+            EXPECT_FALSE(f.page->percentLB->isHidden());
+        }
+        EXPECT_EQ(f.page->awardImageV->image().name(), c.badge);
+    }
+}
+
+TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestAmountsAnswer) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.open();
+    EXPECT_TRUE(incomeRequests(f).empty()) << "an empty field asks for nothing";
+    f.typeAmount("0");
+    f.typeAmount("abc");
+    EXPECT_TRUE(incomeRequests(f).empty());
+
+    // The answer for 100 comes after the one for 1000.5: the field says 1000.5, so does the income.
+    f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
+    f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
+    f.scope.http().respond(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "10.05"}})).after(1s));
+    f.page->touziTX->setText("100");
+    f.page->getReceivableIncludeAct();
+    f.page->touziTX->setText("1000.5");
+    f.page->getReceivableIncludeAct();
+    f.page->getReceivableIncludeAct();
+    f.app->advance(5s);
+    const auto requests = incomeRequests(f);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].field("bidAmount"), "100");
+    EXPECT_EQ(requests[2].field("bidAmount"), "1000.5") << "the amount is sent as typed";
+    EXPECT_EQ(requests[2].field("claimSn"), "JJ20261201003");
+    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：10.05 元");
+}
+
+TEST(ProductDetailControllerTest, AllInTakesTheRemainingAmountAndBack) {
+    DetailFixture f;
+    Value msg = claimMsg();
+    msg["residueValue"] = 50000.5;
+    f.answerClaim(msg);
+    f.answerIncome({{"formattedRawInterest", "3000.03"}});
+    f.open();
+    f.typeAmount("150");
+    EXPECT_FALSE(f.page->doneBtn->isEnabled());
+
+    f.app->tap(*f.page->AllInBtn);
+    f.app->runUntilIdle();
+    EXPECT_TRUE(f.page->isAllIn);
+    EXPECT_EQ(f.page->touziTX->text(), "50000.5");
+    EXPECT_EQ(f.page->AllInBtn->image().name(), "quanbaole");
+    EXPECT_TRUE(f.page->doneBtn->isEnabled());
+    EXPECT_EQ(incomeRequests(f).back().field("bidAmount"), "50000.5");
+    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：3000.03 元");
+
+    f.app->tap(*f.page->AllInBtn);
+    f.app->runUntilIdle();
+    EXPECT_FALSE(f.page->isAllIn);
+    EXPECT_EQ(f.page->touziTX->text(), "");
+    EXPECT_EQ(f.page->AllInBtn->image().name(), "quanbaole_0");
+    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益: 0元");
+    EXPECT_TRUE(f.page->percentLB->isHidden());
+    EXPECT_EQ(f.page->awardImageV->image().name(), "productCell_jiang");
+}
+
+TEST(ProductDetailControllerTest, KeyboardDoneButtonAndViewShift) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.open();
+    const Rect before = f.page->view()->frame();
+    f.app->type(*f.page->touziTX, "200");
+    f.app->runUntilIdle();
+    const auto done = f.page->doneInKeyboardButton.lock();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->window(), f.app->windowPtr());
+    EXPECT_EQ(done->frame(), (Rect{0, 667 - 63, 375.0 / 3, 73}));
+    EXPECT_EQ(f.page->prewTag, 1);
+    EXPECT_GT(f.page->prewMoveY, 0);
+    EXPECT_EQ(f.page->view()->frame().y(), before.y() - f.page->prewMoveY);
+    EXPECT_EQ(f.scope.animations().named("ResizeView").size(), 1u);
+
+    EXPECT_TRUE(f.app->tap("完成"));
+    f.app->runUntilIdle();
+    EXPECT_FALSE(f.page->touziTX->isEditing());
+    EXPECT_EQ(done->window(), nullptr) << "the button leaves with the keyboard";
+    EXPECT_EQ(f.page->view()->frame(), before);
+    EXPECT_EQ(f.scope.animations().named("ResizeView").size(), 2u);
+}
+
+TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPagesOrTheActivityPage) {
+    {
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.open("oldClaimVC");
+        ASSERT_TRUE(f.app->tap("项目详情"));
+        f.app->runUntilIdle();
+        const auto pages = f.app->visible<ClaimIntrdouceController>();
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->claimSn, "JJ20261201003");
+    }
+    {
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.open("newClaimVC");
+        ASSERT_TRUE(f.app->tap("项目详情"));
+        f.app->runUntilIdle();
+        const auto web = f.app->visible<WapActiveViewController>();
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->urlStr, "https://m.test/claim/1003.htm");
+        EXPECT_EQ(web->titles, "活动介绍");
+    }
+    {
+        DetailFixture f;
+        Value msg = claimMsg();
+        msg.erase("detailUrl");
+        f.answerClaim(msg);
+        f.open("newClaimVC");
+        f.app->tap("项目详情");
+        f.app->runUntilIdle();
+        EXPECT_EQ(f.app->visibleViewController(), f.page) << "no page to open";
+    }
+}
+
+TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsAgain) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.open();
+    f.navigation->pushViewController(std::make_shared<PaymentControllerViewController>(), false);
+    auto result = std::make_shared<BuyReturnController>();
+    f.navigation->pushViewController(result, false);
+    f.app->runUntilIdle();
+    Value sold = claimMsg();
+    sold["residueValue"] = 0;
+    sold["residueValueF"] = "0.00";
+    sold["claimStatus"] = 3;
+    f.answerClaim(sold);
+
+    result->backAction();
+    f.app->advance(1s);
+    EXPECT_EQ(f.app->visibleViewController(), f.page);
+    EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
+    EXPECT_EQ(f.page->doneBtn->title(), "已满额");
+    EXPECT_TRUE(f.app->shows("剩余可投  0.00"));
+}

@@ -1,0 +1,381 @@
+// The buy button's checks, in their order, and where each obstacle leads.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Classes/common/Tools.h"
+#include "Classes/funding/SetTradViewController.h"
+#include "Classes/funding/realBindCardViewController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "DetailTestSupport.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+using namespace detailtest;
+
+namespace {
+
+constexpr const char* kCanBidTwo = "此活动标每位新用户仅限购1次，很遗憾，您的体验机会已经用完了!";
+constexpr const char* kCanBidThree =
+    "此活动标仅限于新用户体验，您已经是资深投资用户，请选择非新手专区的产品进行投资!";
+constexpr const char* kBelowMinimum = "未达到起投量,100元起投";
+constexpr const char* kAboveRemaining = "不能超过剩余金额！";
+constexpr const char* kCap = "对不起,限购 5000 元！";
+constexpr const char* kBindCard = "去绑卡";
+constexpr const char* kSetPassword = "去设置";
+
+// Where a buy ends.
+enum class Outcome { Toast, Login, BindCardDialog, TradePasswordDialog, OrderPage };
+
+struct Purchase {
+    std::string name;
+    std::function<void(Value& claim, Value& account)> change = [](Value&, Value&) {};
+    std::string amount = "1000";
+    bool loggedIn = true;
+    Outcome outcome = Outcome::OrderPage;
+    std::string toast = {};
+};
+
+// Opens the page for the claim and account as changed, puts the amount in the field (as
+// all-in or a paste would, without editing) and taps the buy button.
+void buy(DetailFixture& f, const Purchase& p) {
+    Value claim = claimMsg();
+    claim["residueValue"] = 10000;
+    Value account = verifiedAccount();
+    if (p.change) p.change(claim, account);
+    f.answerClaim(claim);
+    f.answerAccount(account);
+    if (p.loggedIn) f.logIn();
+    f.open();
+    ProgressHUD::dismiss();
+    f.page->touziTX->setText(p.amount);
+    f.tapBuy();
+}
+
+void expectOutcome(DetailFixture& f, const Purchase& p) {
+    const bool toast = f.app->hud() && f.app->hud()->kind == ProgressHUD::Kind::Error;
+    EXPECT_EQ(toast, p.outcome == Outcome::Toast);
+    if (toast) {
+        EXPECT_EQ(f.app->hud()->status, p.toast);
+        EXPECT_EQ(f.app->hud()->mask, HUDMaskType::None);
+    }
+    EXPECT_EQ(f.app->visible<LoginProViewController>() != nullptr, p.outcome == Outcome::Login);
+    EXPECT_EQ(f.app->visible<PaymentControllerViewController>() != nullptr, p.outcome == Outcome::OrderPage);
+    EXPECT_EQ(f.app->shows(kBindCard), p.outcome == Outcome::BindCardDialog);
+    EXPECT_EQ(f.app->shows(kSetPassword), p.outcome == Outcome::TradePasswordDialog);
+}
+
+// A verified, logged-in user on the page of a claim that needs an invitation code.
+void openClaimNeedingACode(DetailFixture& f) {
+    Value claim = claimMsg();
+    claim["hasInvitationCode"] = "1";
+    f.answerClaim(claim);
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+}
+
+}  // namespace
+
+TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
+    const auto set = [](const char* key, Value value) {
+        return [key, value](Value& claim, Value&) { claim[key] = value; };
+    };
+    const Purchase cases[] = {
+        {"canBid 2 before any amount check", set("canBid", 2), "abc", true, Outcome::Toast, kCanBidTwo},
+        {"canBid 3", set("canBid", 3), "99999", true, Outcome::Toast, kCanBidThree},
+        {"canBid 0 passes", set("canBid", 0), "1000"},
+        {"canBid missing passes", [](Value& c, Value&) { c.erase("canBid"); }, "1000"},
+        {"below the minimum, exactly", {}, "99.99", true, Outcome::Toast, kBelowMinimum},
+        {"not an amount fails the minimum", {}, "1e3", true, Outcome::Toast, kBelowMinimum},
+        {"three decimals are not an amount", {}, "100.001", true, Outcome::Toast, kBelowMinimum},
+        {"empty", {}, "", true, Outcome::Toast, kBelowMinimum},
+        {"the minimum itself", {}, "100"},
+        {"a fraction above the remaining amount", {}, "10000.01", true, Outcome::Toast, kAboveRemaining},
+        {"the remaining amount itself", {}, "10000"},
+        {"above the cap by a fraction", set("titleName", "wangcaijing"), "5000.5", true, Outcome::Toast,
+         kCap},
+        {"the cap itself", set("titleName", "wangcaijing"), "5000"},
+        {"the remaining amount comes before the cap",
+         [](Value& c, Value&) {
+             c["titleName"] = "wangcaijing";
+             c["residueValue"] = 3000;
+         },
+         "4000", true, Outcome::Toast, kAboveRemaining},
+        {"no cap on other lines", set("titleName", "jucaijing"), "9000"},
+        {"no login token: login, even when verified", {}, "1000", false, Outcome::Login},
+        {"verified without a card", [](Value&, Value& a) { a["bankMsg"] = "招"; }, "1000", true,
+         Outcome::BindCardDialog},
+        {"not verified", [](Value&, Value& a) { a["isCert"] = 0; }, "1000", true, Outcome::BindCardDialog},
+        {"no account answer counts as not verified", [](Value&, Value& a) { a = Value::object(); }, "1000",
+         true, Outcome::BindCardDialog},
+        {"no trade password", [](Value&, Value& a) { a["hasTradePwd"] = 0; }, "1000", true,
+         Outcome::TradePasswordDialog},
+    };
+    for (const Purchase& p : cases) {
+        SCOPED_TRACE(p.name);
+        DetailFixture f;
+        buy(f, p);
+        expectOutcome(f, p);
+    }
+}
+
+TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPage) {
+    DetailFixture f;
+    PayCoupon coupon;
+    coupon.cId = JsonNumber(77);
+    Purchase p{"fractions", {}, "1000.50"};
+    Value claim = claimMsg();
+    claim["minBidAmount"] = 0.5;  // 1000.50 is the minimum and whole steps of 100
+    f.answerClaim(claim);
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+    f.page->payCoupon = coupon;
+    f.page->touziTX->setText(p.amount);
+    f.tapBuy();
+    const auto order = f.app->visible<PaymentControllerViewController>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->amount, "1000.50") << "the amount that was checked, exactly as typed";
+    ASSERT_TRUE(order->claimInfo);
+    EXPECT_EQ(order->claimInfo->claimSn, "JJ20261201003");
+    EXPECT_EQ(order->payModel, coupon);
+    EXPECT_EQ(order->invitationCode, "") << "no code for a claim that needs none";
+    EXPECT_FALSE(order->isJJB);
+    EXPECT_TRUE(f.app->shows("投资金额：1000.50"));
+}
+
+TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.answerAccount(verifiedAccount());
+    f.logIn();
+    f.open();
+    f.app->type(*f.page->touziTX, "150");
+    ASSERT_TRUE(f.page->touziTX->isEditing());
+    f.page->donAction();  // the buy button while the amount is being typed
+    f.app->runUntilIdle();
+    ASSERT_NE(f.app->hud(), nullptr);
+    EXPECT_EQ(f.app->hud()->status, ProductDetailController::kStepMessage);
+    EXPECT_FALSE(f.page->doneBtn->isEnabled());
+    EXPECT_EQ(f.app->visibleViewController(), f.page) << "the purchase stops";
+
+    f.typeAmount("200");
+    EXPECT_TRUE(f.page->doneBtn->isEnabled());
+    f.tapBuy();
+    EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
+}
+
+TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
+    DetailFixture f;
+    openClaimNeedingACode(f);
+    f.page->touziTX->setText("50");  // too little: not checked before the code
+    f.tapBuy();
+    ASSERT_TRUE(f.app->shows("请输入产品的抢购邀请码"));
+    EXPECT_TRUE(f.app->shows("提示：本标的仅限对有邀请码的客户认投。"));
+    EXPECT_EQ(f.app->hud(), nullptr);
+
+    ASSERT_TRUE(f.app->tap("确认"));
+    ASSERT_NE(f.app->hud(), nullptr);
+    EXPECT_EQ(f.app->hud()->status, "请输入正确的邀请码");
+    EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
+    EXPECT_TRUE(f.scope.http().requestsTo(kInvitationPath).empty());
+    f.app->advance(5s);
+
+    // Refused: the server's reason, the overlay stays.
+    f.scope.http().respondOnce(kInvitationPath,
+                               Answer::ok(R"({"success":0,"msg":"邀请码错误，请重新输入"})"));
+    f.app->typeInto("请输入产品的抢购邀请码", "JJ2025");
+    f.app->tap("确认");
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.app->hud()->status, "邀请码错误，请重新输入");
+    EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
+    EXPECT_TRUE(f.app->shows("请输入产品的抢购邀请码"));
+    f.app->advance(5s);  // the toast's mask takes every tap until it goes
+
+    // No answer: the busy message, the overlay stays.
+    f.scope.http().respondOnce(kInvitationPath, Answer::failure(HttpError::Timeout));
+    f.app->tap("确认");
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.app->hud()->status, "系统忙，请稍后再试");
+    EXPECT_FALSE(f.page->CanDoInvitation);
+    f.app->advance(5s);
+
+    // Accepted: the remaining checks follow at once.
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.page->InvitationTF->setText("JJ2026");
+    f.app->tap("确认");
+    f.app->tap("确认");  // again while the server checks: ignored
+    EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Spinner);
+    EXPECT_EQ(f.app->hud()->status, "请稍候");
+    f.app->advance(1s);
+    const auto requests = f.scope.http().requestsTo(kInvitationPath);
+    ASSERT_EQ(requests.size(), 3u);
+    const HttpRequest& check = requests.back();
+    EXPECT_EQ(check.field("claimSn"), "JJ20261201003");
+    EXPECT_EQ(check.field("invitationCode"), "JJ2026");
+    EXPECT_EQ(check.field("token"), "login-token");
+    EXPECT_EQ(check.field("channel"), "ios");
+    EXPECT_EQ(check.field("version"), "1.0");
+    EXPECT_EQ(check.field("sign"), Tools::signPara(Value::object())) << "signed over the common fields only";
+    EXPECT_TRUE(f.page->CanDoInvitation);
+    EXPECT_EQ(f.page->invitationCode, "JJ2026");
+    ASSERT_NE(f.app->hud(), nullptr);
+    EXPECT_EQ(f.app->hud()->status, kBelowMinimum) << "the amount is checked once the code is accepted";
+    EXPECT_FALSE(f.app->shows("请输入产品的抢购邀请码"));
+
+    f.page->touziTX->setText("500");
+    f.tapBuy();
+    const auto order = f.app->visible<PaymentControllerViewController>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->invitationCode, "JJ2026");
+}
+
+TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {
+    DetailFixture f;
+    openClaimNeedingACode(f);
+    f.page->touziTX->setText("500");
+
+    // A refusal without a reason reads as busy, not "(null)".
+    f.scope.http().respondOnce(kInvitationPath, Answer::ok(R"({"success":0})"));
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "ABC");
+    f.app->tap("确认");
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.app->hud()->status, "系统忙，请稍后再试");
+    f.app->advance(5s);
+
+    // The user goes back while the server checks: the spinner goes, the late yes buys nothing.
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.app->tap("确认");
+    EXPECT_EQ(f.app->hud()->status, "请稍候");
+    ASSERT_TRUE(f.app->tap("返回"));
+    EXPECT_EQ(f.app->hud(), nullptr);
+    f.app->advance(2s);
+    EXPECT_FALSE(f.page->CanDoInvitation);
+    EXPECT_EQ(f.app->visible<PaymentControllerViewController>(), nullptr);
+
+    // A new dialog, and a code changed while the first is checked: the checked one is kept.
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
+    f.app->tap("确认");
+    f.page->InvitationTF->setText("");
+    f.app->advance(1s);
+    EXPECT_EQ(f.page->invitationCode, "JJ2026");
+    const auto order = f.app->visible<PaymentControllerViewController>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->invitationCode, "JJ2026");
+}
+
+TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinner) {
+    DetailFixture f;
+    openClaimNeedingACode(f);
+    f.page->touziTX->setText("500");
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.tapBuy();
+    f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
+    f.app->tap("确认");
+    ASSERT_NE(f.app->hud(), nullptr);
+    // Another screen takes the window; nothing else holds the page.
+    f.app->window().setRootViewController(std::make_shared<platform::ViewController>());
+    f.navigation.reset();
+    std::weak_ptr<ProductDetailController> gone = f.page;
+    f.page.reset();
+    f.app->runUntilIdle();
+    ASSERT_TRUE(gone.expired());
+    f.app->advance(2s);
+    EXPECT_EQ(f.app->hud(), nullptr);
+}
+
+TEST(ProductDetailPurchaseTest, CardDialogLeadsToCardBindingWithWhatIsKnown) {
+    for (const bool verified : {true, false}) {
+        SCOPED_TRACE(verified);
+        DetailFixture f;
+        Purchase p{"no card", [verified](Value&, Value& a) {
+                       a["bankMsg"] = "";
+                       a["isCert"] = verified ? 1 : 0;
+                   }};
+        buy(f, p);
+        ASSERT_TRUE(f.app->shows("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易"));
+        EXPECT_FALSE(f.page->tableView()->isScrollEnabled());
+        ASSERT_TRUE(f.app->tap(kBindCard));
+        f.app->runUntilIdle();
+        EXPECT_FALSE(f.app->shows(kBindCard)) << "the dialog is gone";
+        EXPECT_TRUE(f.page->tableView()->isScrollEnabled());
+        const auto bind = f.app->visible<realBindCardViewController>();
+        ASSERT_NE(bind, nullptr);
+        EXPECT_EQ(bind->idNum, verified ? "110101199001011234" : "");
+        EXPECT_EQ(bind->name, verified ? "张三" : "");
+    }
+}
+
+TEST(ProductDetailPurchaseTest, TradePasswordDialogLeadsToSettingItAndCloses) {
+    DetailFixture f;
+    buy(f, {"no trade password", [](Value&, Value& a) { a["hasTradePwd"] = false; }});
+    ASSERT_TRUE(f.app->shows("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码"));
+    ASSERT_TRUE(f.app->tap("×"));
+    EXPECT_FALSE(f.app->shows(kSetPassword));
+    EXPECT_EQ(f.app->visibleViewController(), f.page);
+
+    f.tapBuy();
+    ASSERT_TRUE(f.app->tap(kSetPassword));
+    f.app->runUntilIdle();
+    EXPECT_NE(f.app->visible<SetTradViewController>(), nullptr);
+}
+
+// The step rule holds for the amount a buy sends, however its editing ended: the keyboard's
+// 完成 ends it without asking the page, a return key asks it, a tap on the buy button ends it
+// on the way. And an entry that is no amount after a valid one takes the old income line away.
+TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHoweverEditingEnded) {
+    enum class Ending { Done, Return, BuyTap };
+    struct Case {
+        std::string amount;
+        Ending ending;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"150", Ending::Done, Outcome::Toast},       {"150", Ending::Return, Outcome::Toast},
+        {"150", Ending::BuyTap, Outcome::Toast},     {"200", Ending::Done, Outcome::OrderPage},
+        {"200", Ending::Return, Outcome::OrderPage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " ending " + std::to_string(int(c.ending)));
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.answerAccount(verifiedAccount());
+        f.logIn();
+        f.open();
+        f.app->type(*f.page->touziTX, c.amount);
+        if (c.ending == Ending::Done) {
+            ASSERT_TRUE(f.app->tap("完成"));
+        } else if (c.ending == Ending::Return) {
+            f.page->touziTX->resignFirstResponder();
+        }
+        f.app->runUntilIdle();
+        if (f.page->doneBtn->isEnabled()) {
+            f.tapBuy();
+        } else {
+            f.page->donAction();  // however the buy is asked for, it stops
+            f.app->runUntilIdle();
+        }
+        Purchase expected{"", {}, c.amount, true, c.outcome, ProductDetailController::kStepMessage};
+        expectOutcome(f, expected);
+        if (c.outcome == Outcome::OrderPage) {
+            EXPECT_EQ(f.app->visible<PaymentControllerViewController>()->amount, c.amount);
+        }
+    }
+
+    DetailFixture f;
+    f.answerClaim(claimMsg());
+    f.answerAccount(verifiedAccount());
+    f.answerIncome({{"formattedRawInterest", "6.00"}});
+    f.open();
+    f.typeAmount("200");
+    ASSERT_EQ(f.page->shouYiLB->text(), "预计收益：6.00 元");
+    for (const char* entry : {"abc", "1.234", "0"}) {
+        f.typeAmount("200");
+        f.typeAmount(entry);
+        EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：0 元") << entry;
+    }
+}

@@ -1,0 +1,43 @@
+#include "Classes/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Testing/PlatformTestScope.h"
+
+using platform::Value;
+using platform::testing::PlatformTestScope;
+
+TEST(SessionTest, ClearDataRemovesTheSessionAndKeepsTheRest) {
+    PlatformTestScope scope;
+    auto& defaults = scope.defaults();
+    for (auto key :
+         {SessionKey::loginToken, SessionKey::defauleToken, SessionKey::loginName, SessionKey::realName,
+          SessionKey::kUserMobile, SessionKey::kGesturePwd, SessionKey::endTime, SessionKey::k_version}) {
+        defaults.setObject(Value(std::string(key) + "-value"), key);
+    }
+    defaults.setInteger(1, SessionKey::TradePassword);
+    defaults.setInteger(1, SessionKey::setGesture);
+
+    Session::clearData();
+
+    for (auto gone : {SessionKey::TradePassword, SessionKey::loginToken, SessionKey::kUserMobile,
+                      SessionKey::loginName, SessionKey::realName, SessionKey::setGesture}) {
+        EXPECT_FALSE(defaults.objectForKey(gone)) << gone;
+    }
+    for (auto kept :
+         {SessionKey::defauleToken, SessionKey::kGesturePwd, SessionKey::endTime, SessionKey::k_version}) {
+        EXPECT_TRUE(defaults.objectForKey(kept)) << kept;
+    }
+    // Requests now carry the default token.
+    EXPECT_EQ(Session::token(), "defauleToken-value");
+}
+
+TEST(SessionTest, CurrentTokenPrefersAnyStoredLoginToken) {
+    PlatformTestScope scope;
+    EXPECT_EQ(Session::token(), std::nullopt);
+    scope.defaults().setObject("anon", SessionKey::defauleToken);
+    EXPECT_EQ(Session::token(), "anon");
+    scope.defaults().setObject("", SessionKey::loginToken);  // even an empty login token wins
+    EXPECT_EQ(Session::token(), "");
+}
