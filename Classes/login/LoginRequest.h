@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Classes/login/RequestGate.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"

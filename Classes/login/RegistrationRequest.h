@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "Classes/login/RequestGate.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
