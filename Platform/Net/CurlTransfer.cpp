@@ -23,12 +23,14 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::collectHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
     // Addresses can come from server data (image links); nothing but the web's schemes.
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // A form post carries passwords and tokens: a redirect could send them again over plain
     // http or to another host, so a post's redirect is answered as it stands, never followed.
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post || !request.followRedirects ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
     if (post || request.sendOnce) {
         // libcurl sends a request again on a new connection, unasked, when a reused one
@@ -96,6 +98,22 @@ int CurlTransfer::beforeSending(void* self, char*, char*, int, int) {
     return CURL_PREREQFUNC_ABORT;
 }
 
+size_t CurlTransfer::collectHeader(char* data, size_t size, size_t count, void* transfer) {
+    auto& headers = static_cast<CurlTransfer*>(transfer)->receivedHeaders_;
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    // Each answer of a followed redirect starts with its status line: only the last one's
+    // headers are kept.
+    if (line.starts_with("HTTP/")) {
+        headers.clear();
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return size * count;
+}
+
 HttpResponse CurlTransfer::finish(CURLcode code) {
     if (code != CURLE_OK) {
         HttpError kind = errorKind(code);
@@ -117,7 +135,9 @@ HttpResponse CurlTransfer::finish(CURLcode code) {
     }
     long status = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
-    return HttpResponse::answer(int(status), std::move(received_));
+    HttpResponse response = HttpResponse::answer(int(status), std::move(received_));
+    response.headers = std::move(receivedHeaders_);
+    return response;
 }
 
 CurlEasyHandle CurlTransfer::releaseHandle() {

@@ -45,12 +45,14 @@ public:
 private:
     static size_t collect(char* data, size_t size, size_t count, void* self);
     static int beforeSending(void* self, char* peer, char* local, int peerPort, int localPort);
+    static size_t collectHeader(char* data, size_t size, size_t count, void* transfer);
 
     CurlEasyHandle handle_;
     std::string address_;  // without query and fragment: what the log may show
     std::string body_;
     curl_slist* headers_ = nullptr;
     std::string received_;
+    HttpHeaders receivedHeaders_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     int starts_ = 0;            // times libcurl was about to send the request
     bool sendRefused_ = false;  // a second start was refused

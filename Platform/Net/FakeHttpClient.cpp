@@ -8,7 +8,9 @@ namespace {
 
 HttpResponse responseOf(const FakeHttpClient::Answer& answer) {
     if (answer.error != HttpError::None) return HttpResponse::failure(answer.error, answer.errorText);
-    return HttpResponse::answer(answer.status, answer.body);
+    HttpResponse response = HttpResponse::answer(answer.status, answer.body);
+    response.headers = answer.headers;
+    return response;
 }
 
 }  // namespace
@@ -17,6 +19,12 @@ FakeHttpClient::Answer FakeHttpClient::Answer::ok(std::string body, int status) 
     Answer answer;
     answer.status = status;
     answer.body = std::move(body);
+    return answer;
+}
+
+FakeHttpClient::Answer FakeHttpClient::Answer::redirect(std::string location, int status) {
+    Answer answer = ok({}, status);
+    answer.headers.emplace_back("Location", std::move(location));
     return answer;
 }
 

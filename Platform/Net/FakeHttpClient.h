@@ -30,6 +30,11 @@ public:
         // How long the server takes. Longer than the request's timeout: the request fails
         // with HttpError::Timeout once its timeout has passed.
         Duration delay{};
+        HttpHeaders headers;
+
+        // A redirect to `location` (a followed one is not played: the web view follows
+        // redirects itself).
+        static Answer redirect(std::string location, int status = 302);
 
         static Answer ok(std::string body, int status = 200);
         static Answer failure(HttpError error, std::string text = {});

@@ -1,5 +1,8 @@
 #include "Platform/Net/HttpMessages.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace platform {
 
 HttpRequest HttpRequest::post(std::string url, FormFields fields, Duration timeout) {
@@ -33,12 +36,22 @@ const char* httpErrorName(HttpError error) {
     return "other";
 }
 
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    const auto sameLetters = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (const auto& [key, value] : headers) {
+        if (std::ranges::equal(key, name, sameLetters)) return value;
+    }
+    return std::nullopt;
+}
+
 HttpResponse HttpResponse::answer(int status, std::string body) {
-    return HttpResponse{status, std::move(body), HttpError::None, {}};
+    return HttpResponse{status, std::move(body), HttpError::None, {}, {}};
 }
 
 HttpResponse HttpResponse::failure(HttpError error, std::string text) {
-    return HttpResponse{0, {}, error, std::move(text)};
+    return HttpResponse{0, {}, error, std::move(text), {}};
 }
 
 }  // namespace platform

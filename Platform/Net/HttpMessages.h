@@ -16,6 +16,8 @@ enum class HttpMethod { Get, Post };
 // Form fields in the order they are sent. Keys may repeat; values are raw UTF-8 text (the
 // client encodes them).
 using FormFields = std::vector<std::pair<std::string, std::string>>;
+// An answer's header lines as received (name, value), in order.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // One request, as a plain value. For a POST the fields form the body
 // (application/x-www-form-urlencoded, UTF-8); for a GET they are appended to the address's
@@ -32,6 +34,9 @@ struct HttpRequest {
     // a connection failure. A request marked sendOnce (a payment, a withdrawal) goes besides
     // on a connection of its own, so that no connection kept from earlier can fail it.
     bool sendOnce = false;
+    // Off: a redirect is answered as it stands (status and Location header), for a caller that
+    // decides on each hop itself (the web view). A form POST never follows one either way.
+    bool followRedirects = true;
 
     static HttpRequest post(std::string url, FormFields fields, Duration timeout = kDefaultTimeout);
     static HttpRequest get(std::string url, Duration timeout = kDefaultTimeout);
@@ -62,9 +67,12 @@ struct HttpResponse {
     std::string body;  // the answer's bytes as received
     HttpError error = HttpError::None;
     std::string errorText;  // for diagnostics; never holds form values or the body
+    HttpHeaders headers;    // of the last answer received (after any redirects followed)
 
     // True when the server answered (whatever the status).
     bool answered() const { return error == HttpError::None; }
+    // The value of the first header named `name` (case does not matter), if any.
+    std::optional<std::string> header(std::string_view name) const;
 
     static HttpResponse answer(int status, std::string body);
     static HttpResponse failure(HttpError error, std::string text);

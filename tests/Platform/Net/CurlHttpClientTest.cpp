@@ -195,6 +195,17 @@ TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
     ASSERT_TRUE(got.answered()) << got.errorText;
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(nlohmann::json::parse(got.body)["method"], "GET");
+    EXPECT_EQ(got.header("content-type"), "application/json");
+
+    // A caller that decides each hop itself gets the redirect with its Location, through both
+    // the asynchronous and the blocking road.
+    HttpRequest unfollowed = HttpRequest::get(server.url("/moved"));
+    unfollowed.followRedirects = false;
+    for (const HttpResponse& answer : {sendAndWait(client, unfollowed), client.sendBlocking(unfollowed)}) {
+        ASSERT_TRUE(answer.answered()) << answer.errorText;
+        EXPECT_EQ(answer.status, 302);
+        EXPECT_EQ(answer.header("Location"), server.url("/echo"));
+    }
 }
 
 TEST_F(CurlHttpClientTest, ARequestThatOutlastsItsTimeoutFailsWithTimeout) {
