@@ -1,0 +1,333 @@
+// The web view against the scripted HTTP client and the manual clock: what a page shows, what
+// each navigation asks and fetches, and the order of the delegate's reports.
+#include "Platform/UIKit/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Net/FakeHttpClient.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/Label.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace platform;
+using Answer = FakeHttpClient::Answer;
+using Events = std::vector<std::string>;
+
+const char* codeName(WebError::Code code) {
+    switch (code) {
+        case WebError::Code::Timeout:
+            return "timeout";
+        case WebError::Code::Connection:
+            return "connection";
+        case WebError::Code::Tls:
+            return "tls";
+        case WebError::Code::BadAddress:
+            return "badAddress";
+        case WebError::Code::TooManyRedirects:
+            return "tooManyRedirects";
+    }
+    return "?";
+}
+
+// Writes down every report; refuses the addresses that contain one of `refused`.
+class Recorder : public WebViewDelegate {
+public:
+    Events events;
+    std::vector<std::string> refused;
+
+    bool shouldStartLoadWithRequest(WebView&, const HttpRequest& request, WebNavigationType type) override {
+        events.push_back(std::string("ask ") + webNavigationTypeName(type) +
+                         (request.method == HttpMethod::Post ? " POST " : " ") + request.url);
+        for (const auto& text : refused) {
+            if (request.url.find(text) != std::string::npos) return false;
+        }
+        return true;
+    }
+    void webViewDidStartLoad(WebView&) override { events.push_back("start"); }
+    void webViewDidFinishLoad(WebView& web) override { events.push_back("finish " + web.title()); }
+    void didFailLoadWithError(WebView&, const WebError& error) override {
+        events.push_back(std::string("fail ") + codeName(error.code));
+    }
+};
+
+constexpr const char* kHost = "https://pay.example";
+
+std::string page(const std::string& title, const std::string& body) {
+    return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+}
+
+class WebViewTest : public ::testing::Test {
+protected:
+    WebViewTest() {
+        web->setDelegate(recorder);
+        screen->view()->addSubview(web);
+    }
+
+    // Serves `html` at `path` of the host.
+    void serve(const std::string& path, const std::string& html) {
+        scope.http().respond(path, Answer::ok(html));
+    }
+    // Loads `path` of the host and lets its answer come.
+    void open(const std::string& path) {
+        web->loadRequest(HttpRequest::get(std::string(kHost) + path));
+        app.runUntilIdle();
+    }
+    Events take() { return std::exchange(recorder->events, {}); }
+
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    platform::testing::ScreenDriver app{scope, screen};
+    std::shared_ptr<WebView> web = std::make_shared<WebView>(Rect{0, 0, 375, 667});
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+};
+
+TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
+    serve("pay/cashier", page("连连支付 &amp; 鲸鲸", R"(
+        <h2>短信验证</h2><p>验证码已发送至尾号 <b>0001</b> 的手机</p>
+        <script>alert('never')</script>
+        <form method="post" action="confirm">
+          <input type="number" name="code" placeholder="短信验证码" maxlength="6">
+          <input type="password" name="pwd" placeholder="支付密码">
+          <button>确认支付</button>
+        </form>
+        <a href="/dummy_url.htm">返回商户</a>)"));
+    web->loadRequest(HttpRequest::get(std::string(kHost) + "/pay/cashier?ticket=7"));
+    EXPECT_EQ(take(), (Events{"ask other https://pay.example/pay/cashier?ticket=7", "start"}));
+    EXPECT_TRUE(web->isLoading());
+    app.runUntilIdle();
+
+    EXPECT_EQ(take(), (Events{"finish 连连支付 & 鲸鲸"}));
+    EXPECT_FALSE(web->isLoading());
+    const HttpRequest sent = scope.http().lastRequest();
+    EXPECT_FALSE(sent.followRedirects);
+    EXPECT_EQ(web->request().url, "https://pay.example/pay/cashier?ticket=7");
+    EXPECT_EQ(web->stringByEvaluatingJavaScriptFromString("document.title"), "连连支付 & 鲸鲸");
+    EXPECT_EQ(web->stringByEvaluatingJavaScriptFromString("document.cookie"), "");
+    for (const char* text : {"短信验证", "验证码已发送至尾号 ", "0001", "确认支付", "返回商户"}) {
+        EXPECT_TRUE(app.shows(text)) << text;
+    }
+    EXPECT_FALSE(app.shows("alert('never')"));
+    const auto heading = std::dynamic_pointer_cast<Label>(web->blockViews().at(0));
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->font().isBold());
+    EXPECT_GT(heading->font().pointSize(), 17);
+
+    // Typed input keeps to the field's kind and length; a password field is secure.
+    const auto code = app.findTextField("短信验证码");
+    ASSERT_TRUE(code);
+    EXPECT_FALSE(app.type(*code, "12a34567"));  // the letter and the seventh digit do not go in
+    EXPECT_EQ(code->text(), "123456");
+    EXPECT_EQ(code->keyboardType(), KeyboardType::NumberPad);
+    EXPECT_TRUE(app.findTextField("支付密码")->isSecureTextEntry());
+}
+
+TEST_F(WebViewTest, LinksResolveAgainstThePageAndFragmentsAndOtherSchemesAreAskedNotFetched) {
+    serve("m/index.htm", page("首页", R"~(<a href="detail.htm?id=1">详情</a> <a href="#rules">规则</a>
+        <a href="tel:4008001234">客服电话</a> <a href="../blocked.htm">拦截</a> <a href="javascript:void(0)">脚本</a>)~"));
+    serve("m/detail.htm", page("详情页", "<p>详情内容</p>"));
+    recorder->refused = {"blocked"};
+    open("/m/index.htm");
+    take();
+    const size_t fetched = scope.http().requestCount();
+
+    EXPECT_TRUE(app.tap("规则"));
+    EXPECT_TRUE(app.tap("客服电话"));
+    EXPECT_TRUE(app.tap("拦截"));
+    EXPECT_TRUE(app.tap("脚本"));
+    app.runUntilIdle();
+    EXPECT_EQ(take(), (Events{"ask link https://pay.example/m/index.htm#rules", "ask link tel:4008001234",
+                              "ask link https://pay.example/blocked.htm"}));
+    EXPECT_EQ(scope.http().requestCount(), fetched);
+    EXPECT_EQ(web->request().url, "https://pay.example/m/index.htm#rules");
+    EXPECT_EQ(Application::shared().openedURLs(), (std::vector<std::string>{"tel:4008001234"}));
+    EXPECT_FALSE(web->isLoading());
+
+    EXPECT_TRUE(app.tap("详情"));
+    app.runUntilIdle();
+    EXPECT_EQ(take(), (Events{"ask link https://pay.example/m/detail.htm?id=1", "start", "finish 详情页"}));
+    EXPECT_TRUE(app.shows("详情内容"));
+    EXPECT_FALSE(app.shows("详情"));
+    EXPECT_TRUE(web->canGoBack());
+}
+
+TEST_F(WebViewTest, FormsSendTheirFieldsAndAPostIsNeverSentAgainOnItsOwn) {
+    serve("shop/form.htm", page("表单", R"(
+        <form action="search.htm?old=1#x"><input type="hidden" name="ticket" value="t 1">
+          <input name="name" placeholder="姓名"><input type="submit" name="go" value="查询"><input type="submit" name="other" value="其他"></form>
+        <form method="post" action="/shop/pay.htm"><input type="hidden" name="ticket" value="t2">
+          <input type="password" name="pwd" placeholder="密码"><button>付款</button></form>)"));
+    serve("shop/search.htm", page("结果", "<p>查询结果</p>"));
+    serve("shop/pay.htm", page("已付款", "<p>付款成功</p>"));
+    open("/shop/form.htm");
+    take();
+
+    ASSERT_TRUE(app.typeInto("姓名", "陈 晓&=+"));
+    ASSERT_TRUE(app.tap("查询"));
+    app.runUntilIdle();
+    const std::string searched =
+        "https://pay.example/shop/"
+        "search.htm?ticket=t%201&name=%E9%99%88%20%E6%99%93%26%3D%2B&go=%E6%9F%A5%E8%AF%A2";
+    EXPECT_EQ(take(), (Events{"ask form " + searched, "start", "finish 结果"}));
+    EXPECT_EQ(scope.http().lastRequest().url, searched);
+    EXPECT_EQ(scope.http().lastRequest().method, HttpMethod::Get);
+
+    web->goBack();
+    app.runUntilIdle();
+    EXPECT_EQ(take(), (Events{"ask backForward https://pay.example/shop/form.htm", "start", "finish 表单"}));
+    ASSERT_TRUE(app.typeInto("密码", "pw&1"));
+    ASSERT_TRUE(app.tap("付款"));
+    app.runUntilIdle();
+    EXPECT_EQ(take(), (Events{"ask form POST https://pay.example/shop/pay.htm", "start", "finish 已付款"}));
+    const HttpRequest paid = scope.http().lastRequest();
+    EXPECT_EQ(paid.method, HttpMethod::Post);
+    EXPECT_EQ(paid.fields, (FormFields{{"ticket", "t2"}, {"pwd", "pw&1"}}));
+    EXPECT_FALSE(web->canGoForward());  // the search page was left behind
+
+    // Back, then forward and reload to the page the POST brought: shown again, never re-sent.
+    const size_t sent = scope.http().requestCount();
+    web->goBack();
+    app.runUntilIdle();
+    web->goForward();
+    app.runUntilIdle();
+    web->reload();
+    app.runUntilIdle();
+    EXPECT_EQ(take(),
+              (Events{"ask backForward https://pay.example/shop/form.htm", "start", "finish 表单",
+                      "ask backForward POST https://pay.example/shop/pay.htm", "start", "finish 已付款",
+                      "ask reload POST https://pay.example/shop/pay.htm", "start", "finish 已付款"}));
+    EXPECT_EQ(scope.http().requestCount(), sent + 1);  // only the form page was fetched again
+    EXPECT_TRUE(app.shows("付款成功"));
+}
+
+TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
+    struct Case {
+        const char* name;
+        int redirects;          // in a row before the page
+        std::string refuseHop;  // the hop address the delegate refuses
+        std::string lastEvent;  // what the load ends with ("" when it ends quietly)
+    };
+    const Case cases[] = {
+        {"two allowed", 2, "", "finish 终点"},
+        {"the second hop refused", 3, "hop2", ""},
+        {"ten allowed", 10, "", "finish 终点"},
+        {"eleven", 11, "", "fail tooManyRedirects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::PlatformTestScope fresh;
+        auto screen = std::make_shared<ViewController>();
+        platform::testing::ScreenDriver driver{fresh, screen};
+        auto view = std::make_shared<WebView>(Rect{0, 0, 375, 667});
+        auto listener = std::make_shared<Recorder>();
+        listener->refused = {c.refuseHop.empty() ? "never" : c.refuseHop};
+        view->setDelegate(listener);
+        screen->view()->addSubview(view);
+        // A form posts to the first address; each hop points at the next, relative or absolute.
+        fresh.http().respond("start", Answer::redirect("hop1?from=start", 303));
+        for (int hop = 1; hop < c.redirects; ++hop) {
+            const std::string next = hop == c.redirects - 1 ? "/end" : "hop" + std::to_string(hop + 1);
+            fresh.http().respond("hop" + std::to_string(hop), Answer::redirect(next, hop % 2 ? 302 : 307));
+        }
+        fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
+
+        view->loadRequest(HttpRequest::post(std::string(kHost) + "/start", {{"pwd", "secret"}}));
+        driver.runUntilIdle();
+
+        const Events events = listener->events;
+        ASSERT_GE(events.size(), 3u);
+        EXPECT_EQ(events[0], "ask other POST https://pay.example/start");
+        EXPECT_EQ(events[1], "start");
+        EXPECT_EQ(events[2], "ask other https://pay.example/hop1?from=start");
+        const size_t asks = size_t(std::count_if(events.begin(), events.end(),
+                                                 [](const std::string& e) { return e.starts_with("ask"); }));
+        if (c.lastEvent.empty()) {
+            EXPECT_EQ(events.back(), "ask other https://pay.example/" + c.refuseHop);
+            EXPECT_FALSE(view->isLoading());
+            EXPECT_EQ(view->document(), nullptr);
+        } else {
+            EXPECT_EQ(events.back(), c.lastEvent);
+            // The first load, then each hop up to the tenth.
+            EXPECT_EQ(asks, 1 + size_t(std::min(c.redirects, WebView::kMaxRedirects)));
+        }
+        for (const auto& request : fresh.http().requests()) {
+            if (request.url.find("/start") != std::string::npos) continue;
+            EXPECT_EQ(request.method, HttpMethod::Get) << request.url;
+            EXPECT_TRUE(request.fields.empty()) << request.url;
+        }
+        if (c.lastEvent.starts_with("finish")) {
+            EXPECT_EQ(view->request().url, "https://pay.example/end");
+        }
+    }
+}
+
+TEST_F(WebViewTest, AMetaRefreshNavigatesAfterItsDelayUnlessThePageChangedFirst) {
+    serve("pay/wait.htm",
+          page("处理中", R"(<meta http-equiv="refresh" content="1;url=/pay/return_url.htm?ticket=9">
+        <p>处理中</p><a href="/other.htm">其他</a>)"));
+    serve("pay/return_url.htm", page("支付成功", "<p>支付成功</p>"));
+    serve("other.htm", page("其他页", "<p>别处</p>"));
+    open("/pay/wait.htm");
+    take();
+
+    app.advance(999ms);
+    EXPECT_TRUE(take().empty());
+    app.advance(1ms);
+    app.runUntilIdle();
+    EXPECT_EQ(take(), (Events{"ask other https://pay.example/pay/return_url.htm?ticket=9", "start",
+                              "finish 支付成功"}));
+
+    // Left before its time, the refresh never comes; nor after stopLoading.
+    open("/pay/wait.htm");
+    EXPECT_TRUE(app.tap("其他"));
+    app.advance(5s);
+    EXPECT_EQ(take().back(), "finish 其他页");
+    open("/pay/wait.htm");
+    web->stopLoading();
+    app.advance(5s);
+    EXPECT_EQ(take().back(), "finish 处理中");
+}
+
+TEST_F(WebViewTest, AReplacedLoadEndsQuietlyAndItsLateAnswerIsDropped) {
+    scope.http().respond("slow.htm", Answer::ok(page("慢", "<p>旧页面</p>")).after(2s));
+    scope.http().respond("fast.htm", Answer::ok(page("快", "<p>新页面</p>")).after(1s));
+    web->loadRequest(HttpRequest::get(std::string(kHost) + "/slow.htm"));
+    web->loadRequest(HttpRequest::get(std::string(kHost) + "/fast.htm"));
+    app.advance(3s);
+    EXPECT_EQ(take(), (Events{"ask other https://pay.example/slow.htm", "start",
+                              "ask other https://pay.example/fast.htm", "start", "finish 快"}));
+    EXPECT_TRUE(app.shows("新页面"));
+    EXPECT_FALSE(app.shows("旧页面"));
+
+    web->loadRequest(HttpRequest::get(std::string(kHost) + "/slow.htm"));
+    web->stopLoading();
+    app.advance(3s);
+    EXPECT_EQ(take(), (Events{"ask other https://pay.example/slow.htm", "start"}));
+    EXPECT_TRUE(app.shows("新页面"));
+}
+
+TEST_F(WebViewTest, AFailedLoadReportsWhyAndLeavesThePageShown) {
+    serve("ok.htm", page("好", "<p>仍在显示</p>"));
+    open("/ok.htm");
+    const std::pair<HttpError, const char*> cases[] = {
+        {HttpError::Timeout, "fail timeout"},
+        {HttpError::Connection, "fail connection"},
+        {HttpError::Tls, "fail tls"},
+    };
+    for (const auto& [error, reported] : cases) {
+        scope.http().respondOnce("broken.htm", Answer::failure(error));
+        take();
+        open("/broken.htm");
+        EXPECT_EQ(take(), (Events{"ask other https://pay.example/broken.htm", "start", reported}));
+        EXPECT_TRUE(app.shows("仍在显示"));
+        EXPECT_EQ(web->request().url, "https://pay.example/ok.htm");
+    }
+    web->loadRequest(HttpRequest::get("pay/recharge.htm"));
+    web->loadRequest(HttpRequest::get("https:///no-host"));
+    EXPECT_EQ(take(), (Events{"fail badAddress", "fail badAddress"}));
+}
+
+}  // namespace
