@@ -1,5 +1,6 @@
-// The web cashier pages: a signed query opens a form whose submission goes to a return address
-// on the sandbox and applies what the page was opened for, once.
+// The web cashier: a signed query opens a ticket and redirects to the payment service's page,
+// whose SMS code applies what the ticket was opened for, once, and goes on through a "处理中"
+// page to a return address on the sandbox.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -28,12 +29,36 @@ protected:
                          httplib::Headers{});
     }
 
-    // The form's action and ticket, as a web view would submit it.
-    static std::pair<std::string, std::string> formOf(const std::string& page) {
-        std::smatch action, ticket;
-        std::regex_search(page, action, std::regex("<form method=\"get\" action=\"([^\"]+)\""));
-        std::regex_search(page, ticket, std::regex("name=\"ticket\" value=\"([0-9a-f]+)\""));
-        return {action.empty() ? "" : action[1].str(), ticket.empty() ? "" : ticket[1].str()};
+    // The ticket of the payment service's page a cashier page redirected to ("" when it did not).
+    static std::string ticketOf(const httplib::Result& opened) {
+        std::smatch ticket;
+        const std::string location = opened ? opened->get_header_value("Location") : "";
+        if (opened && opened->status == 302 &&
+            std::regex_match(location, ticket, std::regex("/llpay/cashier\\.htm\\?ticket=([0-9a-f]+)"))) {
+            return ticket[1].str();
+        }
+        return "";
+    }
+
+    httplib::Result confirm(const std::string& ticket, const std::string& code) {
+        return web().Post("/llpay/confirm.htm", httplib::Params{{"ticket", ticket}, {"smsCode", code}});
+    }
+
+    // Confirms with the code sent to `mobile` and follows the "处理中" page's refresh; the return
+    // address it reaches (path and query) and that page.
+    std::pair<std::string, std::string> pay(const std::string& ticket, const std::string& mobile) {
+        auto confirmed = confirm(ticket, server.lastSmsCode(mobile));
+        if (!confirmed || confirmed->status != 303) return {};
+        auto processing = web().Get(confirmed->get_header_value("Location").c_str());
+        std::smatch refresh;
+        if (!processing ||
+            !std::regex_search(processing->body, refresh,
+                               std::regex("http-equiv=\"refresh\" content=\"1;url=([^\"]+)\""))) {
+            return {};
+        }
+        const std::string address = refresh[1].str();
+        auto result = web().Get(address.c_str());
+        return {address, result ? result->body : ""};
     }
 
     httplib::SSLClient& web() {
@@ -54,22 +79,40 @@ protected:
     std::unique_ptr<httplib::SSLClient> web_;
 };
 
-TEST_F(SandboxCashierTest, ARechargeEndsOnTheResultAddressAndCountsOnce) {
+TEST_F(SandboxCashierTest, ARechargeNeedsTheSmsCodeAndCountsOnce) {
     client.fetchDefaultToken();
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
-    auto page = open("pay/recharge.htm", {{"card_no", "6203080000001234"}, {"money_order", "100.50"}});
+    const auto opened =
+        open("pay/recharge.htm", {{"card_no", "6203080000001234"}, {"money_order", "100.50"}});
+    const std::string ticket = ticketOf(opened);
+    ASSERT_FALSE(ticket.empty()) << (opened ? opened->body : "no answer");
+    auto page = web().Get(("/llpay/cashier.htm?ticket=" + ticket).c_str());
     ASSERT_TRUE(page);
-    const auto [action, ticket] = formOf(page->body);
-    EXPECT_EQ(action, "/pay/return_url.htm");
-    ASSERT_FALSE(ticket.empty());
+    EXPECT_NE(page->body.find("100.50 元"), std::string::npos);
+    EXPECT_NE(page->body.find("name=\"smsCode\""), std::string::npos);
     EXPECT_NE(page->body.find("/dummy_url.htm"), std::string::npos);
 
+    // A wrong or short code applies nothing and shows the page again with the reason.
+    const std::string code = server.lastSmsCode("13800000001");
+    ASSERT_EQ(code.size(), 6u);
+    const std::string wrong = std::string(1, code[0] == '9' ? '0' : char(code[0] + 1)) + code.substr(1);
+    const std::pair<std::string, const char*> refused[] = {{wrong, "短信验证码错误"},
+                                                           {"12345", "请输入6位短信验证码"}};
+    for (const auto& [sent, reason] : refused) {
+        auto again = confirm(ticket, sent);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->status, 200);
+        EXPECT_NE(again->body.find(reason), std::string::npos) << sent;
+    }
     EXPECT_EQ(balanceOf(), "52,380.50");
-    auto done = web().Get((action + "?ticket=" + ticket).c_str());
-    ASSERT_TRUE(done);
-    EXPECT_NE(done->body.find("支付成功"), std::string::npos);
+
+    const auto [address, result] = pay(ticket, "13800000001");
+    EXPECT_EQ(address, "/pay/return_url.htm?ticket=" + ticket);
+    EXPECT_NE(result.find("支付成功"), std::string::npos);
     EXPECT_EQ(balanceOf(), "52,481.00");
-    web().Get((action + "?ticket=" + ticket).c_str());  // loading the return page again pays nothing more
+    // Confirming or loading the return page again pays nothing more.
+    EXPECT_EQ(confirm(ticket, code)->status, 303);
+    web().Get(address.c_str());
     EXPECT_EQ(balanceOf(), "52,481.00");
     auto logs = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0");
     EXPECT_EQ((*logs)["data"][0]["amountF"], "+100.50");
@@ -83,11 +126,12 @@ TEST_F(SandboxCashierTest, RefusesABadSignatureOrAnExpiredSessionWithAPage) {
     auto forged =
         web().Get("/api/pay/recharge.htm", httplib::Params(query.begin(), query.end()), httplib::Headers{});
     EXPECT_NE(forged->body.find("签名校验失败"), std::string::npos);
-    EXPECT_TRUE(formOf(forged->body).first.empty());
+    EXPECT_TRUE(ticketOf(forged).empty());
 
     server.expireToken(client.token);
     auto expired = open("pay/recharge.htm", {{"card_no", "6203080000001234"}, {"money_order", "100"}});
     EXPECT_NE(expired->body.find("登录已失效"), std::string::npos);
+    EXPECT_NE(web().Get("/llpay/cashier.htm?ticket=feed")->body.find("支付请求无效"), std::string::npos);
 }
 
 TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
@@ -98,12 +142,14 @@ TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
              {{"idNumber", "440301199203150022"}, {"name", "陈 晓"}, {"card_no", "6201020000005678"}});
     EXPECT_NE(refused->body.find("身份证号码格式不正确"), std::string::npos);
 
-    auto page =
+    auto opened =
         open("pay/recharge/bindcard.htm",
              {{"idNumber", "110101199001011237"}, {"name", "陈 晓"}, {"card_no", "6201020000005678"}});
-    const auto [action, ticket] = formOf(page->body);
-    ASSERT_EQ(action, "/pay/return_url.htm") << page->body;
-    web().Get((action + "?ticket=" + ticket).c_str());
+    const std::string ticket = ticketOf(opened);
+    ASSERT_FALSE(ticket.empty());
+    const auto [address, result] = pay(ticket, "13800000002");
+    EXPECT_EQ(address, "/pay/return_url.htm?ticket=" + ticket);
+    EXPECT_NE(result.find("绑卡成功"), std::string::npos);
     auto info = client.post("account/userInfo.htm", {}, "1.0", "1.1");
     EXPECT_EQ((*info)["msg"]["isCert"], 1);
     EXPECT_EQ((*info)["msg"]["name"], "陈 晓");
@@ -130,13 +176,12 @@ TEST_F(SandboxCashierTest, AnOrderPaidPartlyByCardIsSettledByTheCashier) {
     ASSERT_EQ((*order)["msg"]["toLianLian"], true);
     const std::string orderId = (*order)["msg"]["orderId"];
 
-    auto page = open("pay/recharge.htm", {{"card_no", "6203080000001234"},
-                                          {"money_order", "600.00"},
-                                          {"orderId", orderId},
-                                          {"orderType", "1"}});
-    const auto [action, ticket] = formOf(page->body);
-    ASSERT_EQ(action, "/pay/return_url.htm");
-    web().Get((action + "?ticket=" + ticket).c_str());
+    auto opened = open("pay/recharge.htm", {{"card_no", "6203080000001234"},
+                                            {"money_order", "600.00"},
+                                            {"orderId", orderId},
+                                            {"orderType", "1"}});
+    const std::string ticket = ticketOf(opened);
+    EXPECT_EQ(pay(ticket, "13800000001").first, "/pay/return_url.htm?ticket=" + ticket);
     EXPECT_EQ(balanceOf(), "51,980.50");
     auto bids = client.post("inverstment/bidLogs.htm",
                             {{"pageNum", "0"}, {"pageSize", "10"}, {"status", "0"}}, "1.0");
@@ -146,7 +191,8 @@ TEST_F(SandboxCashierTest, AnOrderPaidPartlyByCardIsSettledByTheCashier) {
     auto fund = open(
         "pay/recharge.htm",
         {{"card_no", "6203080000001234"}, {"money_order", "10.00"}, {"orderId", "F1"}, {"orderType", "3"}});
-    EXPECT_EQ(formOf(fund->body).first, "/pay/toFundAccountReturn.htm");
+    const std::string fundTicket = ticketOf(fund);
+    EXPECT_EQ(pay(fundTicket, "13800000001").first, "/pay/toFundAccountReturn.htm?ticket=" + fundTicket);
 }
 
 TEST_F(SandboxCashierTest, TheOlderPaymentChecksThePartsAndTheTradePassword) {

@@ -1,6 +1,11 @@
-// The web cashier: the pages the client opens in its web view (recharge, order payment, the
-// fund order's payment, real-name card binding) as plain forms, and the return addresses those
-// forms go to. Submitting a form applies what the page was opened for, once.
+// The web cashier as the real flow runs it: the platform's pages the client opens in its web
+// view (recharge, order payment, the fund order's payment, real-name card binding) check the
+// signed query, open a ticket and redirect to the payment service's own page. That page takes
+// the six-digit SMS code sent for the ticket; a right code applies what the ticket was opened
+// for, once, and goes on to a "处理中" page that reaches the return address by a one-second meta
+// refresh. The return pages only show the result.
+#include <algorithm>
+
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/routes/HtmlPage.h"
@@ -19,21 +24,17 @@ constexpr const char* kFundOrderType = "3";
 constexpr const char* kResultAddress = "/pay/return_url.htm";
 constexpr const char* kFundResultAddress = "/pay/toFundAccountReturn.htm";
 constexpr const char* kCancelAddress = "/dummy_url.htm";
+// The payment service's own pages.
+constexpr const char* kServicePage = "/llpay/cashier.htm";
+constexpr const char* kServiceConfirm = "/llpay/confirm.htm";
+constexpr const char* kServiceProcessing = "/llpay/processing.htm";
+constexpr const char* kSmsPurpose = "cashier";
+constexpr size_t kSmsCodeLength = 6;
 
 Reply errorPage(const std::string& text) {
     return Reply::html(htmlPage("连连支付", "<h2>无法继续</h2><p class=\"error\">" + escapeHtml(text) +
                                                 "</p><a class=\"button secondary\" href=\"" + kCancelAddress +
                                                 "\">返回</a>"));
-}
-
-Reply formPage(const std::string& title, const std::string& details, const std::string& action,
-               const CashierTicket& ticket, const std::string& submitText) {
-    return Reply::html(htmlPage(title, "<h2>" + escapeHtml(title) + "</h2>" + details +
-                                           "<form method=\"get\" action=\"" + action +
-                                           "\"><input type=\"hidden\" name=\"ticket\" value=\"" + ticket.id +
-                                           "\"><button type=\"submit\">" + escapeHtml(submitText) +
-                                           "</button></form><a class=\"button secondary\" href=\"" +
-                                           kCancelAddress + "\">返回商户</a>"));
 }
 
 std::string row(const std::string& label, const std::string& value) {
@@ -48,6 +49,64 @@ std::optional<Reply> refuseUnlessSignedByUser(Call& call) {
         return errorPage("签名校验失败，请求已拒绝");
     }
     return std::nullopt;
+}
+
+// A cashier address carrying its ticket.
+std::string withTicket(std::string_view path, const std::string& ticket) {
+    std::string address(path);
+    address.append("?ticket=").append(ticket);
+    return address;
+}
+
+std::string mobileTail(const std::string& mobile) {
+    return mobile.size() >= 4 ? mobile.substr(mobile.size() - 4) : mobile;
+}
+
+// The payment service's page for a ticket: what is paid or bound, the code's field and the
+// confirm button; `error` above the form when a code was refused.
+Reply servicePage(Call& call, const CashierTicket& ticket, const std::string& error = "") {
+    const User* user = call.context.state().findUserById(ticket.userId);
+    auto bank = bankByCardNo(call.context, ticket.cardNo);
+    const std::string bankText = (bank ? bank->value("bankName", "") + " " : "") + cardTail(ticket.cardNo);
+    std::string title, details, submit;
+    if (ticket.kind == "bindcard") {
+        title = "实名绑卡";
+        details = row("姓名", ticket.name) + row("银行卡", bankText);
+        submit = "确认绑卡";
+    } else if (ticket.kind == "recharge") {
+        title = "充值";
+        details = row("充值金额", formatYuan(ticket.amount) + " 元") + row("付款银行卡", bankText);
+        submit = "确认支付";
+    } else {
+        title = "订单支付";
+        details = row("订单号", ticket.orderId) + row("银行卡支付", formatYuan(ticket.amount) + " 元") +
+                  row("付款银行卡", bankText);
+        submit = "确认支付";
+    }
+    const std::string notice =
+        "<p>验证码已发送至尾号 " + escapeHtml(user ? mobileTail(user->mobile) : "") + " 的手机</p>";
+    const std::string errorText = error.empty() ? "" : "<p class=\"error\">" + escapeHtml(error) + "</p>";
+    return Reply::html(
+        htmlPage("连连支付",
+                 "<h2>" + escapeHtml(title) + "</h2>" + details + notice + errorText +
+                     "<form method=\"post\" action=\"" + kServiceConfirm +
+                     "\"><input type=\"hidden\" name=\"ticket\" value=\"" + ticket.id +
+                     "\"><input type=\"number\" name=\"smsCode\" maxlength=\"6\" placeholder=\"短信验证码\">"
+                     "<button type=\"submit\">" +
+                     escapeHtml(submit) + "</button></form><a class=\"button secondary\" href=\"" +
+                     kCancelAddress + "\">返回商户</a>"));
+}
+
+// Opens the ticket, sends its code and hands the user on to the payment service's page.
+Reply toServicePage(Call& call, CashierTicket ticket) {
+    const CashierTicket& stored = call.context.state().addTicket(std::move(ticket));
+    call.context.state().issueSms(call.user->mobile, kSmsPurpose);
+    call.context.changed();
+    Reply reply;
+    reply.status = 302;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.location = withTicket(kServicePage, stored.id);
+    return reply;
 }
 
 Reply rechargePage(Call& call) {
@@ -73,17 +132,7 @@ Reply rechargePage(Call& call) {
     ticket.orderId = call.param("orderId");
     ticket.orderType = call.param("orderType");
     ticket.kind = ticket.orderId.empty() ? "recharge" : "order";
-    const CashierTicket& stored = call.context.state().addTicket(ticket);
-    const std::string bankText = bank->value("bankName", "") + " " + cardTail(cardNo);
-    if (stored.kind == "recharge") {
-        return formPage("充值", row("充值金额", formatYuan(*amount) + " 元") + row("付款银行卡", bankText),
-                        kResultAddress, stored, "确认支付");
-    }
-    const std::string action = stored.orderType == kFundOrderType ? kFundResultAddress : kResultAddress;
-    return formPage("订单支付",
-                    row("订单号", stored.orderId) + row("银行卡支付", formatYuan(*amount) + " 元") +
-                        row("付款银行卡", bankText),
-                    action, stored, "确认支付");
+    return toServicePage(call, std::move(ticket));
 }
 
 Reply bindCardPage(Call& call) {
@@ -106,10 +155,7 @@ Reply bindCardPage(Call& call) {
     ticket.cardNo = cardNo;
     ticket.name = name;
     ticket.idNumber = idNumber;
-    const CashierTicket& stored = call.context.state().addTicket(ticket);
-    return formPage("实名绑卡",
-                    row("姓名", name) + row("银行卡", bank->value("bankName", "") + " " + cardTail(cardNo)),
-                    kResultAddress, stored, "确认绑卡");
+    return toServicePage(call, std::move(ticket));
 }
 
 void payOrder(Call& call, User& user, const CashierTicket& ticket) {
@@ -130,33 +176,87 @@ void payOrder(Call& call, User& user, const CashierTicket& ticket) {
     addTradeLog(user, call.context, trade::kInvest, "投资", "订单" + order->id, -order->amount);
 }
 
-// A return address: applies the cashier's ticket (once) and shows the result.
-Reply returnPage(Call& call) {
+void applyTicket(Call& call, CashierTicket& ticket, User& user) {
+    if (ticket.applied) return;
+    ticket.applied = true;
+    if (ticket.kind == "recharge") {
+        user.balance += ticket.amount;
+        addTradeLog(user, call.context, trade::kRecharge, "充值", "网银充值", ticket.amount);
+    } else if (ticket.kind == "bindcard") {
+        auto bank = bankByCardNo(call.context, ticket.cardNo);
+        user.card = BankCard{std::to_string(call.context.state().nextSerial()),
+                             bank ? bank->value("bankCode", "") : "", bank ? bank->value("bankName", "") : "",
+                             ticket.cardNo};
+        user.realName = ticket.name;
+        user.idNumber = ticket.idNumber;
+        user.certified = true;
+    } else if (ticket.kind == "order") {
+        payOrder(call, user, ticket);
+    }
+    call.context.changed();
+}
+
+CashierTicket* ticketOf(Call& call, User** user) {
     CashierTicket* ticket = call.context.state().findTicket(call.param("ticket"));
-    User* user = ticket ? call.context.state().findUserById(ticket->userId) : nullptr;
-    if (!ticket || !user) return Reply::html(htmlPage("交易结果", "<h2>交易结果</h2><p>交易已处理</p>"));
-    if (!ticket->applied && ticket->kind == "recharge" && user->balance > kMaxAmount - ticket->amount) {
-        // Other recharges may have been applied since the page was opened.
-        return Reply::html(htmlPage("交易结果", "<h2>支付失败</h2><p>充值后余额超出上限</p>"));
-    }
+    *user = ticket ? call.context.state().findUserById(ticket->userId) : nullptr;
+    return *user ? ticket : nullptr;
+}
+
+Reply cashierPage(Call& call) {
+    User* user = nullptr;
+    CashierTicket* ticket = ticketOf(call, &user);
+    if (!ticket) return errorPage("支付请求无效");
+    if (ticket->applied) return errorPage("该笔交易已处理");
+    return servicePage(call, *ticket);
+}
+
+// The code's check and the payment or binding, applied once; then on to the "处理中" page.
+Reply confirmPage(Call& call) {
+    User* user = nullptr;
+    CashierTicket* ticket = ticketOf(call, &user);
+    if (!ticket) return errorPage("支付请求无效");
     if (!ticket->applied) {
-        ticket->applied = true;
-        if (ticket->kind == "recharge") {
-            user->balance += ticket->amount;
-            addTradeLog(*user, call.context, trade::kRecharge, "充值", "网银充值", ticket->amount);
-        } else if (ticket->kind == "bindcard") {
-            auto bank = bankByCardNo(call.context, ticket->cardNo);
-            user->card = BankCard{std::to_string(call.context.state().nextSerial()),
-                                  bank ? bank->value("bankCode", "") : "",
-                                  bank ? bank->value("bankName", "") : "", ticket->cardNo};
-            user->realName = ticket->name;
-            user->idNumber = ticket->idNumber;
-            user->certified = true;
-        } else if (ticket->kind == "order") {
-            payOrder(call, *user, *ticket);
+        const std::string code = call.param("smsCode");
+        if (code.size() != kSmsCodeLength ||
+            !std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; })) {
+            return servicePage(call, *ticket, "请输入6位短信验证码");
         }
-        call.context.changed();
+        if (!call.context.state().checkSms(user->mobile, kSmsPurpose, code)) {
+            return servicePage(call, *ticket, "短信验证码错误");
+        }
+        if (ticket->kind == "recharge" && user->balance > kMaxAmount - ticket->amount) {
+            // Other recharges may have been applied since the page was opened.
+            return Reply::html(htmlPage("交易结果", "<h2>支付失败</h2><p>充值后余额超出上限</p>"));
+        }
+        call.context.state().consumeSms(user->mobile, kSmsPurpose);
+        applyTicket(call, *ticket, *user);
     }
+    Reply reply;
+    reply.status = 303;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.location = withTicket(kServiceProcessing, ticket->id);
+    return reply;
+}
+
+Reply processingPage(Call& call) {
+    User* user = nullptr;
+    CashierTicket* ticket = ticketOf(call, &user);
+    if (!ticket || !ticket->applied) return errorPage("支付请求无效");
+    const char* address =
+        ticket->kind == "order" && ticket->orderType == kFundOrderType ? kFundResultAddress : kResultAddress;
+    const std::string target = withTicket(address, ticket->id);
+    std::string page = htmlPage("处理中", "<h2>处理中</h2><p>正在返回商户，请稍候…</p>");
+    // The refresh goes into the head, after the title.
+    page.insert(page.find("</title>") + 8, "<meta http-equiv=\"refresh\" content=\"1;url=" + target + "\">");
+    return Reply::html(page);
+}
+
+// A return address: shows how the ticket ended.
+Reply returnPage(Call& call) {
+    User* user = nullptr;
+    CashierTicket* ticket = ticketOf(call, &user);
+    if (!ticket) return Reply::html(htmlPage("交易结果", "<h2>交易结果</h2><p>交易已处理</p>"));
+    if (!ticket->applied) return Reply::html(htmlPage("交易结果", "<h2>交易未完成</h2>"));
     const std::string text = ticket->kind == "bindcard" ? "绑卡成功" : "支付成功";
     return Reply::html(htmlPage(text, "<h2>" + text + "</h2><p>正在返回鲸鲸…</p>"));
 }
@@ -173,6 +273,9 @@ void addCashierRoutes(Router& router) {
     router.add(RouteSpec{Area::Root, "pay/return_url.htm", Access::Open, std::nullopt}, returnPage);
     router.add(RouteSpec{Area::Root, "pay/toFundAccountReturn.htm", Access::Open, std::nullopt}, returnPage);
     router.add(RouteSpec{Area::Root, "dummy_url.htm", Access::Open, std::nullopt}, cancelPage);
+    router.add(RouteSpec{Area::Root, "llpay/cashier.htm", Access::Open, std::nullopt}, cashierPage);
+    router.add(RouteSpec{Area::Root, "llpay/confirm.htm", Access::Open, std::nullopt}, confirmPage);
+    router.add(RouteSpec{Area::Root, "llpay/processing.htm", Access::Open, std::nullopt}, processingPage);
 }
 
 }  // namespace sandbox
