@@ -4,6 +4,7 @@
 
 #include "App/ClientProgram.h"
 #include "App/TemporaryHome.h"
+#include "Classes/common/WebPageGalleryViewController.h"
 #include "Classes/common/WidgetGalleryViewController.h"
 
 TourRunner::Result playTour(const ProgramArguments& given, int argc, const char* const* argv,
@@ -15,6 +16,7 @@ TourRunner::Result playTour(const ProgramArguments& given, int argc, const char*
     if (arguments.home.empty()) arguments.home = fresh.emplace().path();
     ClientProgram program(arguments, argc, argv);
     WidgetGalleryViewController::registerScene();
+    WebPageGalleryViewController::registerScene();
     program.launch();
     TourRunner runner(
         program.renderer(), program.http(), [&program] { return program.shownWindow(); }, out);

@@ -2,6 +2,7 @@
 
 #include "Classes/account/AccountScenes.h"
 #include "Classes/claim/ClaimScenes.h"
+#include "Classes/common/WebPageGalleryViewController.h"
 #include "Classes/common/WidgetGalleryViewController.h"
 #include "Classes/funding/FundingScenes.h"
 #include "Classes/home/HomeScenes.h"
@@ -22,4 +23,5 @@ void registerStoryboardScenes() {
     registerFundingScenes();
     registerPromoScenes();
     WidgetGalleryViewController::registerScene();
+    WebPageGalleryViewController::registerScene();
 }

@@ -11,7 +11,7 @@
 //     class CashierScreen : public ViewController, public WebViewDelegate {
 //         void viewDidLoad() override {
 //             webView = std::make_shared<WebView>(view()->bounds());
-//             webView->setDelegate(weakSelf);     // a std::weak_ptr<WebViewDelegate>
+//             webView->setDelegate(weakSelf<WebViewDelegate>());
 //             view()->addSubview(webView);
 //             webView->loadRequest(HttpRequest::get(escapeWebAddress(address)));
 //         }
