@@ -4,6 +4,8 @@
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextMeasurer.h"
+#include "Platform/UIKit/Utf16.h"
 
 namespace platform {
 
@@ -40,7 +42,8 @@ public:
     // A view of its own width on the current line, or the next when it does not fit.
     void addInline(const std::shared_ptr<View>& view) {
         const Size size = view->frame().size;
-        if (x_ > 0 && x_ + size.width > width_) newLine();
+        // Widths are rounded up to whole points: a point over is still a fit.
+        if (x_ > 0 && x_ + size.width > width_ + 1) newLine();
         place(view, size);
         x_ += size.width + Style::kInlineGap;
     }
@@ -82,24 +85,45 @@ private:
     double lineHeight_ = 0;
 };
 
-std::shared_ptr<Label> textLabel(const HtmlItem& item, const Font& font, double lineWidth, double fullWidth,
-                                 bool atLineStart) {
+Font textFont(const HtmlItem& item, const Font& blockFont) {
+    return item.bold && !blockFont.isBold() ? Font::boldSystemFont(blockFont.pointSize()) : blockFont;
+}
+
+// A label for `text`: its natural width when that fits `width`, else `width` wide with the text
+// wrapped.
+std::shared_ptr<Label> textLabel(const std::string& text, const Font& font, double width) {
     auto label = std::make_shared<Label>();
-    label->setText(item.text);
-    label->setFont(item.bold && !font.isBold() ? Font::boldSystemFont(font.pointSize()) : font);
+    label->setText(text);
+    label->setFont(font);
     label->setTextColor(Style::textColor());
     label->setNumberOfLines(0);
     label->setLineBreakMode(LineBreakMode::WordWrapping);
-    // A text that does not fit the rest of the line starts the next one and wraps there.
     const Size natural = label->sizeThatFits({0, 0});
-    if (natural.width <= lineWidth) {
+    if (natural.width <= width) {
         label->setFrame({0, 0, natural.width, natural.height});
     } else {
-        const double width = atLineStart ? lineWidth : fullWidth;
-        const Size wrapped = label->sizeThatFits({width, 0});
-        label->setFrame({0, 0, width, wrapped.height});
+        label->setFrame({0, 0, width, label->sizeThatFits({width, 0}).height});
     }
     return label;
+}
+
+// How much of `text` fits `width` on the rest of a line: (that part, the rest). Latin words are
+// not cut: the break goes back to the last space before them.
+std::pair<std::string, std::string> splitToFit(const std::string& text, const Font& font, double width) {
+    const std::u32string points = codePoints(text);
+    const std::u32string_view all(points);
+    const TextMeasurer& measurer = TextMeasurer::current();
+    size_t fits = 0;
+    while (fits < points.size() && measurer.textWidth(all.substr(0, fits + 1), font) <= width) ++fits;
+    if (fits == points.size()) return {text, {}};
+    const auto wide = [](char32_t c) { return FixedMetricsTextMeasurer::isWide(c); };
+    if (fits > 0 && !wide(points[fits]) && !wide(points[fits - 1]) && points[fits] != U' ') {
+        const size_t space = points.find_last_of(U' ', fits - 1);
+        fits = space == std::u32string::npos ? 0 : space + 1;
+    }
+    std::u32string_view rest = all.substr(fits);
+    while (!rest.empty() && rest.front() == U' ') rest.remove_prefix(1);
+    return {toUtf8(all.substr(0, fits)), toUtf8(rest)};
 }
 
 std::shared_ptr<Button> filledButton(const std::string& title) {
@@ -116,8 +140,7 @@ std::shared_ptr<Button> linkButton(const HtmlItem& item, const Font& font, doubl
     auto button = std::make_shared<Button>();
     button->setTitle(item.text);
     button->setTitleColor(Style::linkColor());
-    button->titleLabel()->setFont(item.bold && !font.isBold() ? Font::boldSystemFont(font.pointSize())
-                                                              : font);
+    button->titleLabel()->setFont(textFont(item, font));
     const Size natural = button->sizeThatFits({0, 0});
     button->setFrame({0, 0, std::min(natural.width, width), std::max(natural.height, font.lineHeight())});
     return button;
@@ -157,13 +180,26 @@ WebPageLayout WebPageLayout::make(const HtmlDocument& document, double width, co
         for (const auto& item : block.items) {
             switch (item.kind) {
                 case HtmlItem::Kind::Text: {
-                    auto label =
-                        textLabel(item, font, lines.remainingWidth(), lineWidth, lines.atLineStart());
-                    if (label->frame().width() > lines.remainingWidth()) lines.newLine();
+                    // A text that does not fit the rest of the line fills it and goes on below.
+                    const Font itemFont = textFont(item, font);
+                    std::string text = item.text;
+                    if (!lines.atLineStart()) {
+                        auto [head, rest] = splitToFit(text, itemFont, lines.remainingWidth());
+                        if (!head.empty()) {
+                            auto label = textLabel(head, itemFont, lines.remainingWidth());
+                            lines.addInline(label);
+                            noteFirst(label);
+                        }
+                        text = std::move(rest);
+                        if (text.empty()) break;
+                        lines.newLine();
+                    }
+                    auto label = textLabel(text, itemFont, lineWidth);
                     lines.addInline(label);
                     noteFirst(label);
                     break;
                 }
+
                 case HtmlItem::Kind::Link: {
                     const HtmlItem* link = &item;
                     const auto follow = [link, handler = actions.followLink](Control&) {

@@ -125,6 +125,24 @@ TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
     EXPECT_TRUE(app.findTextField("支付密码")->isSecureTextEntry());
 }
 
+TEST_F(WebViewTest, ATextThatDoesNotFitTheRestOfItsLineFillsItAndGoesOnBelow) {
+    web->loadHTMLString("<p>新手标年化收益 <b>12.00%</b>，100 元起投，期限 30 天，到期还本付息。</p>",
+                        "https://pay.example/");
+    app.runUntilIdle();
+    std::vector<std::shared_ptr<Label>> labels;
+    for (const auto& view : web->scrollView()->subviews().back()->subviews()) {
+        if (auto label = std::dynamic_pointer_cast<Label>(view)) labels.push_back(label);
+    }
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[1]->text(), "12.00%");
+    EXPECT_TRUE(labels[1]->font().isBold());
+    EXPECT_EQ(labels[2]->text() + labels[3]->text(), "，100 元起投，期限 30 天，到期还本付息。");
+    EXPECT_EQ(labels[2]->frame().y(), labels[1]->frame().y());
+    EXPECT_LE(labels[2]->frame().maxX(), 375 - 16 + 1);
+    EXPECT_EQ(labels[3]->frame().x(), 16);
+    EXPECT_GT(labels[3]->frame().y(), labels[2]->frame().maxY());
+}
+
 TEST_F(WebViewTest, LinksResolveAgainstThePageAndFragmentsAndOtherSchemesAreAskedNotFetched) {
     serve("m/index.htm", page("首页", R"~(<a href="detail.htm?id=1">详情</a> <a href="#rules">规则</a>
         <a href="tel:4008001234">客服电话</a> <a href="../blocked.htm">拦截</a> <a href="javascript:void(0)">脚本</a>)~"));
