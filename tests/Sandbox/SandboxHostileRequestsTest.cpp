@@ -103,13 +103,21 @@ TEST(SandboxHostileRequestsTest, DemoBalancesStayBelowTheirLimit) {
         query["version"] = "1.0";
         auto page = web->Get("/api/pay/recharge.htm", httplib::Params(query.begin(), query.end()),
                              httplib::Headers{});
-        return page ? page->body : std::string();
+        // The payment service's address (with the ticket) or the refusal's page.
+        return page ? page->get_header_value("Location") + page->body : std::string();
     };
-    auto pay = [&](const std::string& page) {
-        std::smatch ticket;
-        std::regex_search(page, ticket, std::regex("name=\"ticket\" value=\"([0-9a-f]+)\""));
-        auto done =
-            web->Get(("/pay/return_url.htm?ticket=" + (ticket.empty() ? "" : ticket[1].str())).c_str());
+    auto pay = [&](const std::string& opened) {
+        std::smatch found;
+        std::regex_search(opened, found, std::regex("ticket=([0-9a-f]+)"));
+        const std::string ticket = found.empty() ? "" : found[1].str();
+        std::string code;
+        for (const auto& sms : server.smsCodes("13800000001")) {
+            if (sms.purpose == "cashier:" + ticket) code = sms.code;
+        }
+        auto confirmed =
+            web->Post("/llpay/confirm.htm", httplib::Params{{"ticket", ticket}, {"smsCode", code}});
+        if (!confirmed || confirmed->status != 303) return confirmed ? confirmed->body : std::string();
+        auto done = web->Get(("/pay/return_url.htm?ticket=" + ticket).c_str());
         return done ? done->body : std::string();
     };
     auto balance = [&] {

@@ -28,7 +28,8 @@ constexpr const char* kCancelAddress = "/dummy_url.htm";
 constexpr const char* kServicePage = "/llpay/cashier.htm";
 constexpr const char* kServiceConfirm = "/llpay/confirm.htm";
 constexpr const char* kServiceProcessing = "/llpay/processing.htm";
-constexpr const char* kSmsPurpose = "cashier";
+// Each ticket has a code of its own: "cashier:" and the ticket.
+constexpr const char* kSmsPurpose = "cashier:";
 constexpr size_t kSmsCodeLength = 6;
 
 Reply errorPage(const std::string& text) {
@@ -100,7 +101,7 @@ Reply servicePage(Call& call, const CashierTicket& ticket, const std::string& er
 // Opens the ticket, sends its code and hands the user on to the payment service's page.
 Reply toServicePage(Call& call, CashierTicket ticket) {
     const CashierTicket& stored = call.context.state().addTicket(std::move(ticket));
-    call.context.state().issueSms(call.user->mobile, kSmsPurpose);
+    call.context.state().issueSms(call.user->mobile, kSmsPurpose + stored.id);
     call.context.changed();
     Reply reply;
     reply.status = 302;
@@ -221,14 +222,14 @@ Reply confirmPage(Call& call) {
             !std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; })) {
             return servicePage(call, *ticket, "请输入6位短信验证码");
         }
-        if (!call.context.state().checkSms(user->mobile, kSmsPurpose, code)) {
+        if (!call.context.state().checkSms(user->mobile, kSmsPurpose + ticket->id, code)) {
             return servicePage(call, *ticket, "短信验证码错误");
         }
         if (ticket->kind == "recharge" && user->balance > kMaxAmount - ticket->amount) {
             // Other recharges may have been applied since the page was opened.
             return Reply::html(htmlPage("交易结果", "<h2>支付失败</h2><p>充值后余额超出上限</p>"));
         }
-        call.context.state().consumeSms(user->mobile, kSmsPurpose);
+        call.context.state().consumeSms(user->mobile, kSmsPurpose + ticket->id);
         applyTicket(call, *ticket, *user);
     }
     Reply reply;
