@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/CashierRoutes.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Switch.h"
@@ -10,7 +11,9 @@
 // The account centre (navigation title "账户中心"). Minimal form: only its gesture-lock row
 // (the switch and the change-gesture row), which the gesture screens start from and come back
 // to; the account issue replaces it.
-class AccountViewController : public BaseViewController, public GestureSettingsOrigin {
+class AccountViewController : public BaseViewController,
+                              public CashierReturnPoint,
+                              public GestureSettingsOrigin {
 public:
     void viewDidLoad() override;
 

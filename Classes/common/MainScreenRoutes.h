@@ -14,6 +14,9 @@ class ViewController;
 // ArrivalScreen; the shell and the home page register the scenes.
 inline constexpr const char* kTabShellScene = "MainTabBarController";
 inline constexpr const char* kOlderHomeScene = "HomeViewController";
+// The login and registration screens, for the web pages below the login folder.
+inline constexpr const char* kLoginProScene = "LoginProViewController";
+inline constexpr const char* kRegisterProScene = "RegisterProViewController";
 
 // How the user arrives: just logged in, just registered, and the registration gift's coupon
 // and text when the server gave them.
@@ -22,6 +25,9 @@ struct MainScreenArrival {
     bool isRegister = false;
     std::optional<std::string> eCouponId;
     std::optional<std::string> reason;
+    // Open on 理财 (isPushSecond) or on 我的 (isPushThird, which wins).
+    bool isPushSecond = false;
+    bool isPushThird = false;
 };
 
 // A main screen that takes the arrival before it loads.

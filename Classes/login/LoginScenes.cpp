@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/login/FindPwdViewController.h"
 #include "Classes/login/HoldLoginController.h"
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/login/LoginViewController.h"
 #include "Classes/login/ModPhoneViewController.h"
 #include "Classes/login/ModPwdViewController.h"
+#include "Classes/login/RegisterProViewController.h"
 #include "Platform/UIKit/Storyboard.h"
 
 void registerLoginScenes() {
@@ -23,4 +26,9 @@ void registerLoginScenes() {
                               [] { return std::make_shared<ModPhoneViewController>(); });
     Storyboard::registerScene(kMainStoryboard, LoginViewController::kIdentifier,
                               [] { return std::make_shared<LoginViewController>(); });
+    // The login and registration screens, for the web pages (below this folder) that open them.
+    Storyboard::registerScene(kMainStoryboard, kLoginProScene,
+                              [] { return std::make_shared<LoginProViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, kRegisterProScene,
+                              [] { return std::make_shared<RegisterProViewController>(); });
 }

@@ -1,19 +1,107 @@
 #include "Classes/promo/WapActiveViewController.h"
 
-#include "Platform/UIKit/Screen.h"
+#include "Classes/common/AppNotifications.h"
+#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/promo/WebPageMarkers.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 
 void WapActiveViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    addressLabel = std::make_shared<Label>(Rect{15, 80, Screen::main().bounds().width() - 30, 60});
-    addressLabel->setNumberOfLines(0);
-    addressLabel->setFont(Font::systemFont(13));
-    view()->addSubview(addressLabel);
+    count = 0;
+    countRegist = 0;
+    setTitleForNavigation(titles);
+    activeWebView = std::make_shared<WebView>(view()->bounds());
+    activeWebView->setDelegate(weakSelf<WapActiveViewController>());
+    view()->addSubview(activeWebView);
+
+    // The login view of the page's layout stays hidden; its button opens the login screen.
+    loginVIew = std::make_shared<View>(Rect{0, 0, view()->bounds().width(), 44});
+    loginVIew->setHidden(true);
+    auto login = std::make_shared<Button>(loginVIew->bounds());
+    login->setTitle("登录", ControlState::Normal);
+    login->addTarget(sharedSelf<WapActiveViewController>(), &WapActiveViewController::loginAction,
+                     ControlEvent::TouchUpInside);
+    loginVIew->addSubview(login);
+    view()->addSubview(loginVIew);
 }
 
 void WapActiveViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    setTitleForNavigation(titles);
-    addressLabel->setText(urlStr);
+    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    startLoad();
+}
+
+void WapActiveViewController::startLoad() {
+    tmpUrl_ = IsRegister ? urlStr : addSignedWebQuery(urlStr);
+    hideLoadingHUD();
+    loadingHUD_ = Tools::showHUDInWindow("加载中...");
+    activeWebView->loadRequest(HttpRequest::get(tmpUrl_));
+}
+
+bool WapActiveViewController::shouldStartLoadWithRequest(WebView&, const HttpRequest& request,
+                                                         WebNavigationType) {
+    const auto weak = weakSelf<WapActiveViewController>();
+    switch (activityPageMarker(request.url, IsRegister)) {
+        case WebPageMarker::None:
+            return true;
+        case WebPageMarker::isGoRegist:
+            return watch_.hit(countRegist, "isGoRegist", kMarkerDelay, [weak] {
+                if (const auto self = weak.lock()) self->isGoRegist();
+            });
+        case WebPageMarker::goToIosFunction:
+            return watch_.hit(count, "goToIosFunction", kMarkerDelay, [weak] {
+                if (const auto self = weak.lock()) self->pushHome();
+            });
+        case WebPageMarker::objcFn_toInvestList:
+            objcFn_toInvestList();
+            return true;
+    }
+    return true;
+}
+
+void WapActiveViewController::webViewDidFinishLoad(WebView&) {
+    hideLoadingHUD();
+}
+
+void WapActiveViewController::didFailLoadWithError(WebView&, const WebError&) {
+    hideLoadingHUD();
+}
+
+void WapActiveViewController::hideLoadingHUD() {
+    if (const auto hud = loadingHUD_.lock()) hud->hide(true);
+    loadingHUD_.reset();
+}
+
+void WapActiveViewController::isGoRegist() {
+    NotificationCenter::defaultCenter().post(AppNotification::goRegisterBtnClick);
+}
+
+void WapActiveViewController::pushHome() {
+    presentViewController(makeTabShell(), false);
+}
+
+void WapActiveViewController::objcFn_toInvestList() {
+    MainScreenArrival arrival;
+    arrival.isPushSecond = true;
+    presentViewController(makeTabShell(arrival), false);
+}
+
+void WapActiveViewController::loginAction() {
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(platform::Storyboard::named(kMainStoryboard)
+                                           ->instantiateViewControllerWithIdentifier(kLoginProScene),
+                                       false);
+}
+
+void WapActiveViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    activeWebView->setFrame(view()->bounds());
 }

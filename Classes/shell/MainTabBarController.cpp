@@ -28,6 +28,8 @@ void MainTabBarController::arrive(const MainScreenArrival& arrival) {
     setIsRegister(arrival.isRegister);
     if (arrival.eCouponId) setECouponId(*arrival.eCouponId);
     if (arrival.reason) setReason(*arrival.reason);
+    if (arrival.isPushSecond) setIsPushSecond(true);
+    if (arrival.isPushThird) setIsPushThird(true);
 }
 
 void MainTabBarController::viewWillAppear(bool animated) {

@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/PayWaitController.h"
 #include "Classes/shell/LaunchViewController.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/MainTabBarController.h"
+#include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 
@@ -26,4 +31,13 @@ void registerShellScenes() {
     // The tab shell, which the login and registration screens (below the shell) reach by name.
     Storyboard::registerScene(kMainStoryboard, kTabShellScene,
                               [] { return std::make_shared<MainTabBarController>(); });
+    // The web cashier's result screens, which it (below their folders) asks for by name.
+    Storyboard::registerScene(kMainStoryboard, kPayWaitScene,
+                              [] { return std::make_shared<PayWaitController>(); });
+    Storyboard::registerScene(kMainStoryboard, kBuySuccessScene,
+                              [] { return std::make_shared<BuySuccessController>(); });
+    Storyboard::registerScene(kMainStoryboard, kJJBResultScene,
+                              [] { return std::make_shared<JJBResultViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, kBuyReturnScene,
+                              [] { return std::make_shared<BuyReturnController>(); });
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
 
 #include "App/TourScript.h"
 
@@ -60,8 +62,11 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
 }
 
 TEST(TourScriptTest, TheDefaultTourIsReadable) {
-    // The repository's root, three folders up from this file.
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The repository's root: the test main's source folder, else three folders up from this
+    // file (a compiler cache may make this file's name relative to the build folder).
+    const char* sourceDir = std::getenv("JJ_SOURCE_DIR");
+    const auto root = sourceDir ? std::filesystem::path(sourceDir)
+                                : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     const TourScript tour = TourScript::load(root / "App/tours/default.json");
     EXPECT_EQ(tour.name, "default");
     EXPECT_FALSE(tour.steps.empty());

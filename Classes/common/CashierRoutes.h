@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// The screens the web cashier hands over to once the payment page names its result. They sit
+// in folders above the cashier's, so it asks for them by storyboard scene and hands over the
+// order through CashierOrderScreen; the shell registers the scenes.
+inline constexpr const char* kPayWaitScene = "PayWaitController";
+inline constexpr const char* kBuySuccessScene = "BuySuccessController";
+inline constexpr const char* kJJBResultScene = "JJBResultViewController";
+inline constexpr const char* kBuyReturnScene = "BuyReturnController";
+inline constexpr const char* kTradRecordScene = "TradRecordController";
+
+// What the cashier knows of the order it paid; each screen reads the parts it shows.
+struct CashierOrder {
+    std::string orderId;
+    std::string moneyString;
+    bool isP2P = false;
+    bool isJJB = false;
+    bool iszhuanru = false;
+    bool isBind = false;
+};
+
+// A screen that takes the cashier's order before it loads.
+class CashierOrderScreen {
+public:
+    virtual ~CashierOrderScreen() = default;
+    virtual void takeOrder(const CashierOrder& order) = 0;
+};
+
+// The account page: where a finished identity check returns to, if it is in the stack.
+class CashierReturnPoint {
+public:
+    virtual ~CashierReturnPoint() = default;
+};

@@ -1,0 +1,181 @@
+#include "Classes/funding/WAPRechargeViewController.h"
+
+#include "Classes/common/CashierRoutes.h"
+#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/Storyboard.h"
+
+using namespace platform;
+
+std::shared_ptr<WAPRechargeViewController> WAPRechargeViewController::initWithUrlStr(
+    std::string urlStr, std::string queryStr, std::optional<std::string> title) {
+    auto screen = std::make_shared<WAPRechargeViewController>();
+    screen->urlStr = std::move(urlStr);
+    screen->queryStr = std::move(queryStr);
+    screen->currentTitle = std::move(title);
+    return screen;
+}
+
+std::shared_ptr<WAPRechargeViewController> WAPRechargeViewController::withQuery(const CashierQuery& query) {
+    auto screen = initWithUrlStr(query.urlStr, query.queryStr, query.title);
+    screen->isBind = query.isBind;
+    screen->isrenzheng = query.isrenzheng;
+    screen->isP2P = query.isP2P;
+    screen->isJJB = query.isJJB;
+    screen->isFound = query.isFound;
+    screen->isBuy = query.isBuy;
+    screen->orderId = query.orderId;
+    screen->moneyString = query.moneyString;
+    return screen;
+}
+
+void WAPRechargeViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    count_ = 0;
+    count1_ = 0;
+    currentWebView = std::make_shared<WebView>(view()->bounds());
+    currentWebView->setDelegate(weakSelf<WAPRechargeViewController>());
+    view()->addSubview(currentWebView);
+    setTitleForNavigation(currentTitle.value_or(""));
+    if (isP2P || isJJB) {
+        // Leaving the cashier of a purchase goes on to the pay-wait page, never back to the
+        // order page.
+        navigationItem().setHidesBackButton(true);
+        navigationItem().setLeftBarButtonItem(
+            std::make_shared<BarButtonItem>(Image::named("backImage"), BarButtonItem::Style::Plain,
+                                            [weak = weakSelf<WAPRechargeViewController>()] {
+                                                if (const auto self = weak.lock())
+                                                    self->modalWaitController();
+                                            }));
+    }
+}
+
+void WAPRechargeViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    startLoad();
+}
+
+void WAPRechargeViewController::startLoad() {
+    // The query's values are encoded one by one by its builder; the address is loaded as it
+    // is, never escaped again as a whole.
+    hideLoadingHUD();
+    loadingHUD_ = Tools::showHUDInWindow("加载中...");
+    currentWebView->loadRequest(HttpRequest::get(urlStr + queryStr));
+}
+
+bool WAPRechargeViewController::shouldStartLoadWithRequest(WebView&, const HttpRequest& request,
+                                                           WebNavigationType) {
+    const CashierHandOff handOff =
+        cashierHandOffFor(request.url, CashierFlags{isBind, isrenzheng, isP2P, isJJB, isFound});
+    if (handOff == CashierHandOff::None) return true;
+    int& counter = cashierCounterOf(handOff) == CashierCounter::Leave ? count1_ : count_;
+    return watch_.hit(counter, cashierHandOffName(handOff), Duration::zero(),
+                      [weak = weakSelf<WAPRechargeViewController>(), handOff] {
+                          if (const auto self = weak.lock()) self->runHandOff(handOff);
+                      });
+}
+
+void WAPRechargeViewController::webViewDidFinishLoad(WebView& webView) {
+    setTitleForNavigation(currentTitle ? *currentTitle
+                                       : webView.stringByEvaluatingJavaScriptFromString("document.title"));
+    hideLoadingHUD();
+}
+
+void WAPRechargeViewController::didFailLoadWithError(WebView&, const WebError&) {
+    hideLoadingHUD();
+    Tools::showHUD("请稍后重试");
+}
+
+void WAPRechargeViewController::hideLoadingHUD() {
+    if (const auto hud = loadingHUD_.lock()) hud->hide(true);
+    loadingHUD_.reset();
+}
+
+void WAPRechargeViewController::runHandOff(CashierHandOff handOff) {
+    switch (handOff) {
+        case CashierHandOff::None:
+            return;
+        case CashierHandOff::modalWaitController:
+            return modalWaitController();
+        case CashierHandOff::pushReturn:
+            return pushReturn();
+        case CashierHandOff::pushJJBReturn:
+            return pushJJBReturn();
+        case CashierHandOff::pushBindCardList:
+            return pushBindCardList();
+        case CashierHandOff::p2pReturn:
+            return p2pReturn();
+        case CashierHandOff::pushRecorde:
+            return pushRecorde();
+    }
+}
+
+CashierOrder WAPRechargeViewController::cashierOrder() const {
+    CashierOrder order;
+    order.orderId = orderId;
+    order.moneyString = moneyString;
+    order.isBind = isBind;
+    return order;
+}
+
+void WAPRechargeViewController::pushOrderScreen(const char* scene, const CashierOrder& order) {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    auto screen = Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(scene);
+    if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(screen)) taker->takeOrder(order);
+    navigation->pushViewController(screen, true);
+}
+
+void WAPRechargeViewController::modalWaitController() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isP2P) {
+        auto order = cashierOrder();
+        order.isP2P = true;
+        pushOrderScreen(kPayWaitScene, order);
+    }
+    if (isJJB) {
+        auto order = cashierOrder();
+        order.isJJB = true;
+        pushOrderScreen(kPayWaitScene, order);
+    }
+    if (isrenzheng) {
+        for (const auto& screen : navigation->viewControllers()) {
+            if (std::dynamic_pointer_cast<CashierReturnPoint>(screen)) {
+                navigation->popToViewController(*screen, true);
+                break;
+            }
+        }
+    }
+}
+
+void WAPRechargeViewController::pushReturn() {
+    pushOrderScreen(kBuySuccessScene, cashierOrder());
+}
+
+void WAPRechargeViewController::pushJJBReturn() {
+    auto order = cashierOrder();
+    order.iszhuanru = true;
+    pushOrderScreen(kJJBResultScene, order);
+}
+
+void WAPRechargeViewController::pushBindCardList() {
+    MainScreenArrival arrival;
+    arrival.isPushThird = true;
+    presentViewController(makeTabShell(arrival), false);
+}
+
+void WAPRechargeViewController::p2pReturn() {
+    pushOrderScreen(kBuyReturnScene, cashierOrder());
+}
+
+void WAPRechargeViewController::pushRecorde() {
+    pushOrderScreen(kTradRecordScene, cashierOrder());
+}
+
+void WAPRechargeViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    currentWebView->setFrame(view()->bounds());
+}

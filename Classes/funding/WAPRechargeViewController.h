@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/common/BaseViewController.h"
+#include "Classes/common/CashierRoutes.h"
+#include "Classes/common/HandOffWatch.h"
+#include "Classes/funding/CashierQuery.h"
+#include "Classes/funding/CashierReturn.h"
+#include "Platform/UIKit/TextHUD.h"
+#include "Platform/UIKit/WebView.h"
+
+// The payment service's web cashier: recharge, card binding with the real-name data, and the
+// card part of a claim, wealth-tool or fund purchase. The caller builds the signed query
+// (CashierQuery), sets the flags of its flow and pushes the screen; the screen loads the
+// cashier on every appearance and watches every navigation for the return addresses, which
+// open the result, pay-wait or account screen its flags choose (cashierHandOffFor).
+//
+// A return address's first hit opens its screen at the run loop's next turn while the page
+// underneath goes on loading; a later hit opens it at once (cancelling a first run still
+// pending) and is refused. The counters count across reloads for the life of the screen.
+class WAPRechargeViewController : public BaseViewController, public platform::WebViewDelegate {
+public:
+    // The address, the query (beginning with "?", already signed and encoded) and the title;
+    // no title shows the page's own.
+    static std::shared_ptr<WAPRechargeViewController> initWithUrlStr(std::string urlStr, std::string queryStr,
+                                                                     std::optional<std::string> title);
+    // The screen for a caller's query, with the flags and properties the query names.
+    static std::shared_ptr<WAPRechargeViewController> withQuery(const CashierQuery& query);
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+
+    // The return-address watch.
+    bool shouldStartLoadWithRequest(platform::WebView& webView, const platform::HttpRequest& request,
+                                    platform::WebNavigationType type) override;
+    void webViewDidFinishLoad(platform::WebView& webView) override;
+    void didFailLoadWithError(platform::WebView& webView, const platform::WebError& error) override;
+
+    // The hand-offs. modalWaitController is also the back button of the two purchase modes.
+    void modalWaitController();
+    void pushReturn();
+    void pushJJBReturn();
+    void pushBindCardList();
+    void p2pReturn();
+    void pushRecorde();
+
+    std::string urlStr;
+    std::string queryStr;
+    std::optional<std::string> currentTitle;
+    bool isBind = false;
+    bool isrenzheng = false;
+    bool isP2P = false;
+    bool isJJB = false;
+    bool isFound = false;
+    bool isBuy = false;  // kept for the purchase callers; no rule reads it
+    std::string orderId;
+    std::string moneyString;
+
+    // Hits of a result address and of the leave address so far.
+    int count() const { return count_; }
+    int count1() const { return count1_; }
+
+private:
+    CashierOrder cashierOrder() const;
+    void pushOrderScreen(const char* scene, const CashierOrder& order);
+    void startLoad();
+    void runHandOff(CashierHandOff handOff);
+    void hideLoadingHUD();
+
+    std::shared_ptr<platform::WebView> currentWebView;
+    std::weak_ptr<platform::TextHUD> loadingHUD_;
+    HandOffWatch watch_;
+    int count_ = 0;
+    int count1_ = 0;
+};
