@@ -14,13 +14,29 @@ int64_t nowMs() {
 }
 
 Value cardToJson(const BankCard& card) {
-    return Value{
-        {"id", card.id}, {"bankCode", card.bankCode}, {"bankName", card.bankName}, {"cardNo", card.cardNo}};
+    return Value{{"id", card.id},
+                 {"bankCode", card.bankCode},
+                 {"bankName", card.bankName},
+                 {"cardNo", card.cardNo},
+                 {"cardType", card.cardType},
+                 {"bankAddr", card.bankAddr},
+                 {"proviceCode", card.proviceCode},
+                 {"cityCode", card.cityCode},
+                 {"status", card.status}};
 }
 
 BankCard cardFromJson(const Value& json) {
-    return BankCard{json.value("id", ""), json.value("bankCode", ""), json.value("bankName", ""),
-                    json.value("cardNo", "")};
+    BankCard card;
+    card.id = json.value("id", "");
+    card.bankCode = json.value("bankCode", "");
+    card.bankName = json.value("bankName", "");
+    card.cardNo = json.value("cardNo", "");
+    card.cardType = json.value("cardType", 2);
+    card.bankAddr = json.value("bankAddr", "");
+    card.proviceCode = json.value("proviceCode", "");
+    card.cityCode = json.value("cityCode", "");
+    card.status = json.value("status", 0);
+    return card;
 }
 
 Value userToJson(const User& user) {

@@ -13,9 +13,15 @@ namespace sandbox {
 
 struct BankCard {
     std::string id;
-    std::string bankCode;
+    std::string bankCode;  // the three-digit code of the bank table
     std::string bankName;
     std::string cardNo;
+    int cardType = 2;  // 2: a debit card
+    // The branch the card was opened at, once the user has named it (`status` 1).
+    std::string bankAddr;
+    std::string proviceCode;
+    std::string cityCode;
+    int status = 0;
 };
 
 struct User {

@@ -125,6 +125,8 @@ Reply rechargePage(Call& call) {
     if (cardNo.empty() && user.card) cardNo = user.card->cardNo;
     auto bank = bankByCardNo(call.context, cardNo);
     if (!bank) return errorPage("暂不支持该银行卡");
+    // A first recharge binds its card, for a user whose identity is verified.
+    if (!user.card && !user.certified) return errorPage("请先完成实名认证");
 
     CashierTicket ticket;
     ticket.userId = user.id;
@@ -177,17 +179,26 @@ void payOrder(Call& call, User& user, const CashierTicket& ticket) {
     addTradeLog(user, call.context, trade::kInvest, "投资", "订单" + order->id, -order->amount);
 }
 
+// A card bound by the payment service: a debit card whose branch is not named yet.
+BankCard newCard(Call& call, const std::string& cardNo) {
+    auto bank = bankByCardNo(call.context, cardNo);
+    BankCard card;
+    card.id = std::to_string(call.context.state().nextSerial());
+    card.bankCode = bank ? bank->value("bankCode", "") : "";
+    card.bankName = bank ? bank->value("bankName", "") : "";
+    card.cardNo = cardNo;
+    return card;
+}
+
 void applyTicket(Call& call, CashierTicket& ticket, User& user) {
     if (ticket.applied) return;
     ticket.applied = true;
     if (ticket.kind == "recharge") {
+        if (!user.card) user.card = newCard(call, ticket.cardNo);
         user.balance += ticket.amount;
         addTradeLog(user, call.context, trade::kRecharge, "充值", "网银充值", ticket.amount);
     } else if (ticket.kind == "bindcard") {
-        auto bank = bankByCardNo(call.context, ticket.cardNo);
-        user.card = BankCard{std::to_string(call.context.state().nextSerial()),
-                             bank ? bank->value("bankCode", "") : "", bank ? bank->value("bankName", "") : "",
-                             ticket.cardNo};
+        user.card = newCard(call, ticket.cardNo);
         user.realName = ticket.name;
         user.idNumber = ticket.idNumber;
         user.certified = true;

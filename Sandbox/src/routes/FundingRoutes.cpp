@@ -19,10 +19,16 @@ Reply bankMessage(Call& call) {
     Value cards = Value::array();
     if (const auto& card = call.user->card) {
         auto bank = bankByCode(call.context, card->bankCode);
+        // The payment service's code has four characters: a leading "0" and the bank's three.
         cards.push_back(Value{{"id", card->id},
                               {"cardNo", card->cardNo},
-                              {"bankCode", card->bankCode},
+                              {"bankCode", "0" + card->bankCode},
                               {"bankName", card->bankName},
+                              {"cardType", card->cardType},
+                              {"bankAddr", card->bankAddr},
+                              {"proviceCode", card->proviceCode},
+                              {"cityCode", card->cityCode},
+                              {"status", card->status},
                               {"unbindStatus", 0},
                               {"paySingle", bank ? bank->value("paySingle", 0) : 0},
                               {"payOneDay", bank ? bank->value("payOneDay", 0) : 0}});
@@ -45,8 +51,9 @@ Reply payLimit(Call& call) {
     return ok(limitsOf(*bank));
 }
 
+// Asked while the number is typed, from its 11th digit on.
 Reply cardBin(Call& call) {
-    auto bank = bankByCardNo(call.context, call.param("cardNo"));
+    auto bank = bankByCardBin(call.context, call.param("cardNo"));
     if (!bank) return refused("暂不支持该银行卡，请更换其他银行卡");
     Value msg = limitsOf(*bank);
     msg["cardType"] = "借记卡";

@@ -8,19 +8,23 @@ namespace sandbox {
 using platform::Value;
 
 std::optional<Value> bankByCode(const Context& context, const std::string& bankCode) {
+    // A card's code has four characters, the last three of which are the bank's.
+    const std::string code = bankCode.size() == 4 ? bankCode.substr(1) : bankCode;
     const Value& banks = context.fixtures().demo("banks");
     if (!banks.is_array()) return std::nullopt;
     for (const auto& bank : banks) {
-        if (bank.value("bankCode", "") == bankCode) return bank;
+        if (bank.value("bankCode", "") == code) return bank;
     }
     return std::nullopt;
 }
 
 std::optional<Value> bankByCardNo(const Context& context, const std::string& cardNo) {
-    if (cardNo.size() < 12 || cardNo.size() > 19 ||
-        cardNo.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
+    if (cardNo.size() < 12 || cardNo.size() > 19) return std::nullopt;
+    return bankByCardBin(context, cardNo);
+}
+
+std::optional<Value> bankByCardBin(const Context& context, const std::string& cardNo) {
+    if (cardNo.size() < 6 || cardNo.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     const Value& banks = context.fixtures().demo("banks");
     if (!banks.is_array()) return std::nullopt;
     for (const auto& bank : banks) {

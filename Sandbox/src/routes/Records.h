@@ -11,6 +11,8 @@ namespace sandbox {
 // A bank of the demo data, found by its code or by a card number's first digits.
 std::optional<platform::Value> bankByCode(const Context& context, const std::string& bankCode);
 std::optional<platform::Value> bankByCardNo(const Context& context, const std::string& cardNo);
+// The bank of a card number's first digits, however many follow (a number being typed).
+std::optional<platform::Value> bankByCardBin(const Context& context, const std::string& cardNo);
 
 // Trade kinds of the balance log.
 namespace trade {
