@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,3 +17,18 @@ std::shared_ptr<platform::ViewController> makeRealBindCardViewController(const s
 
 // The trade-password screen (storyboard "Main", scene "SetTradViewController").
 std::shared_ptr<platform::ViewController> makeSetTradViewController();
+
+// Recharge with the first card binding (storyboard "Main", scene "BindCardController"), for a
+// verified user without a card.
+std::shared_ptr<platform::ViewController> makeBindCardController();
+
+// Real-name verification (storyboard "Main", scene "RZViewController"); `block`, when given,
+// is called with true after the verification succeeded and the page closed.
+std::shared_ptr<platform::ViewController> makeRZViewController(std::function<void(bool)> block = {});
+
+// The recharge page (storyboard "Main", scene "TiXianViewController"), for a user with a bound
+// card.
+std::shared_ptr<platform::ViewController> makeTiXianViewController();
+
+// The user's card drawn as a card face (cardShowViewController), for a user with a bound card.
+std::shared_ptr<platform::ViewController> makeCardShowViewController();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TableViewController.h"
+#include "Platform/UIKit/TextField.h"
+
+// The recharge page ("充值", storyboard "Main", scene "TiXianViewController") of a user with a
+// bound card: the card in use, the payment service's limits for its bank, and the amount,
+// which goes to the web cashier's recharge.
+//
+// The amount must be a plain amount (digits, at most two decimals) of at least 10 yuan; the
+// text sent is the text checked. Without a usable card nothing is sent. The card list is asked
+// for once, when the view loads; the limits each time the table builds the amount section's
+// header, and an answer fills only the header it was asked for while the table still shows it.
+class TiXianViewController : public platform::TableViewController {
+public:
+    static constexpr const char* kIdentifier = "TiXianViewController";
+    static constexpr const char* kDoneTitle = "确认充值";
+    static constexpr double kHeaderHeight = 30;
+
+    TiXianViewController();
+
+    void viewDidLoad() override;
+
+    // The confirm button.
+    void doneAction();
+    // Puts the keyboard away.
+    void hideKeyboard();
+
+    // Table
+    int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
+                                                                   const platform::IndexPath& path) override;
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& path) override;
+    std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
+    std::shared_ptr<platform::View> viewForHeaderInSection(platform::TableView& tableView,
+                                                           int64_t section) override;
+
+private:
+    void buildCells();
+    void didGetCards(const ApiResult& result);
+    void didGetLimits(const std::weak_ptr<platform::View>& header, const ApiResult& result);
+
+    std::optional<platform::Value> bankInfoDic;  // the card in use
+    std::shared_ptr<platform::ImageView> bankLogo;
+    std::shared_ptr<platform::Label> bankNameLB;
+    std::shared_ptr<platform::Label> bankCardNumLB;
+    std::shared_ptr<platform::TextField> amountTX;
+    std::shared_ptr<platform::Button> doneBtn;
+    std::shared_ptr<platform::TableViewCell> cardCell_, amountCell_;
+
+    RequestScope cards_;
+    RequestScope limits_{RequestScope::Policy::newestWins};
+};
