@@ -53,11 +53,13 @@ std::string maskLongNumbers(std::string_view text) {
 
 bool isSecretKey(std::string_view key) {
     const std::string name = lowered(key);
-    static constexpr std::array<std::string_view, 17> kParts = {
+    static constexpr std::array<std::string_view, 18> kParts = {
         "token", "password", "passwd", "pwd",     "gesture", "signature", "salt",     "secret", "idnum",
-        "idno",  "id_no",    "idcard", "id_card", "cardno",  "card_no",   "bankcard", "cvv"};
+        "idno",  "id_no",    "idcard", "id_card", "cardno",  "card_no",   "bankcard", "cvv",    "cardnum"};
     // "sign" is the request signature; names ending in "key" are the outside services' keys.
     if (name == "sign" || name.ends_with("_sign") || name.ends_with("key")) return true;
+    // A person's legal name (a bank's or a product's name is no secret).
+    if (name == "name" || name.ends_with("realname")) return true;
     return std::any_of(kParts.begin(), kParts.end(),
                        [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }

@@ -9,6 +9,7 @@
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/session/SessionKeys.h"
 #include "FundingTestSupport.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/ImageView.h"
 
 using namespace std::chrono_literals;
@@ -100,6 +101,7 @@ TEST(RZViewControllerTest, OnlyASuccessOfOneClosesThePageAndCallsTheBlock) {
 TEST(RZViewControllerTest, ASecondTapWhileVerifyingIsIgnored) {
     shelltest::ShellScope scope;
     scope.platform.http().respond(kVerify, fundingtest::answer(fundingtest::kAccepted).after(2s));
+    platform::Log::setDebugEnabled(true);  // requests are written out too
     Page page(scope);
     page.fill("李四", "11010119900307777X");
     page.app().tap(RZViewController::kOkTitle);
@@ -108,6 +110,11 @@ TEST(RZViewControllerTest, ASecondTapWhileVerifyingIsIgnored) {
     EXPECT_EQ(scope.platform.http().requestsTo(kVerify).size(), 1u);
     EXPECT_EQ(page.calls, std::vector<bool>{true});
     EXPECT_EQ(page.app().visibleViewController(), page.pushed.opener);
+    // Neither the name nor the identity number reaches the log.
+    for (const auto& line : scope.platform.logLines()) {
+        EXPECT_EQ(line.find("李四"), std::string::npos) << line;
+        EXPECT_EQ(line.find("11010119900307777X"), std::string::npos) << line;
+    }
 }
 
 TEST(RZViewControllerTest, TheFieldBeingEditedIsFramedInBlue) {

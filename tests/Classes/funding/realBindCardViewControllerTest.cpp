@@ -89,6 +89,8 @@ TEST(realBindCardViewControllerTest, AGivenIdentityIsLockedAndTheCashierGetsTheF
     for (const auto& line : scope.platform.logLines()) {
         EXPECT_EQ(line.find("440301199203150021"), std::string::npos) << line;
         EXPECT_EQ(line.find("6203080000001234"), std::string::npos) << line;
+        EXPECT_EQ(line.find("林海燕"), std::string::npos) << line;
+        EXPECT_EQ(line.find("%E6%9E%97"), std::string::npos) << line;
     }
 }
 
