@@ -39,6 +39,9 @@ struct User {
     int64_t registeredMs = 0;
     // Steps of the forgotten-trade-password flow passed in this session (0 to 3).
     int forgetTradePasswordStep = 0;
+    // Wrong trade passwords in a row on the one-step payment; from the second on, that payment
+    // also wants an SMS code ("tradeVerify"). Not kept across restarts.
+    int wrongTradePasswords = 0;
     // The user's records as the list paths show them: "tradeLogs", "bids", "receivables",
     // "coupons" (arrays, newest first).
     platform::Value records = platform::Value::object();

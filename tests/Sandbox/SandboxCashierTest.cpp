@@ -222,3 +222,50 @@ TEST_F(SandboxCashierTest, TheOlderPaymentChecksThePartsAndTheTradePassword) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SandboxCashierTest, TheOlderPaymentWantsTheInvitationCodeAndAfterTwoWrongPasswordsAnSmsCode) {
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    Params fields{{"bidAmount", "1000"},
+                  {"accountValue", "1000"},
+                  {"bankcardValue", "0"},
+                  {"couponValue", "0"},
+                  {"tradePassword", "123456"},
+                  {"claimSn", "JJ20261201004"},
+                  {"couponId", ""},
+                  {"mobileVerifyCode", ""},
+                  {"bankcardNo", ""},
+                  {"incInterestTicketId", ""},
+                  {"incInterestTicketValue", ""}};
+    // The claim that needs an invitation code refuses the payment without it.
+    EXPECT_EQ((*client.post("claim/payCommit.htm", fields, "1.0"))["msg"], "邀请码错误，请重新输入");
+    fields["invitationCode"] = "JJ2026";
+
+    fields["tradePassword"] = "111111";
+    EXPECT_EQ((*client.post("claim/payCommit.htm", fields, "1.0"))["msg"], "交易密码错误");
+    auto second = client.post("claim/payCommit.htm", fields, "1.0");
+    EXPECT_EQ((*second)["success"], 0);
+    EXPECT_EQ((*second)["msg"]["moreVerification"], true);
+    // The right password is not enough now: the code sent for it is wanted too.
+    fields["tradePassword"] = "123456";
+    EXPECT_EQ((*client.post("claim/payCommit.htm", fields, "1.0"))["msg"], "短信验证码错误或已失效");
+    ASSERT_EQ((*client.post("mobileCode/ios/tradeVerify.htm", {}, "1.0"))["success"], 1);
+    fields["mobileVerifyCode"] = server.lastSmsCode("13800000001");
+    auto paid = client.post("claim/payCommit.htm", fields, "1.0");
+    ASSERT_EQ((*paid)["success"], 1) << paid->dump();
+
+    // The newcomer line: the coupon's 1999 and a part of 1.00 make the bid of 2000.
+    Params newcomer = fields;
+    newcomer.erase("invitationCode");
+    newcomer["claimSn"] = "JJ20261201001";
+    newcomer["bidAmount"] = "2000";
+    newcomer["accountValue"] = "1.00";
+    newcomer["couponValue"] = "1999";
+    newcomer["mobileVerifyCode"] = "";
+    auto newcomerPaid = client.post("claim/payCommit.htm", newcomer, "1.0");
+    EXPECT_EQ((*newcomerPaid)["success"], 1) << newcomerPaid->dump();
+}
+
+}  // namespace

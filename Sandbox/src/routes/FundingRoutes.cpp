@@ -146,6 +146,33 @@ Reply withdrawStatus(Call& call) {
                     {"fee", formatYuan(withdrawal->fee)}});
 }
 
+constexpr int kWrongPasswordsBeforeSms = 2;
+
+// The trade password of the one-step payment, and after two wrong ones in a row also an SMS
+// code sent by "mobileCode/ios/tradeVerify.htm". The first wrong password is refused with a
+// text; from the second on the refusal is a dictionary asking for more verification (the
+// client then shows the code field); a wrong code is refused with a text. Nothing when the
+// payment may go on.
+std::optional<Reply> tradeVerification(Call& call) {
+    User& user = *call.user;
+    if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) {
+        ++user.wrongTradePasswords;
+        if (user.wrongTradePasswords < kWrongPasswordsBeforeSms) return refused("交易密码错误");
+        return Reply::json(platform::Value{
+            {"success", 0},
+            {"msg", Value{{"errMsg", "交易密码错误，请获取短信验证码后重试"}, {"moreVerification", true}}}});
+    }
+    if (user.wrongTradePasswords >= kWrongPasswordsBeforeSms) {
+        State& state = call.context.state();
+        if (!state.checkSms(user.mobile, "tradeVerify", call.param("mobileVerifyCode")))
+            return refused("短信验证码错误或已失效");
+        state.consumeSms(user.mobile, "tradeVerify");
+        call.context.changed();
+    }
+    user.wrongTradePasswords = 0;
+    return std::nullopt;
+}
+
 // The older one-step purchase: balance, card and coupon parts must add up to the bid.
 Reply payCommit(Call& call) {
     User& user = *call.user;
@@ -154,7 +181,11 @@ Reply payCommit(Call& call) {
     if (claim->claimStatus() != 0 || claim->effectiveTimeMs() > call.context.nowMs())
         return refused("该产品当前不可投资");
     if (!user.hasTradePassword()) return refused("请先设置交易密码");
-    if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) return refused("交易密码错误");
+    // A claim that needs an invitation code takes the direct form, which carries it (signed).
+    if (claim->entry().value("hasInvitationCode", "0") == "1" &&
+        call.param("invitationCode") != claim->entry().value("invitationCode", ""))
+        return refused("邀请码错误，请重新输入");
+    if (const std::optional<Reply> refusal = tradeVerification(call)) return *refusal;
     auto part = [&](const char* key) {
         return call.param(key).empty() ? std::optional<Fen>(0) : parseYuan(call.param(key));
     };
