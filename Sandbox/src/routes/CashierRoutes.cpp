@@ -121,6 +121,12 @@ Reply rechargePage(Call& call) {
     if (!amount || *amount <= 0) return errorPage("金额格式不正确");
     if (call.param("orderId").empty() && user.balance > kMaxAmount - *amount)
         return errorPage("充值后余额超出上限");
+    if (const Order* order = call.context.state().findOrder(call.param("orderId"))) {
+        // An order's card part was fixed when it was paid for at the cashier desk.
+        if (order->userId != user.id) return errorPage("订单不存在");
+        if (order->status != "unpaid") return errorPage("该订单已处理");
+        if (*amount != order->cardPart) return errorPage("支付金额与订单不符");
+    }
     std::string cardNo = call.param("card_no");
     if (cardNo.empty() && user.card) cardNo = user.card->cardNo;
     auto bank = bankByCardNo(call.context, cardNo);
@@ -162,21 +168,8 @@ Reply bindCardPage(Call& call) {
 }
 
 void payOrder(Call& call, User& user, const CashierTicket& ticket) {
-    Order* order = call.context.state().findOrder(ticket.orderId);
-    if (!order || order->userId != user.id || order->status != "unpaid") return;
-    if (order->balancePart > user.balance) return;
-    user.balance -= order->balancePart;
-    order->status = "paid";
-    if (order->orderType == "1") {
-        if (auto claim = findClaimBySn(call.context, order->productId)) {
-            call.context.state().addSold(order->productId, order->amount);
-            const auto [count, perYear] = claim->termOfYear();
-            addBid(user, call.context, order->productId, claim->entry().value("titleDisName", ""),
-                   order->amount, yearlyInterest(order->amount, claim->rateTenThousandths(), count, perYear),
-                   call.context.nowMs() + count * (perYear == 12 ? 30 : 1) * 24LL * 3600 * 1000);
-        }
-    }
-    addTradeLog(user, call.context, trade::kInvest, "投资", "订单" + order->id, -order->amount);
+    if (Order* order = call.context.state().findOrder(ticket.orderId))
+        settleOrder(call.context, user, *order);
 }
 
 // A card bound by the payment service: a debit card whose branch is not named yet.

@@ -68,4 +68,23 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
                              {"title", title}});
 }
 
+bool settleOrder(Context& context, User& user, Order& order) {
+    if (order.userId != user.id || order.status != "unpaid") return false;
+    if (order.balancePart > user.balance) return false;
+    user.balance -= order.balancePart;
+    order.status = "paid";
+    if (order.orderType == "1") {
+        if (auto claim = findClaimBySn(context, order.productId)) {
+            context.state().addSold(order.productId, order.amount);
+            const auto [count, perYear] = claim->termOfYear();
+            addBid(user, context, order.productId, claim->entry().value("titleDisName", ""), order.amount,
+                   yearlyInterest(order.amount, claim->rateTenThousandths(), count, perYear),
+                   context.nowMs() + count * (perYear == 12 ? 30 : 1) * 24LL * 3600 * 1000);
+            user.recordList("bids").front()["orderId"] = order.id;
+        }
+    }
+    addTradeLog(user, context, trade::kInvest, "投资", "订单" + order.id, -order.amount);
+    return true;
+}
+
 }  // namespace sandbox

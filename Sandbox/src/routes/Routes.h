@@ -6,13 +6,14 @@
 namespace sandbox {
 
 // The route tables, one per subsystem of the platform.
-void addSessionRoutes(Router& router);  // tokens, login, registration, SMS codes, passwords
-void addProductRoutes(Router& router);  // home floors, product lists, claim detail and pages
-void addAccountRoutes(Router& router);  // records, assets, receivables
-void addFundingRoutes(Router& router);  // cards, limits, regions, withdrawals, older payment
-void addPromoRoutes(Router& router);    // coupons
-void addCashierRoutes(Router& router);  // web cashier pages and their return addresses
-void addWebRoutes(Router& router);      // images, web pages
+void addSessionRoutes(Router& router);       // tokens, login, registration, SMS codes, passwords
+void addProductRoutes(Router& router);       // home floors, product lists, claim detail and pages
+void addAccountRoutes(Router& router);       // records, assets, receivables
+void addFundingRoutes(Router& router);       // cards, limits, regions, withdrawals, older payment
+void addPromoRoutes(Router& router);         // coupons
+void addCashierRoutes(Router& router);       // web cashier pages and their return addresses
+void addOrderPaymentRoutes(Router& router);  // paying, cancelling and the result of an order
+void addWebRoutes(Router& router);           // images, web pages
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -23,6 +24,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundingRoutes(router);
     addPromoRoutes(router);
     addCashierRoutes(router);
+    addOrderPaymentRoutes(router);
     addWebRoutes(router);
     addFixtureRoutes(router, fixtures);
 }

@@ -1,0 +1,147 @@
+// Paying an order at the cashier desk: the trade password and the split, paid at once from the
+// balance or handed to the web cashier for exactly the card part; cancelling, the time left,
+// the order's result with its red packets, and the share texts.
+#include <gtest/gtest.h>
+
+#include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+namespace {
+
+using platform::Value;
+using sandbox::Params;
+using sandbox::TestServer;
+using sandbox::testing::SandboxClient;
+
+class SandboxOrderPaymentTest : public ::testing::Test {
+protected:
+    void logIn(const std::string& mobile) {
+        client.fetchDefaultToken();
+        ASSERT_EQ(client.login(mobile, "jj123456")["success"], 1);
+    }
+    // An unpaid claim order of `amount`, created the older way (its card part open).
+    std::string order(const std::string& amount) {
+        auto created = client.post("claim/payCommit.htm",
+                                   {{"bidAmount", amount},
+                                    {"accountValue", "0"},
+                                    {"bankcardValue", amount},
+                                    {"couponValue", ""},
+                                    {"tradePassword", "123456"},
+                                    {"claimSn", "JJ20261201003"},
+                                    {"couponId", ""},
+                                    {"mobileVerifyCode", ""},
+                                    {"bankcardNo", ""},
+                                    {"incInterestTicketId", ""},
+                                    {"incInterestTicketValue", ""}},
+                                   "1.0");
+        if (!created || (*created)["success"] != 1) {
+            ADD_FAILURE() << (created ? created->dump() : "no answer");
+            return "";
+        }
+        return (*created)["msg"]["orderId"].get<std::string>();
+    }
+    Value desk(const std::string& orderId, const std::string& balancePart, const std::string& cardPart,
+               const std::string& password = "123456") {
+        return client
+            .post("claim/wapCashierDesk.htm",
+                  {{"orderId", orderId},
+                   {"orderType", "1"},
+                   {"accountValue", balancePart},
+                   {"bankcardValue", cardPart},
+                   {"tradePassword", password}},
+                  "1.0")
+            .value_or(Value());
+    }
+    Value result(const std::string& orderId) {
+        return client.post("pay/return.htm", {{"orderId", orderId}}, "1.0").value_or(Value());
+    }
+    Value balance() {
+        return (*client.post("claim/payDetail.htm", {{"claimsSn", "JJ20261201003"}}))["cashBalanceF"];
+    }
+    // The web cashier's page for the order's card part: its redirect, or the page that refused.
+    httplib::Result cashier(const std::string& orderId, const std::string& amount) {
+        Params query{{"card_no", "6203080000005005"},
+                     {"money_order", amount},
+                     {"orderId", orderId},
+                     {"orderType", "1"}};
+        query["sign"] = server.sign(query, client.token, "1.0");
+        query["token"] = client.token;
+        query["channel"] = "ios";
+        query["version"] = "1.0";
+        httplib::SSLClient web("127.0.0.1", server.port());
+        web.set_ca_cert_path(server.caFile().c_str());
+        web.enable_server_certificate_verification(true);
+        return web.Get("/api/pay/recharge.htm", httplib::Params(query.begin(), query.end()),
+                       httplib::Headers{});
+    }
+
+    TestServer server;
+    SandboxClient client{server};
+};
+
+}  // namespace
+
+TEST_F(SandboxOrderPaymentTest, TheDeskChecksTheOrderAndHandsTheCardPartToTheCashier) {
+    logIn("13800000500");
+    const std::string orderId = order("1000");
+    ASSERT_FALSE(orderId.empty());
+    const std::pair<Value, const char*> refusals[] = {
+        {desk(orderId, "500", "500", "654321"), "交易密码错误"},
+        {desk(orderId, "500", "400"), "支付金额与订单金额不符"},
+        {desk(orderId, "600.00", "400.00"), "可用余额不足"},
+        {desk("999999", "500", "500"), "订单不存在"},
+    };
+    for (const auto& [answer, text] : refusals) {
+        EXPECT_EQ(answer["success"], 0) << text;
+        EXPECT_EQ(answer["msg"]["errMsg"], text);
+    }
+    const Value handed = desk(orderId, "500.00", "500.00");
+    ASSERT_EQ(handed["success"], 1) << handed.dump();
+    EXPECT_EQ(handed["msg"]["toLianLian"], true);
+    EXPECT_EQ(balance(), "500.00") << "the balance part goes with the card part";
+
+    const auto wrong = cashier(orderId, "600.00");
+    ASSERT_TRUE(wrong);
+    EXPECT_NE(wrong->body.find("支付金额与订单不符"), std::string::npos);
+    const auto right = cashier(orderId, "500.00");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->status, 302);
+
+    const Value left =
+        *client.post("claim/orderRemainPayTime.htm", {{"orderId", orderId}, {"orderType", "1"}}, "", "1.1");
+    EXPECT_GT(left["msg"]["remainSeconds"].get<int>(), 290);
+    EXPECT_LE(left["msg"]["remainSeconds"].get<int>(), 300);
+    EXPECT_EQ(result(orderId)["msg"]["orderStatus"], 0);
+
+    const Value cancelled =
+        *client.post("claim/wapCancelOrder.htm", {{"orderId", orderId}, {"orderType", "1"}}, "", "1.1");
+    EXPECT_EQ(cancelled["success"], 1);
+    EXPECT_EQ(result(orderId)["msg"]["orderStatus"], 2);
+    EXPECT_EQ(desk(orderId, "500.00", "500.00")["msg"]["errMsg"], "该订单已处理");
+}
+
+TEST_F(SandboxOrderPaymentTest, AnOrderTheBalanceCoversIsPaidAtOnceAndTheFirstBidBringsItsPacket) {
+    logIn("13800000500");
+    const std::string first = order("500");
+    const Value paid = desk(first, "500.00", "0.00");
+    ASSERT_EQ(paid["success"], 1) << paid.dump();
+    EXPECT_EQ(paid["msg"]["toLianLian"], false);
+    EXPECT_EQ(balance(), "0.00");
+    const Value outcome = result(first);
+    EXPECT_EQ(outcome["success"], 1);
+    EXPECT_EQ(outcome["msg"]["orderStatus"], 1);
+    EXPECT_EQ(outcome["msg"]["isFirstBidRedCashPacket"], "true");
+    EXPECT_EQ(outcome["msg"]["redAmountCN"], "0");
+
+    // A later bid of 1000 or more brings a packet to share; the share texts link to the pages.
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const std::string later = order("1000");
+    ASSERT_EQ(desk(later, "1000", "0")["success"], 1);
+    const Value shared = result(later);
+    EXPECT_EQ(shared["msg"]["isFirstBidRedCashPacket"], "false");
+    EXPECT_EQ(shared["msg"]["redAmountCN"], "5");
+    EXPECT_EQ(shared["msg"]["code"], "RP" + later);
+    const Value texts = *client.post("prom/redpacket.htm", {}, "1.0");
+    EXPECT_EQ(texts["success"], 1);
+    EXPECT_EQ(texts["msg"]["targetUrl"], server.origin() + "/m/prom/redpacketShare.htm");
+}
