@@ -102,6 +102,11 @@ void JYCountDownView::fireWithTimeIntervar(double seconds) {
     timer_->start(Duration::zero(), std::chrono::seconds(1));
 }
 
+void JYCountDownView::stop() {
+    stopTimer();
+    ++generation_;  // drops the updates of the stopped count still on their way
+}
+
 void JYCountDownView::showTime(uint64_t generation, int32_t minutes, int32_t seconds) {
     if (generation != generation_) return;
     if (const auto label = minuteLabel()) label->setText(twoDigits(minutes));

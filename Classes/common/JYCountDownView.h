@@ -39,6 +39,9 @@ public:
     void countDownViewWithEndString(const std::string& endString);
     // Counts down `seconds`, truncated toward zero to whole seconds.
     void fireWithTimeIntervar(double seconds);
+    // Ends a running count where it stands: no later tick shows and TimerStopComplete is not
+    // called, also for a tick already on its way to the main run loop.
+    void stop();
 
     // Runs on the main run loop when the count reaches zero.
     const std::function<void()>& TimerStopComplete() const { return timerStopComplete_; }

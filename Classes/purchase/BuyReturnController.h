@@ -1,20 +1,75 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/common/CashierRoutes.h"
+#include "Classes/common/SharePanel.h"
+#include "Classes/net/RequestScope.h"
+#include "Classes/promo/LinkShare.h"
+#include "Classes/purchase/BuyReturnAnswer.h"
+#include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
 
-// The result page of a claim purchase. Going back returns to the claim detail page the
-// purchase started from (the lowest one on the stack), which loads its claim again as it
-// appears.
-// Minimal form: its title and the way back; the purchase issue builds the page.
-class BuyReturnController : public BaseViewController, public CashierOrderScreen {
+// The result page of a claim purchase, opened with the order's id: it asks the server for the
+// order's state and shows paid ("投标成功"), waiting ("订单提交成功，等待付款", with a refresh that
+// stacks the new outcome on top) or failed ("购买失败"). A paid order may bring the first
+// investment's red packet (a pop-up leading to the red-packet list) or a cash red packet to
+// share through WeChat, whose link texts are loaded on the first tap of a share target and
+// sent on the next. Every result view leads to the trade records; back returns to the claim
+// detail page the purchase started from (the lowest one on the stack), and does nothing
+// without one.
+//
+// An answer without an order state shows its text (or "系统忙，请稍后再试") and no result view;
+// a failed request hides its spinner and shows "系统忙，请稍后再试".
+class BuyReturnController : public BaseViewController, public CashierOrderScreen, public SharePanelDelegate {
 public:
+    static constexpr const char* kOrderStatePath = "pay/return.htm";
+    static constexpr const char* kShareTextsPath = "prom/redpacket.htm";
+
+    BuyReturnController();
+
     void takeOrder(const CashierOrder& order) override { orderId = order.orderId; }
     void viewDidLoad() override;
-    void backAction();
 
-    // The order whose result shows (set by the web cashier).
+    void getDate();
+    void refreshBtnClick();
+    void doBtnClick();
+    void fBackBtnClick();
+    void fCheckBtnClick();
+    void closeClick();
+    void DoneClick();
+    void getShareURL();
+    void doClickBackAction();
+    // SharePanelDelegate: 0 a WeChat chat, 1 the moments.
+    void didClickOnGZButtonIndex(int64_t index) override;
+
+    // The order whose result shows (set by the opener).
     std::string orderId;
+
+private:
+    void didGetOrderState(const BuyReturnAnswer& answer);
+    std::shared_ptr<platform::View> resultView(const std::string& icon, const std::string& text,
+                                               double fontSize, const std::string& buttonTitle);
+    void setBack();
+    void setHoldBack();
+    void seterrorback();
+    void creatFirsthongbao();
+    void creatback();
+
+    platform::Value dic;
+    std::shared_ptr<platform::View> noHoldView;
+    std::shared_ptr<platform::View> holdView;
+    std::shared_ptr<platform::View> firstHongbao;
+    std::shared_ptr<platform::View> backView;
+    std::shared_ptr<platform::Label> titleLB, moneyLB, contentLB;
+    std::shared_ptr<platform::Button> DoneBtn, closeBtn;
+    std::string redAmountCN;
+    std::string code;
+    platform::Value shareDic;
+    LinkShare share_;
+    RequestScope orderState_{RequestScope::Policy::oneAtATime};
+    RequestScope shareTexts_{RequestScope::Policy::oneAtATime};
 };

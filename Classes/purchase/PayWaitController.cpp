@@ -1,14 +1,115 @@
 #include "Classes/purchase/PayWaitController.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/PayWaitMessage.h"
+#include "Platform/Foundation/Dates.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
+
+namespace {
+
+const Color kBackground = Color::rgb255(223, 223, 223);
+constexpr double kButtonWidth = 100;
+constexpr double kButtonHeight = 40;
+
+std::shared_ptr<Button> makeButton(const std::string& title, const Color& background) {
+    auto button = Button::withType(ButtonType::Custom);
+    button->setTitle(title);
+    button->setTitleColor(Color::white());
+    button->setBackgroundColor(background);
+    button->setCornerRadius(5);
+    button->setClipsToBounds(true);
+    return button;
+}
+
+}  // namespace
 
 void PayWaitController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("投资");
-    descLable = std::make_shared<Label>(Rect{15, 80, Screen::main().bounds().width() - 30, 60});
+    view()->setBackgroundColor(kBackground);
+
+    descLable = std::make_shared<Label>();
     descLable->setNumberOfLines(0);
-    descLable->setText("订单号：" + orderId + "\n支付金额：" + moneyString + "元");
+    descLable->setFont(Font::systemFont(16));
+    descLable->setTextColor(Color::rgb255(51, 51, 51));
+    descLable->setAttributedText(payWaitMessage(moneyString));
     view()->addSubview(descLable);
+
+    countDownView = JYCountDownView::loadCountDownView();
+    countDownView->setBackgroundColor(kBackground);
+    countDownView->setTimerStopComplete([] {});
+    view()->addSubview(countDownView);
+
+    continuePay = makeButton("继续付款", Color::rgb255(79, 155, 4));
+    continuePay->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::continuePayMoney,
+                           ControlEvent::TouchUpInside);
+    view()->addSubview(continuePay);
+    payDone = makeButton("已完成付款", Color::rgb255(250, 114, 45));
+    payDone->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::paySuccess,
+                       ControlEvent::TouchUpInside);
+    view()->addSubview(payDone);
+
+    requestRemainTime();
+}
+
+void PayWaitController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const Rect bounds = view()->bounds();
+    const double width = bounds.width() - 15 - 10;
+    const double height = descLable->sizeThatFits({width, 0}).height;
+    descLable->setFrame({15, 30, width, height});
+    const double countTop = 30 + height + 40;
+    const Rect countFrame = countDownView->frame();
+    countDownView->setFrame(
+        {(bounds.width() - countFrame.width()) / 2, countTop, countFrame.width(), countFrame.height()});
+    const Size screen = Screen::main().bounds().size;
+    const double f = std::min(screen.width, screen.height) / 320;
+    const double buttonTop = countTop + countFrame.height() + 45;
+    continuePay->setFrame(
+        {bounds.midX() - 60 * f - kButtonWidth / 2, buttonTop, kButtonWidth, kButtonHeight});
+    payDone->setFrame({bounds.midX() + 60 * f - kButtonWidth / 2, buttonTop, kButtonWidth, kButtonHeight});
+}
+
+// Asks the time left for this page's own order; each answer restarts the countdown.
+void PayWaitController::requestRemainTime() {
+    ServerPost post{kRemainPayTimePath,
+                    Value{{"version", "1.1"}, {"orderId", orderId}, {"orderType", isJJB ? "4" : "1"}}};
+    post.toasts = RequestRoad::Toasts::none;  // a missing time shows nothing
+    ServerPost::send(remainTime_, std::move(post), [this](const Reply& reply) {
+        if (!reply.succeeded() || reply.msg().isNil()) return;
+        const int64_t seconds = reply.msg()["remainSeconds"].integerValue();
+        countDownView->countDownViewWithEndData(dates::now() + std::chrono::seconds(seconds));
+    });
+}
+
+void PayWaitController::continuePayMoney() {
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void PayWaitController::paySuccess() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isP2P) {
+        auto result = std::make_shared<BuyReturnController>();
+        result->orderId = orderId;
+        navigation->pushViewController(result, true);
+    } else if (isJJB) {
+        auto result =
+            Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kJJBResultScene);
+        CashierOrder order;
+        order.orderId = orderId;
+        order.isJJB = true;
+        order.iszhuanru = true;
+        if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(result)) taker->takeOrder(order);
+        navigation->pushViewController(result, true);
+    }
 }

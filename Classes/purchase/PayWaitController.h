@@ -5,14 +5,24 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/common/CashierRoutes.h"
+#include "Classes/common/JYCountDownView.h"
+#include "Classes/net/RequestScope.h"
+#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 
-// The page shown while an order paid through the web cashier is still unpaid. The cashier
-// opens it with the order, the amount and whether the order is a claim or a wealth-tool
-// purchase.
-// Minimal form: its title and what it was handed; the purchase issue builds the page.
+// The page shown while an order paid through the web cashier is still unpaid: the amount, the
+// five-minute reminder and the time left to pay (asked from the server for this page's order),
+// with the ways back to the cashier ("继续付款") and on to the order's result ("已完成付款").
+// The web cashier opens it with the order, the amount and exactly one of isP2P (a claim) and
+// isJJB (a transfer into the wealth tool).
+//
+// The countdown view is the page's own: each page counts its own order's time, restarted by
+// every answer; at zero it shows 00 00 and both buttons keep working. A refused or failed
+// time request shows nothing.
 class PayWaitController : public BaseViewController, public CashierOrderScreen {
 public:
+    static constexpr const char* kRemainPayTimePath = "claim/orderRemainPayTime.htm";
+
     void takeOrder(const CashierOrder& order) override {
         orderId = order.orderId;
         moneyString = order.moneyString;
@@ -20,6 +30,12 @@ public:
         isJJB = order.isJJB;
     }
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+    // "继续付款": back to the web cashier underneath.
+    void continuePayMoney();
+    // "已完成付款": the claim result (isP2P) or the wealth-tool transfer-in result (isJJB).
+    void paySuccess();
 
     std::string orderId;
     std::string moneyString;
@@ -27,5 +43,11 @@ public:
     bool isJJB = false;
 
 private:
+    void requestRemainTime();
+
     std::shared_ptr<platform::Label> descLable;
+    std::shared_ptr<JYCountDownView> countDownView;
+    std::shared_ptr<platform::Button> continuePay;
+    std::shared_ptr<platform::Button> payDone;
+    RequestScope remainTime_{RequestScope::Policy::newestWins};
 };
