@@ -149,3 +149,19 @@ TEST(JYCountDownViewTest, EachPageGetsItsOwnViewAndItsTimerStopsWithIt) {
     EXPECT_FALSE(ended);
     EXPECT_FALSE(f.scope.backgroundQueue().loop().activeTimerCount() > 0);
 }
+
+TEST(JYCountDownViewTest, AStoppedCountNeitherTicksNorEndsEvenWithATickOnItsWay) {
+    Fixture f;
+    f.view->fireWithTimeIntervar(2);
+    f.scope.advance(1s);
+    EXPECT_EQ(f.shown(), "00:01");
+    // The ending tick has run on the background queue; its end waits for the main loop.
+    f.scope.clock().advance(1s);
+    f.scope.backgroundQueue().loop().runUntilIdle();
+    ASSERT_TRUE(f.scope.runLoop().hasPendingTasks());
+    f.view->stop();
+    f.scope.advance(10s);
+    EXPECT_EQ(f.ends, 0);
+    EXPECT_EQ(f.shown(), "00:01");
+    EXPECT_FALSE(f.view->isCounting());
+}
