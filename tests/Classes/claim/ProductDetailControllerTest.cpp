@@ -435,7 +435,7 @@ TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsA
     sold["claimStatus"] = 3;
     f.answerClaim(sold);
 
-    result->backAction();
+    result->doClickBackAction();
     f.app->advance(1s);
     EXPECT_EQ(f.app->visibleViewController(), f.page);
     EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
