@@ -415,7 +415,10 @@ void SandboxServer::start() {
     impl.server->new_task_queue = [] { return new httplib::ThreadPool(16); };
     // Small TLS answers would otherwise wait for the peer's delayed acknowledgement.
     impl.server->set_tcp_nodelay(true);
-    impl.server->set_keep_alive_timeout(2);
+    // An idle connection stays open longer than the client reuses one for a form post (under
+    // 4 s), as a platform server's does; a shorter wait closed connections the client was about
+    // to post on, and those posts failed.
+    impl.server->set_keep_alive_timeout(5);
     impl.server->set_read_timeout(10);
     // Bodies of any size would be buffered whole: beyond the control path's limit the library
     // discards a body unread and answers 413; the forms' lower limit is checked in handle().

@@ -1,8 +1,10 @@
 // The transport over the real HTTP client against the local Sandbox, over checked TLS.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Classes/common/Tools.h"
 #include "Classes/net/JsonParser.h"
@@ -120,4 +122,16 @@ TEST_F(NetConnectionSandboxTest, APaymentWhoseConnectionDropsIsAFailureAndReache
     EXPECT_FALSE(called);
     // Never sent a second time behind the user's back.
     EXPECT_EQ(server.requests("claim/payCommit.htm").size(), 1u);
+}
+
+TEST_F(NetConnectionSandboxTest, APostAfterAShortPauseReusesAConnectionTheServerStillHolds) {
+    std::optional<ApiResult> token;
+    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
+    ASSERT_TRUE(live.pumpUntil([&] { return token.has_value(); }));
+    ASSERT_TRUE(postAndWait("enter/login.htm", signedLogin(kPassword)).isDictionary());
+    // A user reads the screen for a moment: the connection sits idle, then the next form
+    // post may reuse it, and the server must not have closed it meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    const ApiResult again = postAndWait("enter/login.htm", signedLogin(kPassword));
+    EXPECT_TRUE(again.isDictionary()) << (again.failed() ? "the post failed" : again.error().errorInfo);
 }
