@@ -30,7 +30,10 @@ platform::HttpRequest ServerPost::request() const {
         Value sent = complete;
         if (sign != Sign::none) sent["sign"] = signature(*this);
         platform::Log::debugRequest(address, sent);
-        return platform::HttpRequest::post(address, RequestParameters::formFields(sent), timeout);
+        platform::HttpRequest request =
+            platform::HttpRequest::post(address, RequestParameters::formFields(sent), timeout);
+        request.sendOnce = sendOnce;
+        return request;
     }
     // token, channel, version in this order, as the server's older endpoints are used to.
     platform::FormFields query, body;
@@ -43,7 +46,10 @@ platform::HttpRequest ServerPost::request() const {
     }
     if (sign != Sign::none) body.emplace_back("sign", signature(*this));
     platform::Log::debugRequest(address, complete);
-    return platform::HttpRequest::post(platform::appendQuery(address, query), std::move(body), timeout);
+    platform::HttpRequest request =
+        platform::HttpRequest::post(platform::appendQuery(address, query), std::move(body), timeout);
+    request.sendOnce = sendOnce;
+    return request;
 }
 
 bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion) {

@@ -53,6 +53,9 @@ struct ServerPost {
     // The older form of a few endpoints: the common fields go in the address's query (each value
     // percent-encoded), the body is empty. The signature, if any, still goes in the body.
     bool commonFieldsInQuery = false;
+    // A request that creates an order or moves money goes on a connection of its own, so that
+    // no connection kept from earlier can fail it (see HttpRequest::sendOnce).
+    bool sendOnce = false;
 
     // Sends `post` through `scope`; false (and nothing sent) when the scope refuses the start.
     static bool send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion);

@@ -2,7 +2,9 @@
 
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/promo/ActiveController.h"
+#include "Classes/promo/AwardViewController.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
+#include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/promo/WapActiveViewController.h"
 #include "Classes/promo/YaoqingWebViewController.h"
@@ -38,4 +40,30 @@ std::shared_ptr<platform::ViewController> makeYaoqingWebViewController() {
 
 std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController() {
     return std::make_shared<ZhuanpanWebViewController>();
+}
+
+std::shared_ptr<platform::ViewController> makeCouponChooser(
+    std::function<void(const PayCoupon&)> didSelectBlock) {
+    auto chooser = platform::Storyboard::named(kMainStoryboard)
+                       ->instantiate<AwardViewController>(AwardViewController::kIdentifier);
+    chooser->type = AwardViewController::kChooseType;
+    chooser->didSelectBlock = std::move(didSelectBlock);
+    return chooser;
+}
+
+std::shared_ptr<platform::ViewController> makeRedPacketChooser(
+    const std::string& claimSn, const std::string& bidAmount,
+    std::function<void(const std::optional<std::string>& amount, const std::string& packetId)> returnMoney) {
+    auto chooser = std::make_shared<HongBaoController>();
+    chooser->isFromProduct = true;
+    chooser->returnMoney = std::move(returnMoney);
+    chooser->bidAmount = bidAmount;
+    chooser->claimSn = claimSn;
+    return chooser;
+}
+
+std::shared_ptr<platform::ViewController> makeResultRedPacketList() {
+    auto list = std::make_shared<HongBaoController>();
+    list->isFromResult = true;
+    return list;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Classes/model/PayCoupon.h"
 #include "Platform/Foundation/Value.h"
 
 namespace platform {
@@ -29,3 +32,18 @@ std::shared_ptr<platform::ViewController> makeYaoqingWebViewController();
 
 // The lucky-wheel page (ZhuanpanWebViewController).
 std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController();
+
+// The coupon chooser (storyboard "Main", scene "AwardViewController", choose mode): the chosen
+// coupon goes to `didSelectBlock`. No purchase amount is handed over, so only interest tickets
+// can be chosen.
+std::shared_ptr<platform::ViewController> makeCouponChooser(
+    std::function<void(const PayCoupon&)> didSelectBlock);
+
+// The red packets usable for a bid of `bidAmount` on the claim `claimSn` (HongBaoController,
+// choose mode): the tapped packet's amount text and id go to `returnMoney`.
+std::shared_ptr<platform::ViewController> makeRedPacketChooser(
+    const std::string& claimSn, const std::string& bidAmount,
+    std::function<void(const std::optional<std::string>& amount, const std::string& packetId)> returnMoney);
+
+// The user's cash red packets, opened from a purchase result (HongBaoController, result mode).
+std::shared_ptr<platform::ViewController> makeResultRedPacketList();

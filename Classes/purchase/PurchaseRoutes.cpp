@@ -12,3 +12,12 @@ std::shared_ptr<platform::ViewController> makePaymentControllerViewController(
     payment->amount = amount;
     return payment;
 }
+
+std::shared_ptr<platform::ViewController> makeJJBPaymentControllerViewController(
+    const std::string& amount, const platform::Decimal& cashBalance) {
+    auto payment = std::make_shared<PaymentControllerViewController>();
+    payment->isJJB = true;
+    payment->amount = amount;
+    payment->cashBalance = cashBalance;
+    return payment;
+}

@@ -6,6 +6,7 @@
 
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
+#include "Platform/Foundation/Decimal.h"
 
 namespace platform {
 class ViewController;
@@ -18,3 +19,8 @@ class ViewController;
 std::shared_ptr<platform::ViewController> makePaymentControllerViewController(
     const std::optional<ClaimDetail>& claimInfo, const std::optional<PayCoupon>& payModel,
     const std::string& amount, const std::string& invitationCode);
+
+// The same page for a transfer of `amount` (as the user typed it) into the wealth tool
+// (`isJJB`), which the user's `cashBalance` may pay.
+std::shared_ptr<platform::ViewController> makeJJBPaymentControllerViewController(
+    const std::string& amount, const platform::Decimal& cashBalance);

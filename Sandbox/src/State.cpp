@@ -289,7 +289,11 @@ Value State::toJson() const {
                                        {"balancePart", order.balancePart},
                                        {"cardPart", order.cardPart},
                                        {"status", order.status},
-                                       {"createdMs", order.createdMs}});
+                                       {"createdMs", order.createdMs},
+                                       {"payAmount", order.payAmount},
+                                       {"cashRedId", order.cashRedId},
+                                       {"couponId", order.couponId},
+                                       {"incInterestTicketId", order.incInterestTicketId}});
     }
     json["sms"] = Value::array();
     for (const auto& code : sms_) {
@@ -355,6 +359,10 @@ void State::fromJson(const Value& json) {
             order.cardPart = entry.value("cardPart", int64_t(0));
             order.status = entry.value("status", "unpaid");
             order.createdMs = entry.value("createdMs", int64_t(0));
+            order.payAmount = entry.value("payAmount", int64_t(0));
+            order.cashRedId = entry.value("cashRedId", "");
+            order.couponId = entry.value("couponId", "");
+            order.incInterestTicketId = entry.value("incInterestTicketId", "");
             orders_[order.id] = order;
         }
     }

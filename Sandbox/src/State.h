@@ -69,6 +69,12 @@ struct Order {
     Fen cardPart = 0;
     std::string status = "unpaid";  // "unpaid", "paid", "cancelled"
     int64_t createdMs = 0;
+    // What the user pays (the amount less a red packet, or the newcomer line's 1.00), and the
+    // red packet, coupon and interest ticket the order uses ("0" or empty: none).
+    Fen payAmount = 0;
+    std::string cashRedId;
+    std::string couponId;
+    std::string incInterestTicketId;
 };
 
 // A web cashier session: what the cashier page was opened for, applied once when the page

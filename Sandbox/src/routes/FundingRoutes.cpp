@@ -36,6 +36,22 @@ Reply bankMessage(Call& call) {
     return ok(cards);
 }
 
+// The order-confirm page asks for the cards with version 1.1 and no signature; every other
+// caller signs over the common fields.
+Reply bankMessageSignedOrFromOrderPage(Call& call) {
+    if (call.param("version") != "1.1" || call.has("sign")) {
+        switch (checkSignature(call.params, signCommonOnly(), call.context.salt())) {
+            case SignCheck::Valid:
+                break;
+            case SignCheck::Missing:
+                return refused("请求缺少签名(sign)，已拒绝");
+            case SignCheck::Invalid:
+                return refused("签名校验失败，请求已拒绝");
+        }
+    }
+    return bankMessage(call);
+}
+
 Value limitsOf(const Value& bank) {
     Value limits = Value::object();
     for (const char* key :
@@ -207,6 +223,7 @@ Reply payCommit(Call& call) {
     order.amount = *bid;
     order.balancePart = *balancePart;
     order.cardPart = *cardPart;
+    order.payAmount = *balancePart + *cardPart;
     Order& stored = call.context.state().addOrder(order);
     call.context.changed();
     if (*cardPart > 0) {
@@ -229,7 +246,7 @@ Reply payCommit(Call& call) {
 }  // namespace
 
 void addFundingRoutes(Router& router) {
-    router.add(api("bank/getBankMessage.htm", Access::Login, signCommonOnly()), bankMessage);
+    router.add(api("bank/getBankMessage.htm", Access::Login), bankMessageSignedOrFromOrderPage);
     router.add(api("pay/queryPayLimit.htm", Access::AnyToken, signAll()), payLimit);
     router.add(api("pay/queryCardBin.htm", Access::AnyToken, signAll()), cardBin);
     router.add(api("pay/QuerySubbranch.htm", Access::AnyToken, signAll()), subbranches);

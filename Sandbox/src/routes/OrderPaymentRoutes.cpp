@@ -23,9 +23,9 @@ Reply refusedWith(const std::string& errMsg) {
     return Reply::json(Value{{"success", 0}, {"msg", Value{{"errMsg", errMsg}}}});
 }
 
-// What the user pays for the order.
+// What the user pays for the order: the bid less its red packet (the newcomer line's 1.00).
 Fen amountToPay(const Order& order) {
-    return order.amount;
+    return order.payAmount;
 }
 
 bool expired(const Call& call, const Order& order) {

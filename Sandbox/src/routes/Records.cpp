@@ -73,6 +73,17 @@ bool settleOrder(Context& context, User& user, Order& order) {
     if (order.balancePart > user.balance) return false;
     user.balance -= order.balancePart;
     order.status = "paid";
+    // The red packet, coupon and interest ticket the order used are used up.
+    for (const auto& [list, id] :
+         {std::pair{"redPackets", order.cashRedId}, std::pair{"coupons", order.couponId},
+          std::pair{"coupons", order.incInterestTicketId}}) {
+        if (id.empty() || id == "0") continue;
+        for (auto& record : user.recordList(list)) {
+            const Value& recordId = record.contains("id") ? record["id"] : Value();
+            if ((recordId.is_string() ? recordId.get<std::string>() : recordId.dump()) == id)
+                record["status"] = 3;
+        }
+    }
     if (order.orderType == "1") {
         if (auto claim = findClaimBySn(context, order.productId)) {
             context.state().addSold(order.productId, order.amount);

@@ -12,6 +12,7 @@ void addAccountRoutes(Router& router);       // records, assets, receivables
 void addFundingRoutes(Router& router);       // cards, limits, regions, withdrawals, older payment
 void addPromoRoutes(Router& router);         // coupons
 void addCashierRoutes(Router& router);       // web cashier pages and their return addresses
+void addOrderRoutes(Router& router);         // red packet and interest ticket of a bid, orders
 void addOrderPaymentRoutes(Router& router);  // paying, cancelling and the result of an order
 void addWebRoutes(Router& router);           // images, web pages
 // Every fixture file whose path no table above handles.
@@ -24,6 +25,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundingRoutes(router);
     addPromoRoutes(router);
     addCashierRoutes(router);
+    addOrderRoutes(router);
     addOrderPaymentRoutes(router);
     addWebRoutes(router);
     addFixtureRoutes(router, fixtures);

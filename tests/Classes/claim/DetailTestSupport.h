@@ -93,6 +93,8 @@ struct DetailFixture {
         // Every request the page makes has an answer unless a test gives its own.
         answerAccount(platform::Value::object());
         answerIncome({{"formattedRawInterest", "1.00"}});
+        // The order page's balance, for the purchases that reach it.
+        scope.http().respond("claim/payDetail.htm", Answer::ok(ok("")));
     }
 
     void logIn() { scope.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken); }

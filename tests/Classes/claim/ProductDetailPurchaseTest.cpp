@@ -143,7 +143,7 @@ TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPa
     EXPECT_EQ(order->payModel, coupon);
     EXPECT_EQ(order->invitationCode, "") << "no code for a claim that needs none";
     EXPECT_FALSE(order->isJJB);
-    EXPECT_TRUE(f.app->shows("投资金额：1000.50"));
+    EXPECT_TRUE(f.app->shows("1,000.50"));
 }
 
 TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {

@@ -1,0 +1,89 @@
+// The order the pay button creates before anything is paid: a claim order with the coupon,
+// interest ticket and red packet in use ("claim/bidCommit.htm"), or a wealth-tool transfer-in
+// order ("jjb/orderConfirm.htm"). A created order's id goes into the page and the shared
+// payment state; a refusal shows the server's reason.
+#include "Classes/common/JJKTipView.h"
+#include "Classes/common/Tools.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "Classes/purchase/PaymentOrderFields.h"
+#include "Platform/UIKit/ProgressHUD.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kBusy = "系统忙，请稍后再试";
+
+// What a refused order says: `errMsg` of `msg`, or `msg` itself when it is a text.
+std::string refusalText(const Reply& reply) {
+    const ValueRef msg = reply.msg();
+    if (msg.isDictionary() && Tools::isTrueString(msg["errMsg"])) return msg["errMsg"].text();
+    if (Tools::isTrueString(msg)) return msg.text();
+    return kBusy;
+}
+
+}  // namespace
+
+bool PaymentControllerViewController::hasInvitationCode() const {
+    return !Tools::isBlankString(invitationCode);
+}
+
+void PaymentControllerViewController::requestOrder() {
+    // One order per tap: taps while the request runs are ignored.
+    if (order_.inFlight()) return;
+    ProgressHUD::showWithStatus("正在生成订单");
+
+    OrderChoice choice;
+    choice.isJJB = isJJB;
+    choice.line = productLine();
+    choice.sumPay = sumPay;
+    choice.claimSn = claimSn;
+    choice.invitationCode = invitationCode;
+    choice.packetInUse = cashBtn->isSelected();
+    // No packet in use: the page forgets the one it had.
+    if (!choice.packetInUse) hongbaoId = "0";
+    choice.hongbaoId = hongbaoId;
+    choice.couponInUse = awardBtn->isSelected();
+    choice.coupon = payModel;
+    choice.isDiYongQuan = isDiYongQuan;
+    const OrderRequest request = orderRequest(choice);
+
+    ServerPost post{request.path, request.fields};
+    post.sign = Sign::v1_0;
+    post.signedKeys = request.signedKeys;
+    post.sendOnce = true;
+    ServerPost::send(order_, std::move(post), [this](const Reply& reply) { didRequestOrder(reply); });
+}
+
+void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
+    if (reply.failed()) {
+        // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
+        // a session it cleared says nothing, and the spinner goes.
+        if (!reply.toastShown()) ProgressHUD::dismiss();
+        return;
+    }
+    if (reply.succeeded()) {
+        orderId = paymentformat::shown(reply.msg()["orderId"]);
+        paymodel->orderId = orderId;
+        paymodel->orderType = orderType;
+        ProgressHUD::dismiss();
+        popPayView();
+        return;
+    }
+    if (!isJJB && hasInvitationCode()) {
+        ProgressHUD::showErrorWithStatus(refusalText(reply));
+        return;
+    }
+    ProgressHUD::dismiss();
+    dataMessage = refusalText(reply);
+    showAlertLimit();
+}
+
+void PaymentControllerViewController::showAlertLimit() {
+    tipView->setTitleText("提示", dataMessage);
+    tipView->removeFromSuperview();
+    grayBCView->addSubview(tipView);
+    view()->addSubview(grayBCView);
+    tipView->show();
+}

@@ -1,0 +1,283 @@
+// The order-confirm page as it opens, per product line and mode: its rows, what it loads and
+// the amount to pay, on the fake HTTP client and the manual clock.
+#include "Classes/purchase/PaymentControllerViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Classes/common/Tools.h"
+#include "Classes/purchase/PayModel.h"
+#include "PaymentTestSupport.h"
+
+using namespace std::chrono_literals;
+using namespace paymenttest;
+using platform::Decimal;
+
+namespace {
+
+Decimal dec(const char* text) {
+    return *Decimal::parse(text);
+}
+
+struct OpeningCase {
+    std::string name;
+    std::string titleName;  // "-" for the wealth tool
+    std::string amount;
+    std::vector<std::string> loads;
+    bool awardSelected;
+    std::string couponRow;
+    bool cashSelected;
+    std::string packetTitle;
+    bool rowsTakeTouches;  // the red-packet row
+    std::string payTitle;
+    std::string payMoney;
+};
+
+TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLineAndMode) {
+    const std::vector<std::string> claimLoads = {kIncomePath, kBalancePath, kPacketPath, kCardsPath,
+                                                 kLimitPath};
+    const std::vector<OpeningCase> cases = {
+        {"newcomer",
+         "zhaocaijing",
+         "2000",
+         {kIncomePath, kBalancePath, kPacketPath, kCardsPath, kNewcomerPath, kLimitPath},
+         true,
+         "2000元",
+         false,
+         "",
+         false,
+         "实付1.00元",
+         "1.00"},
+        {"wangcaijing", "wangcaijing", "1000", claimLoads, false, "选择鲸鲸券", true, "5元", true,
+         "实付:995.00元", "995.00"},
+        {"jucaijing", "jucaijing", "1000", claimLoads, false, "选择鲸鲸券", true, "5元", true,
+         "实付:995.00元", "995.00"},
+        {"ordinary", "", "1000", claimLoads, false, "选择鲸鲸券", true, "5元", true, "实付:995.00元",
+         "995.00"},
+        {"wealth tool",
+         "-",
+         "1000",
+         {kCardsPath, kLimitPath},
+         false,
+         "",
+         false,
+         "",
+         false,
+         "实付:1,000.00元",
+         "1000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        answerTheLoads(scope.platform.http());
+        PaymentPage f(scope);
+        if (c.titleName == "-") {
+            f.openJJB(c.amount, dec("300.5"));
+        } else {
+            f.openClaim(claim(c.titleName), c.amount);
+        }
+        EXPECT_EQ(f.loadsMade(), c.loads);
+        EXPECT_TRUE(f.app.shows("投资金额："));
+        EXPECT_TRUE(f.app.shows(c.amount == "2000" ? "2,000.00" : "1,000.00"));
+        EXPECT_EQ(f.awardSelected(), c.awardSelected);
+        if (!c.couponRow.empty()) {
+            EXPECT_TRUE(f.app.shows(c.couponRow));
+        }
+        EXPECT_EQ(f.cashSelected(), c.cashSelected);
+        if (!c.packetTitle.empty()) {
+            EXPECT_TRUE(f.app.shows(c.packetTitle));
+        }
+        EXPECT_EQ(f.payTitle(), c.payTitle);
+        const auto model = PayModel::sharedPayModel();
+        EXPECT_EQ(model->payMoney, dec(c.payMoney.c_str()));
+        EXPECT_EQ(f.page->factPay, c.payMoney);
+
+        // The red-packet row takes touches, or ignores them.
+        EXPECT_EQ(f.tapBox(PaymentControllerViewController::kCashBtnTag), c.rowsTakeTouches);
+        if (c.rowsTakeTouches) {
+            EXPECT_EQ(f.app.navigationStack().size(), 2u) << "a tap on a selected box drops";
+        }
+
+        if (c.titleName == "-") {
+            EXPECT_FALSE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
+            EXPECT_EQ(model->balance, dec("300.5"));
+            EXPECT_EQ(f.page->orderType, "4");
+            EXPECT_EQ(f.page->claimSn, "");
+        } else {
+            EXPECT_EQ(model->balance, dec("52380.50"));
+            EXPECT_EQ(f.page->orderType, "1");
+            EXPECT_EQ(f.page->claimSn, "JJ20261201005");
+            EXPECT_TRUE(f.app.shows("预计收益：60.00 元"));
+        }
+        EXPECT_EQ(f.page->cardNumber, "6203080000001234");
+        EXPECT_EQ(f.page->paySingle, "50000");
+        EXPECT_EQ(f.page->payOneDay, "200000");
+    }
+}
+
+TEST(PaymentControllerViewControllerTest, TheAmountShowsGroupedWithoutALeadingZeroAndGoesWithTwoDecimals) {
+    const struct {
+        std::string amount, shown, sumPay, payTitle;
+    } cases[] = {
+        {"1000", "1,000.00", "1000.00", "实付:1,000.00元"},
+        {"0.5", ".50", "0.50", "实付:.50元"},
+        {"12345.6", "12,345.60", "12345.60", "实付:12,345.60元"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        shelltest::ShellScope scope;
+        answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(kPacketPath, ok(Value::object()));  // no packet
+        PaymentPage f(scope);
+        f.openClaim(claim(""), c.amount);
+        EXPECT_TRUE(f.app.shows(c.shown));
+        EXPECT_EQ(f.page->sumPay, c.sumPay);
+        EXPECT_EQ(f.payTitle(), c.payTitle);
+    }
+}
+
+// The packet comes off the amount exactly, however the server writes it.
+TEST(PaymentControllerViewControllerTest, TheAmountToPayIsTheAmountLessThePacketExactly) {
+    const struct {
+        std::string amount;
+        Value packet;
+        std::string payTitle, payMoney;
+    } cases[] = {
+        {"1000", 5, "实付:995.00元", "995"},
+        {"0.3", 0.1, "实付:.20元", "0.2"},
+        {"100.1", 0.2, "实付:99.90元", "99.9"},
+        {"1000000.01", "20", "实付:999,980.01元", "999980.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        shelltest::ShellScope scope;
+        answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(kPacketPath, ok({{"id", 8001}, {"amount", c.packet}}));
+        PaymentPage f(scope);
+        f.openClaim(claim(""), c.amount);
+        EXPECT_EQ(f.payTitle(), c.payTitle);
+        EXPECT_EQ(PayModel::sharedPayModel()->payMoney, dec(c.payMoney.c_str()));
+    }
+}
+
+// Each answer changes only its own part of the page, whichever comes first.
+TEST(PaymentControllerViewControllerTest, AnswersInAnyOrder) {
+    for (const auto packetDelay : {100ms, 900ms}) {
+        for (const std::string line : {"zhaocaijing", ""}) {
+            SCOPED_TRACE(line + " packet after " + std::to_string(packetDelay.count()) + " ms");
+            shelltest::ShellScope scope;
+            auto& http = scope.platform.http();
+            answerTheLoads(http);
+            http.respond(kBalancePath,
+                         answer({{"success", 1}, {"msg", ""}, {"cashBalance", 100}}).after(300ms));
+            http.respond(kNewcomerPath, ok({{"id", 7003}, {"amount", 2000}}).after(300ms));
+            http.respond(kPacketPath, ok({{"id", 8001}, {"amount", 5}}).after(packetDelay));
+            PaymentPage f(scope);
+            f.openClaim(claim(line), line.empty() ? "1000" : "2000", "", 2s);
+            if (line.empty()) {
+                EXPECT_TRUE(f.cashSelected());
+                EXPECT_EQ(f.payTitle(), "实付:995.00元");
+            } else {
+                EXPECT_FALSE(f.cashSelected());
+                EXPECT_FALSE(f.tapBox(PaymentControllerViewController::kCashBtnTag))
+                    << "no packet on this line";
+                EXPECT_TRUE(f.awardSelected());
+                EXPECT_EQ(f.payTitle(), "实付1.00元");
+            }
+            EXPECT_EQ(PayModel::sharedPayModel()->balance, Decimal(100));
+        }
+    }
+}
+
+// A purchase starts from a balance of 0: one whose balance never comes is paid by card, not
+// with the previous purchase's balance.
+TEST(PaymentControllerViewControllerTest, ABalanceThatNeverComesIsZeroNotThePreviousOnes) {
+    shelltest::ShellScope scope;
+    answerTheLoads(scope.platform.http());
+    const auto model = PayModel::sharedPayModel();
+    model->balance = Decimal(500);
+    model->balancePay = Decimal(500);
+    model->cardPay = Decimal(100);
+    model->orderId = "earlier";
+    scope.platform.http().respond(kBalancePath, Answer::failure(platform::HttpError::Timeout));
+    PaymentPage f(scope);
+    f.openClaim(claim(""), "1000");
+    EXPECT_EQ(model->balance, Decimal());
+    EXPECT_EQ(model->balancePay, Decimal());
+    EXPECT_EQ(model->cardPay, Decimal());
+    EXPECT_EQ(model->orderId, "earlier") << "the order is replaced only by a new one";
+    EXPECT_EQ(f.payTitle(), "实付:995.00元") << "the other answers still count";
+}
+
+TEST(PaymentControllerViewControllerTest, TheCardIsTheFirstStillBoundAndItsLimitsAreAskedSigned) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    answerTheLoads(http);
+    http.respond(kCardsPath, ok(Value::array({Value{{"cardNo", "6201020000005678"},
+                                                    {"bankCode", "102"},
+                                                    {"bankName", "中国工商银行"},
+                                                    {"unbindStatus", 1}},
+                                              Value{{"cardNo", "6203080000001234"},
+                                                    {"bankCode", "308"},
+                                                    {"bankName", "招商银行"},
+                                                    {"unbindStatus", 0}}})));
+    PaymentPage f(scope);
+    f.openClaim(claim(""), "1000");
+    const auto cards = http.requestsTo(kCardsPath).at(0);
+    EXPECT_EQ(cards.field("version"), "1.1");
+    EXPECT_EQ(cards.field("sign"), std::nullopt);
+    EXPECT_EQ(f.page->bankName, "招商银行");
+    EXPECT_EQ(f.page->cardNumber, "6203080000001234");
+    const auto limits = http.requestsTo(kLimitPath).at(0);
+    EXPECT_EQ(limits.field("bankCode"), "308");
+    EXPECT_EQ(limits.field("sign"), Tools::signPara(Value{{"bankCode", "308"}}));
+}
+
+TEST(PaymentControllerViewControllerTest, RefusedOrFailedLoadsChangeNothingAndSayNothing) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    http.respond(kIncomePath, answer({{"success", 0}, {"msg", "该产品不存在"}}));
+    http.respond(kBalancePath, answer({{"success", 0}, {"msg", "请先登录"}}));
+    http.respond(kPacketPath, Answer::failure(platform::HttpError::Connection));
+    http.respond(kCardsPath, ok(Value::array()));
+    PaymentPage f(scope);
+    f.openClaim(claim(""), "1000");
+    EXPECT_EQ(f.app.hud(), nullptr) << "the direct loads say nothing";
+    EXPECT_FALSE(f.app.shows("预计收益："));
+    EXPECT_EQ(f.payTitle(), "实付:1,000.00元");
+    EXPECT_TRUE(f.tapBox(PaymentControllerViewController::kCashBtnTag)) << "no answer: the row still works";
+    EXPECT_EQ(http.requestsTo(kLimitPath).size(), 0u) << "no card, no limits";
+}
+
+TEST(PaymentControllerViewControllerTest, TheEarningsLineShowsTheRewardWhenThereIsOne) {
+    shelltest::ShellScope scope;
+    answerTheLoads(scope.platform.http());
+    scope.platform.http().respond(kIncomePath, ok({{"formattedRawInterest", "60.00"},
+                                                   {"formattedCashBonus", "5.00"},
+                                                   {"formattedBonusRate", "0.5"}}));
+    PaymentPage f(scope);
+    f.openClaim(claim(""), "1000");
+    EXPECT_TRUE(f.app.shows("预计收益：60.00 元,奖励收益：5.00 元 (+0.5%)"));
+    const auto income = scope.platform.http().requestsTo(kIncomePath).at(0);
+    EXPECT_EQ(income.field("claimSn"), "JJ20261201005");
+    EXPECT_EQ(income.field("bidAmount"), "1000");
+}
+
+TEST(PaymentControllerViewControllerTest, TheBackButtonLeavesToTheRootOfTheStack) {
+    shelltest::ShellScope scope;
+    answerTheLoads(scope.platform.http());
+    scope.platform.images().registerImage("backImage", {12, 20});
+    PaymentPage f(scope);
+    f.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
+    f.openClaim(claim(""), "1000");
+    ASSERT_EQ(f.app.navigationStack().size(), 3u);
+    const auto back = f.page->navigationItem().leftBarButtonItem();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->image().name(), "backImage");
+    ASSERT_TRUE(f.app.tap(*back->view()));
+    f.app.advance(1s);
+    EXPECT_EQ(f.app.navigationStack().size(), 1u);
+}
+
+}  // namespace
