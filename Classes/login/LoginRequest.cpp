@@ -30,13 +30,13 @@ void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>
     if (result.failed()) return;  // the road has shown its toast
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ValueRef answer = result.dictionary();
-    // An answer that cannot be read as a login is a refusal, never a login, and says so.
-    if (!answer["msg"].isDictionary() || !ResponseEnvelope::succeeded(answer)) {
+    // An answer that cannot be read as a login is a refusal, never a login, and says so: one
+    // that says success but hands over no token included (the session takes nothing from it).
+    if (!ResponseEnvelope::succeeded(answer) || !Session::storeLoginAnswer(answer)) {
         const ValueRef msg = answer["msg"];
         return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
                                                                   : std::string(NetConnection::kSystemBusy));
     }
     ProgressHUD::dismiss();
-    Session::storeLoginAnswer(answer);
     loggedIn();
 }

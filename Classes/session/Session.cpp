@@ -52,6 +52,8 @@ void Session::noteTradePasswordSet() {
 bool Session::storeLoginAnswer(platform::ValueRef answer) {
     const platform::ValueRef msg = answer["msg"];
     if (!msg.isDictionary()) return false;
+    // Without a token nothing that follows could act as the user, so nothing is stored.
+    if (!platform::isTrueString(msg["token"])) return false;
     auto& defaults = UserDefaults::standard();
     // A missing or null value removes the key: the store holds no nulls.
     defaults.setObject(msg["isSetTradePassword"].copy(), SessionKey::TradePassword);

@@ -41,7 +41,8 @@ public:
     // `isSetTradePassword`), `loginToken` (`token`), `kUserMobile` (`mobilePhone`), then
     // `loginName` and `realName` unless the answer gives them as null. The values are stored as
     // the answer gives them; a field the answer lacks (or gives as null, for the first three)
-    // removes its key. False, with nothing stored, when the answer's `msg` is not a dictionary.
+    // removes its key. False, with nothing stored, when the answer's `msg` is not a dictionary
+    // or holds no token (missing, not a text, or blank): such an answer logs nobody in.
     static bool storeLoginAnswer(platform::ValueRef answer);
 
     // Local logout: removes `TradePassword`, `loginToken`, `kUserMobile`, `loginName`,

@@ -41,3 +41,48 @@ TEST(SessionTest, CurrentTokenPrefersAnyStoredLoginToken) {
     scope.defaults().setObject("", SessionKey::loginToken);  // even an empty login token wins
     EXPECT_EQ(Session::token(), "");
 }
+
+TEST(SessionTest, ALoginAnswerWithoutAUsableTokenStoresNothing) {
+    const Value noToken{{"mobilePhone", "13800000001"}, {"isSetTradePassword", 1}, {"loginName", "jj"}};
+    struct Case {
+        const char* name;
+        Value msg;
+    };
+    const Case cases[] = {
+        {"no token", noToken},
+        {"an empty token",
+         [&] {
+             Value m = noToken;
+             m["token"] = "";
+             return m;
+         }()},
+        {"a blank token",
+         [&] {
+             Value m = noToken;
+             m["token"] = "  ";
+             return m;
+         }()},
+        {"a null token",
+         [&] {
+             Value m = noToken;
+             m["token"] = nullptr;
+             return m;
+         }()},
+        {"an empty msg", Value::object()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformTestScope scope;
+        scope.defaults().setObject("13900000000", SessionKey::kUserMobile);
+        EXPECT_FALSE(Session::storeLoginAnswer(Value{{"success", 1}, {"msg", c.msg}}));
+        EXPECT_FALSE(Session::isLoggedIn());
+        EXPECT_EQ(Session::mobile(), "13900000000") << "nothing of the answer is stored";
+        EXPECT_EQ(Session::loginName(), "");
+    }
+    PlatformTestScope scope;
+    Value msg = noToken;
+    msg["token"] = "T-1";
+    EXPECT_TRUE(Session::storeLoginAnswer(Value{{"success", 1}, {"msg", msg}}));
+    EXPECT_EQ(Session::token(), "T-1");
+    EXPECT_EQ(Session::mobile(), "13800000001");
+}
