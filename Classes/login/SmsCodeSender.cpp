@@ -12,17 +12,23 @@ void SmsCodeSender::requestCode(std::weak_ptr<void> screen, CodeEndpoint endpoin
     // `this` is part of the screen, so it lives as long as the screen does.
     endpoint(mobile, [this, screen = std::move(screen), style,
                       codeField = std::move(codeField)](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto alive = screen.lock()) return didGetCode(result, style, codeField);
-        if (style.showsSpinner) SessionAnswer::dismissOrphanSpinner();
+        const auto alive = screen.lock();
+        if (!alive) {
+            // The road's toast of a failure replaced the spinner; anything else leaves it up.
+            if (!result.failed() && style.showsSpinner) SessionAnswer::dismissOrphanSpinner();
+            return;
+        }
+        didGetCode(result, style, codeField);
     });
 }
 
 void SmsCodeSender::didGetCode(const ApiResult& result, const CodeRequestStyle& style,
                                const std::weak_ptr<platform::TextField>& codeField) {
     const bool waitRuns = style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap;
+    // A failure (whose toast the road has shown) or a refusal sent no code: there is nothing to
+    // wait for, so the wait begun at the tap ends and the button is back at once.
     if (!SessionAnswer::isAccepted(result, style.mask)) {
-        if (waitRuns) showRepeatButton();
+        if (waitRuns) countdown.stop();
         return;
     }
     ProgressHUD::showSuccessWithStatus("验证码已发，请注意查收！", style.mask);
