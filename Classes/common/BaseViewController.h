@@ -8,8 +8,8 @@
 #include "Platform/UIKit/ViewController.h"
 
 // The common base of the app's screens: the grouped-table background, light status-bar
-// content (white on the dark navigation bar), and no progress or text HUD left behind when the
-// screen goes away.
+// content (white on the dark navigation bar), and no progress or text HUD of its own left
+// behind when the screen goes away (another screen's stays).
 class BaseViewController : public platform::ViewController {
 public:
     using ViewController::ViewController;

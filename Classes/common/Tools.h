@@ -15,6 +15,7 @@ namespace platform {
 class TableView;
 class TextHUD;
 class View;
+class ViewController;
 }  // namespace platform
 
 // The shared helpers of the client: class-level operations only, no instances. Each group of
@@ -141,6 +142,8 @@ public:
     static std::shared_ptr<platform::TextHUD> showHUDInWindow(const std::string& text);
     // Hides every text HUD of the first window.
     static void hideAllHUDInWindow();
+    // Hides the text HUDs of the first window that `screen` showed (see TextHUD).
+    static void hideHUDsShownBy(const platform::ViewController& screen);
     // The text alone as the main line, hidden after kHUDHideDelay.
     static void showHUD(const std::string& text);
     // The same in the 12-point system font, for longer texts.

@@ -45,6 +45,11 @@ void Tools::hideAllHUDInWindow() {
     if (const auto window = platform::Application::shared().firstWindow()) hideAllHUD(*window);
 }
 
+void Tools::hideHUDsShownBy(const platform::ViewController& screen) {
+    if (const auto window = platform::Application::shared().firstWindow())
+        TextHUD::hideHUDsShownBy(*window, screen, true);
+}
+
 void Tools::showHUD(const std::string& text) {
     briefLineInWindow(text);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/ProcessSlot.h"
+#include "Platform/UIKit/HUDOwner.h"
 #include "Platform/UIKit/Utf16.h"
 
 namespace platform {
@@ -29,23 +30,32 @@ void ProgressHUD::install(std::shared_ptr<ProgressHUD> hud) {
 }
 
 void ProgressHUD::showWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Spinner, status, mask});
+    shared().present({Kind::Spinner, status, mask, {}});
 }
 
 void ProgressHUD::showSuccessWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Success, status, mask});
+    shared().present({Kind::Success, status, mask, {}});
 }
 
 void ProgressHUD::showErrorWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Error, status, mask});
+    shared().present({Kind::Error, status, mask, {}});
 }
 
 void ProgressHUD::showInfoWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Info, status, mask});
+    shared().present({Kind::Info, status, mask, {}});
 }
 
 void ProgressHUD::dismiss() {
     shared().hide();
+}
+
+void ProgressHUD::dismissShownBy(const ViewController& screen) {
+    if (const Item* showing = current(); showing && detail::isShownBy(showing->owner, screen)) dismiss();
+}
+
+void ProgressHUD::dismissSpinnerShownBy(const ViewController& screen) {
+    const Item* showing = current();
+    if (showing && showing->kind == Kind::Spinner && detail::isShownBy(showing->owner, screen)) dismiss();
 }
 
 bool ProgressHUD::isVisible() {
@@ -68,6 +78,7 @@ Duration ProgressHUD::toastDuration(const std::string& status) {
 
 void ProgressHUD::present(Item item) {
     hideTimer_.invalidate();
+    item.owner = detail::frontScreen();
     history_.push_back(item);
     const bool isToast = item.kind != Kind::Spinner;
     const Duration stay = toastDuration(item.status);

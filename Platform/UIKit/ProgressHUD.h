@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class ViewController;
+
 // What covers the screen behind a progress HUD while it shows.
 enum class HUDMaskType { None, Clear, Black };
 
@@ -22,6 +24,8 @@ public:
         Kind kind = Kind::Spinner;
         std::string status;
         HUDMaskType mask = HUDMaskType::None;
+        // The screen that showed it: the one in front on the key window at the time.
+        std::weak_ptr<ViewController> owner;
     };
 
     // The class-level calls screens use.
@@ -31,6 +35,12 @@ public:
     static void showErrorWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
     static void showInfoWithStatus(const std::string& status, HUDMaskType mask = HUDMaskType::None);
     static void dismiss();
+    // Takes down what shows now when `screen` (or a screen inside it) showed it; another
+    // screen's HUD stays. A screen that goes away calls this so that what it showed does not
+    // outlive it, without wiping what the screen that replaced it shows.
+    static void dismissShownBy(const ViewController& screen);
+    // The same for a spinner only: a toast stays its time.
+    static void dismissSpinnerShownBy(const ViewController& screen);
     static bool isVisible();
 
     // What is showing now, if anything.

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Platform/UIKit/ActivityIndicator.h"
+#include "Platform/UIKit/HUDOwner.h"
 #include "Platform/UIKit/Label.h"
 
 namespace platform {
@@ -47,6 +48,7 @@ TextHUD::TextHUD(const Rect& frame)
 
 std::shared_ptr<TextHUD> TextHUD::showHUDAddedTo(View& view, bool animated) {
     auto hud = std::make_shared<TextHUD>(view.bounds());
+    hud->owner_ = detail::frontScreen();
     view.addSubview(hud);
     hud->show(animated);
     return hud;
@@ -77,6 +79,16 @@ size_t TextHUD::hideAllHUDsForView(const View& view, bool animated) {
     const auto all = allHUDsForView(view);
     for (const auto& hud : all) hud->hide(animated);
     return all.size();
+}
+
+size_t TextHUD::hideHUDsShownBy(const View& view, const ViewController& screen, bool animated) {
+    size_t hidden = 0;
+    for (const auto& hud : allHUDsForView(view)) {
+        if (!detail::isShownBy(hud->owner(), screen)) continue;
+        hud->hide(animated);
+        ++hidden;
+    }
+    return hidden;
 }
 
 void TextHUD::setMode(Mode mode) {

@@ -13,6 +13,7 @@ namespace platform {
 
 class ActivityIndicator;
 class Label;
+class ViewController;
 
 // The text HUD: a dark rounded box in the middle of the view it is added to, with a spinner
 // and texts (Indeterminate) or texts only (Text). It covers the whole view, so nothing beneath
@@ -38,6 +39,12 @@ public:
     static bool hideHUDForView(const View& view, bool animated);
     // Hides every one; returns how many.
     static size_t hideAllHUDsForView(const View& view, bool animated);
+    // Hides the HUDs of `view` that `screen` (or a screen inside it) showed; other screens'
+    // HUDs stay. Returns how many.
+    static size_t hideHUDsShownBy(const View& view, const ViewController& screen, bool animated);
+
+    // The screen that showed it: the one in front on the key window when it was added.
+    const std::weak_ptr<ViewController>& owner() const { return owner_; }
 
     Mode mode() const { return mode_; }
     void setMode(Mode mode);
@@ -76,6 +83,7 @@ private:
     void done();
 
     Mode mode_ = Mode::Indeterminate;
+    std::weak_ptr<ViewController> owner_;
     std::string labelText_;
     std::string detailsText_;
     Font labelFont_ = Font::boldSystemFont(16);

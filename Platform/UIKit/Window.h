@@ -54,6 +54,9 @@ public:
     void setRootViewController(std::shared_ptr<ViewController> root);
     // The controller whose view the window shows: the root or the top-most one it presented.
     std::shared_ptr<ViewController> topPresentedViewController() const;
+    // The screen in front: the top presented controller, then down through the child each
+    // container shows (a navigation stack's top, a tab shell's selected tab).
+    std::shared_ptr<ViewController> frontViewController() const;
     // Makes this the application's key window (where alerts and HUDs show) and shows it: the
     // controller it shows appears.
     void makeKeyAndVisible();

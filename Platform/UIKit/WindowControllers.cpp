@@ -39,6 +39,16 @@ std::shared_ptr<ViewController> Window::topPresentedViewController() const {
     return rootViewController_->presentationTop()->sharedSelf<ViewController>();
 }
 
+std::shared_ptr<ViewController> Window::frontViewController() const {
+    auto front = topPresentedViewController();
+    while (front) {
+        auto shown = front->childViewControllerForStatusBarStyle();
+        if (!shown) break;
+        front = std::move(shown);
+    }
+    return front;
+}
+
 void Window::showContentOf(const std::shared_ptr<ViewController>& controller) {
     const auto next = controller ? controller->view() : nullptr;
     const auto current = contentView_.lock();

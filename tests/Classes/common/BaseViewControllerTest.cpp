@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -17,6 +18,28 @@ class RecordScreen : public BaseViewController {
 public:
     void save() { ++saves; }
     int saves = 0;
+};
+
+// A screen that says something the moment it arrives: a spinner while its view loads, or a
+// toast (a refusal that came back at once) when it is about to appear.
+class SayingScreen : public BaseViewController {
+public:
+    enum class Says { SpinnerOnLoad, ToastOnAppear };
+    explicit SayingScreen(Says says) : says_(says) {}
+    void viewDidLoad() override {
+        BaseViewController::viewDidLoad();
+        if (says_ == Says::SpinnerOnLoad) {
+            platform::ProgressHUD::showWithStatus("加载中");
+            platform::TextHUD::showHUDAddedTo(*platform::Application::shared().firstWindow(), false);
+        }
+    }
+    void viewWillAppear(bool animated) override {
+        BaseViewController::viewWillAppear(animated);
+        if (says_ == Says::ToastOnAppear) platform::ProgressHUD::showErrorWithStatus("该债权已下架");
+    }
+
+private:
+    Says says_;
 };
 
 }  // namespace
@@ -35,6 +58,31 @@ TEST(BaseViewControllerTest, LeavingAScreenTakesDownItsSpinnerAndTextHUDs) {
     app.runUntilIdle();
     EXPECT_FALSE(app.hud());
     EXPECT_TRUE(app.textHUDs().empty());
+}
+
+TEST(BaseViewControllerTest, LeavingTakesDownOnlyItsOwnSpinnerNeverTheArrivingScreensHUDs) {
+    using platform::ProgressHUD;
+    using Says = SayingScreen::Says;
+    struct Case {
+        Says says;
+        ProgressHUD::Kind shown;
+        size_t textHUDs;
+    };
+    for (const Case& c : {Case{Says::SpinnerOnLoad, ProgressHUD::Kind::Spinner, 1},
+                          Case{Says::ToastOnAppear, ProgressHUD::Kind::Error, 0}}) {
+        shelltest::ShellScope scope;
+        auto first = std::make_shared<BaseViewController>();
+        auto stack = std::make_shared<platform::NavigationController>(first);
+        ScreenDriver app(scope.platform, stack);
+        // The leaving screen's own spinner is replaced by what the arriving one shows; the
+        // leaving screen's disappearance comes after the push animation.
+        ProgressHUD::showWithStatus("请稍候");
+        stack->pushViewController(std::make_shared<SayingScreen>(c.says), true);
+        app.advance(std::chrono::milliseconds(400));
+        ASSERT_TRUE(app.hud()) << int(c.says);
+        EXPECT_EQ(app.hud()->kind, c.shown);
+        EXPECT_EQ(app.textHUDs().size(), c.textHUDs);
+    }
 }
 
 TEST(BaseViewControllerTest, NavigationTitlesAndTheRightButton) {

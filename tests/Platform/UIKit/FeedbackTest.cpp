@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Banner.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/TabBarController.h"
 
 using namespace std::chrono_literals;
 using platform::Banner;
@@ -46,4 +49,47 @@ TEST(BannerTest, ANewBannerReplacesTheOldAndEachHidesItself) {
     scope.advance(6s);
     EXPECT_EQ(Banner::current(), nullptr);
     EXPECT_EQ(Banner::history().size(), 2u);
+}
+
+namespace {
+
+// A screen that shows a spinner while its view loads.
+class SpinningScreen : public platform::ViewController {
+public:
+    void viewDidLoad() override { ProgressHUD::showWithStatus("加载中"); }
+};
+
+}  // namespace
+
+// A HUD belongs to the screen in front when it was shown, found down through the tab shell
+// and the navigation stack; a screen takes down only what it (or a screen inside it) showed,
+// never another screen's.
+TEST(ProgressHUDTest, AScreenTakesDownOnlyWhatItShowed) {
+    PlatformTestScope scope;
+    auto first = std::make_shared<platform::ViewController>();
+    auto stack = std::make_shared<platform::NavigationController>(first);
+    auto tabs = std::make_shared<platform::TabBarController>();
+    tabs->setViewControllers({stack, std::make_shared<platform::ViewController>()});
+    platform::testing::ScreenDriver app(scope, tabs);
+
+    ProgressHUD::showWithStatus("请稍候");
+    EXPECT_EQ(ProgressHUD::current()->owner.lock(), first);
+    ProgressHUD::dismissSpinnerShownBy(*tabs->viewControllers()[1]);
+    EXPECT_TRUE(ProgressHUD::isVisible()) << "another tab's screen";
+    ProgressHUD::dismissSpinnerShownBy(*stack);
+    EXPECT_FALSE(ProgressHUD::isVisible()) << "the stack holds the screen that showed it";
+
+    auto pushed = std::make_shared<SpinningScreen>();
+    stack->pushViewController(pushed, true);
+    EXPECT_EQ(ProgressHUD::current()->owner.lock(), pushed) << "in front from the moment it joins the stack";
+    ProgressHUD::dismissSpinnerShownBy(*first);
+    EXPECT_TRUE(ProgressHUD::isVisible());
+
+    ProgressHUD::showErrorWithStatus("该债权已下架");
+    ProgressHUD::dismissSpinnerShownBy(*pushed);
+    EXPECT_TRUE(ProgressHUD::isVisible()) << "a toast stays its time";
+    ProgressHUD::dismissShownBy(*first);
+    EXPECT_TRUE(ProgressHUD::isVisible());
+    ProgressHUD::dismissShownBy(*pushed);
+    EXPECT_FALSE(ProgressHUD::isVisible()) << "unless its own screen takes everything it showed";
 }

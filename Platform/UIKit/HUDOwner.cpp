@@ -1,0 +1,22 @@
+#include "Platform/UIKit/HUDOwner.h"
+
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
+
+namespace platform::detail {
+
+std::weak_ptr<ViewController> frontScreen() {
+    const auto window = Application::shared().keyWindow();
+    return window ? window->frontViewController() : nullptr;
+}
+
+bool isShownBy(const std::weak_ptr<ViewController>& owner, const ViewController& screen) {
+    const auto shownBy = owner.lock();
+    for (const ViewController* c = shownBy.get(); c; c = c->parentViewController()) {
+        if (c == &screen) return true;
+    }
+    return false;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class ViewController;
+
+namespace detail {
+
+// Which screen a HUD belongs to: the one in front on the key window when the HUD was shown.
+// A request's spinner or toast is shown by the screen the user is looking at, so this is the
+// screen that showed it, whichever code made the call; a screen that is being pushed is in
+// front from the moment it joins its stack (its viewDidLoad included).
+std::weak_ptr<ViewController> frontScreen();
+
+// Whether `screen` showed the HUD owned by `owner`: it is the owner or contains it (a
+// container showing a child that showed it).
+bool isShownBy(const std::weak_ptr<ViewController>& owner, const ViewController& screen);
+
+}  // namespace detail
+}  // namespace platform
