@@ -74,6 +74,9 @@ bool ProductDetailController::stepRuleHolds() const {
 }
 
 bool ProductDetailController::applyStepRule() {
+    // Without the claim there is no minimum and step to judge by: nothing is said now, and the
+    // buy, which waits for the claim, judges the amount it sends once the claim is known.
+    if (claim_ != Answer::arrived) return amountPassesStepRule_ = true;
     amountPassesStepRule_ = stepRuleHolds();
     if (!amountPassesStepRule_) {
         ProgressHUD::showErrorWithStatus(kStepMessage);

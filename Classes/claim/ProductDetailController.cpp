@@ -67,25 +67,52 @@ void ProductDetailController::viewWillDisappear(bool animated) {
         backView->removeFromSuperview();
     }
     if (InvitationView) InvitationView->setHidden(true);
+    dropWaitingBuy();
 }
 
 void ProductDetailController::loadData() {
-    pageData_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                    [this](const ApiResult& result) { didReceiveAccount(result); });
+    loadAccount();
+    loadClaim();
+}
+
+void ProductDetailController::loadAccount() {
+    account_ = Answer::awaited;
+    accountLoad_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
+                       [this](const ApiResult& result) { didReceiveAccount(result); });
+}
+
+void ProductDetailController::loadClaim() {
+    claim_ = Answer::awaited;
     const std::string id = !Fid.empty() ? Fid : claim ? claim->cId : "";
-    pageData_.start([&id](auto done) { APISDK::getProductByPid(id, done); },
-                    [this](const ApiResult& result) { didReceiveClaim(result); });
+    claimLoad_.start([&id](auto done) { APISDK::getProductByPid(id, done); },
+                     [this](const ApiResult& result) { didReceiveClaim(result); });
 }
 
 void ProductDetailController::didReceiveAccount(const ApiResult& result) {
-    if (result.failed() || result.isError()) return;  // the last account data stays
-    dicInfo = result.dictionary()["msg"].copy();
+    // A failure or refusal leaves the last account data shown, but the checks do not judge it.
+    const bool usable = !result.failed() && !result.isError();
+    if (usable) dicInfo = result.dictionary()["msg"].copy();
+    account_ = usable ? Answer::arrived : Answer::failed;
+    failureSaid_ = failureSaid_ || result.toastShown();
+    answerLanded();
 }
 
 void ProductDetailController::didReceiveClaim(const ApiResult& result) {
-    if (result.failed()) return;  // the road has shown its toast
-    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    if (result.failed()) {  // the road has shown its toast, if there was one to show
+        claim_ = Answer::failed;
+        failureSaid_ = failureSaid_ || result.toastShown();
+        return answerLanded();
+    }
+    if (result.isError()) {
+        claim_ = Answer::failed;
+        failureSaid_ = true;
+        ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+        return answerLanded();
+    }
     const ClaimDetail* detail = result.record<ClaimDetail>();
+    // An answer without a claim shows as a claim with every field missing, which nothing can
+    // be bought from.
+    claim_ = detail ? Answer::arrived : Answer::failed;
     claimInfo = detail ? *detail : ClaimDetail{};
     getReceivableIncludeAct();
     setData(*claimInfo);
@@ -94,6 +121,7 @@ void ProductDetailController::didReceiveClaim(const ApiResult& result) {
         RunLoop::main().postAfter(seconds(kTitleDelay), [weak = weakSelf<ProductDetailController>()] {
             if (const auto self = weak.lock()) self->setScrollTitle();
         });
+    answerLanded();
 }
 
 void ProductDetailController::setData(const ClaimDetail& detail) {

@@ -36,7 +36,10 @@
 // invitation code, the purchase permission, the amount against the minimum, the remaining
 // amount and the product line's cap, then login, real name with a bound card and the trade
 // password; when all pass the order-confirm page gets the claim, the amount exactly as
-// checked and the accepted invitation code. Amounts are compared as exact decimals.
+// checked and the accepted invitation code. Amounts are compared as exact decimals. The checks
+// judge only answers of the page's latest load that have arrived: a buy tapped before the
+// claim (or, for a logged-in user, the account data) is known waits for it under a spinner and
+// goes on when it lands, and one tapped after it failed asks for it again first.
 class ProductDetailController : public platform::TableViewController,
                                 public platform::TextFieldDelegate,
                                 public PurchaseOrigin {
@@ -54,6 +57,7 @@ public:
     static constexpr double kShiftThreshold = 250;  // room the keyboard takes below a field
     static constexpr const char* kStepMessage = "金额应为递增金额的倍数!";
     static constexpr const char* kBuyTitle = "立即投资";
+    static constexpr const char* kWaitStatus = "请稍候";
 
     explicit ProductDetailController(Layout layout = Layout::Ordinary);
     Layout layout() const { return layout_; }
@@ -126,7 +130,8 @@ public:
     void keywordboardShow();
     void keywordboardHide();
     // The step rule for the amount typed: the amount less the minimum is a whole multiple of
-    // the step. A failure shows its toast and disables the buy button.
+    // the step. A failure shows its toast and disables the buy button. Not judged (true)
+    // while the page's latest claim answer has not arrived.
     bool applyStepRule();
     // The same rule, only checked: whether the amount in the field passes it now.
     bool stepRuleHolds() const;
@@ -173,8 +178,20 @@ private:
     void buildBuyCell();
     void buildMethodsCell();
     void loadData();
+    void loadAccount();
+    void loadClaim();
     void didReceiveAccount(const ApiResult& result);
     void didReceiveClaim(const ApiResult& result);
+    // Whether the answers the checks judge have arrived: the claim, and the account data when
+    // a user is logged in (without one the checks end at the login before reading it).
+    bool answersArrived() const;
+    // A buy tapped before they arrived: asks again for those that failed and waits.
+    void waitForAnswers();
+    // An answer the waiting buy needs has landed: the buy goes on once all are in, or ends with
+    // a message when one failed.
+    void answerLanded();
+    // The waiting buy ends without going on; its spinner goes.
+    void dropWaitingBuy();
     void didReceiveIncome(const ApiResult& result);
     // Back to the income line shown before any amount, dropping an income still on its way.
     void clearExpectedIncome();
@@ -195,9 +212,20 @@ private:
     // Whether the rule was applied when the amount's editing last ended: the keyboard's "完成"
     // ends it without asking the page, which then applies the rule itself.
     bool stepRuleAppliedOnEnd_ = false;
-    // The page's requests, dropped when it goes. Only the newest income shows, so the income
-    // shown is always that of the amount in the field; one invitation-code check at a time.
-    RequestScope pageData_;
+    // How the latest request for each of the two answers the checks read has ended.
+    enum class Answer { awaited, arrived, failed };
+    Answer account_ = Answer::awaited;
+    Answer claim_ = Answer::awaited;
+    // A buy was tapped before the answers arrived: it goes on when they do.
+    bool buyWaits_ = false;
+    // Whether a failed answer has shown why (the road's toast, the claim's refusal) since the
+    // buy began to wait.
+    bool failureSaid_ = false;
+    // The page's requests, dropped when it goes. Only the newest of each kind counts (a new
+    // appearance asks again), so the income shown is always that of the amount in the field;
+    // one invitation-code check at a time.
+    RequestScope accountLoad_{RequestScope::Policy::newestWins};
+    RequestScope claimLoad_{RequestScope::Policy::newestWins};
     RequestScope income_{RequestScope::Policy::newestWins};
     RequestScope invitationCheck_{RequestScope::Policy::oneAtATime};
 };

@@ -7,6 +7,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
@@ -49,6 +50,8 @@ void ProductDetailController::donAction() {
     // Ending the amount's editing applies the step rule; an amount that fails it is not bought.
     touziTX->resignFirstResponder();
     if (!amountPassesStepRule_) return;
+    // Nothing is concluded from answers that have not arrived or failed.
+    if (!answersArrived()) return waitForAnswers();
 
     if (!CanDoInvitation) return getInvitationCode();
 
@@ -85,6 +88,40 @@ void ProductDetailController::donAction() {
     }
     isSetPwd = true;
     notBindBankAlert();
+}
+
+// --- Answers the checks read ----------------------------------------------------------
+
+bool ProductDetailController::answersArrived() const {
+    return claim_ == Answer::arrived && (account_ == Answer::arrived || !Session::isLoggedIn());
+}
+
+void ProductDetailController::waitForAnswers() {
+    // Only what failed is asked again: an answer still on its way is not asked for twice.
+    if (claim_ == Answer::failed) loadClaim();
+    if (account_ == Answer::failed && Session::isLoggedIn()) loadAccount();
+    if (!buyWaits_) failureSaid_ = false;
+    buyWaits_ = true;
+    ProgressHUD::showWithStatus(kWaitStatus);
+}
+
+void ProductDetailController::answerLanded() {
+    if (!buyWaits_) return;
+    if (claim_ == Answer::awaited || (Session::isLoggedIn() && account_ == Answer::awaited)) return;
+    buyWaits_ = false;
+    if (answersArrived()) {
+        ProgressHUD::dismissSpinnerShownBy(*this);
+        return donAction();
+    }
+    // A failure that ended without a word (a lost session, a claim the answer did not hold)
+    // still tells the user the buy did not go on.
+    if (!failureSaid_) ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+}
+
+void ProductDetailController::dropWaitingBuy() {
+    if (!buyWaits_) return;
+    buyWaits_ = false;
+    ProgressHUD::dismissSpinnerShownBy(*this);
 }
 
 void ProductDetailController::pushBuyVC() {

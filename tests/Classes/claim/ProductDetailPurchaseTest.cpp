@@ -379,3 +379,133 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
         EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：0 元") << entry;
     }
 }
+
+// A buy judges only answers of the page's latest load that have arrived. Tapped before the
+// claim or (for a logged-in user) the account data has arrived it waits under a spinner; tapped
+// after one failed it asks for that one again, and goes on only with what then arrives. Never
+// the invitation dialog for a claim not known, never the card dialog for account data not
+// known, and nothing asked for twice.
+TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOnesThatFailed) {
+    const Answer dropped = Answer::failure(HttpError::Connection);
+    const Answer html = Answer::ok("<html><body>502 Bad Gateway</body></html>");
+    const Answer serverError = Answer::ok(ok(claimMsg()), 503);
+    const Answer refused = Answer::ok(R"({"success":0,"msg":"该债权已下架"})");
+    const Answer noClaim = Answer::ok(R"({"success":1,"msg":"没有"})");  // its text is what is said
+    const Answer claim = Answer::ok(ok(claimMsg()));
+    const Answer account = Answer::ok(ok(verifiedAccount()));
+    const Answer lateClaim = Answer::ok(ok(claimMsg())).after(8s);
+    const Answer lateAccount = Answer::ok(ok(verifiedAccount())).after(8s);
+    constexpr const char* kBusy = "系统忙，请稍后再试";
+    constexpr const char* kStep = ProductDetailController::kStepMessage;
+    enum class Ending { Done, BuyTap };
+
+    struct Case {
+        std::string name;
+        const char* path;             // the request that misbehaves
+        std::vector<Answer> answers;  // its answers: at the load, then when asked again
+        size_t sent;                  // requests to it in all
+        Outcome outcome = Outcome::OrderPage;
+        std::string toast = {};
+        std::string amount = "1000";
+        Ending ending = Ending::BuyTap;
+        bool loggedIn = true;
+        bool late = false;  // an answer still on its way at the tap
+    };
+    const Case cases[] = {
+        {"claim dropped, then answered", kDetailPath, {dropped, claim}, 2},
+        {"claim dropped twice", kDetailPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
+        {"claim in HTML twice", kDetailPath, {html, html}, 2, Outcome::Toast, kBusy, "1000", Ending::Done},
+        {"claim with a 5xx, then answered",
+         kDetailPath,
+         {serverError, claim},
+         2,
+         Outcome::OrderPage,
+         "",
+         "1000",
+         Ending::Done},
+        {"claim refused twice", kDetailPath, {refused, refused}, 2, Outcome::Toast, "该债权已下架"},
+        {"an answer without a claim twice", kDetailPath, {noClaim, noClaim}, 2, Outcome::Toast, "没有"},
+        {"claim still on its way",
+         kDetailPath,
+         {lateClaim},
+         1,
+         Outcome::OrderPage,
+         "",
+         "1000",
+         Ending::Done,
+         true,
+         true},
+        {"claim dropped, an amount failing the step rule",
+         kDetailPath,
+         {dropped},
+         2,
+         Outcome::Toast,
+         kStep,
+         "150",
+         Ending::Done},
+        {"account dropped, then answered", kAccountPath, {dropped, account}, 2},
+        {"account refused, then answered",
+         kAccountPath,
+         {refused, account},
+         2,
+         Outcome::OrderPage,
+         "",
+         "1000",
+         Ending::Done},
+        {"account dropped twice", kAccountPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
+        {"account still on its way",
+         kAccountPath,
+         {lateAccount},
+         1,
+         Outcome::OrderPage,
+         "",
+         "1000",
+         Ending::BuyTap,
+         true,
+         true},
+        {"logged out: the account is not waited for",
+         kAccountPath,
+         {dropped},
+         1,
+         Outcome::Login,
+         "",
+         "1000",
+         Ending::BuyTap,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailFixture f;
+        f.answerClaim(claimMsg());
+        f.answerAccount(verifiedAccount());
+        for (const Answer& answer : c.answers) f.scope.http().respondOnce(c.path, answer);
+        if (c.loggedIn) f.logIn();
+        f.open();            // a second passes: answers given without delay have landed
+        f.app->advance(3s);  // what the load said has gone
+
+        f.app->type(*f.page->touziTX, c.amount);
+        if (c.ending == Ending::Done) {
+            ASSERT_TRUE(f.app->tap("完成"));
+        }
+        f.app->runUntilIdle();
+        if (c.toast != kStep) {
+            EXPECT_EQ(f.app->hud(), nullptr) << "no step rule judged without the claim";
+        }
+        f.page->donAction();  // the buy button
+        f.app->runUntilIdle();
+        EXPECT_FALSE(f.app->shows("请输入产品的抢购邀请码")) << "no code asked for a claim not known";
+        EXPECT_FALSE(f.app->shows(kBindCard)) << "no conclusion from account data not known";
+        if (c.late) {
+            ASSERT_NE(f.app->hud(), nullptr);
+            EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Spinner);
+            EXPECT_EQ(f.app->visibleViewController(), f.page);
+            f.page->donAction();  // tapped again while waiting: nothing more is sent
+            f.app->advance(5s);
+        }
+        expectOutcome(f, Purchase{c.name, {}, c.amount, c.loggedIn, c.outcome, c.toast});
+        EXPECT_EQ(f.scope.http().requestsTo(c.path).size(), c.sent) << "asked again only after a failure";
+        if (f.app->hud()) {
+            EXPECT_NE(f.app->hud()->kind, ProgressHUD::Kind::Spinner) << "no spinner left up";
+        }
+    }
+}
