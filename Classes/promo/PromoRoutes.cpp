@@ -51,6 +51,14 @@ std::shared_ptr<platform::ViewController> makeCouponChooser(
     return chooser;
 }
 
+std::shared_ptr<platform::ViewController> makeCouponChooser(
+    const platform::Decimal& buyAmount, std::function<void(const PayCoupon&)> didSelectBlock) {
+    auto chooser = makeCouponChooser(std::move(didSelectBlock));
+    if (const auto award = std::dynamic_pointer_cast<AwardViewController>(chooser))
+        award->buyAmount = buyAmount;
+    return chooser;
+}
+
 std::shared_ptr<platform::ViewController> makeRedPacketChooser(
     const std::string& claimSn, const std::string& bidAmount,
     std::function<void(const std::optional<std::string>& amount, const std::string& packetId)> returnMoney) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/model/PayCoupon.h"
+#include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController();
 // can be chosen.
 std::shared_ptr<platform::ViewController> makeCouponChooser(
     std::function<void(const PayCoupon&)> didSelectBlock);
+// The same for the older purchase page, which hands over its purchase amount: a voucher above
+// `buyAmount` is refused in the chooser.
+std::shared_ptr<platform::ViewController> makeCouponChooser(
+    const platform::Decimal& buyAmount, std::function<void(const PayCoupon&)> didSelectBlock);
 
 // The red packets usable for a bid of `bidAmount` on the claim `claimSn` (HongBaoController,
 // choose mode): the tapped packet's amount text and id go to `returnMoney`.

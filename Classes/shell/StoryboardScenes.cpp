@@ -10,6 +10,7 @@
 #include "Classes/login/LoginScenes.h"
 #include "Classes/products/ProductListScenes.h"
 #include "Classes/promo/PromoScenes.h"
+#include "Classes/purchase/PurchaseScenes.h"
 #include "Classes/shell/ShellScenes.h"
 
 void registerStoryboardScenes() {
@@ -22,6 +23,7 @@ void registerStoryboardScenes() {
     registerAccountScenes();
     registerFundingScenes();
     registerPromoScenes();
+    registerPurchaseScenes();
     WidgetGalleryViewController::registerScene();
     WebPageGalleryViewController::registerScene();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the storyboard scenes of the purchase pages.
+void registerPurchaseScenes();
