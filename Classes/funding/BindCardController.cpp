@@ -144,6 +144,13 @@ void BindCardController::viewWillAppear(bool animated) {
                     [this](const ApiResult& result) { didGetUserInfo(result); });
 }
 
+void BindCardController::viewWillDisappear(bool animated) {
+    TableViewController::viewWillDisappear(animated);
+    // The identity alert belongs to this page: an answer that comes once another screen
+    // covers it is not shown over that screen (the next appearance asks again).
+    userInfo_.cancel();
+}
+
 void BindCardController::didGetUserInfo(const ApiResult& result) {
     // Without a readable answer the page stays usable: the cashier refuses a user it cannot bind.
     if (result.failed() || result.isError() || !result.isDictionary()) return;

@@ -33,6 +33,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // The pay button: consent, a card number of at least 13 digits and a plain amount, then
     // the cashier's recharge.

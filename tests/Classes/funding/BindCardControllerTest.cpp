@@ -216,4 +216,20 @@ TEST(BindCardControllerTest, AnUnverifiedUserIsOfferedTheVerificationOrLeaves) {
         Page page(scope, true);
         EXPECT_EQ(page.app().alert(), nullptr);
     }
+    {
+        // An answer that comes after the user went on to the cashier shows nothing there.
+        shelltest::ShellScope scope;
+        scope.platform.http().respond(kCardBin, fundingtest::answer(kUnsupported));
+        Page page(scope, true);
+        scope.platform.http().respond(kUserInfo, fundingtest::answer(userInfo(false)).after(2s));
+        page.type("6222020200001");
+        page.amount->setText("100");
+        page.pushed.stack->popViewController(false);
+        page.pushed.stack->pushViewController(page.screen, false);
+        page.app().runUntilIdle();
+        ASSERT_TRUE(page.app().tap(BindCardController::kPayTitle));
+        page.app().advance(3s);
+        EXPECT_NE(page.app().visible<WAPRechargeViewController>(), nullptr);
+        EXPECT_EQ(page.app().alert(), nullptr);
+    }
 }
