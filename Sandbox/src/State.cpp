@@ -263,6 +263,11 @@ const Withdrawal* State::findWithdrawal(const std::string& id) const {
     return found == withdrawals_.end() ? nullptr : &found->second;
 }
 
+Withdrawal* State::findWithdrawal(const std::string& id) {
+    auto found = withdrawals_.find(id);
+    return found == withdrawals_.end() ? nullptr : &found->second;
+}
+
 Fen State::soldThroughSandbox(const std::string& claimSn) const {
     auto found = sold_.find(claimSn);
     return found == sold_.end() ? 0 : found->second;

@@ -98,6 +98,8 @@ struct Withdrawal {
     Fen amount = 0;
     Fen fee = 0;
     int64_t appliedMs = 0;
+    // How often the client asked for the outcome (not kept in the state file).
+    int polls = 0;
 };
 
 enum class TokenKind { Unknown, Default, Login };
@@ -143,6 +145,7 @@ public:
     CashierTicket* findTicket(const std::string& id);
     Withdrawal& addWithdrawal(Withdrawal withdrawal);
     const Withdrawal* findWithdrawal(const std::string& id) const;
+    Withdrawal* findWithdrawal(const std::string& id);
     // Amount of each claim bought through the sandbox, by claim number.
     Fen soldThroughSandbox(const std::string& claimSn) const;
     void addSold(const std::string& claimSn, Fen amount) { sold_[claimSn] += amount; }

@@ -189,6 +189,18 @@ std::optional<Reply> tradeVerification(Call& call) {
     return std::nullopt;
 }
 
+// The outcome of a withdrawal, as the payment service reports it: still processing for the
+// first polls (`success` 2, not final), then done (`success` 1). A failure (`success` 0 with a
+// `type` and `message`) is played through the control path's next answer.
+constexpr int kPendingPolls = 2;
+
+Reply withdrawResult(Call& call) {
+    Withdrawal* withdrawal = call.context.state().findWithdrawal(call.param("exchangeId"));
+    if (!withdrawal || withdrawal->userId != call.user->id) return refused("提现记录不存在");
+    if (withdrawal->polls++ < kPendingPolls) return Reply::json(Value{{"success", 2}, {"msg", "处理中"}});
+    return ok(Value{{"exchangeId", withdrawal->exchangeId}, {"amount", formatYuan(withdrawal->amount)}});
+}
+
 // The older one-step purchase: balance, card and coupon parts must add up to the bid.
 Reply payCommit(Call& call) {
     User& user = *call.user;
@@ -255,6 +267,7 @@ void addFundingRoutes(Router& router) {
     router.add(api("pay/withDraw/getWithDrawMessage.htm", Access::Login, signAll()), withdrawPreview);
     router.add(api("pay/withdrawToLianLian.htm", Access::Login, signAll()), withdraw);
     router.add(api("user/withdrawStatus.htm", Access::Login), withdrawStatus);
+    router.add(api("pay/withdrawResult.htm", Access::Login, signAll()), withdrawResult);
     router.add(api("claim/payCommit.htm", Access::Login, signAll()), payCommit);
 }
 
