@@ -7,18 +7,23 @@
 #include "Classes/funding/BankTableViewController.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/funding/CardIntrduceController.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/CityTableViewController.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/ModTradViewController.h"
 #include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/RZViewController.h"
 #include "Classes/funding/SetTradViewController.h"
+#include "Classes/funding/TiXianDetailController.h"
 #include "Classes/funding/TiXianViewController.h"
+#include "Classes/funding/TradePwdView.h"
 #include "Classes/funding/cardShowViewController.h"
 #include "Classes/funding/newTradePwdVC.h"
 #include "Classes/funding/realBindCardViewController.h"
 #include "Platform/UIKit/Storyboard.h"
 
+using platform::Nib;
 using platform::Storyboard;
 
 namespace {
@@ -55,4 +60,13 @@ void registerFundingScenes() {
                               [] { return std::make_shared<realBindCardViewController>(); });
     Storyboard::registerScene(kGalleryStoryboard, "CardShow",
                               [] { return std::make_shared<cardShowViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, ChargeViewController::kIdentifier,
+                              [] { return std::make_shared<ChargeViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, CityTableViewController::kIdentifier,
+                              [] { return std::make_shared<CityTableViewController>(); });
+    Storyboard::registerScene(kMainStoryboard, TiXianDetailController::kIdentifier,
+                              [] { return std::make_shared<TiXianDetailController>(); });
+    Nib::registerNib(TradePwdView::kNibName, [](const auto&) {
+        return std::vector<std::shared_ptr<platform::View>>{TradePwdView::makeFromNib()};
+    });
 }

@@ -1,0 +1,362 @@
+#include "Classes/funding/ChargeViewController.h"
+
+#include <utility>
+
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/funding/ChargeFormat.h"
+#include "Classes/funding/ChargeReturnViewController.h"
+#include "Classes/funding/CityTableViewController.h"
+#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/FundingRoutes.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
+#include "Platform/UIKit/Utf16.h"
+
+using namespace platform;
+using ChargeFormat::AmountVerdict;
+
+namespace {
+
+constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr Duration kPopDelay = std::chrono::milliseconds(1200);
+constexpr size_t kShortestTradePassword = 5;
+
+void showError(const std::string& text) {
+    ProgressHUD::showErrorWithStatus(text);
+}
+
+// The name of the first row of a province or city list whose id reads as `id`.
+std::optional<std::string> nameOfRow(const ApiResult& result, const char* idKey, const char* nameKey,
+                                     const std::string& id) {
+    if (!result.isDictionary()) return std::nullopt;
+    const ValueRef rows = result.dictionary()["msg"];
+    for (size_t index = 0; index < rows.size() && rows.isArray(); ++index) {
+        if (ChargeFormat::codeText(rows[index][idKey]) == id) return rows[index][nameKey].stringValue();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ChargeViewController::ChargeViewController() : TableViewController(TableViewStyle::Grouped) {}
+
+void ChargeViewController::viewDidLoad() {
+    TableViewController::viewDidLoad();
+    setTitleForNavigation(*this, "提现");
+    ProgressHUD::showWithStatus("请稍后...");
+    buildCells();
+    const auto table = tableView();
+    auto tap = std::make_shared<TapGestureRecognizer>([weak = weakSelf<ChargeViewController>()](auto&) {
+        if (const auto self = weak.lock()) self->hideKeyboard();
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+    autoCompleter = SuggestionList::attach(zhihangTX.lock(), *table);
+    cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
+                 [this](const ApiResult& result) { didGetCards(result); });
+}
+
+void ChargeViewController::didGetCards(const ApiResult& result) {
+    if (result.failed()) {
+        if (!result.toastShown()) showError(kBusy);
+        return;
+    }
+    if (result.isError()) {
+        showError(result.error().errorInfo);
+        popTimer_ = RunLoop::main().postAfter(kPopDelay, [weak = weakSelf<ChargeViewController>()] {
+            if (const auto self = weak.lock()) self->pop();
+        });
+        return;
+    }
+    ProgressHUD::dismiss();
+    const ValueRef cards = result.dictionary()["msg"];
+    if (const auto index = ChargeFormat::cardInUse(cards)) bankInfoDic = cards[*index].copy();
+    tableView()->reloadData();
+    setData();
+}
+
+void ChargeViewController::setData() {
+    if (!hasCard()) {
+        if (const auto label = bankCardNoLB.lock()) label->setHidden(true);
+        if (const auto button = goBindCardBtn.lock()) button->setHidden(false);
+        return;
+    }
+    const ValueRef card(*bankInfoDic);
+    const auto branch = zhihangTX.lock();
+    if (isTrueString(card["bankAddr"]) && branch) branch->setText(card["bankAddr"].text());
+
+    provinceName.clear();
+    if (const std::string province = ChargeFormat::codeText(card["proviceCode"]); !province.empty()) {
+        pId = province;
+        lookUpPlaceNames(province, ChargeFormat::codeText(card["cityCode"]));
+    }
+    if (const auto label = bankName.lock()) label->setText(card["bankName"].stringValue());
+    if (const auto label = bankCardNoLB.lock()) label->setText(ChargeFormat::cardText(card));
+    if (const auto logo = bankLogo.lock()) {
+        const std::string image = Tools::getImageName(ChargeFormat::logoCode(card["bankCode"].text()));
+        logo->setImage(image.empty() ? Image() : Image::named(image));
+    }
+    askForWithdrawable();
+    if (branchIsFixed() && branch) branch->setEnabled(false);
+}
+
+// The province's name, then the city's in that province; the row shows both once both are
+// known. A place the user picks meanwhile wins (the look-up is dropped then).
+void ChargeViewController::lookUpPlaceNames(const std::string& provinceId, const std::string& cityId) {
+    places_.start([](auto done) { APISDK::getProvinceCallback(done); },
+                  [this, provinceId, cityId](const ApiResult& result) {
+                      const auto province = nameOfRow(result, "provinceID", "province", provinceId);
+                      if (!province) return;
+                      provinceName = *province;
+                      if (cityId.empty()) return;
+                      cId = cityId;
+                      places_.start([&](auto done) { APISDK::getCityWithPid(provinceId, done); },
+                                    [this, cityId](const ApiResult& cities) {
+                                        const auto city = nameOfRow(cities, "cityId", "city", cityId);
+                                        if (!city) return;
+                                        if (const auto label = opneBankAddLB.lock()) {
+                                            label->setText(provinceName + " " + *city);
+                                        }
+                                    });
+                  });
+}
+
+void ChargeViewController::askForWithdrawable() {
+    ServerPost post{"asset/assetInfo.htm", Value{{"version", "1.1"}}};
+    post.sign = Sign::v1_1;
+    ServerPost::send(withdrawable_, std::move(post),
+                     [this](const Reply& reply) { didGetWithdrawable(reply); });
+}
+
+void ChargeViewController::didGetWithdrawable(const Reply& reply) {
+    if (reply.refused()) return showError(reply.refusalText());
+    if (!reply.succeeded()) return;  // the road has said what a failure needs said
+    const ValueRef msg = reply.msg();
+    totalAssetText_ = ChargeFormat::codeText(msg["remainingF"]);
+    totalAssetAnswered_ = true;
+    showTotalAsset();
+    zhuanchuAmount = Decimal::fromValue(msg["remaining"]);
+}
+
+void ChargeViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+    table.deselectRowAtIndexPath(path, true);
+    if (path.section == kPlace && path.row == 0 && !branchIsFixed()) openCityPicker();
+}
+
+void ChargeViewController::openCityPicker() {
+    const auto board = storyboard() ? storyboard() : Storyboard::named(kMainStoryboard);
+    auto picker = board->instantiate<CityTableViewController>(CityTableViewController::kIdentifier);
+    picker->cityBlock = [weak = weakSelf<ChargeViewController>()](
+                            const std::string& province, const std::string& city,
+                            const std::string& provinceId, const std::string& cityId) {
+        if (const auto self = weak.lock()) self->didChoosePlace(province, city, provinceId, cityId);
+    };
+    push(picker, true);
+}
+
+void ChargeViewController::didChoosePlace(const std::string& province, const std::string& city,
+                                          const std::string& provinceId, const std::string& cityId) {
+    places_.cancel();  // the recorded place's names no longer count
+    if (const auto label = opneBankAddLB.lock()) label->setText(province + " " + city);
+    pId = provinceId;
+    cId = cityId;
+    querySubbrach();
+}
+
+void ChargeViewController::querySubbrach() {
+    const ValueRef card = hasCard() ? ValueRef(*bankInfoDic) : ValueRef();
+    const std::string bankCode = isTrueString(card["bankCode"]) ? card["bankCode"].text() : std::string();
+    const std::string recordedCity = ChargeFormat::codeText(card["cityCode"]);
+    const std::string cityCode = recordedCity.empty() ? cId : recordedCity;
+    branches_.start([&](auto done) { APISDK::querySubbranch_bankCode(bankCode, cityCode, done); },
+                    [this](const ApiResult& result) {
+                        if (result.isError()) return showError(result.error().errorInfo);
+                        if (!result.isDictionary()) return;
+                        autoCompleter->setSuggestions(ChargeFormat::branchNames(result.dictionary()["msg"]));
+                    });
+}
+
+bool ChargeViewController::shouldChangeCharactersInRange(TextField& field, TextRange,
+                                                         const std::string& replacement) {
+    if (&field != amoutTX.lock().get()) return true;
+    // A lone decimal point does not restart the wait: "3" then "." previews "3." once.
+    if (replacement == ".") return true;
+    clearPreview();
+    previewTimer_ = RunLoop::main().postAfter(kPreviewDelay, [weak = weakSelf<ChargeViewController>()] {
+        if (const auto self = weak.lock()) self->draw();
+    });
+    return true;
+}
+
+void ChargeViewController::clearPreview() {
+    feeText_.clear();
+    if (shouXLB) shouXLB->setText(feeText_);
+    if (const auto label = timeLB.lock()) label->setText("");
+    if (const auto label = arriveMoneyLB.lock()) label->setText("");
+}
+
+void ChargeViewController::draw() {
+    const auto field = amoutTX.lock();
+    const std::string amount = field ? field->text() : std::string();
+    const AmountVerdict verdict = ChargeFormat::judgeAmount(amount, zhuanchuAmount);
+    if (verdict == AmountVerdict::ok) {
+        preview_.start([&](auto done) { APISDK::getWithDrawMessageWithAmount(amount, done); },
+                       [this, amount](const ApiResult& result) { didGetPreview(amount, result); });
+    } else if (const std::string message = ChargeFormat::messageFor(verdict);
+               !message.empty() && verdict != AmountVerdict::aboveMaximum) {
+        // Above the maximum is said when editing ends, not while the user types.
+        showError(message);
+    }
+    setCommitAllowed(verdict == AmountVerdict::ok);
+}
+
+void ChargeViewController::didGetPreview(const std::string& amount, const ApiResult& result) {
+    if (!result.isDictionary()) return;
+    // An answer for an amount no longer in the field says nothing about the one there.
+    const auto field = amoutTX.lock();
+    if (!field || field->text() != amount) return;
+    const ValueRef msg = result.dictionary()["msg"];
+    feeText_ = ChargeFormat::feeText(msg["withDrawFee"]);
+    if (shouXLB) shouXLB->setText(feeText_);
+    if (const auto label = arriveMoneyLB.lock()) {
+        label->setText(ChargeFormat::arrivalText(amount, msg["withDrawFee"]));
+    }
+    if (const auto label = timeLB.lock()) label->setText(msg["nextWorkDay"].text());
+}
+
+void ChargeViewController::textFieldDidEndEditing(TextField& field) {
+    if (&field != amoutTX.lock().get()) return;
+    const AmountVerdict verdict = ChargeFormat::judgeAmount(field.text(), zhuanchuAmount);
+    if (verdict == AmountVerdict::aboveMaximum) showError(ChargeFormat::kMaximumMessage);
+    if (verdict == AmountVerdict::withdrawableUnknown) {
+        showError(kBusy);
+        askForWithdrawable();
+    }
+    // Below the minimum or no amount: the preview that follows every change says so.
+    setCommitAllowed(verdict == AmountVerdict::ok);
+}
+
+bool ChargeViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void ChargeViewController::setCommitAllowed(bool allowed) {
+    commit_isLetGo = allowed;
+    if (const auto button = doneBtn.lock()) button->setEnabled(commit_isLetGo);
+}
+
+void ChargeViewController::chargeAction() {
+    if (withdraw_.inFlight()) return;
+    view()->endEditing(true);
+    const auto branch = zhihangTX.lock();
+    const auto amountField = amoutTX.lock();
+    const auto place = opneBankAddLB.lock();
+    if (!branch || isBlankString(branch->text())) return showError("请输入支行信息");
+    if (!amountField || amountField->text().empty()) return showError("请输入提现金额");
+    if (!place || place->text() == ChargeFormat::kNoPlace || pId.empty() || cId.empty()) {
+        return showError("请输入省市信息");
+    }
+    const AmountVerdict verdict = ChargeFormat::judgeAmount(amountField->text(), zhuanchuAmount);
+    if (verdict == AmountVerdict::withdrawableUnknown) {
+        showError(kBusy);
+        return askForWithdrawable();
+    }
+    if (verdict != AmountVerdict::ok) {
+        setCommitAllowed(false);
+        return showError(ChargeFormat::messageFor(verdict));
+    }
+    if (!UserDefaults::standard().boolForKey(SessionKey::TradePassword)) {
+        return push(makeSetTradViewController(), true);
+    }
+    removePopUp();
+    subView = Nib::loadLast<TradePwdView>(TradePwdView::kNibName, sharedSelf<ChargeViewController>());
+    const auto table = tableView();
+    const Rect screen = Screen::main().bounds();
+    // The table scrolls: the pop-up covers what shows of it now.
+    subView->setFrame({0, table->bounds().y(), screen.width(), screen.height()});
+    subView->delegate = weakSelf<TradePwdViewDelegate>();
+    table->addSubview(subView);
+}
+
+void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
+    if (withdraw_.inFlight()) return;
+    const auto field = popUp.nickName();
+    const std::string password = field ? field->text() : std::string();
+    if (utf16Length(password) < kShortestTradePassword) return showError("交易密码有误！");
+    if (pId.empty() || cId.empty()) return showError("请输入省市信息");
+    const ValueRef card = hasCard() ? ValueRef(*bankInfoDic) : ValueRef();
+    const auto amountField = amoutTX.lock();
+    const auto branch = zhihangTX.lock();
+    const std::string amount = amountField ? amountField->text() : std::string();
+    const std::string bankAddr = branch ? branch->text() : std::string();
+    ProgressHUD::showWithStatus("请稍后");
+    withdraw_.start(
+        [&](auto done) {
+            APISDK::tiXianWithAmount(amount, card["bankCode"].text(), pId, cId, bankAddr,
+                                     card["id"].stringValue(), password, done);
+        },
+        [this](const ApiResult& result) { didWithdraw(result); });
+}
+
+void ChargeViewController::didWithdraw(const ApiResult& result) {
+    // A failure's toast is up already; the pop-up stays for another try.
+    if (result.failed()) return;
+    if (result.isError()) return showError(result.error().errorInfo);
+    removePopUp();
+    ProgressHUD::dismiss();
+    auto outcome = std::make_shared<ChargeReturnViewController>();
+    outcome->recordId = result.dictionary()["msg"]["exchangeId"].stringValue();
+    push(outcome, false);
+    if (const auto field = amoutTX.lock()) field->setText("");
+    clearPreview();
+    if (const auto button = doneBtn.lock()) button->setEnabled(false);
+}
+
+void ChargeViewController::forgetPwd_withBuyTradePwdView(TradePwdView&, Button&) {
+    removePopUp();
+    push(Storyboard::named(kSecondStoryboard)
+             ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"),
+         true);
+}
+
+void ChargeViewController::removePopUp() {
+    if (subView) subView->removeFromSuperview();
+    subView.reset();
+}
+
+void ChargeViewController::goBindCardAct() {
+    push(makeBindCardController(), true);
+}
+
+void ChargeViewController::pop() {
+    ProgressHUD::dismiss();
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void ChargeViewController::hideKeyboard() {
+    view()->endEditing(true);
+}
+
+void ChargeViewController::touchesBegan(const Touches& touches) {
+    TableViewController::touchesBegan(touches);
+    hideKeyboard();
+}
+
+bool ChargeViewController::branchIsFixed() const {
+    return hasCard() && ValueRef(*bankInfoDic)["status"].integerValue() == 1;
+}
+
+void ChargeViewController::push(std::shared_ptr<ViewController> screen, bool animated) {
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(std::move(screen), animated);
+}

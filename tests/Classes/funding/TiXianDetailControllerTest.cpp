@@ -1,0 +1,109 @@
+// The withdrawal progress page: one status read, shown by stage.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Classes/funding/TiXianDetailController.h"
+#include "Platform/UIKit/ImageView.h"
+#include "WithdrawTestSupport.h"
+
+using namespace withdrawtest;
+using fundingtest::hud;
+
+namespace {
+
+std::set<std::string> shownImages(platform::testing::ScreenDriver& app) {
+    std::set<std::string> names;
+    for (const auto& view : app.findAll<platform::ImageView>()) names.insert(view->image().name());
+    return names;
+}
+
+struct DetailPage {
+    DetailPage(WithdrawScope& scope, const std::string& recordId)
+        : screen(fundingtest::scene<TiXianDetailController>(kMainStoryboard,
+                                                            TiXianDetailController::kIdentifier)) {
+        screen->recordId = recordId;
+        pushed.emplace(scope, screen);
+    }
+    platform::testing::ScreenDriver& app() { return pushed->app; }
+
+    std::shared_ptr<TiXianDetailController> screen;
+    std::optional<fundingtest::Pushed> pushed;
+};
+
+Value statusAnswer(const Value& status) {
+    Value msg{
+        {"applyTime", "2026-12-12 10:00:00"}, {"thirdpartTime", "2026-12-12 10:00:01"}, {"bankTime", ""}};
+    if (!status.is_null()) msg["status"] = status;
+    return ok(msg);
+}
+
+}  // namespace
+
+TEST(TiXianDetailControllerTest, EachStatusShowsItsStages) {
+    const struct {
+        Value status;
+        const char* lineOne;
+        const char* bankCaption;
+        std::set<std::string> images;  // among those shown
+        std::set<std::string> notShown;
+    } cases[] = {
+        {2, "您的提现申请已提交,", "银行处理中", {"chuli"}, {"duigou", "shibai", "chenggong"}},
+        {3,
+         "您的提现受理成功,",
+         "银行处理完成, 提现成功",
+         {"duigou", "chenggong", "greenxian_trade"},
+         {"shibai"}},
+        {3.7, "您的提现受理成功,", "银行处理完成, 提现成功", {"duigou", "chenggong"}, {"shibai"}},
+        {4, "提现申请处理失败,", "银行处理中", {"shibai", "chuli"}, {"duigou", "chenggong"}},
+        {5, "提现申请处理失败,", "银行处理中", {"shibai"}, {"duigou", "chenggong", "chuli"}},
+        {nullptr, "您的提现申请已提交,", "银行处理中", {}, {"duigou", "shibai", "chenggong"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status.dump());
+        WithdrawScope scope;
+        scope.platform.http().respond(kStatus, fundingtest::answer(statusAnswer(c.status)));
+        DetailPage page(scope, "1001");
+        auto& app = page.app();
+        app.runUntilIdle();
+        EXPECT_EQ(scope.platform.http().requestsTo(kStatus).at(0).field("exchangeId"), "1001");
+        EXPECT_TRUE(app.shows("提现"));
+        EXPECT_TRUE(app.shows("2026-12-12 10:00:01"));
+        EXPECT_TRUE(app.shows(c.lineOne));
+        EXPECT_TRUE(app.shows(c.bankCaption));
+        const auto images = shownImages(app);
+        for (const auto& name : c.images) EXPECT_TRUE(images.count(name)) << name;
+        for (const auto& name : c.notShown) EXPECT_FALSE(images.count(name)) << name;
+        EXPECT_EQ(
+            app.shows("1、如果您没有收到银行到账短信,请通过网银客户端查询银行交易流水,核实您的提现金额。"),
+            c.status == 3 || c.status == 3.7);
+    }
+}
+
+TEST(TiXianDetailControllerTest, WithoutAnIdNothingIsAskedAndARefusalIsTold) {
+    {
+        WithdrawScope scope;
+        DetailPage page(scope, "");
+        page.app().runUntilIdle();
+        EXPECT_TRUE(scope.platform.http().requestsTo(kStatus).empty());
+        EXPECT_TRUE(page.app().shows(TiXianDetailController::kFirstTip));
+    }
+    {
+        WithdrawScope scope;
+        scope.platform.http().respond(kStatus, fundingtest::answer(fundingtest::refusal("提现记录不存在")));
+        DetailPage page(scope, "1001");
+        page.app().runUntilIdle();
+        EXPECT_EQ(hud(), "error:提现记录不存在");
+        EXPECT_TRUE(page.app().shows("您的提现申请已提交,"));
+    }
+}
+
+TEST(TiXianDetailControllerTest, TheTipsHighlightsNeedATextLongEnough) {
+    const auto tip = TiXianDetailController::highlightedTip(TiXianDetailController::kFirstTip);
+    ASSERT_EQ(tip.runs().size(), 2u);
+    EXPECT_EQ(tip.runs()[0].range.location, 15u);
+    EXPECT_EQ(tip.runs()[1].range.location, 31u);
+    EXPECT_EQ(tip.attributesAt(16).foregroundColor, platform::Color::rgb255(0, 144, 219));
+    const auto shortTip = TiXianDetailController::highlightedTip("1、提现后请留意银行短信。");
+    EXPECT_TRUE(shortTip.runs().empty());
+}
