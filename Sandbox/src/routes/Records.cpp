@@ -2,6 +2,7 @@
 
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
+#include "Sandbox/src/routes/WealthTool.h"
 
 namespace sandbox {
 
@@ -93,6 +94,8 @@ bool settleOrder(Context& context, User& user, Order& order) {
                    context.nowMs() + count * (perYear == 12 ? 30 : 1) * 24LL * 3600 * 1000);
             user.recordList("bids").front()["orderId"] = order.id;
         }
+    } else if (order.orderType == "4") {
+        creditWealthTool(context, user, order);
     }
     addTradeLog(user, context, trade::kInvest, "投资", "订单" + order.id, -order.amount);
     return true;

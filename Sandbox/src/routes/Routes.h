@@ -14,6 +14,7 @@ void addPromoRoutes(Router& router);         // coupons
 void addCashierRoutes(Router& router);       // web cashier pages and their return addresses
 void addOrderRoutes(Router& router);         // red packet and interest ticket of a bid, orders
 void addOrderPaymentRoutes(Router& router);  // paying, cancelling and the result of an order
+void addWealthRoutes(Router& router);        // the wealth tool: product, transfers in and out
 void addWebRoutes(Router& router);           // images, web pages
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
@@ -27,6 +28,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addCashierRoutes(router);
     addOrderRoutes(router);
     addOrderPaymentRoutes(router);
+    addWealthRoutes(router);
     addWebRoutes(router);
     addFixtureRoutes(router, fixtures);
 }

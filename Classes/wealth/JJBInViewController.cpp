@@ -1,0 +1,372 @@
+#include "Classes/wealth/JJBInViewController.h"
+
+#include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/funding/FundingRoutes.h"
+#include "Classes/login/LoginRoutes.h"
+#include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/Session.h"
+#include "Classes/wealth/JJBAgreement.h"
+#include "Classes/wealth/JJBFormat.h"
+#include "Classes/wealth/WealthPost.h"
+#include "Platform/Foundation/Decimal.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/Color.h"
+#include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/Image.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
+#include "Platform/UIKit/TextView.h"
+#include "Platform/UIKit/Window.h"
+
+using namespace platform;
+
+namespace {
+
+const Color kGrey = Color::withWhite(0.5);
+const Color kLinkBlue = Color::rgba(0.06, 0.74, 0.94);
+const Color kTitleBlue = Color::rgba(0.21, 0.73, 1);
+// The navigation bar and the status bar above the page's view.
+constexpr double kBarsHeight = 64;
+
+std::shared_ptr<Label> label(const Rect& frame, const std::string& text, double size, const Color& color,
+                             TextAlignment alignment = TextAlignment::Left) {
+    auto made = std::make_shared<Label>(frame);
+    made->setText(text);
+    made->setFont(Font::systemFont(size));
+    made->setTextColor(color);
+    made->setTextAlignment(alignment);
+    return made;
+}
+
+std::shared_ptr<View> line(const Rect& frame) {
+    auto made = std::make_shared<View>(frame);
+    made->setBackgroundColor(Color::groupTableViewBackground());
+    return made;
+}
+
+std::shared_ptr<Button> orangeButton(const Rect& frame, const std::string& title) {
+    auto button = Button::withType(ButtonType::Custom);
+    button->setFrame(frame);
+    button->setTitle(title);
+    button->setTitleColor(Color::white());
+    button->setBackgroundColor(Color::orange());
+    button->setCornerRadius(5);
+    return button;
+}
+
+}  // namespace
+
+void JJBInViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    setTitleForNavigation(*this, "鲸鲸宝");
+    view()->setBackgroundColor(Color::groupTableViewBackground());
+    auto tap =
+        std::make_shared<TapGestureRecognizer>([weak = weakSelf<JJBInViewController>()](GestureRecognizer&) {
+            if (const auto screen = weak.lock()) screen->hideKeyboard();
+        });
+    tap->setCancelsTouchesInView(false);
+    view()->addGestureRecognizer(tap);
+    setData();
+    creatView();
+}
+
+StatusBarStyle JJBInViewController::preferredStatusBarStyle() const {
+    return StatusBarStyle::LightContent;
+}
+
+void JJBInViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    if (backView) backView->setHidden(true);
+}
+
+// --- Views ------------------------------------------------------------------------------
+
+void JJBInViewController::creatView() {
+    const double W = Screen::main().bounds().width();
+    const double H = Screen::main().bounds().height() - kBarsHeight;
+    buildHeader(W);
+
+    qigouLB = label({15, 110, W / 2 - 15, 20}, "", 13, kGrey);
+    dizengLB = label({W / 2, 110, W / 2 - 15, 20}, "", 13, kGrey, TextAlignment::Right);
+    view()->addSubview(qigouLB);
+    view()->addSubview(dizengLB);
+
+    auto row = std::make_shared<View>(Rect{0, 140, W, 50});
+    row->setBackgroundColor(Color::white());
+    row->addSubview(label({15, 0, 80, 50}, "转入金额", 15, Color::black()));
+    moneyTF = std::make_shared<TextField>(Rect{95, 5, W - 140, 40});
+    moneyTF->setPlaceholder("建议转入100元以上");
+    moneyTF->setKeyboardType(KeyboardType::DecimalPad);
+    moneyTF->setReturnKeyType(ReturnKeyType::Done);
+    moneyTF->setDelegate(weakSelf<TextFieldDelegate>());
+    moneyTF->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::textFieldDidChange,
+                       ControlEvent::EditingChanged);
+    row->addSubview(moneyTF);
+    row->addSubview(label({W - 40, 0, 25, 50}, "元", 15, Color::black()));
+    view()->addSubview(row);
+
+    yujiLB = label({15, 195, W - 30, 20}, "", 13, kGrey);
+    view()->addSubview(yujiLB);
+
+    view()->addSubview(label({10, H - 100, 170, 20}, "点击立即转入即表示您同意并签署", 11, kGrey));
+    xieyiBtn = Button::withType(ButtonType::Custom);
+    xieyiBtn->setFrame({180, H - 100, 170, 20});
+    xieyiBtn->setTitle(JJBAgreement::kLinkTitle);
+    xieyiBtn->setTitleColor(kLinkBlue);
+    xieyiBtn->titleLabel()->setFont(Font::systemFont(11));
+    xieyiBtn->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::xieyiBtnClick,
+                        ControlEvent::TouchUpInside);
+    view()->addSubview(xieyiBtn);
+
+    GoBtn = orangeButton({10, H - 70, W - 20, 50}, "立即转入");
+    GoBtn->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::GoBtnClick,
+                     ControlEvent::TouchUpInside);
+    view()->addSubview(GoBtn);
+
+    buildAgreement(W, H);
+}
+
+void JJBInViewController::buildHeader(double W) {
+    auto band = std::make_shared<View>(Rect{0, 0, W, 100});
+    band->setBackgroundColor(Color::white());
+    const double column = W / 3;
+    const char* titles[] = {"预期年化收益率", "已加入人数", "累计投资金额"};
+    RateLB = label({0, 45, column, 35}, "", 25, Color::orange(), TextAlignment::Center);
+    numLB = label({column, 45, column, 35}, "", 15, kGrey, TextAlignment::Center);
+    moneyLB = label({2 * column, 45, column, 35}, "", 15, kGrey, TextAlignment::Center);
+    for (int index = 0; index < 3; ++index)
+        band->addSubview(
+            label({index * column, 15, column, 20}, titles[index], 13, kGrey, TextAlignment::Center));
+    band->addSubview(RateLB);
+    band->addSubview(numLB);
+    band->addSubview(moneyLB);
+    band->addSubview(line({column, 0, 1, 100}));
+    band->addSubview(line({2 * column, 0, 1, 100}));
+    view()->addSubview(band);
+}
+
+void JJBInViewController::buildAgreement(double W, double H) {
+    xieyiView = std::make_shared<View>(Rect{0, 0, W, H});
+    xieyiView->setBackgroundColor(Color::black().withAlpha(0.4));
+    xieyiView->setHidden(true);
+
+    auto heading = Button::withType(ButtonType::Custom);
+    heading->setFrame({20, 45, W - 40, 45});
+    heading->setTitle(JJBAgreement::kTitle);
+    heading->setTitleColor(kTitleBlue);
+    heading->setBackgroundImage(Image::named("zhucexieyi"));
+    xieyiView->addSubview(heading);
+
+    const Rect textFrame{20, 90, W - 40, H - 250};
+    auto paper = std::make_shared<ImageView>(textFrame);
+    paper->setImage(Image::named("wenzibeijing"));
+    xieyiView->addSubview(paper);
+    auto text = std::make_shared<TextView>(textFrame);
+    text->setBackgroundColor(Color::clear());
+    text->setEditable(false);
+    text->setText(JJBAgreement::text());
+    xieyiView->addSubview(text);
+
+    auto known = Button::withType(ButtonType::Custom);
+    known->setFrame({20, H - 160, W - 40, 45});
+    known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
+    known->setTitle("知道了");
+    known->setTitleColor(Color::black());
+    known->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::knownAction,
+                     ControlEvent::TouchUpInside);
+    xieyiView->addSubview(known);
+    view()->addSubview(xieyiView);
+}
+
+void JJBInViewController::xieyiBtnClick() {
+    xieyiView->setHidden(!xieyiView->isHidden());
+}
+
+void JJBInViewController::knownAction() {
+    xieyiView->setHidden(true);
+}
+
+void JJBInViewController::hideKeyboard() {
+    if (moneyTF) moneyTF->resignFirstResponder();
+}
+
+// --- Product ----------------------------------------------------------------------------
+
+void JJBInViewController::setData() {
+    ServerPost::send(product_, wealthPost(kProductPath),
+                     [this](const Reply& reply) { didLoadProduct(reply); });
+}
+
+void JJBInViewController::didLoadProduct(const Reply& reply) {
+    // A refusal leaves the page as it was, silently: no minimum or step known yet.
+    if (reply.refused()) return;
+    if (!reply.succeeded()) return showWealthFailure(reply, kJJBBusyText);
+    const ValueRef product = reply.msg();
+    if (!product.isDictionary()) return;
+    listDic = product.copy();
+    yujiDate = jjbText(product["calcDate"]);
+    const JJBInFigures figures = jjbInFigures(product);
+    RateLB->setText(figures.rate);
+    numLB->setText(figures.people);
+    moneyLB->setText(figures.invested);
+    qigouLB->setText(figures.minimum);
+    dizengLB->setText(figures.step);
+}
+
+// --- Income preview ---------------------------------------------------------------------
+
+void JJBInViewController::textFieldDidChange() {
+    yujishouyi();
+}
+
+void JJBInViewController::yujishouyi() {
+    const std::string amount = moneyTF->text();
+    if (!Decimal::parseUserAmount(amount)) {
+        // Nothing to preview: the line must not keep an income of another amount.
+        interest_.cancel();
+        yujiLB->setText("");
+        return;
+    }
+    ServerPost::send(interest_, wealthPost(kInterestPath, Value{{"amount", amount}}),
+                     [this, amount](const Reply& reply) {
+                         if (moneyTF->text() != amount) return;  // the user has typed on
+                         if (!reply.succeeded()) return showWealthFailure(reply, reply.refusalText());
+                         yujiLB->setText(jjbIncomeLine(reply.msg()["interest"], yujiDate));
+                     });
+}
+
+// --- 立即转入 ------------------------------------------------------------------------------
+
+void JJBInViewController::GoBtnClick() {
+    if (!Decimal::parseUserAmount(moneyTF->text()))
+        return ProgressHUD::showErrorWithStatus("请输入正确的金额", HUDMaskType::Black);
+    renzheng();
+}
+
+void JJBInViewController::renzheng() {
+    // The amount the server is asked about is the one checked and handed on, whatever the
+    // field holds by the time the answer comes.
+    const std::string amount = moneyTF->text();
+    ServerPost::send(pay_, wealthPost(kPayPath, Value{{"bidAmount", amount}}),
+                     [this, amount](const Reply& reply) {
+                         checkedAmount_ = amount;
+                         didPrepay(reply);
+                     });
+}
+
+void JJBInViewController::didPrepay(const Reply& reply) {
+    const ValueRef answer = reply.msg();
+    if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kJJBBusyText);
+    cashBalance = answer["cashBalance"].copy();
+    if (answer["isRealNameVerified"].integerValue() == 0 || answer["isBankCardBind"].integerValue() == 0) {
+        isSetTradePwd = true;
+        return notBindBankAlert();
+    }
+    if (answer["hasSetTradePwd"].integerValue() == 0) {
+        isSetTradePwd = false;
+        return notBindBankAlert();
+    }
+    const auto navigation = navigationController();
+    if (!Session::isLoggedIn()) {
+        if (navigation) navigation->pushViewController(makeLoginProViewController(), false);
+        return;
+    }
+    const auto amount = Decimal::parseUserAmount(checkedAmount_);
+    const JJBInRule rule = amount ? checkTransferInRule(*amount, ValueRef(listDic)) : JJBInRule::noProduct;
+    if (rule == JJBInRule::noProduct) {
+        // No minimum or step to judge by: nothing is bought on a guess; the product is asked
+        // for again.
+        ProgressHUD::showErrorWithStatus(kJJBBusyText);
+        return setData();
+    }
+    if (rule != JJBInRule::passes) return ProgressHUD::showErrorWithStatus(jjbInRuleText(rule));
+    pushBuyVC();
+}
+
+void JJBInViewController::pushBuyVC() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    const Decimal balance = Decimal::fromValue(ValueRef(cashBalance)).value_or(Decimal());
+    navigation->pushViewController(makeJJBPaymentControllerViewController(checkedAmount_, balance), true);
+}
+
+// --- Not-ready overlay ------------------------------------------------------------------
+
+void JJBInViewController::notBindBankAlert() {
+    const Rect screen = Screen::main().bounds();
+    const double W = screen.width(), H = screen.height();
+    std::shared_ptr<Window> window = Application::shared().keyWindow();
+    if (!window) window = view()->window();
+
+    if (backView) backView->removeFromSuperview();
+    // Laid over the whole window, so it covers the navigation bar too.
+    backView = std::make_shared<View>(Rect{0, 0, W, H});
+    backView->setBackgroundColor(Color::black().withAlpha(0.4));
+    const double w = W - 60;
+    auto box = std::make_shared<View>(Rect{30, (H - kBarsHeight) / 2 - 85, w, 170});
+    box->setBackgroundColor(Color::white());
+    box->setCornerRadius(5);
+    backView->addSubview(box);
+
+    auto message = label({20, 30, w - 40, 50}, "", 15, Color::black(), TextAlignment::Center);
+    message->setNumberOfLines(0);
+    message->setLineBreakMode(LineBreakMode::WordWrapping);
+    box->addSubview(message);
+
+    auto close = Button::withType(ButtonType::Custom);
+    close->setFrame({w - 30, 5, 25, 25});
+    close->setTitle("×");
+    close->setTitleColor(Color::lightGray());
+    close->titleLabel()->setFont(Font::boldSystemFont(40));
+    close->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
+                     ControlEvent::TouchUpInside);
+    box->addSubview(close);
+
+    auto action = orangeButton({20, 100, w - 40, 50}, isSetTradePwd ? "去绑卡" : "去设置");
+    if (isSetTradePwd) {
+        message->setText("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易");
+        action->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::goBtnClick1,
+                          ControlEvent::TouchUpInside);
+    } else {
+        message->setText("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码");
+        message->setFont(Font::systemFont(12));
+        action->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::goBtnClick2,
+                          ControlEvent::TouchUpInside);
+    }
+    box->addSubview(action);
+    if (window) window->addSubview(backView);
+}
+
+void JJBInViewController::backBtnClick() {
+    if (backView) backView->removeFromSuperview();
+    backView.reset();
+}
+
+void JJBInViewController::goBtnClick1() {
+    backBtnClick();
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(makeRealBindCardViewController("", ""), true);
+}
+
+void JJBInViewController::goBtnClick2() {
+    backBtnClick();
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(makeSetTradViewController(), true);
+}
+
+// --- Keyboard ---------------------------------------------------------------------------
+
+void JJBInViewController::textFieldDidBeginEditing(TextField& field) {
+    lift.textFieldDidBeginEditing(*view(), field);
+}
+
+void JJBInViewController::textFieldDidEndEditing(TextField& field) {
+    lift.textFieldDidEndEditing(*view(), field);
+}
+
+bool JJBInViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}

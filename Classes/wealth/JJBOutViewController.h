@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/login/KeyboardLift.h"
+#include "Classes/net/RequestScope.h"
+#include "Platform/Foundation/Decimal.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/ViewController.h"
+
+class Reply;
+
+// Transfer out of 鲸鲸宝 to the account balance ("转出到余额"): the amount that may go out, the
+// amount (typing filtered, or all of it through 全部转出) and the trade password, then the
+// redemption ("jjb/product/redeem.htm"), which ends on the transfer's result page. Opened only
+// through the transfer gate; takes nothing.
+//
+// Contracts:
+// - The amount is a plain amount (digits, at most two decimals) no greater than the available
+//   amount, compared in decimals (an available 0.50 counts); the password has 6 to 18
+//   characters, is secure and is sent only in the redemption's `tradePassword`.
+// - 确认转出 ignores taps while a redemption is on its way: one tap, one redemption.
+class JJBOutViewController : public platform::ViewController, public platform::TextFieldDelegate {
+public:
+    static constexpr const char* kAvailablePath = "jjb/product/redirectToredeem.htm";
+    static constexpr const char* kRedeemPath = "jjb/product/redeem.htm";
+
+    void viewDidLoad() override;
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
+
+    void GoBtnClick();
+    void AllInAct();
+    void hideKeyboard();
+    void setData();
+    void creatView();
+
+    // TextFieldDelegate
+    bool shouldChangeCharactersInRange(platform::TextField& field, platform::TextRange range,
+                                       const std::string& replacement) override;
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+private:
+    void didLoadAvailable(const Reply& reply);
+    void didRedeem(const Reply& reply);
+
+    std::shared_ptr<platform::Label> kezhuanLB;
+    std::shared_ptr<platform::TextField> moneyTF, pwdTF;
+    std::shared_ptr<platform::Button> quanbaoBtn, GoBtn;
+    std::optional<platform::Decimal> kezhuan;  // the available amount, when above 0
+    bool isAllIn = false;
+    KeyboardLift lift;  // prewTag, prewMoveY
+
+    RequestScope available_;
+    RequestScope redeem_{RequestScope::Policy::oneAtATime};
+};

@@ -1,0 +1,16 @@
+#include "Classes/wealth/WealthPost.h"
+
+#include <utility>
+
+#include "Platform/UIKit/ProgressHUD.h"
+
+ServerPost wealthPost(std::string path, platform::Value fields) {
+    ServerPost post{std::move(path), std::move(fields)};
+    post.sign = Sign::v1_0;  // signedKeys empty: over the common fields alone
+    return post;
+}
+
+void showWealthFailure(const Reply& reply, const std::string& refusalText) {
+    if (reply.toastShown()) return;
+    platform::ProgressHUD::showErrorWithStatus(reply.failed() ? kJJBBusyText : refusalText);
+}

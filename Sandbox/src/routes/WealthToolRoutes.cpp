@@ -1,0 +1,207 @@
+// The wealth tool 鲸鲸宝: the product's figures, the income preview, the pre-pay check, the
+// transfer gate, transfers out to the balance and the results of transfers in and out. A
+// transfer in is an order of type "4" made and paid on the order paths; once paid it joins the
+// user's holding (creditWealthTool). Every path signs token, channel and version only.
+#include "Sandbox/src/routes/WealthTool.h"
+
+#include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/routes/Records.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
+#include "Sandbox/src/routes/Routes.h"
+
+namespace sandbox {
+
+using platform::Value;
+
+namespace {
+
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr const char* kIns = "jjbIns";
+constexpr const char* kOuts = "jjbOuts";
+
+const Value& wealthData(const Context& context) {
+    return context.fixtures().demo("jjb");
+}
+
+std::string productText(const Context& context, const char* key, const char* fallback) {
+    const Value& product = wealthData(context).value("product", Value::object());
+    return product.value(key, std::string(fallback));
+}
+
+Fen productYuan(const Context& context, const char* key, const char* fallback) {
+    return parseYuan(productText(context, key, fallback)).value_or(0);
+}
+
+std::string yieldRate(const Context& context) {
+    return context.fixtures().demo("products").value("jjb", Value::object()).value("yieldRate", "0");
+}
+
+Fen fenOf(const Value& entry) {
+    return entry.value("amount", Fen(0));
+}
+
+// The user's transfers, started from the demo data the first time they are needed.
+Value& transfers(Context& context, User& user, const char* kind) {
+    if (!user.records.is_object() || !user.records.contains(kIns)) {
+        Value& ins = user.recordList(kIns);
+        user.recordList(kOuts);
+        const Value& seeds =
+            wealthData(context).value("holdings", Value::object()).value(user.mobile, Value::array());
+        for (const auto& seed : seeds) {
+            const int64_t daysAgo = seed.value("daysAgo", int64_t(0));
+            ins.push_back(Value{{"orderId", seed.value("orderId", "")},
+                                {"amount", parseYuan(seed.value("amount", "0")).value_or(0)},
+                                {"paidMs", context.nowMs() - daysAgo * kDayMs},
+                                {"first", ins.empty()}});
+        }
+        context.changed();
+    }
+    return user.recordList(kind);
+}
+
+Fen holding(Context& context, User& user) {
+    Fen total = 0;
+    for (const auto& entry : transfers(context, user, kIns)) total += fenOf(entry);
+    for (const auto& entry : transfers(context, user, kOuts)) total -= fenOf(entry);
+    return total;
+}
+
+const Value* findEntry(const Value& list, const char* key, const std::string& id) {
+    for (const auto& entry : list) {
+        if (!id.empty() && entry.value(key, "") == id) return &entry;
+    }
+    return nullptr;
+}
+
+// A refusal of the redemption: its text in `info` inside `msg`.
+Reply redeemRefused(const std::string& info) {
+    return Reply::json(Value{{"success", 0}, {"msg", Value{{"info", info}}}});
+}
+
+Reply product(Call& call) {
+    const Fen minimum = productYuan(call.context, "minBidAmount", "100");
+    const Fen step = productYuan(call.context, "stepAmount", "1");
+    return ok(Value{{"yieldRate", decimalNumber(yieldRate(call.context))},
+                    {"orderCountCN", productText(call.context, "orderCountCN", "0")},
+                    {"totalAmountCN", formatYuanGrouped(productYuan(call.context, "totalAmountBase", "0"))},
+                    {"minBidAmountCN", formatYuan(minimum)},
+                    {"stepAmountCN", formatYuan(step)},
+                    {"calcDate", formatDate(call.context.nowMs() + kDayMs)},
+                    {"minBidAmount", yuanNumber(minimum)},
+                    {"stepAmount", yuanNumber(step)}});
+}
+
+Reply interest(Call& call) {
+    const auto amount = parseYuan(call.param("amount"));
+    if (!amount || *amount <= 0) return refused("请输入正确的金额");
+    const int64_t rate = parseRate(yieldRate(call.context)).value_or(0);
+    return ok(Value{{"interest", formatYuan(yearlyInterest(*amount, rate, 1, 365))}});
+}
+
+Reply prepay(Call& call) {
+    const User& user = *call.user;
+    return ok(Value{{"cashBalance", yuanNumber(user.balance)},
+                    {"isRealNameVerified", user.certified ? 1 : 0},
+                    {"isBankCardBind", user.card ? 1 : 0},
+                    {"hasSetTradePwd", user.hasTradePassword() ? 1 : 0}});
+}
+
+Reply canTrade(Call& call) {
+    const bool holds = holding(call.context, *call.user) > 0;
+    return ok(Value{{"canInto", 1},
+                    {"canOut", holds ? 1 : 0},
+                    {"intoMsg", ""},
+                    {"outMsg", holds ? "" : "您暂无可转出的鲸鲸宝资产"}});
+}
+
+Reply available(Call& call) {
+    const Fen held = holding(call.context, *call.user);
+    return ok(Value{{"amountCanOut", yuanNumber(held)},
+                    {"amountCanOutCN", formatYuanGrouped(held)},
+                    {"amountTotalCN", formatYuanGrouped(held)}});
+}
+
+Reply redeem(Call& call) {
+    User& user = *call.user;
+    if (!user.hasTradePassword()) return redeemRefused("请先设置交易密码");
+    if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash))
+        return redeemRefused("交易密码错误");
+    const auto amount = parseYuan(call.param("amountOut"));
+    if (!amount || *amount <= 0) return redeemRefused("请输入正确的转出金额");
+    if (*amount > holding(call.context, user)) return redeemRefused("转出金额超过可转出金额");
+    if (user.balance > kMaxAmount - *amount) return redeemRefused("转出后余额超出上限");
+    const std::string recordId = "JO" + std::to_string(call.context.state().nextSerial());
+    transfers(call.context, user, kOuts)
+        .push_back(Value{{"recordId", recordId}, {"amount", *amount}, {"createdMs", call.context.nowMs()}});
+    user.balance += *amount;
+    addTradeLog(user, call.context, trade::kInvest, "鲸鲸宝转出", "鲸鲸宝转出至余额", *amount);
+    call.context.changed();
+    return ok(Value{{"recordId", recordId}});
+}
+
+Reply inResult(Call& call) {
+    User& user = *call.user;
+    const std::string orderId = call.param("orderId");
+    const Value& ins = transfers(call.context, user, kIns);
+    if (const Value* entry = findEntry(ins, "orderId", orderId)) {
+        const int64_t paidMs = entry->value("paidMs", int64_t(0));
+        const int64_t days = (call.context.nowMs() - paidMs) / kDayMs;
+        return ok(Value{{"status", 1},
+                        {"orderAmountCN", formatYuanGrouped(fenOf(*entry))},
+                        {"incomeStatus", days <= 0   ? 0
+                                         : days == 1 ? 1
+                                                     : 2},
+                        {"payTimeCN", formatDateTime(paidMs)},
+                        {"incomeTimeCN", formatDate(paidMs + kDayMs)},
+                        {"receiveTimeCN", formatDate(paidMs + 2 * kDayMs)},
+                        {"isFirstBidRedCashPacket", entry->value("first", false) ? "true" : "false"}});
+    }
+    const Order* order = call.context.state().findOrder(orderId);
+    if (!order || order->userId != user.id || order->orderType != "4") return refused("订单不存在");
+    // Paid orders are in the holding; what is left waits for its payment or was given up.
+    return ok(Value{{"status", order->status == "unpaid" ? 0 : 2},
+                    {"orderAmountCN", formatYuanGrouped(order->amount)},
+                    {"incomeStatus", 0},
+                    {"isFirstBidRedCashPacket", "false"}});
+}
+
+Reply outResult(Call& call) {
+    const Value& outs = transfers(call.context, *call.user, kOuts);
+    const Value* entry = findEntry(outs, "recordId", call.param("recordId"));
+    if (!entry) return refused("转出记录不存在");
+    const std::string time = formatDateTime(entry->value("createdMs", int64_t(0)));
+    // Transfers out reach the balance at once.
+    return ok(Value{{"status", 1},
+                    {"outAmount", formatYuan(fenOf(*entry))},
+                    {"createTimeCN", time},
+                    {"stopTimeCN", time},
+                    {"receivedTimeCN", time},
+                    {"expectedTimeCN", time}});
+}
+
+}  // namespace
+
+void creditWealthTool(Context& context, User& user, const Order& order) {
+    Value& ins = transfers(context, user, kIns);
+    if (findEntry(ins, "orderId", order.id)) return;
+    ins.push_back(Value{{"orderId", order.id},
+                        {"amount", order.amount},
+                        {"paidMs", context.nowMs()},
+                        {"first", ins.empty()}});
+    context.changed();
+}
+
+void addWealthRoutes(Router& router) {
+    const SignRule common = signCommonOnly({"1.0"});
+    router.add(api("jjb/into.htm", Access::AnyToken, common), product);
+    router.add(api("jjb/calcInterest.htm", Access::AnyToken, common), interest);
+    router.add(api("jjb/pay.htm", Access::Login, common), prepay);
+    router.add(api("jjb/canTrade.htm", Access::Login, common), canTrade);
+    router.add(api("jjb/product/redirectToredeem.htm", Access::Login, common), available);
+    router.add(api("jjb/product/redeem.htm", Access::Login, common), redeem);
+    router.add(api("jjb/payReturn.htm", Access::Login, common), inResult);
+    router.add(api("jjb/outRecord.htm", Access::Login, common), outResult);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,155 @@
+// The transfer-out page on the fake HTTP client: the typing filter, 全部转出, the checks of
+// 确认转出 and the one redemption per tap.
+#include "Classes/wealth/JJBOutViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Classes/wealth/JJBResultViewController.h"
+#include "WealthTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::Value;
+using wealthtest::hud;
+
+namespace {
+
+constexpr const char* kAmount = "请输入转出金额";
+constexpr const char* kPassword = "请输入交易密码";
+
+Value available(const Value& amountCanOut, const std::string& shown) {
+    return wealthtest::good(
+        Value{{"amountCanOut", amountCanOut}, {"amountCanOutCN", shown}, {"amountTotalCN", "5,000.00"}});
+}
+
+struct OutPage {
+    OutPage(shelltest::ShellScope& scope, const Value& availableAnswer)
+        : http(answering(scope, availableAnswer)), pushed(scope, std::make_shared<JJBOutViewController>()) {}
+
+    static platform::FakeHttpClient& answering(shelltest::ShellScope& scope, const Value& availableAnswer) {
+        scope.platform.http().respond(JJBOutViewController::kAvailablePath,
+                                      wealthtest::answer(availableAnswer));
+        return scope.platform.http();
+    }
+
+    platform::TextField& amount() { return *pushed.app.findTextField(kAmount); }
+    void fill(const std::string& amountText, const std::string& password) {
+        amount().setText(amountText);
+        pushed.app.findTextField(kPassword)->setText(password);
+    }
+    void confirm() {
+        EXPECT_TRUE(pushed.app.tap("确认转出"));
+        pushed.app.runUntilIdle();
+    }
+    std::vector<platform::HttpRequest> redemptions() const {
+        return http.requestsTo(JJBOutViewController::kRedeemPath);
+    }
+
+    platform::FakeHttpClient& http;
+    wealthtest::Pushed pushed;
+};
+
+}  // namespace
+
+TEST(JJBOutViewControllerTest, TypingIsFilteredWithTheFourMessages) {
+    const struct {
+        std::vector<std::string> keys;  // each typed or pasted as one change; "<" deletes
+        const char* text;
+        const char* lastToast;
+    } cases[] = {
+        {{"."}, "", "error:第一个数字不能为小数点"},
+        {{"1", ".", "."}, "1.", "error:您已经输入过小数点了"},
+        {{"1", ".", "2", "3", "4"}, "1.23", "error:您最多输入两位小数"},
+        {{"1", ".", "<", ".", "5"}, "1.5", ""},
+        {{"12a"}, "", "error:您输入的格式不正确"},
+        {{"a12"}, "", "error:您输入的格式不正确"},
+        {{"12.50"}, "12.50", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        shelltest::ShellScope scope;
+        OutPage page(scope, available(1000, "1,000.00"));
+        auto& app = page.pushed.app;
+        ASSERT_TRUE(app.tap(page.amount()));
+        platform::ProgressHUD::dismiss();
+        for (const auto& key : c.keys) {
+            if (key == "<") {
+                page.amount().deleteBackward();
+            } else {
+                page.amount().insertText(key);
+            }
+        }
+        app.runUntilIdle();
+        EXPECT_EQ(page.amount().text(), c.text);
+        EXPECT_EQ(hud(), c.lastToast);
+    }
+}
+
+TEST(JJBOutViewControllerTest, ConfirmChecksAmountAndPasswordAndSendsOnce) {
+    const struct {
+        const char* amount;
+        const char* password;
+        bool sent;
+    } cases[] = {
+        {"1000", "123456", true}, {"1000.01", "123456", false},        {"", "123456", false},
+        {"100", "12345", false},  {"100", "123456789012345678", true}, {"100", "1234567890123456789", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " / " + c.password);
+        shelltest::ShellScope scope;
+        scope.platform.http().respond(
+            JJBOutViewController::kRedeemPath,
+            wealthtest::answer(wealthtest::good(Value{{"recordId", "JO1"}})).after(1s));
+        OutPage page(scope, available(1000, "1,000.00"));
+        EXPECT_TRUE(page.pushed.app.shows("可转出金额：1,000.00元（总额5,000.00元）"));
+        page.fill(c.amount, c.password);
+        page.confirm();
+        if (!c.sent) {
+            EXPECT_TRUE(page.redemptions().empty());
+            EXPECT_EQ(hud(), "error:输入有误，请重新输入");
+            continue;
+        }
+        page.confirm();  // a second tap while the first is on its way
+        page.pushed.app.advance(2s);
+        const auto sent = page.redemptions();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].field("amountOut"), c.amount);
+        EXPECT_EQ(sent[0].field("tradePassword"), c.password);
+        const auto result = page.pushed.app.visible<JJBResultViewController>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->orderId, "JO1");
+        EXPECT_TRUE(result->iszhuanchu);
+        EXPECT_FALSE(result->iszhuanru);
+    }
+}
+
+TEST(JJBOutViewControllerTest, AnAvailableAmountBelowOneYuanCountsAndAllOutTogglesIt) {
+    shelltest::ShellScope scope;
+    scope.platform.http().respond(JJBOutViewController::kRedeemPath,
+                                  wealthtest::answer(wealthtest::refusal(Value{{"info", "交易密码错误"}})));
+    OutPage page(scope, available(0.5, "0.50"));
+    auto& app = page.pushed.app;
+    ASSERT_TRUE(app.tap("全部转出"));
+    EXPECT_EQ(page.amount().text(), "0.5");
+    page.amount().setText("0.3");  // edited in between: the next tap still clears it
+    ASSERT_TRUE(app.tap("全部转出"));
+    EXPECT_EQ(page.amount().text(), "");
+    EXPECT_TRUE(app.findTextField(kPassword)->isSecureTextEntry());
+
+    page.fill("0.50", "654321");
+    page.confirm();
+    ASSERT_EQ(page.redemptions().size(), 1u);
+    EXPECT_EQ(hud(), "error:交易密码错误");
+    EXPECT_EQ(page.amount().text(), "0.50") << "both fields keep their text";
+}
+
+TEST(JJBOutViewControllerTest, WithoutTheAvailableAmountEveryAmountIsRefused) {
+    shelltest::ShellScope scope;
+    OutPage page(scope, wealthtest::refusal("维护中"));
+    EXPECT_EQ(hud(), wealthtest::kBusy);
+    page.fill("0.01", "123456");
+    page.confirm();
+    EXPECT_TRUE(page.redemptions().empty());
+    EXPECT_EQ(hud(), "error:输入有误，请重新输入");
+}
