@@ -58,6 +58,11 @@ std::shared_ptr<Button> orangeButton(const Rect& frame, const std::string& title
 
 }  // namespace
 
+JJBInViewController::~JJBInViewController() {
+    // The overlay lives in the window, not in the page's view.
+    if (backView) backView->removeFromSuperview();
+}
+
 void JJBInViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "鲸鲸宝");

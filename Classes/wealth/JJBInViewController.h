@@ -33,6 +33,8 @@ public:
     static constexpr const char* kInterestPath = "jjb/calcInterest.htm";
     static constexpr const char* kPayPath = "jjb/pay.htm";
 
+    ~JJBInViewController() override;
+
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;

@@ -50,6 +50,12 @@ void JJBOutViewController::viewDidLoad() {
     setData();
 }
 
+void JJBOutViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    // The redemption's spinner is this page's: it must not stay over the next screen.
+    if (redeem_.inFlight()) ProgressHUD::dismiss();
+}
+
 StatusBarStyle JJBOutViewController::preferredStatusBarStyle() const {
     return StatusBarStyle::LightContent;
 }

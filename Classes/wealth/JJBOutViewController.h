@@ -30,6 +30,7 @@ public:
     static constexpr const char* kRedeemPath = "jjb/product/redeem.htm";
 
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;
 
     void GoBtnClick();

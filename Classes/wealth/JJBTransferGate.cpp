@@ -44,9 +44,11 @@ std::shared_ptr<Button> iconButton(const Rect& frame, const std::string& icon, c
     return button;
 }
 
+// The window the page shows in (the key window of a one-window app); before the page is in a
+// window, the application's key window.
 std::shared_ptr<Window> keyWindowOf(ViewController& page) {
-    if (auto window = Application::shared().keyWindow()) return window;
-    return page.view()->window();
+    if (auto window = page.view()->window()) return window;
+    return Application::shared().keyWindow();
 }
 
 }  // namespace
@@ -102,11 +104,10 @@ void JJBTransferGate::didAnswer(const std::weak_ptr<ViewController>& weakPage, D
         ProgressHUD::showErrorWithStatus(jjbText(answer[in ? "intoMsg" : "outMsg"]));
         return;
     }
-    // Only onto the stack the page still tops: a page that has gone, or has a page over it,
-    // opens nothing.
+    // A page that has gone opens nothing (one that left the screen dropped the question).
     const auto page = weakPage.lock();
     const auto navigation = page ? page->navigationController() : nullptr;
-    if (!navigation || navigation->topViewController() != page) return;
+    if (!navigation) return;
     if (in) {
         navigation->pushViewController(std::make_shared<JJBInViewController>(), true);
     } else {

@@ -24,7 +24,7 @@ class Reply;
 //   leaves the window with the gate.
 // - One question at a time per page: taps while it is on its way are ignored (two quick taps
 //   never push two transfer pages). Hiding the pair (the page leaves the screen) drops the
-//   question, and an answer pushes only while the page is the top of its stack.
+//   question, so a late answer opens nothing.
 // - An allowed direction pushes its page; a refused one shows the server's reason
 //   (`intoMsg` / `outMsg`); an answer without `success` 1 shows "系统忙，请稍后再试", never the
 //   server's text.

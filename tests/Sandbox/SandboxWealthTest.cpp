@@ -1,0 +1,77 @@
+// The wealth tool's paths with state, against a sandbox started in this process: what may go
+// out, the redemption's refusals in `info`, and the record it leaves.
+#include <gtest/gtest.h>
+
+#include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+namespace {
+
+using platform::Value;
+using sandbox::Params;
+using sandbox::TestServer;
+using sandbox::testing::SandboxClient;
+
+class SandboxWealthTest : public ::testing::Test {
+protected:
+    // A post signed over token, channel and version only, as the wealth pages sign.
+    Value post(const std::string& path, Params fields = {}) {
+        fields["sign"] = server.sign({}, client.token, "1.0");
+        return client.post(path, fields).value_or(Value());
+    }
+
+    TestServer server;
+    SandboxClient client{server};
+};
+
+}  // namespace
+
+TEST_F(SandboxWealthTest, ANewUserMayTransferInButHasNothingToTransferOut) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000002", "jj123456")["success"], 1);
+    const Value gate = post("jjb/canTrade.htm");
+    EXPECT_EQ(gate["success"], 1);
+    EXPECT_EQ(gate["msg"]["canInto"], 1);
+    EXPECT_EQ(gate["msg"]["canOut"], 0);
+    EXPECT_EQ(gate["msg"]["outMsg"], "您暂无可转出的鲸鲸宝资产");
+    const Value prepay = post("jjb/pay.htm", {{"bidAmount", "1000"}});
+    EXPECT_EQ(prepay["msg"]["isRealNameVerified"], 0);
+    EXPECT_EQ(prepay["msg"]["hasSetTradePwd"], 0);
+}
+
+TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,000.00");
+
+    const struct {
+        const char* amount;
+        const char* password;
+        const char* info;
+    } refusals[] = {
+        {"500", "654321", "交易密码错误"},
+        {"5000.01", "123456", "转出金额超过可转出金额"},
+        {"12a", "123456", "请输入正确的转出金额"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.amount);
+        const Value refused =
+            post("jjb/product/redeem.htm", {{"amountOut", r.amount}, {"tradePassword", r.password}});
+        EXPECT_EQ(refused["success"], 0);
+        EXPECT_EQ(refused["msg"]["info"], r.info);
+    }
+
+    const Value redeemed =
+        post("jjb/product/redeem.htm", {{"amountOut", "500"}, {"tradePassword", "123456"}});
+    ASSERT_EQ(redeemed["success"], 1);
+    const std::string recordId = redeemed["msg"]["recordId"].get<std::string>();
+    const Value record = post("jjb/outRecord.htm", {{"recordId", recordId}});
+    EXPECT_EQ(record["msg"]["status"], 1);
+    EXPECT_EQ(record["msg"]["outAmount"], "500.00");
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "4,500.00");
+
+    // A signature over the business fields is not the one the server checks.
+    Params overFields{{"amountOut", "1"}, {"tradePassword", "123456"}};
+    overFields["sign"] = server.sign(overFields, client.token, "1.0");
+    EXPECT_NE(client.post("jjb/product/redeem.htm", overFields).value_or(Value())["success"], 1);
+}
