@@ -4,6 +4,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseOrigin.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Net/FormEncoding.h"
@@ -194,8 +195,10 @@ void BuyReturnController::fBackBtnClick() {
     if (firstHongbao) firstHongbao->setHidden(true);
 }
 
+// The user's cash red packets; the pop-up stays under them.
 void BuyReturnController::fCheckBtnClick() {
-    // The cash red-packet list; the pop-up stays under it.
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(makeResultRedPacketList(), true);
 }
 
 void BuyReturnController::creatback() {

@@ -157,6 +157,11 @@ void PayView::layoutSubviews() {
     confirmPay_->setFrame({15, 310, width - 30, 46});
 }
 
+void PayView::choosePay() {
+    if (!payModel) payModel = PayModel::sharedPayModel();
+    choosePay(payModel->balance, payModel->payMoney);
+}
+
 void PayView::choosePay(const Decimal& balance, const Decimal& payMoney) {
     balanceCount_->setText("账户余额（可用余额:" + balance.formatted(2) + "元）");
     sumLable_->setText(positiveFormat(payMoney.formatted(2)) + "元");
@@ -180,6 +185,10 @@ void PayView::showSplit(PaySplit split) {
     cardBtn_->setUserInteractionEnabled(!split_.cardLocked);
     accountLable_->setText(split_.accountText());
     cardLable_->setText(split_.cardText());
+    if (payModel) {
+        payModel->balancePay = split_.balancePay;
+        payModel->cardPay = split_.cardPay;
+    }
 }
 
 void PayView::clickPay() {

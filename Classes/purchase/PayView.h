@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/common/JYCountDownView.h"
+#include "Classes/purchase/PayModel.h"
 #include "Classes/purchase/PaySplit.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
@@ -32,7 +33,9 @@ public:
     static std::shared_ptr<PayView> payView();
     explicit PayView(Private);
 
-    // Shows B and P and chooses the split the sheet opens with.
+    // Shows the payment state's balance B and amount to pay P and chooses the split the sheet
+    // opens with; every split goes into the payment state's balance and card parts.
+    void choosePay();
     void choosePay(const platform::Decimal& balance, const platform::Decimal& payMoney);
     // Taps on the balance and card rows (a locked row ignores them).
     void switchBalance();
@@ -63,6 +66,8 @@ public:
 
     void layoutSubviews() override;
 
+    // The shared payment state (taken at the first choosePay() when unset).
+    std::shared_ptr<PayModel> payModel;
     std::string bankName;
     std::function<void()> exitBtnClicked;
     std::function<void()> payButtonClicked;

@@ -18,13 +18,20 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ViewController.h"
 
+class CommitPayView;
+class JJKAlertView;
 class JJKTipView;
+class PayView;
 
 // The order-confirm and payment page (投资) of a claim, or of a transfer into the wealth tool
 // (`isJJB`). It shows the amount, the coupon row (鲸鲸券), the red-packet row (现金红包), the
 // expected earnings and the pay button titled with the amount actually to pay; it loads what
 // it shows once, on open, and the answers may come in any order. The pay button creates the
-// order (a claim order "1" or a wealth-tool order "4"); paying it follows.
+// order (a claim order "1" or a wealth-tool order "4") and slides up the pay sheet: the split
+// between balance and card and five minutes to pay, then the trade-password panel, whose
+// password pays the order at once from the balance or hands the card part to the web cashier.
+// Leaving the sheet (its close button or the page's back button) asks whether to cancel the
+// order; the sheet's expiry takes it down and leaves the order to the server.
 //
 // Its work is split by subject:
 //   PaymentControllerViewController.cpp  opening and the view
@@ -104,6 +111,11 @@ public:
     // What follows a created order, and the way back.
     void addPopViews();
     void popPayView();
+    // Pays the order with the typed trade password; taps while a payment runs send nothing.
+    void startPayMoney(const std::string& password);
+    // Opens the web cashier for the card part `amountText` of the order.
+    void rechangeWAP(const std::string& cardNo, const std::string& amountText, const std::string& order);
+    void cancleOrder();
     void popTo();
 
 private:
@@ -113,6 +125,15 @@ private:
     void showBankOnPaySheet();
     void showLimitOnPaySheet();
     void didRequestOrder(const Reply& reply);
+    // Paying (PaymentPaying.cpp).
+    void toPasswordPanel();
+    void backToSheet();
+    void showCancelQuestion();
+    void confirmCancel();
+    void closeOnExpiry();
+    void takeSheetDown();
+    void didPay(const Reply& reply);
+    double sheetBottom();
     // Drops the red packet: box empty, no amount in the button, the amount to pay again.
     void dropRedPacket();
     // Both buttons of a row take touches, or ignore them.
@@ -133,6 +154,10 @@ private:
     std::shared_ptr<platform::Button> payBtn;
     std::shared_ptr<JJKTipView> tipView;
     std::shared_ptr<platform::View> grayBCView;
+    std::shared_ptr<PayView> payView;
+    std::shared_ptr<CommitPayView> comView;
+    std::shared_ptr<JJKAlertView> alert;
+    std::shared_ptr<platform::View> coverView;
 
     // The loads of the page, each ending on its own.
     RequestScope loads_{RequestScope::Policy::together};
@@ -140,5 +165,7 @@ private:
     RequestScope interest_{RequestScope::Policy::newestWins};
     // The order: one at a time, so two taps make one order.
     RequestScope order_{RequestScope::Policy::oneAtATime};
+    // The payment: one at a time, sent once.
+    RequestScope pay_{RequestScope::Policy::oneAtATime};
     platform::ScopedTimer refusalToast_;
 };

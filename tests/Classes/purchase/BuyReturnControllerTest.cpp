@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/account/TradRecordController.h"
+#include "Classes/promo/HongBaoController.h"
 #include "Classes/purchase/PurchaseOrigin.h"
 #include "Platform/Services/ServiceClients.h"
 #include "tests/Classes/purchase/PurchaseTestSupport.h"
@@ -178,7 +179,16 @@ TEST(BuyReturnControllerTest, AShareTapLoadsTheTextsFirstAndTheNextSendsTheLinkW
     }
 }
 
-TEST(BuyReturnControllerTest, RecordsAndTheWayBack) {
+TEST(BuyReturnControllerTest, RecordsTheFirstBidsPacketsAndTheWayBack) {
+    {
+        ResultFixture f;
+        f.open(paid({{"isFirstBidRedCashPacket", "true"}}));
+        ASSERT_TRUE(f.app.tap("马上查看"));
+        f.app.advance(1s);
+        const auto list = f.app.visible<HongBaoController>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isFromResult);
+    }
     {
         ResultFixture f;
         f.open(paid(Value::object()));

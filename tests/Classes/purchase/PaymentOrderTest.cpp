@@ -152,7 +152,11 @@ TEST(PaymentOrderTest, ACreatedOrderIsStoredAndReplacesTheLastOne) {
     EXPECT_EQ(model->orderId, "1001");
     EXPECT_EQ(model->orderType, "1");
 
-    // A later tap creates a new order, which replaces it.
+    // A later tap, once the pay sheet is down again (the order cancelled), creates a new order,
+    // which replaces it.
+    f.page->popTo();
+    ASSERT_TRUE(f.app.tap("确定"));
+    f.app.advance(1s);
     ASSERT_TRUE(f.tapPay());
     f.app.advance(1s);
     EXPECT_EQ(scope.platform.http().requestsTo(kOrderPath).size(), 2u);

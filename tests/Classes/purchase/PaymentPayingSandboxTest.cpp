@@ -1,0 +1,110 @@
+// A user with 500.00 buys 1000 of a claim against the local Sandbox over HTTPS (the real
+// libcurl client, certificate checks on): 500 from the balance, the rest on the Sandbox's web
+// cashier, which the user leaves once for the pay-wait page and returns to, to reach 投标成功.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/CommitPayView.h"
+#include "Classes/purchase/PayView.h"
+#include "Classes/purchase/PayWaitController.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/SessionKeys.h"
+#include "Classes/shell/MainNavigationController.h"
+#include "Classes/shell/StoryboardScenes.h"
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
+#include "support/LiveSandbox.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+using namespace platform;
+using testsupport::LiveSandbox;
+
+namespace {
+
+constexpr const char* kMobile = "13800000500";
+
+class PaymentPayingSandboxTest : public ::testing::Test {
+protected:
+    PaymentPayingSandboxTest() { registerStoryboardScenes(); }
+
+    void logIn() {
+        ASSERT_TRUE(live.fetchDefaultToken());
+        std::optional<ApiResult> login;
+        APISDK::loginWithMobile(kMobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+        ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
+        ASSERT_TRUE(login->isDictionary());
+        scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
+    }
+
+    std::optional<ClaimDetail> claim(const std::string& id) {
+        std::optional<ApiResult> detail;
+        APISDK::getProductByPid(id, [&detail](const ApiResult& result) { detail = result; });
+        if (!LiveSandbox::pumpUntil([&] { return detail.has_value(); }) || !detail->record<ClaimDetail>())
+            return std::nullopt;
+        return *detail->record<ClaimDetail>();
+    }
+
+    platform::testing::PlatformTestScope scope;
+    LiveSandbox live;
+};
+
+}  // namespace
+
+TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourToThePayWaitPage) {
+    logIn();
+    const auto detail = claim("1003");
+    ASSERT_TRUE(detail);
+    auto opener = std::make_shared<ViewController>();
+    auto stack = std::make_shared<MainNavigationController>(opener);
+    platform::testing::ScreenDriver app(scope, stack);
+    stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""), false);
+    const auto page = app.visible<PaymentControllerViewController>();
+    ASSERT_NE(page, nullptr);
+    const auto payBtn =
+        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return payBtn->currentTitle() == "实付:1,000.00元" && !page->paySingle.empty();
+    })) << payBtn->currentTitle();
+
+    // The order, the sheet: 500.00 from the balance, 500.00 by card.
+    ASSERT_TRUE(app.tap(*payBtn));
+    const auto sheet = app.findFirst<PayView>();
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !payBtn->isEnabled(); }));
+    EXPECT_EQ(sheet->accountLable()->text(), "支付：500.00元");
+    EXPECT_EQ(sheet->cardLable()->text(), "支付：500.00元");
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
+    ASSERT_TRUE(app.tap("确认"));
+
+    // The cashier for the card part; the user leaves it for the pay-wait page once.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); }));
+    ASSERT_TRUE(app.tap("返回商户"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<PayWaitController>() != nullptr; }));
+    const auto countdown = app.findFirst<JYCountDownView>();
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return countdown->isCounting(); })) << "the order's time left";
+    ASSERT_TRUE(app.tap("继续付款"));
+
+    // Back on the cashier: the code the service sent pays the card part.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return app.visible<WAPRechargeViewController>() != nullptr && app.shows("确认支付") &&
+               app.findTextField("短信验证码") != nullptr;
+    }));
+    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<BuyReturnController>() != nullptr; }));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("投标成功"); }));
+    EXPECT_TRUE(app.shows("马上查看")) << "the user's first bid";
+
+    sandbox::testing::SandboxClient client{live.server()};
+    client.token = scope.defaults().stringForKey(SessionKey::loginToken);
+    const auto balance = client.post("claim/payDetail.htm", {{"claimsSn", "JJ20261201003"}});
+    ASSERT_TRUE(balance);
+    EXPECT_EQ((*balance)["cashBalanceF"], "0.00");
+}

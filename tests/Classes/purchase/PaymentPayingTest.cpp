@@ -1,0 +1,261 @@
+// Paying a created order on the order-confirm page: the pay sheet with its countdown, the
+// trade-password panel, cancelling, the expiry, the payment answers, the web cashier hand-off
+// and the back button.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/CommitPayView.h"
+#include "Classes/purchase/PayModel.h"
+#include "Classes/purchase/PayView.h"
+#include "Classes/wealth/JJBResultViewController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "tests/Classes/purchase/PaymentTestSupport.h"
+#include "tests/Classes/purchase/PurchaseTestSupport.h"
+
+using namespace std::chrono_literals;
+using namespace paymenttest;
+using purchasetest::field;
+using purchasetest::hud;
+
+namespace {
+
+constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
+constexpr const char* kCancelPath = "claim/wapCancelOrder.htm";
+
+// The demo user's page of an ordinary claim of 1000 (a best red packet of 5: 995.00 to pay)
+// with `balance` on the account; its order created and the pay sheet up.
+struct Paying {
+    explicit Paying(const std::string& balance = "500") {
+        answerTheLoads(page.http);
+        page.http.respond(kBalancePath,
+                          answer({{"success", 1}, {"msg", ""}, {"cashBalance", Value::parse(balance)}}));
+        page.http.respond(kOrderPath, ok({{"orderId", 5001}}));
+    }
+    void open(bool wealthTool = false) {
+        if (wealthTool) {
+            page.openJJB("1000", *platform::Decimal::parse("500"));
+        } else {
+            page.openClaim(claim("other"), "1000");
+        }
+        ASSERT_TRUE(page.tapPay());
+        page.app.advance(500ms);
+        sheet = page.app.findFirst<PayView>();
+        panel = page.app.findFirst<CommitPayView>();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(panel, nullptr);
+    }
+    // Slides the panel in and types the password.
+    void toPanel(const std::string& password = "123456") {
+        ASSERT_TRUE(page.app.tap("确认支付"));
+        page.app.advance(1s);
+        ASSERT_TRUE(page.app.type(*panel->field(), password));
+    }
+    double screenBottom() const { return page.page->view()->bounds().height(); }
+    bool sheetUp() const { return sheet->frame().maxY() <= screenBottom() && sheet->frame().minX() == 0; }
+    bool sheetDown() const { return sheet->frame().minY() >= screenBottom(); }
+    bool payEnabled() { return page.button(PaymentControllerViewController::kPayBtnTag)->isEnabled(); }
+
+    shelltest::ShellScope scope;
+    PaymentPage page{scope};
+    std::shared_ptr<PayView> sheet;
+    std::shared_ptr<CommitPayView> panel;
+};
+
+}  // namespace
+
+TEST(PaymentPayingTest, TheSheetComesUpWithTheSplitAndFiveMinutes) {
+    Paying f;
+    f.open();
+    EXPECT_TRUE(f.sheetUp());
+    EXPECT_FALSE(f.payEnabled());
+    EXPECT_EQ(f.sheet->minute()->text() + ":" + f.sheet->second()->text(), "04:59");
+    EXPECT_EQ(f.sheet->sumLable()->text(), "995.00元");
+    EXPECT_EQ(f.sheet->accountLable()->text(), "支付：500.00元");
+    EXPECT_EQ(f.sheet->cardLable()->text(), "支付：495.00元");
+    EXPECT_EQ(f.sheet->bankLable()->text(), "招商银行");
+    EXPECT_EQ(f.sheet->cardNum()->text(), "（尾号1234）");
+    EXPECT_EQ(f.sheet->limitLable()->text(), "单笔限额：50000元，单日限额:200000元");
+    const auto model = PayModel::sharedPayModel();
+    EXPECT_EQ(model->balancePay.formatted(2), "500.00");
+    EXPECT_EQ(model->cardPay.formatted(2), "495.00");
+    f.page.app.tap(*f.sheet->balanceBtn());
+    EXPECT_EQ(model->balancePay.formatted(2), "0.00") << "a tap moves the split into the payment state";
+    EXPECT_EQ(model->cardPay.formatted(2), "995.00");
+}
+
+TEST(PaymentPayingTest, CancellingOrExpiringWithThePanelUpTakesTheSheetDownAndForgetsThePassword) {
+    struct Case {
+        const char* name;
+        std::function<void(Paying&)> leave;
+        size_t cancels;
+    };
+    const std::vector<Case> cases = {
+        {"exit button",
+         [](Paying& f) {
+             ASSERT_TRUE(f.page.app.tap(*f.panel->returnBtn()));
+             f.page.app.advance(1s);
+             ASSERT_TRUE(f.page.app.tap(*f.sheet->close()));
+             EXPECT_TRUE(
+                 f.page.app.shows("您当日取消支付订单次数超过3次后,当日不能再次提交订单，是否取消？"));
+             ASSERT_TRUE(f.page.app.tap("确定"));
+         },
+         1},
+        {"back button",
+         [](Paying& f) {
+             f.page.page->popTo();
+             f.page.app.runUntilIdle();
+             ASSERT_TRUE(f.page.app.tap("确定"));
+         },
+         1},
+        {"expiry", [](Paying& f) { f.page.app.advance(300s); }, 0},
+    };
+    for (const auto& c : cases) {
+        Paying f;
+        f.open();
+        f.toPanel();
+        EXPECT_TRUE(f.panel->field()->isFirstResponder()) << c.name;
+        c.leave(f);
+        f.page.app.advance(2s);
+        EXPECT_TRUE(f.sheetDown()) << c.name;
+        EXPECT_TRUE(f.payEnabled()) << c.name;
+        EXPECT_EQ(f.panel->field()->text(), "") << c.name;
+        EXPECT_FALSE(f.panel->field()->isFirstResponder()) << c.name;
+        EXPECT_FALSE(f.page.app.shows("您当日取消支付订单次数超过3次后,当日不能再次提交订单，是否取消？"));
+        const auto cancels = f.page.http.requestsTo(kCancelPath);
+        ASSERT_EQ(cancels.size(), c.cancels) << c.name;
+        if (!cancels.empty()) {
+            EXPECT_EQ(field(cancels[0], "orderId"), "5001");
+            EXPECT_EQ(field(cancels[0], "orderType"), "1");
+            EXPECT_EQ(field(cancels[0], "version"), "1.1");
+        }
+        EXPECT_EQ(f.page.stack->topViewController(), f.page.page) << c.name << ": the page stays";
+        f.page.app.advance(400s);
+        EXPECT_TRUE(f.sheetDown()) << c.name << ": no later expiry";
+
+        // The next tap on the pay button creates a new order.
+        ASSERT_TRUE(f.page.tapPay());
+        f.page.app.advance(1s);
+        EXPECT_TRUE(f.sheetUp()) << c.name;
+        EXPECT_EQ(f.page.http.requestsTo(kOrderPath).size(), 2u) << c.name;
+    }
+}
+
+TEST(PaymentPayingTest, KeepingTheOrderLeavesTheSheetAndItsCountdown) {
+    Paying f;
+    f.open();
+    ASSERT_TRUE(f.page.app.tap(*f.sheet->close()));
+    ASSERT_TRUE(f.page.app.tap("取消"));
+    f.page.app.advance(10s);
+    EXPECT_TRUE(f.sheetUp());
+    EXPECT_EQ(f.sheet->minute()->text() + ":" + f.sheet->second()->text(), "04:49");
+    EXPECT_TRUE(f.page.http.requestsTo(kCancelPath).empty());
+}
+
+TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
+    struct Case {
+        const char* name;
+        Answer desk;
+        std::function<void(Paying&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"paid from the balance", ok({{"toLianLian", false}}),
+         [](Paying& f) {
+             const auto result = f.page.app.visible<BuyReturnController>();
+             ASSERT_NE(result, nullptr);
+             EXPECT_EQ(result->orderId, "5001");
+         }},
+        {"card part", ok({{"toLianLian", true}}),
+         [](Paying& f) {
+             const auto cashier = f.page.app.visible<WAPRechargeViewController>();
+             ASSERT_NE(cashier, nullptr);
+             EXPECT_TRUE(cashier->isP2P);
+             EXPECT_EQ(cashier->orderId, "5001");
+             EXPECT_EQ(cashier->moneyString, "995.00");
+             EXPECT_EQ(cashier->currentTitle, "充值");
+             EXPECT_NE(cashier->queryStr.find(
+                           "card_no=6203080000001234&money_order=495.00&orderId=5001&orderType=1&"),
+                       std::string::npos)
+                 << cashier->queryStr;
+         }},
+        {"wrong password", answer({{"success", 0}, {"msg", {{"errMsg", "交易密码错误"}}}}),
+         [](Paying& f) {
+             EXPECT_EQ(hud(), "error:交易密码错误");
+             EXPECT_EQ(f.page.app.visibleViewController(), f.page.page);
+             EXPECT_EQ(f.panel->field()->text(), "123456") << "kept for another try";
+         }},
+        {"refusal text", answer({{"success", 0}, {"msg", "订单已超过支付时间"}}),
+         [](Paying&) { EXPECT_EQ(hud(), "error:订单已超过支付时间"); }},
+        {"unknown success", answer({{"success", 4}, {"msg", {{"orderId", 5001}}}}),
+         [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
+        {"transport failure", purchasetest::transportFailure(),
+         [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
+    };
+    for (const auto& c : cases) {
+        Paying f;
+        f.page.http.respond(kDeskPath, c.desk);
+        f.open();
+        f.toPanel();
+        ASSERT_TRUE(f.page.app.tap("确认"));
+        f.page.app.advance(1s);
+        c.check(f);
+        const auto sent = f.page.http.requestsTo(kDeskPath);
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        EXPECT_EQ(field(sent[0], "orderId"), "5001");
+        EXPECT_EQ(field(sent[0], "orderType"), "1");
+        EXPECT_EQ(field(sent[0], "accountValue"), "500.00");
+        EXPECT_EQ(field(sent[0], "bankcardValue"), "495.00");
+        EXPECT_EQ(field(sent[0], "tradePassword"), "123456");
+        EXPECT_FALSE(field(sent[0], "sign").empty());
+    }
+}
+
+TEST(PaymentPayingTest, TapsWhileThePaymentRunsSendNothingMore) {
+    Paying f;
+    f.page.http.respond(kDeskPath, ok({{"toLianLian", false}}).after(2s));
+    f.open();
+    f.toPanel();
+    ASSERT_TRUE(f.page.app.tap("确认"));
+    ASSERT_TRUE(f.page.app.tap("确认"));
+    EXPECT_EQ(hud(), "spinner:");
+    f.page.app.advance(3s);
+    EXPECT_EQ(f.page.http.requestsTo(kDeskPath).size(), 1u);
+    EXPECT_NE(f.page.app.visible<BuyReturnController>(), nullptr);
+}
+
+TEST(PaymentPayingTest, AWealthToolOrderPaidAtOnceOpensTheTransferResult) {
+    Paying f;
+    f.page.http.respond(kJJBOrderPath, ok({{"orderId", 6001}}));
+    f.page.http.respond(kDeskPath, ok({{"toLianLian", false}}));
+    f.open(true);
+    f.toPanel();
+    ASSERT_TRUE(f.page.app.tap("确认"));
+    f.page.app.advance(1s);
+    const auto result = f.page.app.visible<JJBResultViewController>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->iszhuanru);
+    EXPECT_EQ(result->orderId, "6001");
+    EXPECT_EQ(field(f.page.http.requestsTo(kDeskPath).at(0), "orderType"), "4");
+}
+
+TEST(PaymentPayingTest, TheForgottenPasswordLinkOpensItsFlowWhileTheCountdownRuns) {
+    Paying f;
+    f.open();
+    f.toPanel();
+    ASSERT_TRUE(f.page.app.tap("忘记密码？"));
+    f.page.app.advance(1s);
+    EXPECT_NE(f.page.app.visibleViewController(), f.page.page);
+    EXPECT_TRUE(f.sheet->isCounting());
+}
+
+TEST(PaymentPayingTest, BackLeavesForTheRootWhenNoSheetIsUp) {
+    Paying f;
+    f.page.openClaim(claim("other"), "1000");
+    f.page.page->popTo();
+    f.page.app.advance(1s);
+    EXPECT_EQ(f.page.app.visibleViewController(), f.page.opener);
+}
