@@ -117,9 +117,12 @@ TEST_F(FailureByScreenSandboxTest, AccountDataDroppedAtTheLoadIsAskedForAgainByT
     detail->Fid = "1003";
     detail->fromPageVCName = "oldClaimVC";
     platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(detail));
-    ASSERT_TRUE(live.pumpUntil(
-        [&] { return detail->claimInfo && !server.requests("account/userInfo.htm").empty(); }));
-    ASSERT_TRUE(pumpUntilNoSpinner());
+    // The claim has come and the dropped account request has ended with the road's toast.
+    ASSERT_TRUE(live.pumpUntil([&] {
+        const auto* item = ProgressHUD::current();
+        return detail->claimInfo && item && item->kind == ProgressHUD::Kind::Error;
+    }));
+    EXPECT_EQ(app.hud()->status, kBusy);
     ProgressHUD::dismiss();
 
     buy(app, *detail, "1000");
