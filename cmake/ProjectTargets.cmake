@@ -1,9 +1,54 @@
 # Helpers shared by the per-folder build files. Sources are gathered by glob so that adding a
 # file never means editing a shared list.
 
-# jj_library(<target> <folder...> [DEPS <libs...>])
+# Precompiled headers. Parsing the same heavy headers (the JSON library, the standard library,
+# GoogleTest, the platform's views) in every file was most of the build, and a precompiled
+# header per target compiled them once per target again; so there are only a few, each built
+# once and reused by every target whose compile flags and definitions are the same (GCC refuses
+# a precompiled header built with other definitions, with a -Winvalid-pch warning):
+#   jj_library_pch  the platform and client libraries;
+#   jj_test_pch     the test programs, which all link the same test libraries (jj_test_deps).
+# A target with definitions of its own (Qt's, the Sandbox's) passes OWN_PCH and builds its own.
+set(JJ_LIBRARY_PCH_HEADERS
+    <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+    <vector> <nlohmann/json.hpp>
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/Value.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/RunLoop.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/UserDefaults.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/NotificationCenter.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/Config.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Foundation/Log.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/View.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/ViewController.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/Label.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/Button.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/TextField.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/ImageView.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/TableView.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/NavigationController.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/Storyboard.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/ProgressHUD.h"
+    "${PROJECT_SOURCE_DIR}/Platform/UIKit/Screen.h")
+set(JJ_TEST_PCH_HEADERS ${JJ_LIBRARY_PCH_HEADERS}
+    <filesystem> <thread> <gtest/gtest.h> <gmock/gmock.h>
+    "${PROJECT_SOURCE_DIR}/Platform/Testing/PlatformTestScope.h"
+    "${PROJECT_SOURCE_DIR}/Platform/Testing/ScreenDriver.h")
+
+# Everyday (Dev) builds compile test programs without optimisation: they are built far more
+# often than they run long, and the code under test keeps the build's own flags.
+set(JJ_TEST_COMPILE_OPTIONS $<$<CONFIG:Dev>:-O0>)
+
+# The holder of a shared precompiled header: an otherwise empty library.
+function(jj_pch_holder target)
+    set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
+    file(WRITE ${source} "// holds the precompiled header shared by the targets that reuse it\n")
+    add_library(${target} STATIC ${source})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# jj_library(<target> <folder...> [DEPS <libs...>] [OWN_PCH])
 function(jj_library target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PCH" "" "DEPS" ${ARGN})
     set(sources)
     foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -18,21 +63,40 @@ function(jj_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_OWN_PCH)
+        target_precompile_headers(${target} PRIVATE ${JJ_LIBRARY_PCH_HEADERS})
+    else()
+        target_precompile_headers(${target} REUSE_FROM jj_library_pch)
+    endif()
 endfunction()
 
-# jj_tests(<name> <folder> DEPS <libs...>): one GoogleTest program per test folder; skipped
-# while the folder has no sources yet.
-function(jj_tests name folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+# jj_tests(<name> <folder...> DEPS <libs...> [OWN_PCH] [PROPERTIES <ctest properties...>]): a
+# GoogleTest program of the tests in the folders; skipped while they have no sources yet.
+function(jj_tests name)
+    cmake_parse_arguments(ARG "OWN_PCH" "" "DEPS;PROPERTIES" ${ARGN})
+    set(sources)
+    foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     # jj_test_main (tests/support) sets the time zone and the headless Qt platform itself.
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} jj_test_main GTest::gtest GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} jj_test_deps)
+    target_compile_options(${name} PRIVATE ${JJ_TEST_COMPILE_OPTIONS})
+    if(ARG_OWN_PCH)
+        target_precompile_headers(${name} PRIVATE ${JJ_TEST_PCH_HEADERS})
+    else()
+        target_precompile_headers(${name} REUSE_FROM jj_test_pch)
+    endif()
+    if(ARG_PROPERTIES)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # jj_client_folder(<folder> [USES <folders...>]): the library client_<folder> of Classes/<folder>,

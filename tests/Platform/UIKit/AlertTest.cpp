@@ -14,6 +14,8 @@ using namespace platform::testing;
 namespace {
 
 struct Listener : AlertViewDelegate, ActionSheetDelegate {
+    // The sheet's dismissal keeps its default; only the alert's is heard.
+    using ActionSheetDelegate::didDismissWithButtonIndex;
     std::vector<std::string> heard;
     void clickedButtonAtIndex(AlertView& alert, int index) override {
         heard.push_back("clicked " + std::to_string(alert.tag()) + ":" + std::to_string(index));
