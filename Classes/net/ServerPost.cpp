@@ -23,8 +23,9 @@ std::string signature(const ServerPost& post) {
 }  // namespace
 
 platform::HttpRequest ServerPost::request() const {
-    const Value complete =
+    Value complete =
         RequestParameters::complete(path, fields, RequestParameters::Version::callersFromOnePointOne);
+    if (!withToken) complete.erase("token");
     const std::string address = RequestParameters::address(path);
     if (!commonFieldsInQuery) {
         Value sent = complete;

@@ -56,6 +56,8 @@ struct ServerPost {
     // A request that creates an order or moves money goes on a connection of its own, so that
     // no connection kept from earlier can fail it (see HttpRequest::sendOnce).
     bool sendOnce = false;
+    // The public catalogue endpoints are asked without the session's token, logged in or not.
+    bool withToken = true;
 
     // Sends `post` through `scope`; false (and nothing sent) when the scope refuses the start.
     static bool send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion);
