@@ -16,6 +16,7 @@ void addOrderRoutes(Router& router);         // red packet and interest ticket o
 void addOrderPaymentRoutes(Router& router);  // paying, cancelling and the result of an order
 void addWealthRoutes(Router& router);        // the wealth tool: product, transfers in and out
 void addWebRoutes(Router& router);           // images, web pages
+void addFundRoutes(Router& router);          // fund plans
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -30,6 +31,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addOrderPaymentRoutes(router);
     addWealthRoutes(router);
     addWebRoutes(router);
+    addFundRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 

@@ -1,0 +1,49 @@
+#include "Classes/fund/CountedPager.h"
+
+#include <string>
+#include <utility>
+
+using platform::Value;
+using platform::ValueRef;
+
+CountedPager::CountedPager(ServerPost request, std::function<void()> changed,
+                           std::function<void(const Reply&)> failed)
+    : request_(std::move(request)), changed_(std::move(changed)), failed_(std::move(failed)) {}
+
+void CountedPager::refresh() {
+    more_.cancel();
+    requestPage(0);
+}
+
+bool CountedPager::loadMore() {
+    if (refresh_.inFlight() || more_.inFlight() || pageNum_ >= totalPage_) return false;
+    requestPage(pageNum_ + 1);
+    return true;
+}
+
+void CountedPager::requestPage(int32_t page) {
+    ServerPost post = request_;
+    post.fields["pageNum"] = std::to_string(page);
+    post.fields["pageSize"] = kPageSize;
+    ServerPost::send(page == 0 ? refresh_ : more_, std::move(post),
+                     [this, page](const Reply& reply) { didReceive(page, reply); });
+}
+
+void CountedPager::didReceive(int32_t page, const Reply& reply) {
+    if (!reply.succeeded()) {
+        if (failed_) failed_(reply);
+        return;
+    }
+    const ValueRef msg = reply.msg();
+    if (page == 0) {
+        totalPage_ = msg["page"]["totalPage"].integerValue();
+        rows_.clear();
+    } else if (page != pageNum_ + 1) {
+        return;  // not the page after the list's last: its rows would repeat or leave a gap
+    }
+    if (const ValueRef data = msg["data"]; data.isArray()) {
+        for (size_t index = 0; index < data.size(); ++index) rows_.push_back(data[index].copy());
+    }
+    pageNum_ = page;
+    if (changed_) changed_();
+}

@@ -1,0 +1,34 @@
+// The fund plan list against the local Sandbox over HTTPS: the public pages arrive without a
+// session, and load-more appends until the last page.
+#include <gtest/gtest.h>
+
+#include "Classes/fund/FoundationViewController.h"
+#include "FundTestSupport.h"
+#include "Platform/UIKit/TableView.h"
+#include "support/LiveSandbox.h"
+
+TEST(FundListSandboxTest, TheDemoPlansPageInWithoutASession) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    const auto list = std::make_shared<FoundationViewController>();
+    fundtest::Pushed pushed(scope, list);
+    const auto rows = [&] { return list->productTableView->numberOfSections(); };
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
+        << fundingtest::hud();
+    EXPECT_EQ(rows(), 10);
+    EXPECT_TRUE(pushed.app.shows("鲸鲸七日盈第001期"));
+    EXPECT_TRUE(pushed.app.shows("1000元"));
+
+    list->footerRereshing();
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 12 || !fundingtest::hud().empty(); }))
+        << fundingtest::hud();
+    list->footerRereshing();  // the page after the last: empty
+    ASSERT_TRUE(
+        live.pumpUntil([&] { return live.server().requests(FoundationViewController::kPath).size() == 3; }));
+    pushed.app.runUntilIdle();
+    list->footerRereshing();
+    pushed.app.runUntilIdle();
+    EXPECT_EQ(live.server().requests(FoundationViewController::kPath).size(), 3u);
+    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(fundingtest::hud(), "");
+}
