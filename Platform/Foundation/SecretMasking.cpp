@@ -53,12 +53,18 @@ std::string maskLongNumbers(std::string_view text) {
 
 bool isSecretKey(std::string_view key) {
     const std::string name = lowered(key);
-    static constexpr std::array<std::string_view, 18> kParts = {
-        "token", "password", "passwd", "pwd",     "gesture", "signature", "salt",     "secret", "idnum",
-        "idno",  "id_no",    "idcard", "id_card", "cardno",  "card_no",   "bankcard", "cvv",    "cardnum"};
+    // The one-time SMS codes travel as "mobileVerifyCode", "verfiyCode" (sic), "validateCode" or
+    // "phoneCode"; the identity number also as "identificationNo".
+    static constexpr std::array<std::string_view, 24> kParts = {
+        "token",        "password",  "passwd",           "pwd",        "gesture",
+        "signature",    "salt",      "secret",           "idnum",      "idno",
+        "id_no",        "idcard",    "id_card",          "cardno",     "card_no",
+        "bankcard",     "cvv",       "cardnum",          "verifycode", "verfiycode",
+        "validatecode", "phonecode", "identificationno", "ownername"};
     // "sign" is the request signature; names ending in "key" are the outside services' keys.
     if (name == "sign" || name.ends_with("_sign") || name.ends_with("key")) return true;
-    // A person's legal name (a bank's or a product's name is no secret).
+    // A person's legal name, also a card owner's ("cardOwnerName"); a bank's or a product's name
+    // is no secret.
     if (name == "name" || name.ends_with("realname")) return true;
     return std::any_of(kParts.begin(), kParts.end(),
                        [&](std::string_view part) { return name.find(part) != std::string::npos; });

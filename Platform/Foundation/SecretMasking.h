@@ -8,8 +8,8 @@
 namespace platform {
 
 // Whether a field name holds a secret or personal number that must never reach a log:
-// tokens, passwords (login, trade, gesture), the request signature, salts and keys, identity
-// and card numbers. Compared without regard to case.
+// tokens, passwords (login, trade, gesture), SMS codes, the request signature, salts and keys,
+// identity and card numbers, a person's legal name. Compared without regard to case.
 bool isSecretKey(std::string_view key);
 
 // The text with secrets hidden: the value after a secret field name in "name=value",
