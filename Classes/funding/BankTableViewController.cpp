@@ -2,6 +2,7 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/funding/BankCardRow.h"
+#include "Classes/funding/BankCardRowViews.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -28,15 +29,7 @@ void BankTableViewController::viewDidLoad() {
     cardCell_->setSelectionStyle(TableViewCellSelectionStyle::None);
     cardCell_->setSeparatorInset({0, 0, 0, 0});
     cardCell_->setFrame({0, 0, width, kRowHeight});
-    bankLogo = std::make_shared<ImageView>(Rect{15, 15, 40, 40});
-    cardCell_->contentView()->addSubview(bankLogo);
-    bankNameLB = std::make_shared<Label>(Rect{70, 12, width - 85, 24});
-    bankNameLB->setFont(Font::systemFont(16));
-    cardCell_->contentView()->addSubview(bankNameLB);
-    bankCardNumLB = std::make_shared<Label>(Rect{70, 38, width - 85, 20});
-    bankCardNumLB->setFont(Font::systemFont(13));
-    bankCardNumLB->setTextColor(Color::gray());
-    cardCell_->contentView()->addSubview(bankCardNumLB);
+    cardRow_ = BankCardRowViews::addTo(*cardCell_->contentView(), width);
 
     ProgressHUD::showWithStatus("请稍后...");
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
@@ -50,10 +43,7 @@ void BankTableViewController::didGetCards(const ApiResult& result) {
     if (result.isError()) return;
     const ValueRef card = cardInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
-    const BankCardRow row = bankCardRow(card);
-    bankNameLB->setText(row.bankName);
-    bankCardNumLB->setText(row.tail);
-    bankLogo->setImage(row.logo.empty() ? Image() : Image::named(row.logo));
+    cardRow_.show(bankCardRow(card));
 }
 
 int64_t BankTableViewController::numberOfSectionsInTableView(TableView&) {

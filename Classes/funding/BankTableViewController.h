@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Classes/funding/BankCardRowViews.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -33,9 +34,7 @@ private:
     void didGetCards(const ApiResult& result);
 
     std::optional<platform::Value> bankInfoDic;
-    std::shared_ptr<platform::ImageView> bankLogo;
-    std::shared_ptr<platform::Label> bankNameLB;
-    std::shared_ptr<platform::Label> bankCardNumLB;
+    BankCardRowViews cardRow_;
     std::shared_ptr<platform::TableViewCell> cardCell_;
     RequestScope cards_;
 };

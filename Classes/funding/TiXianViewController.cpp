@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/BankCardRow.h"
+#include "Classes/funding/BankCardRowViews.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/PayLimitText.h"
 #include "Classes/funding/WAPRechargeViewController.h"
@@ -49,15 +50,7 @@ void TiXianViewController::buildCells() {
     cardCell_ = std::make_shared<TableViewCell>();
     cardCell_->setSelectionStyle(TableViewCellSelectionStyle::None);
     cardCell_->setFrame({0, 0, width, kCardRowHeight});
-    bankLogo = std::make_shared<ImageView>(Rect{15, 15, 40, 40});
-    cardCell_->contentView()->addSubview(bankLogo);
-    bankNameLB = std::make_shared<Label>(Rect{70, 12, width - 85, 24});
-    bankNameLB->setFont(Font::systemFont(16));
-    cardCell_->contentView()->addSubview(bankNameLB);
-    bankCardNumLB = std::make_shared<Label>(Rect{70, 38, width - 85, 20});
-    bankCardNumLB->setFont(Font::systemFont(13));
-    bankCardNumLB->setTextColor(Color::gray());
-    cardCell_->contentView()->addSubview(bankCardNumLB);
+    cardRow_ = BankCardRowViews::addTo(*cardCell_->contentView(), width);
 
     amountCell_ = std::make_shared<TableViewCell>();
     amountCell_->setSelectionStyle(TableViewCellSelectionStyle::None);
@@ -92,10 +85,7 @@ void TiXianViewController::didGetCards(const ApiResult& result) {
     const ValueRef card = cardInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     tableView()->reloadData();
-    const BankCardRow row = bankCardRow(card);
-    bankNameLB->setText(row.bankName);
-    bankCardNumLB->setText(row.tail);
-    bankLogo->setImage(row.logo.empty() ? Image() : Image::named(row.logo));
+    cardRow_.show(bankCardRow(card));
 }
 
 void TiXianViewController::didGetLimits(const std::weak_ptr<View>& header, const ApiResult& result) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/funding/BankCardRowViews.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -53,9 +54,7 @@ private:
     void didGetLimits(const std::weak_ptr<platform::View>& header, const ApiResult& result);
 
     std::optional<platform::Value> bankInfoDic;  // the card in use
-    std::shared_ptr<platform::ImageView> bankLogo;
-    std::shared_ptr<platform::Label> bankNameLB;
-    std::shared_ptr<platform::Label> bankCardNumLB;
+    BankCardRowViews cardRow_;
     std::shared_ptr<platform::TextField> amountTX;
     std::shared_ptr<platform::Button> doneBtn;
     std::shared_ptr<platform::TableViewCell> cardCell_, amountCell_;
