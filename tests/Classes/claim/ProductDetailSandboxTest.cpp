@@ -17,6 +17,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
@@ -34,13 +35,7 @@ protected:
 
     // The demo user 13800000001 logs in; the session keeps the login token.
     void logIn() {
-        ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile("13800000001", "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
-        ASSERT_TRUE(pumpUntil([&] { return login.has_value(); }));
-        ASSERT_TRUE(login->isDictionary());
-        scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
+        testsupport::logInDemoUser(live);
     }
 
     platform::testing::PlatformTestScope scope;

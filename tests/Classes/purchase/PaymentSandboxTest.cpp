@@ -17,6 +17,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Button.h"
+#include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
 using namespace platform;
@@ -32,13 +33,7 @@ protected:
     }
 
     void logIn() {
-        ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile("13800000001", "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
-        ASSERT_TRUE(pumpUntil([&] { return login.has_value(); }));
-        ASSERT_TRUE(login->isDictionary());
-        scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
+        testsupport::logInDemoUser(live);
     }
 
     std::optional<ClaimDetail> claim(const std::string& id) {

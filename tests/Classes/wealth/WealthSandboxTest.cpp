@@ -19,6 +19,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Label.h"
+#include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
 using namespace platform;
@@ -34,13 +35,7 @@ protected:
     }
 
     void logIn() {
-        ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile("13800000001", "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
-        ASSERT_TRUE(pumpUntil([&] { return login.has_value(); }));
-        ASSERT_TRUE(login->isDictionary());
-        scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
+        testsupport::logInDemoUser(live);
     }
 
     platform::testing::PlatformTestScope scope;
