@@ -90,8 +90,9 @@ void addEcho(httplib::Server& server) {
 }  // namespace
 
 TEST_F(CurlHttpClientTest, PostSendsEveryValuePercentEncodedAndDeliversOnTheMainLoopWithoutBlocking) {
-    LocalHttpsServer server(certs);
+    // Declared first so it outlives the server: a handler may still be waking from it at the end.
     Gate gate;
+    LocalHttpsServer server(certs);
     server.server().Post("/echo", [&](const httplib::Request& request, httplib::Response& response) {
         gate.wait();
         nlohmann::ordered_json fields = nlohmann::ordered_json::object();
@@ -209,8 +210,9 @@ TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
 }
 
 TEST_F(CurlHttpClientTest, ARequestThatOutlastsItsTimeoutFailsWithTimeout) {
-    LocalHttpsServer server(certs);
+    // Declared first so it outlives the server: a handler may still be waking from it at the end.
     Gate gate;
+    LocalHttpsServer server(certs);
     server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
         gate.wait();
         response.set_content("{}", "application/json");
@@ -362,8 +364,9 @@ TEST_F(CurlHttpClientTest, ConnectionsAreReusedAcrossRequests) {
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsARunningRequestWithoutDeliveringIt) {
-    LocalHttpsServer server(certs);
+    // Declared first so it outlives the server: a handler may still be waking from it at the end.
     Gate gate;
+    LocalHttpsServer server(certs);
     server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
         gate.wait();
         response.set_content("{}", "application/json");
@@ -421,8 +424,9 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
 }
 
 TEST_F(CurlHttpClientTest, AShortTimeoutEndsItsRequestWhileALongerOneKeepsRunning) {
-    LocalHttpsServer server(certs);
+    // Declared first so it outlives the server: a handler may still be waking from it at the end.
     Gate gate;
+    LocalHttpsServer server(certs);
     server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& response) {
         gate.wait();
         response.set_content("{}", "application/json");
