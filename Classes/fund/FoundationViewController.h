@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/fund/CountedPager.h"
+#include "Classes/net/CountedPager.h"
 #include "Classes/model/PayCoupon.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/TableView.h"

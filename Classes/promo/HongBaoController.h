@@ -17,6 +17,7 @@ public:
     // The result mode's back button: a new tab shell on 我的, presented over this screen.
     void doClickBackAction();
 
+    bool isFromPerson = false;
     bool isFromProduct = false;
     bool isFromResult = false;
     // Choose mode: the bid the packets are for.

@@ -3,6 +3,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/promo/ActiveController.h"
 #include "Classes/promo/AwardViewController.h"
+#include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/RuleWebViewController.h"
@@ -74,4 +75,14 @@ std::shared_ptr<platform::ViewController> makeResultRedPacketList() {
     auto list = std::make_shared<HongBaoController>();
     list->isFromResult = true;
     return list;
+}
+
+std::shared_ptr<platform::ViewController> makeHongBaoController() {
+    auto list = std::make_shared<HongBaoController>();
+    list->isFromPerson = true;
+    return list;
+}
+
+std::shared_ptr<platform::ViewController> makeEleTicketViewController() {
+    return std::make_shared<EleTicketViewController>();
 }

@@ -52,3 +52,9 @@ std::shared_ptr<platform::ViewController> makeRedPacketChooser(
 
 // The user's cash red packets, opened from a purchase result (HongBaoController, result mode).
 std::shared_ptr<platform::ViewController> makeResultRedPacketList();
+
+// The user's cash red packets, opened from the account pages (HongBaoController, account mode).
+std::shared_ptr<platform::ViewController> makeHongBaoController();
+
+// The user's e-coupons (EleTicketViewController).
+std::shared_ptr<platform::ViewController> makeEleTicketViewController();

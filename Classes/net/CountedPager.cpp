@@ -1,4 +1,4 @@
-#include "Classes/fund/CountedPager.h"
+#include "Classes/net/CountedPager.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // The counted pager's rules, on the fake HTTP client: which page each refresh and load-more
 // asks for, what the rows become, and when the page number moves.
-#include "Classes/fund/CountedPager.h"
+#include "Classes/net/CountedPager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "FundTestSupport.h"
+#include "tests/Classes/fund/FundTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;

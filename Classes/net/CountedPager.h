@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Classes/net/Reply.h"
+#include "Classes/net/RequestScope.h"
+#include "Classes/net/ServerPost.h"
+#include "Platform/Foundation/Value.h"
+
+// The rows of a counted list, ten a page, for the screens' paged lists (fund plans, red
+// packets, coupons). The server answers a page with `msg` = {"page": {"totalPage": N}, "data": [rows]}; pages
+// count from 0.
+//
+//   - refresh() asks for page 0; its answer sets the page count and REPLACES the rows.
+//   - loadMore() asks for the page after the last one that arrived while that one is below the
+//     page count (so pages 0 to N inclusive are asked), and appends its rows.
+//   - The page number moves only when a page arrives: a failed or refused page is asked again
+//     by the next loadMore().
+//   - A refresh drops a load-more still on its way (its rows belong to the list being
+//     replaced), and a newer refresh drops an older one's answer. While a refresh is on its
+//     way loadMore() asks for nothing; one load-more at a time.
+//   - A failure never clears the rows.
+//
+// The owner keeps the pager as a member: when it goes, pending completions never run.
+class CountedPager {
+public:
+    static constexpr const char* kPageSize = "10";
+
+    // `request` is the post of every page without its `pageNum` and `pageSize`, which the
+    // pager adds. `changed` runs after the rows changed; `failed` (optional) after a page did
+    // not arrive, with how it ended.
+    CountedPager(ServerPost request, std::function<void()> changed,
+                 std::function<void(const Reply&)> failed = {});
+    CountedPager(const CountedPager&) = delete;
+    CountedPager& operator=(const CountedPager&) = delete;
+
+    void refresh();
+    // False when nothing was asked (the last page is in, or a refresh or load-more is on its way).
+    bool loadMore();
+
+    const std::vector<platform::Value>& rows() const { return rows_; }
+    // The last page that arrived.
+    int32_t pageNum() const { return pageNum_; }
+    // Of the last good first page; 0 before one arrived.
+    int64_t totalPage() const { return totalPage_; }
+
+private:
+    void requestPage(int32_t page);
+    void didReceive(int32_t page, const Reply& reply);
+
+    ServerPost request_;
+    std::function<void()> changed_;
+    std::function<void(const Reply&)> failed_;
+    std::vector<platform::Value> rows_;
+    int32_t pageNum_ = 0;
+    int64_t totalPage_ = 0;
+    RequestScope refresh_{RequestScope::Policy::newestWins};
+    RequestScope more_{RequestScope::Policy::oneAtATime};
+};
