@@ -1,7 +1,12 @@
 #include "Classes/fund/FundRoutes.h"
 
 #include "Classes/fund/FoundationViewController.h"
+#include "Classes/fund/FoundationintrodouceController.h"
 
 std::shared_ptr<platform::ViewController> makeFoundationViewController() {
     return std::make_shared<FoundationViewController>();
+}
+
+std::shared_ptr<platform::ViewController> makeFoundationintrodouceController() {
+    return std::make_shared<FoundationintrodouceController>();
 }

@@ -10,3 +10,7 @@ class ViewController;
 
 // The fund list (FoundationViewController).
 std::shared_ptr<platform::ViewController> makeFoundationViewController();
+
+// 项目介绍 of the plan period stored under the user-defaults keys `productId` and `periodNo`,
+// which the caller writes just before it pushes the page (FoundationintrodouceController).
+std::shared_ptr<platform::ViewController> makeFoundationintrodouceController();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Classes/net/Reply.h"
@@ -37,6 +38,9 @@ public:
     CountedPager& operator=(const CountedPager&) = delete;
 
     void refresh();
+    // Replaces the post of the pages asked from now on (a screen whose key is read afresh
+    // for each first page); pages already on their way are not touched.
+    void setRequest(ServerPost request) { request_ = std::move(request); }
     // False when nothing was asked (the last page is in, or a refresh or load-more is on its way).
     bool loadMore();
 

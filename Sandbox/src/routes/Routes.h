@@ -17,6 +17,8 @@ void addOrderPaymentRoutes(Router& router);  // paying, cancelling and the resul
 void addWealthRoutes(Router& router);        // the wealth tool: product, transfers in and out
 void addWebRoutes(Router& router);           // images, web pages
 void addFundRoutes(Router& router);          // fund plans
+// A fund plan period's introduction values and its buyers.
+void addFundIntroductionRoutes(Router& router);
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -32,6 +34,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addWealthRoutes(router);
     addWebRoutes(router);
     addFundRoutes(router);
+    addFundIntroductionRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 

@@ -1,0 +1,185 @@
+// 产品详情 of a fund plan's introduction, on the fake HTTP client.
+#include "Classes/fund/introduceDetailViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Classes/fund/XieYiViewController.h"
+#include "IntroductionTestSupport.h"
+#include "Platform/UIKit/ScrollView.h"
+
+using platform::Value;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kPath = introduceDetailViewController::kPath;
+
+const Value kPeriod{{"minBidAmount", "1,000"}, {"mjStart", "2026.12.08"}, {"mjEnd", "2026.12.10"},
+                    {"fbStart", "2026.12.11"}, {"fbEnd", "2026.12.17"},   {"period", 7}};
+
+Value good(const Value& msg) {
+    return Value{{"success", 1}, {"msg", msg}};
+}
+
+std::string sectionText(introtest::Opened& opened, int64_t section) {
+    const auto labels =
+        introtest::rowLabels(opened.app, *opened.container->introduceVC->tableView(), section);
+    return labels.size() == 1 ? labels[0]->text() : "<" + std::to_string(labels.size()) + " labels>";
+}
+
+}  // namespace
+
+TEST(IntroduceDetailViewControllerTest, AsksOnceForTheStoredPeriodWithExactlyFourPublicFields) {
+    const struct {
+        const char* session;  // the token stored, if any
+        Value productId, periodNo;
+        const char* sentProduct;
+        const char* sentPeriod;
+    } cases[] = {
+        {nullptr, "101", "002", "101", "002"},
+        {"loginToken", "101", "002", "101", "002"},
+        {"defauleToken", 102, 3, "102", "3"},  // stored as numbers: sent as their decimal texts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.session ? c.session : "no session");
+        shelltest::ShellScope scope;
+        if (c.session) scope.platform.defaults().setObject(Value("a-session-token"), c.session);
+        introtest::storePeriod(scope, c.productId, c.periodNo);
+        scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+        introtest::Opened opened(scope);
+
+        const auto sent = scope.platform.http().requestsTo(kPath);
+        ASSERT_EQ(sent.size(), 1u);
+        std::set<std::string> names;
+        for (const auto& [name, value] : sent[0].fields) names.insert(name);
+        EXPECT_EQ(names, (std::set<std::string>{"productId", "periodNo", "channel", "version"}));
+        EXPECT_EQ(sent[0].fields.size(), 4u);
+        EXPECT_EQ(sent[0].field("productId"), c.sentProduct);
+        EXPECT_EQ(sent[0].field("periodNo"), c.sentPeriod);
+        EXPECT_EQ(sent[0].field("channel"), "ios");
+        EXPECT_EQ(sent[0].field("version"), "1.0");
+        EXPECT_TRUE(opened.app.shows("项目介绍"));
+    }
+}
+
+TEST(IntroduceDetailViewControllerTest, TheTermScopeAndMinimumShowTheAnswerAsItComesAndADashWithoutIt) {
+    const std::string fullTerm =
+        "募集期+7天封闭期\n募集期：2026.12.08-2026.12.10\n封闭期：2026.12.11-2026.12.17\n"
+        "若募集期资金未募满，将自动生成第二个募集期。在第二个募集期内投资者可选择赎回资金，若不进行任何操作则"
+        "默认为继续"
+        "等待资金募满。";
+    const std::string unsetTerm =
+        "募集期+—天封闭期\n募集期：—-—\n封闭期：—-—\n"
+        "若募集期资金未募满，将自动生成第二个募集期。在第二个募集期内投资者可选择赎回资金，若不进行任何操作则"
+        "默认为继续"
+        "等待资金募满。";
+    const auto failure = platform::FakeHttpClient::Answer::failure(platform::HttpError::Connection);
+    Value sparse = kPeriod;
+    sparse.erase("mjEnd");
+    sparse["fbStart"] = nullptr;
+    sparse["period"] = " ";
+    const struct {
+        const char* name;
+        std::optional<platform::FakeHttpClient::Answer> answer;  // none: not come yet
+        std::string term, scopeDays, minimum;
+    } cases[] = {
+        {"full answer", fundtest::answer(good(kPeriod)), fullTerm, "7", "1,000元起购，投资无上限。"},
+        {"not come yet", std::nullopt, unsetTerm, "—", "—元起购，投资无上限。"},
+        {"refused", fundtest::answer(Value{{"success", 0}, {"msg", "计划不存在"}}), unsetTerm, "—",
+         "—元起购，投资无上限。"},
+        {"dropped", failure, unsetTerm, "—", "—元起购，投资无上限。"},
+        {"sparse answer", fundtest::answer(good(sparse)),
+         "募集期+—天封闭期\n募集期：2026.12.08-—\n封闭期：—-2026.12."
+         "17\n若募集期资金未募满，将自动生成第二个募集期。在第"
+         "二个募集期内投资者可选择赎回资金，若不进行任何操作则默认为继续等待资金募满。",
+         "—", "1,000元起购，投资无上限。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        introtest::storePeriod(scope, "101", "002");
+        scope.platform.http().respond(kPath,
+                                      c.answer ? *c.answer : fundtest::answer(good(kPeriod)).after(10s));
+        introtest::Opened opened(scope);
+
+        EXPECT_EQ(sectionText(opened, 3), c.term);
+        const std::string scopeText = sectionText(opened, 2);
+        EXPECT_NE(scopeText.find("封闭期资金投资于汐岸基金" + c.scopeDays + "天专项资产管理计划"),
+                  std::string::npos)
+            << scopeText;
+        EXPECT_EQ(sectionText(opened, 4), c.minimum);
+        EXPECT_EQ(opened.app.hud(), nullptr);
+        EXPECT_TRUE(opened.app.textHUDs().empty());
+        for (const std::string& text : opened.app.visibleTexts())
+            EXPECT_EQ(text.find("(null)"), std::string::npos) << text;
+    }
+}
+
+TEST(IntroduceDetailViewControllerTest, NineSectionsOfFixedHeightsWithTheAgreementLinkLast) {
+    for (const platform::Size screen : {platform::Size{320, 568}, platform::Size{414, 736}}) {
+        SCOPED_TRACE(screen.width);
+        shelltest::ShellScope scope;
+        introtest::storePeriod(scope, "101", "002");
+        scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+        introtest::Opened opened(scope, screen);
+        auto& page = *opened.container->introduceVC;
+        auto& table = *page.tableView();
+        ASSERT_EQ(table.numberOfSections(), 9);
+        const double rows[] = {200, 120, 60, 120, 40, 40, 250, 40, 40};
+        const double labels[] = {180, 100, 40, 100, 20, 20, 230, 20};
+        for (int64_t section = 0; section < 9; ++section) {
+            EXPECT_EQ(page.heightForRowAtIndexPath(table, {section, 0}), rows[section]);
+            EXPECT_EQ(page.heightForHeaderInSection(table, section), 50);
+            if (section == 8) break;
+            const auto shown = introtest::rowLabels(opened.app, table, section);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->frame(), (platform::Rect{20, 10, screen.width - 40, labels[section]}));
+        }
+        EXPECT_TRUE(opened.app.shows("计息规则"));
+        table.scrollToRowAtIndexPath({8, 0}, platform::TableViewScrollPosition::Bottom, false);
+        opened.app.runUntilIdle();
+        EXPECT_TRUE(opened.app.shows("协议"));
+        EXPECT_TRUE(opened.app.shows(introduceDetailViewController::kAgreementTitle));
+    }
+}
+
+TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShowsTheIntroductionUnchanged) {
+    shelltest::ShellScope scope;
+    introtest::storePeriod(scope, "101", "002");
+    scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+    introtest::Opened opened(scope);
+    const auto page = opened.container->introduceVC;
+    auto& table = *page->tableView();
+    table.scrollToRowAtIndexPath({8, 0}, platform::TableViewScrollPosition::Bottom, false);
+    opened.app.runUntilIdle();
+    ASSERT_TRUE(opened.app.tap(introduceDetailViewController::kAgreementTitle));
+    opened.app.runUntilIdle();
+
+    const auto agreement = opened.app.visible<XieYiViewController>();
+    ASSERT_NE(agreement, nullptr);
+    EXPECT_EQ(agreement->title(), "公募基金理财服务协议");
+    EXPECT_NE(agreement->textLabel()->text().find("第十条"), std::string::npos);
+
+    opened.stack->popViewController(false);
+    opened.app.runUntilIdle();
+    EXPECT_EQ(opened.app.visibleViewController(), opened.container);
+    EXPECT_EQ(opened.container->introduceVC, page);
+    EXPECT_EQ(scope.platform.http().requestsTo(kPath).size(), 1u);
+    EXPECT_EQ(sectionText(opened, 4), "1,000元起购，投资无上限。");
+}
+
+TEST(IntroduceDetailViewControllerTest, TheAgreementTextIs3040HighInA3060ContentAreaOnEveryScreen) {
+    for (const platform::Size screen :
+         {platform::Size{320, 480}, platform::Size{375, 667}, platform::Size{414, 736}}) {
+        SCOPED_TRACE(screen.width);
+        shelltest::ShellScope scope;
+        const auto agreement = std::make_shared<XieYiViewController>();
+        introtest::Opened opened(scope, screen, agreement);
+        EXPECT_EQ(agreement->scrollView()->frame(), (platform::Rect{0, 0, screen.width, screen.height}));
+        EXPECT_EQ(agreement->scrollView()->contentSize(), (platform::Size{screen.width, 3060}));
+        EXPECT_EQ(agreement->textLabel()->frame(), (platform::Rect{20, 10, screen.width - 40, 3040}));
+        EXPECT_EQ(agreement->textLabel()->numberOfLines(), 0);
+    }
+}
