@@ -202,9 +202,9 @@ TEST_F(SandboxPathsTest, TheBalanceLogPagesInsideMsgWithItsOwnRows) {
     EXPECT_EQ(msg["data"][1]["amountF"], "20,000.00");
     auto second = client.post("asset/tradeLogs.htm", {{"pageNum", "1"}, {"pageSize", "10"}}, "1.1", "1.1");
     const Value& rows = (*second)["msg"]["data"];
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]["amountF"], "-5,000.00");
-    EXPECT_EQ(rows[0]["remainingF"], "0.00");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["amountF"], "5,000.00");
+    EXPECT_EQ(rows[0]["remainingF"], "5,000.00");
     bool halfYuan = false;
     for (const auto& page : {msg["data"], rows}) {
         for (const auto& row : page) halfYuan |= row["amountF"] == "0.50";

@@ -46,31 +46,52 @@ Reply tradeLogs(Call& call) {
     return Reply::json(envelope::msgPage(std::move(rows), slice.totalPage));
 }
 
+// `status` 1 to 4 asks for the bids of that status; anything else for all of them.
 Reply bidLogs(Call& call) {
     const std::string status = call.param("status");
+    const bool filtered = status == "1" || status == "2" || status == "3" || status == "4";
     Value rows = Value::array();
     for (const auto& bid : call.user->recordList("bids")) {
-        if (status == "1" || status == "2") {
-            if (std::to_string(bid.value("status", 0)) != status) continue;
-        }
+        if (filtered && std::to_string(bid.value("status", 0)) != status) continue;
         rows.push_back(bid);
     }
     return pageOf(call, rows);
 }
 
-Reply receivables(Call& call) {
-    return pageOf(call, call.user->recordList("receivables"));
+// A holding's row as the repayment list sends it: without its detail.
+Value receivableRow(const Value& row) {
+    Value shown = row;
+    shown.erase("detail");
+    return shown;
 }
 
+Reply receivables(Call& call) {
+    Value rows = Value::array();
+    for (const auto& row : call.user->recordList("receivables")) rows.push_back(receivableRow(row));
+    return pageOf(call, rows);
+}
+
+// A holding's detail: its row, its claim's term, rate and state from the catalogue, then what
+// the holding itself records (amounts, progress, receipt plan, and the claim's state as the
+// holding sees it), which wins.
 Reply receivableDetail(Call& call) {
     for (const auto& row : call.user->recordList("receivables")) {
         if (std::to_string(row.value("detailId", int64_t(0))) != call.param("receiveId")) continue;
         auto claim = findClaimBySn(call.context, row.value("claimSn", ""));
-        Value detail = row;
+        Value detail = receivableRow(row);
         detail["claimStatus"] = claim ? claim->claimStatus() : 1;
         detail["claimType"] = claim ? claim->entry().value("type", 1) : 1;
         detail["yieldRate"] = claim ? decimalNumber(claim->entry().value("yieldRate", "0")) : Value(0);
         detail["repaymentMethodCN"] = claim ? claim->entry().value("repaymentMethodCN", "") : "";
+        detail["duration"] = claim ? claim->entry().value("expires", 0) : 0;
+        detail["durationUnit"] = claim && claim->entry().value("expireUnit", 0) == 1;
+        detail["rate"] = claim ? claim->entry().value("yieldRate", "0") : "0";
+        detail["inverstmentAmountF"] = "0.00";
+        detail["anticipatedIncomeF"] = "0.00";
+        detail["progressBar"] = 0;
+        detail["receiveLogs"] = Value::array();
+        const Value own = row.value("detail", Value::object());
+        for (const auto& [key, value] : own.items()) detail[key] = value;
         return ok(detail);
     }
     return refused("回款记录不存在");

@@ -1,5 +1,6 @@
 // The user's coupons and the newcomer's coupon, the transfer contract page and the outside
 // sites' demo pages; the other promotion paths are fixture files.
+#include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -61,10 +62,20 @@ Reply transferContract(Call& call) {
         refused.status = 405;
         return refused;
     }
-    const std::string claim = call.param("claimsSn").empty() ? call.param("id") : call.param("claimsSn");
+    std::string claim = call.param("claimSn");
+    if (claim.empty()) claim = call.param("claimsSn").empty() ? call.param("id") : call.param("claimsSn");
+    // A loan's own contract, or the transfer of a claim (type 2).
+    const auto found = findClaimBySn(call.context, claim);
+    if (!found || found->entry().value("type", 1) != 2) {
+        return Reply::html(
+            htmlPage("借款协议", "<h2>借款协议</h2><p>协议编号：" + escapeHtml(claim.empty() ? "—" : claim) +
+                                     "</p><p>出借人与借款人经平等协商，就借款事宜达成如下协议。</p>"
+                                     "<p>第一条 借款金额：按出借人实际投资金额计算。</p>"
+                                     "<p>第二条 还款方式：按项目约定的方式还本付息。</p>"));
+    }
     return Reply::html(
         htmlPage("债权转让协议",
-                 "<h2>债权转让协议</h2><p>协议编号：" + escapeHtml(claim.empty() ? "—" : claim) +
+                 "<h2>债权转让协议</h2><p>协议编号：" + escapeHtml(claim) +
                      "</p><p>甲方（转让人）与乙方（受让人）经平等协商，就债权转让事宜达成如下协议。</p>"
                      "<p>第一条 转让标的：甲方持有的借款合同项下的债权。</p>"
                      "<p>第二条 转让价款：按乙方实际投资金额计算。</p>"));

@@ -60,13 +60,23 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
                                     {"status", 1},
                                     {"title", title}});
     Value& receivables = user.recordList("receivables");
-    receivables.insert(receivables.begin(),
-                       Value{{"claimSn", claimSn},
-                             {"detailId", context.state().nextSerial()},
-                             {"nextReceiptAmount", yuanNumber(amount + interest)},
-                             {"nextReceiptAmountF", formatYuanGrouped(amount + interest)},
-                             {"nextReceiptDate", formatDate(maturityMs)},
-                             {"title", title}});
+    receivables.insert(
+        receivables.begin(),
+        Value{{"claimSn", claimSn},
+              {"detailId", context.state().nextSerial()},
+              {"nextReceiptAmount", yuanNumber(amount + interest)},
+              {"nextReceiptAmountF", formatYuanGrouped(amount + interest)},
+              {"nextReceiptDate", formatDate(maturityMs)},
+              {"title", title},
+              {"detail",
+               Value{{"inverstmentAmountF", formatYuanGrouped(amount)},
+                     {"anticipatedIncomeF", formatYuanGrouped(interest)},
+                     {"progressBar", 0},
+                     {"receiveLogs", Value::array({Value{{"periodNo", 1},
+                                                         {"amountF", formatYuanGrouped(amount + interest)},
+                                                         {"expireDate", formatDate(maturityMs)},
+                                                         {"incomeDate", ""},
+                                                         {"status", 1}}})}}}});
 }
 
 bool settleOrder(Context& context, User& user, Order& order) {

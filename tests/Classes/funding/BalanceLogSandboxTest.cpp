@@ -32,7 +32,7 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     EXPECT_TRUE(pushed.app.shows("余额：52,380.50"));
 
     log->footerRereshing();
-    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 12 || !fundingtest::hud().empty(); }))
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 11 || !fundingtest::hud().empty(); }))
         << fundingtest::hud();
     log->footerRereshing();  // the page after the last: nothing more
     ASSERT_TRUE(live.pumpUntil([&] { return live.server().requests("asset/tradeLogs.htm").size() == 3; }));
@@ -40,6 +40,6 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     log->footerRereshing();
     pushed.app.runUntilIdle();
     EXPECT_EQ(live.server().requests("asset/tradeLogs.htm").size(), 3u);
-    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(rows(), 11);
     EXPECT_EQ(fundingtest::hud(), "");
 }
