@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "Classes/account/PersonalViewController.h"
+#include "Classes/account/RedeemDetailController.h"
+#include "Classes/account/RedeemRecordController.h"
+#include "Classes/account/RedeemViewController.h"
 #include "Classes/account/TradRecordController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -12,4 +15,21 @@ void registerAccountScenes() {
                                         [] { return std::make_shared<PersonalViewController>(); });
     platform::Storyboard::registerScene(kMainStoryboard, "TradRecordController",
                                         [] { return std::make_shared<TradRecordController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, kRedeemViewScene,
+                                        [] { return std::make_shared<RedeemViewController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, kRedeemDetailScene,
+                                        [] { return std::make_shared<RedeemDetailController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, kRedeemRecordScene,
+                                        [] { return std::make_shared<RedeemRecordController>(); });
+}
+
+std::shared_ptr<platform::ViewController> instantiateAccountScene(const platform::ViewController& opener,
+                                                                  const char* identifier) {
+    auto storyboard = opener.storyboard();
+    const auto& registry = platform::StoryboardRegistry::shared();
+    if (!storyboard || !registry.hasScene(storyboard->name(), identifier)) {
+        if (!registry.hasScene(kMainStoryboard, identifier)) return nullptr;
+        storyboard = platform::Storyboard::named(kMainStoryboard);
+    }
+    return storyboard->instantiateViewControllerWithIdentifier(identifier);
 }

@@ -7,6 +7,7 @@
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/RuleWebViewController.h"
+#include "Classes/promo/WAPAgreementController.h"
 #include "Classes/promo/WapActiveViewController.h"
 #include "Classes/promo/YaoqingWebViewController.h"
 #include "Classes/promo/ZhuanpanWebViewController.h"
@@ -85,4 +86,9 @@ std::shared_ptr<platform::ViewController> makeHongBaoController() {
 
 std::shared_ptr<platform::ViewController> makeEleTicketViewController() {
     return std::make_shared<EleTicketViewController>();
+}
+
+std::shared_ptr<platform::ViewController> makeWAPAgreementController(const std::string& urlStr,
+                                                                     const std::string& title) {
+    return WAPAgreementController::initWithUrlStr(urlStr, title);
 }

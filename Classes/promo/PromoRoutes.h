@@ -58,3 +58,8 @@ std::shared_ptr<platform::ViewController> makeHongBaoController();
 
 // The user's e-coupons (EleTicketViewController).
 std::shared_ptr<platform::ViewController> makeEleTicketViewController();
+
+// A contract page (WAPAgreementController, titled "合同协议"): the full address `urlStr`,
+// query included, as the caller built it.
+std::shared_ptr<platform::ViewController> makeWAPAgreementController(const std::string& urlStr,
+                                                                     const std::string& title);

@@ -1,0 +1,109 @@
+// The open-ended pager on its own, with requests the test answers by hand in any order.
+#include "Classes/account/OpenEndedPager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Platform/Testing/PlatformTestScope.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Asked {
+    std::string page;
+    ApiCallback done;
+};
+
+// Rows named "<tag>-<n>".
+std::vector<BidLog> rowsOf(const std::string& tag, int count) {
+    std::vector<BidLog> rows;
+    for (int n = 0; n < count; ++n) rows.push_back(BidLog{.claimSn = tag + "-" + std::to_string(n)});
+    return rows;
+}
+
+struct Fixture {
+    Fixture()
+        : pager(
+              [this](const std::string& page, ApiCallback done) {
+                  asked.push_back({page, std::move(done)});
+              },
+              {[this] { ++answers; },
+               [this](const ErrorInfo& error) { refusals.push_back(error.errorInfo); }}) {}
+
+    std::vector<std::string> rowNames() const {
+        std::vector<std::string> names;
+        for (const auto& row : pager.rows()) names.push_back(row.claimSn);
+        return names;
+    }
+    void wait() { scope.advance(1s); }
+
+    platform::testing::PlatformTestScope scope;
+    std::vector<Asked> asked;
+    int answers = 0;
+    std::vector<std::string> refusals;
+    OpenEndedPager<BidLog> pager;
+};
+
+}  // namespace
+
+TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
+    Fixture f;
+    f.pager.loadFirst();
+    f.asked[0].done(rowsOf("p0", 10));
+    f.pager.loadMore();
+    f.wait();
+    f.pager.refresh();
+    f.wait();
+    ASSERT_EQ(f.asked.size(), 3u);
+    EXPECT_EQ(f.asked[1].page, "1");
+    EXPECT_EQ(f.asked[2].page, "0");
+    f.asked[2].done(rowsOf("new", 10));
+    f.asked[1].done(rowsOf("p1", 10));  // belongs to the list the refresh replaced
+    EXPECT_EQ(f.pager.rows().size(), 10u);
+    EXPECT_EQ(f.rowNames().front(), "new-0");
+    EXPECT_EQ(f.pager.pageNum(), 1);
+}
+
+TEST(OpenEndedPagerTest, ALoadMoreSentWhileARefreshIsOnItsWayAppendsOnlyWhereTheListWaitsForIt) {
+    Fixture f;
+    f.pager.loadFirst();
+    f.asked[0].done(rowsOf("p0", 10));
+    f.pager.loadMore();
+    f.wait();
+    f.asked[1].done(rowsOf("p1", 10));  // pageNum 2
+    f.pager.refresh();
+    f.wait();
+    f.pager.loadMore();  // asks page 2 of the old list
+    f.wait();
+    ASSERT_EQ(f.asked.size(), 4u);
+    EXPECT_EQ(f.asked[3].page, "2");
+    f.asked[2].done(rowsOf("new", 10));  // pageNum 1: page 2 would leave a gap
+    f.asked[3].done(rowsOf("p2", 10));
+    EXPECT_EQ(f.pager.rows().size(), 10u);
+    f.pager.loadMore();
+    f.wait();
+    EXPECT_EQ(f.asked.back().page, "1");
+}
+
+TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingTheList) {
+    Fixture f;
+    f.pager.loadFirst();
+    f.pager.loadMore();  // while page 0 is on its way
+    f.wait();
+    EXPECT_EQ(f.asked.size(), 1u);
+    f.asked[0].done(ErrorInfo{"请先登录"});
+    EXPECT_EQ(f.refusals, std::vector<std::string>{"请先登录"});
+    EXPECT_EQ(f.answers, 1);
+    EXPECT_TRUE(f.pager.hasAnswered());
+    f.pager.loadMore();
+    f.wait();
+    EXPECT_EQ(f.asked.back().page, "0");
+    f.asked.back().done(ApiResult());         // nothing usable
+    f.asked.back().done(rowsOf("twice", 3));  // a second ending of one request is ignored
+    EXPECT_TRUE(f.pager.rows().empty());
+    EXPECT_EQ(f.pager.pageNum(), 0);
+}
