@@ -1,5 +1,6 @@
 #include "Classes/fund/FundRoutes.h"
 
+#include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FoundationViewController.h"
 #include "Classes/fund/FoundationintrodouceController.h"
 
@@ -9,4 +10,12 @@ std::shared_ptr<platform::ViewController> makeFoundationViewController() {
 
 std::shared_ptr<platform::ViewController> makeFoundationintrodouceController() {
     return std::make_shared<FoundationintrodouceController>();
+}
+
+std::shared_ptr<platform::ViewController> makeFoundationAccountController(
+    const std::string& totalAmountCN, const std::string& accumulativeInterestCN) {
+    auto account = std::make_shared<FoundationAccountController>();
+    account->setTotalAmount(totalAmountCN);
+    account->setAccumulativeInterest(accumulativeInterestCN);
+    return account;
 }

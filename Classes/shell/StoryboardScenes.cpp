@@ -4,6 +4,7 @@
 #include "Classes/claim/ClaimScenes.h"
 #include "Classes/common/WebPageGalleryViewController.h"
 #include "Classes/common/WidgetGalleryViewController.h"
+#include "Classes/fund/FundAccountScenes.h"
 #include "Classes/funding/FundingScenes.h"
 #include "Classes/home/HomeScenes.h"
 #include "Classes/lock/GestureNibs.h"
@@ -22,6 +23,7 @@ void registerStoryboardScenes() {
     registerClaimScenes();
     registerAccountScenes();
     registerFundingScenes();
+    registerFundAccountScenes();
     registerPromoScenes();
     registerPurchaseScenes();
     WidgetGalleryViewController::registerScene();

@@ -19,6 +19,7 @@ void addWebRoutes(Router& router);           // images, web pages
 void addFundRoutes(Router& router);          // fund plans
 // A fund plan period's introduction values and its buyers.
 void addFundIntroductionRoutes(Router& router);
+void addFundAccountRoutes(Router& router);   // fund orders, income logs, redemption
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -35,6 +36,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addWebRoutes(router);
     addFundRoutes(router);
     addFundIntroductionRoutes(router);
+    addFundAccountRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 

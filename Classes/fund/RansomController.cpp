@@ -1,0 +1,114 @@
+#include "Classes/fund/RansomController.h"
+
+#include "Classes/common/Tools.h"
+#include "Classes/fund/FundLabels.h"
+#include "Classes/fund/RansomSuccessController.h"
+#include "Classes/net/ServerPost.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kEmptyPassword = "请输入六位纯数字交易密码！";
+
+}  // namespace
+
+void RansomController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    const double W = Screen::main().bounds().width();
+    auto tap =
+        std::make_shared<TapGestureRecognizer>([weak = weakSelf<RansomController>()](GestureRecognizer&) {
+            if (const auto screen = weak.lock()) screen->hideKeyboard();
+        });
+    tap->setCancelsTouchesInView(false);
+    view()->addGestureRecognizer(tap);
+
+    for (const double top : {20.0, 90.0}) {
+        auto band = std::make_shared<View>(Rect{0, top, W, 50});
+        band->setBackgroundColor(Color::white());
+        view()->addSubview(band);
+    }
+    view()->addSubview(fundui::label({10, 30, 120, 30}, "可赎回金额", Color::black()));
+    view()->addSubview(fundui::label({10, 100, 120, 30}, "交易密码", Color::black()));
+    view()->addSubview(
+        fundui::label({W - 130, 30, 120, 30}, amount + "元", Color::orange(), TextAlignment::Right));
+
+    pwTF = std::make_shared<TextField>(Rect{120, 100, 150, 30});
+    pwTF->setSecureTextEntry(true);
+    pwTF->setKeyboardType(KeyboardType::NumbersAndPunctuation);
+    pwTF->setReturnKeyType(ReturnKeyType::Done);
+    pwTF->setPlaceholder(kPasswordPlaceholder);
+    pwTF->setDelegate(weakSelf<TextFieldDelegate>());
+    view()->addSubview(pwTF);
+
+    auto confirm = Button::withType(ButtonType::Custom);
+    confirm->setFrame({10, 170, W - 20, 50});
+    confirm->setBackgroundColor(Color::orange());
+    confirm->setTitle(kConfirmTitle);
+    confirm->setTitleColor(Color::white());
+    confirm->setCornerRadius(5);
+    confirm->addTarget(sharedSelf<RansomController>(), &RansomController::touziBtn,
+                       ControlEvent::TouchUpInside);
+    view()->addSubview(confirm);
+}
+
+void RansomController::touziBtn() {
+    if (redemption_.inFlight()) return;  // one tap, one redemption
+    if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
+    Tools::showHUDInWindow("请稍后");
+    ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};
+    post.sendOnce = true;
+    ServerPost::send(redemption_, std::move(post), [this](const Reply& reply) { didRedeem(reply); });
+}
+
+void RansomController::didRedeem(const Reply& reply) {
+    Tools::hideAllHUDInWindow();
+    // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road.
+    if (reply.failed()) return;
+    if (reply.succeeded()) return showResult(true, reply.msg());
+    const ValueRef success = reply.envelope()["success"];
+    // 0: the order cannot be redeemed, which the result page says.
+    if (success.integerValue() == 0 && !success.isNil()) return showResult(false, ValueRef());
+    // 101 (a wrong trade password) and any other refusal: the server's text, or the busy text;
+    // the page and the typed password stay.
+    ProgressHUD::showErrorWithStatus(reply.refusalText());
+}
+
+void RansomController::showResult(bool accepted, ValueRef msg) {
+    auto result = std::make_shared<RansomSuccessController>();
+    result->accepted = accepted;
+    if (accepted) {
+        result->createTime = msg["createTime"].copy();
+        result->expectedTime = msg["expectedTime"].copy();
+    } else {
+        result->createTime = "0";
+        result->expectedTime = "0";
+    }
+    if (const auto stack = navigationController()) stack->pushViewController(result, true);
+}
+
+void RansomController::hideKeyboard() {
+    pwTF->endEditing(true);
+}
+
+void RansomController::textFieldDidBeginEditing(TextField& field) {
+    lift.textFieldDidBeginEditing(*view(), field);
+}
+
+void RansomController::textFieldDidEndEditing(TextField& field) {
+    lift.textFieldDidEndEditing(*view(), field);
+}
+
+bool RansomController::textFieldShouldEndEditing(TextField&) {
+    return true;
+}
+
+bool RansomController::textFieldShouldReturn(TextField& field) {
+    field.endEditing(true);
+    return true;
+}

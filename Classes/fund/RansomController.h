@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes/common/BaseViewController.h"
+#include "Classes/login/KeyboardLift.h"
+#include "Classes/net/RequestScope.h"
+#include "Platform/UIKit/TextField.h"
+
+class Reply;
+
+// Redeeming one fund order: the redeemable amount, the trade password and a confirm button.
+// The one local check is that a password was typed (the server judges the rest). Confirming
+// sends the redemption once ("请稍后" over the window meanwhile, further taps ignored); the
+// server's answer leads to the result page (accepted or refused), or keeps the page with the
+// typed password and the server's message for a wrong password.
+class RansomController : public BaseViewController, public platform::TextFieldDelegate {
+public:
+    static constexpr const char* kPath = "fp/repurchase.htm";
+    static constexpr const char* kConfirmTitle = "确认赎回";
+    static constexpr const char* kPasswordPlaceholder = "请输入六位纯数字交易密码";
+
+    void viewDidLoad() override;
+
+    // The confirm button.
+    void touziBtn();
+    void hideKeyboard();
+
+    // TextFieldDelegate
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+    bool textFieldShouldEndEditing(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+    std::string amount;
+    std::string orderId;
+
+private:
+    void didRedeem(const Reply& reply);
+    void showResult(bool accepted, platform::ValueRef msg);
+
+    std::shared_ptr<platform::TextField> pwTF;
+    KeyboardLift lift;  // prewTag, prewMoveY
+    RequestScope redemption_{RequestScope::Policy::oneAtATime};
+};

@@ -1,0 +1,78 @@
+// The fund account against the local Sandbox over HTTPS: the demo user's holdings, an order's
+// income log, and a redemption that shows up in the redemption list after a pull-down.
+#include <gtest/gtest.h>
+
+#include "Classes/fund/RansomController.h"
+#include "Classes/fund/RansomRecordController.h"
+#include "Classes/fund/RansomSuccessController.h"
+#include "FundAccountTestSupport.h"
+#include "Platform/UIKit/RefreshFooter.h"
+#include "Platform/UIKit/RefreshHeader.h"
+#include "support/DemoLogin.h"
+#include "support/LiveSandbox.h"
+
+using namespace fundaccounttest;
+
+TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemptionList) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    testsupport::logInDemoUser(live);
+    auto account = std::dynamic_pointer_cast<FoundationAccountController>(
+        makeFoundationAccountController("33,000.00", "35.14"));
+    fundtest::Pushed pushed(scope, account);
+    auto& app = pushed.app;
+    const auto tableOf = [&](size_t tab) {
+        for (const auto& view : account->pageAt(tab)->view()->subviews())
+            if (auto table = std::dynamic_pointer_cast<platform::TableView>(view)) return table;
+        return std::shared_ptr<platform::TableView>();
+    };
+    const auto holdings = tableOf(0);
+    ASSERT_TRUE(live.pumpUntil([&] {
+        return holdings->numberOfSections() > 0 || !fundingtest::hud().empty();
+    })) << fundingtest::hud();
+    EXPECT_TRUE(app.shows("募集中"));
+    EXPECT_TRUE(app.shows("封闭期"));
+
+    ASSERT_TRUE(app.tap("赎回纪录"));
+    const auto redemptions = tableOf(2);
+    const auto redeemed = [&] {
+        int64_t rows = 0;
+        for (int64_t section = 0; section < redemptions->numberOfSections(); ++section)
+            rows += redemptions->numberOfRowsInSection(section);
+        return rows;
+    };
+    ASSERT_TRUE(live.pumpUntil([&] { return redeemed() > 0; }));
+    const int64_t redeemedBefore = redeemed();
+    ASSERT_TRUE(app.tap("我持有的"));
+
+    // The redeemable order bought eight days ago, with a fortnight of income over two pages.
+    ASSERT_TRUE(app.tapCell(*holdings, {1, 0}));
+    app.runUntilIdle();
+    const auto detail = app.visible<RansomRecordController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->orderId, "FO2026112401");
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("封闭期收益"); }));
+    ASSERT_TRUE(app.shows("申请赎回"));
+
+    ASSERT_TRUE(app.tap("申请赎回"));
+    app.runUntilIdle();
+    ASSERT_NE(app.visible<RansomController>(), nullptr);
+    ASSERT_TRUE(app.typeInto("请输入六位纯数字交易密码", "123456"));
+    ASSERT_TRUE(app.tap("确认赎回"));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<RansomSuccessController>() != nullptr; }))
+        << fundingtest::hud();
+    app.runUntilIdle();
+    EXPECT_TRUE(app.shows("赎回请求提交成功"));
+    EXPECT_FALSE(app.shows("1970-01-01"));
+
+    ASSERT_TRUE(app.tap("确定"));
+    app.runUntilIdle();
+    EXPECT_EQ(app.visibleViewController(), account);
+    ASSERT_TRUE(app.tap("赎回纪录"));
+    EXPECT_EQ(redeemed(), redeemedBefore) << "no reload until pulled";
+    platform::RefreshHeader::of(*redemptions)->beginRefreshing();
+    ASSERT_TRUE(live.pumpUntil([&] { return redeemed() == redeemedBefore + 1; }));
+    app.runUntilIdle();
+    EXPECT_TRUE(app.shows("20,024.66"));
+    EXPECT_TRUE(app.shows("待回款"));
+}

@@ -1,0 +1,280 @@
+// The fund order detail, the redemption and its result, on the fake HTTP client.
+#include "Classes/fund/RansomController.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/common/Tools.h"
+#include "Classes/fund/RansomRecordController.h"
+#include "Classes/fund/RansomSuccessController.h"
+#include "FundAccountTestSupport.h"
+#include "Platform/UIKit/TextField.h"
+
+using namespace fundaccounttest;
+using platform::FakeHttpClient;
+using platform::Value;
+
+namespace {
+
+FundOrderDetailArguments holding(const std::string& canRepurchase) {
+    return {"O1", "七日盈O1", "1,000.00", "4.50", "7", std::to_string(kDec1), "", canRepurchase, kIsFromMy};
+}
+
+// The fund account with the detail of an order pushed over it.
+struct Detail {
+    Detail(shelltest::ShellScope& scope, const FundOrderDetailArguments& arguments) : account(scope) {
+        screen = std::make_shared<RansomRecordController>();
+        screen->setArguments(arguments);
+        account.pushed.stack->pushViewController(screen, false);
+        app().runUntilIdle();
+    }
+    platform::testing::ScreenDriver& app() { return account.app(); }
+
+    Account account;
+    std::shared_ptr<RansomRecordController> screen;
+};
+
+void answerLists(shelltest::ShellScope& scope, const Value& log = groupsPage({})) {
+    for (const char* path : {kHold, kRecord, kRepurchase})
+        scope.platform.http().respond(path, fundtest::answer(kEmptyPage));
+    scope.platform.http().respond(kLog, fundtest::answer(log));
+}
+
+// The redemption page of a redeemable order, reached through its detail.
+struct Redemption : Detail {
+    explicit Redemption(shelltest::ShellScope& scope) : Detail(scope, holding("1")) {
+        EXPECT_TRUE(app().tap("申请赎回"));
+        app().runUntilIdle();
+        page = app().visible<RansomController>();
+    }
+    std::shared_ptr<RansomController> page;
+};
+
+// Taps the result page's own button, not the navigation bar's back button ("返回" too).
+bool tapResultButton(platform::testing::ScreenDriver& app, const std::string& title) {
+    for (const auto& view : app.findAllWithText(title)) {
+        if (view->frame().width() == 375 - 20) return app.tap(*view);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(RansomControllerTest, TheDetailHeaderFollowsWhereItWasOpenedFrom) {
+    const struct {
+        FundOrderDetailArguments arguments;
+        const char* amountCaption;
+        bool redeemButton;
+        bool redemptionDate;
+    } cases[] = {
+        {holding("1"), "投资金额", true, false},
+        {holding("0"), "投资金额", false, false},
+        {holding(""), "投资金额", false, false},
+        {{"O2", "七日盈O2", "1,000.86", "4.50", "7", std::to_string(kDec1),
+          std::to_string(kDec1 + 2 * 86400000), "1", kIsFromRansom},
+         "赎回金额",
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.orderId + " " + c.arguments.canRepurchase);
+        shelltest::ShellScope scope;
+        answerLists(scope);
+        Detail detail(scope, c.arguments);
+        auto& app = detail.app();
+        EXPECT_TRUE(app.shows(c.arguments.productName));
+        EXPECT_TRUE(app.shows(c.amountCaption));
+        EXPECT_TRUE(app.shows(c.arguments.amount));
+        EXPECT_TRUE(app.shows("4.50％"));
+        EXPECT_TRUE(app.shows("7天"));
+        EXPECT_TRUE(app.shows("2026-12-01"));
+        EXPECT_EQ(app.shows("申请赎回"), c.redeemButton);
+        EXPECT_EQ(app.shows("赎回时间"), c.redemptionDate);
+        EXPECT_EQ(app.shows("2026-12-03"), c.redemptionDate);
+    }
+
+    shelltest::ShellScope scope;
+    answerLists(scope);
+    FundOrderDetailArguments odd = holding("1");
+    odd.startDate = "(null)";
+    Detail detail(scope, odd);
+    EXPECT_TRUE(detail.app().shows("申购时间"));
+    EXPECT_FALSE(detail.app().shows("1970-01-01")) << "a date not given stays blank";
+}
+
+TEST(RansomControllerTest, TheIncomeLogIsSignedPagedAndShown) {
+    shelltest::ShellScope scope;
+    answerLists(scope);
+    Value entries = Value::array();
+    entries.push_back({{"dataTime", kDec1}, {"interest", "0.12"}, {"description", "募集期收益"}});
+    scope.platform.http().respond(
+        kLog,
+        fundtest::answer(Value{{"success", 1}, {"msg", {{"page", {{"totalPage", 1}}}, {"data", entries}}}}));
+    Detail detail(scope, holding("1"));
+    const auto sent = scope.platform.http().requestsTo(kLog);
+    ASSERT_EQ(sent.size(), 1u);
+    Value fields = Value::object();
+    for (const auto& [key, value] : sent[0].fields) fields[key] = value;
+    EXPECT_EQ(fields["orderId"], "O1");
+    EXPECT_EQ(fields["pageNum"], "0");
+    const std::string sign = fields["sign"].get<std::string>();
+    fields.erase("sign");
+    EXPECT_EQ(sign, Tools::signPara(fields)) << "every field sent is signed";
+    EXPECT_TRUE(detail.app().shows("0.12"));
+    EXPECT_TRUE(detail.app().shows("募集期收益"));
+}
+
+TEST(RansomControllerTest, EveryAnswerToARedemption) {
+    using Answer = FakeHttpClient::Answer;
+    enum class Ends { stays, success, failure };
+    const struct {
+        const char* name;
+        const char* password;
+        std::optional<Answer> answer;
+        Ends ends;
+        std::vector<std::string> shown;  // on the page the user ends on
+        const char* toast;
+    } cases[] = {
+        {"no password", "", {}, Ends::stays, {}, "请输入六位纯数字交易密码！"},
+        {"accepted",
+         "12",
+         fundtest::answer(
+             Value{{"success", 1},
+                   {"msg", {{"createTime", kDec1}, {"expectedTime", std::to_string(kDec1 + 2 * 86400000)}}}}),
+         Ends::success,
+         {"赎回请求提交成功", "2026-12-01", "2026-12-03(前)", "确定"},
+         nullptr},
+        {"accepted without dates",
+         "123456",
+         fundtest::answer(Value{{"success", 1}, {"msg", {{"createTime", 0}}}}),
+         Ends::success,
+         {"赎回请求提交成功", "提交赎回，当日停止计算收益", "赎回金额到账"},
+         nullptr},
+        {"wrong trade password",
+         "654321",
+         fundtest::answer(Value{{"success", 101}, {"msg", "交易密码错误，还可输入4次"}}),
+         Ends::stays,
+         {},
+         "交易密码错误，还可输入4次"},
+        {"not redeemable",
+         "123456",
+         fundtest::answer(Value{{"success", 0}, {"msg", "该订单不可赎回"}}),
+         Ends::failure,
+         {"赎回请求提交失败", "返回"},
+         nullptr},
+        {"another refusal",
+         "123456",
+         fundtest::answer(Value{{"success", 4}, {"msg", "系统维护中"}}),
+         Ends::stays,
+         {},
+         "系统维护中"},
+        {"another refusal without a text",
+         "123456",
+         fundtest::answer(Value{{"success", 4}}),
+         Ends::stays,
+         {},
+         "系统忙，请稍后再试"},
+        {"no answer",
+         "123456",
+         Answer::failure(platform::HttpError::Timeout),
+         Ends::stays,
+         {},
+         "系统忙，请稍后再试"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        answerLists(scope);
+        if (c.answer) scope.platform.http().respond(kRedeem, *c.answer);
+        Redemption redemption(scope);
+        ASSERT_NE(redemption.page, nullptr);
+        auto& app = redemption.app();
+        EXPECT_TRUE(app.shows("1,000.00元"));
+        const auto field = app.findTextField("请输入六位纯数字交易密码");
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isSecureTextEntry());
+        if (*c.password) app.type(*field, c.password);
+        ASSERT_TRUE(app.tap("确认赎回"));
+        app.runUntilIdle();
+
+        const auto sent = scope.platform.http().requestsTo(kRedeem);
+        ASSERT_EQ(sent.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(sent[0].field("orderId"), "O1");
+            EXPECT_EQ(sent[0].field("tradePwd"), c.password) << "sent as typed";
+            EXPECT_FALSE(sent[0].field("sign").has_value());
+        }
+        EXPECT_TRUE(app.textHUDs().empty()) << "no spinner left";
+        if (c.toast) {
+            ASSERT_NE(app.hud(), nullptr);
+            EXPECT_EQ(app.hud()->status, c.toast);
+        }
+        switch (c.ends) {
+            case Ends::stays:
+                EXPECT_EQ(app.visibleViewController(), redemption.page);
+                EXPECT_EQ(field->text(), c.password) << "the password stays";
+                break;
+            case Ends::success:
+            case Ends::failure: {
+                const auto result = app.visible<RansomSuccessController>();
+                ASSERT_NE(result, nullptr);
+                EXPECT_EQ(result->accepted, c.ends == Ends::success);
+                break;
+            }
+        }
+        for (const auto& text : c.shown) EXPECT_TRUE(app.shows(text)) << text;
+        EXPECT_FALSE(app.shows("1970-01-01"));
+        EXPECT_FALSE(app.shows("(前)") && c.ends != Ends::success);
+        for (const auto& line : scope.platform.logLines()) {
+            if (*c.password) EXPECT_EQ(line.find(c.password), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(RansomControllerTest, ConfirmIgnoresTapsWhileTheRedemptionIsOnItsWay) {
+    shelltest::ShellScope scope;
+    answerLists(scope);
+    scope.platform.http().respond(
+        kRedeem,
+        fundtest::answer(Value{{"success", 1}, {"msg", {{"createTime", kDec1}, {"expectedTime", kDec1}}}})
+            .after(std::chrono::seconds(2)));
+    Redemption redemption(scope);
+    auto& app = redemption.app();
+    app.typeInto("请输入六位纯数字交易密码", "123456");
+    ASSERT_TRUE(app.tap("确认赎回"));
+    EXPECT_FALSE(app.textHUDs().empty()) << "请稍后";
+    app.tap("确认赎回");
+    app.tap("确认赎回");
+    app.advance(std::chrono::seconds(3));
+    EXPECT_EQ(scope.platform.http().requestsTo(kRedeem).size(), 1u);
+    EXPECT_NE(app.visible<RansomSuccessController>(), nullptr);
+}
+
+TEST(RansomControllerTest, TheResultButtonsReturnToTheFundAccountPastDetailAndRedemption) {
+    for (const int success : {1, 0}) {
+        SCOPED_TRACE(success);
+        shelltest::ShellScope scope;
+        answerLists(scope);
+        scope.platform.http().respond(
+            kRedeem, fundtest::answer(Value{{"success", success}, {"msg", {{"createTime", kDec1}}}}));
+        Redemption redemption(scope);
+        auto& app = redemption.app();
+        app.typeInto("请输入六位纯数字交易密码", "123456");
+        app.tap("确认赎回");
+        app.runUntilIdle();
+        const size_t asked = scope.platform.http().requestsTo(kHold).size();
+        ASSERT_TRUE(tapResultButton(app, success == 1 ? "确定" : "返回"));
+        app.runUntilIdle();
+        EXPECT_EQ(app.visibleViewController(), redemption.account.screen);
+        EXPECT_EQ(app.navigationStack().size(), 2u) << "the opener and the fund account";
+        EXPECT_EQ(scope.platform.http().requestsTo(kHold).size(), asked)
+            << "the lists reload only when pulled";
+    }
+
+    // Without the fund account on the stack the button does nothing.
+    shelltest::ShellScope scope;
+    auto result = std::make_shared<RansomSuccessController>();
+    fundtest::Pushed pushed(scope, result);
+    ASSERT_TRUE(tapResultButton(pushed.app, "返回"));
+    pushed.app.runUntilIdle();
+    EXPECT_EQ(pushed.app.visibleViewController(), result);
+}
