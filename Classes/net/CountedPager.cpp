@@ -30,11 +30,11 @@ void CountedPager::requestPage(int32_t page) {
 }
 
 void CountedPager::didReceive(int32_t page, const Reply& reply) {
-    if (!reply.succeeded()) {
+    const ValueRef msg = reply.msg();
+    if (!reply.succeeded() || (rowsRequired_ && !msg["data"].isArray())) {
         if (failed_) failed_(reply);
         return;
     }
-    const ValueRef msg = reply.msg();
     if (page == 0) {
         totalPage_ = msg["page"]["totalPage"].integerValue();
         rows_.clear();

@@ -37,6 +37,10 @@ public:
     CountedPager(const CountedPager&) = delete;
     CountedPager& operator=(const CountedPager&) = delete;
 
+    // A page whose `msg` holds no `data` list then does not arrive: it goes to `failed` like a
+    // refusal, for the lists that tell "no list" from an empty one.
+    void setRowsRequired(bool required) { rowsRequired_ = required; }
+
     void refresh();
     // Replaces the post of the pages asked from now on (a screen whose key is read afresh
     // for each first page); pages already on their way are not touched.
@@ -60,6 +64,7 @@ private:
     std::vector<platform::Value> rows_;
     int32_t pageNum_ = 0;
     int64_t totalPage_ = 0;
+    bool rowsRequired_ = false;
     RequestScope refresh_{RequestScope::Policy::newestWins};
     RequestScope more_{RequestScope::Policy::oneAtATime};
 };
