@@ -2,6 +2,7 @@
 // plan detail gives its dates, and its buyers page in.
 #include <gtest/gtest.h>
 
+#include "Classes/fund/FoundationintrodouceController.h"
 #include "Classes/fund/RecordViewController.h"
 #include "Classes/fund/introduceDetailViewController.h"
 #include "IntroductionTestSupport.h"
@@ -26,15 +27,18 @@ TEST(FundIntroductionSandboxTest, ThePeriodsDatesShowAndItsBuyersPageIn) {
     EXPECT_EQ(introtest::rowLabels(opened.app, *page.tableView(), 4).at(0)->text(),
               "1000元起购，投资无上限。");
 
-    const auto records = std::make_shared<RecordViewController>();
-    opened.stack->pushViewController(records, false);
+    ASSERT_TRUE(opened.app.tap("投资记录"));
+    const auto records = opened.container->recordVC;
+    ASSERT_NE(records, nullptr);
     const auto rows = [&] { return records->tableView()->numberOfSections(); };
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0; }));
     EXPECT_EQ(rows(), 10);
     EXPECT_TRUE(opened.app.shows("138****0013"));
     EXPECT_TRUE(opened.app.shows("2026-12-08"));
-    records->footerRereshing();
+    // Pulled up past the last row: the second page.
+    opened.app.scroll(*records->tableView(), {0, 1200});
     ASSERT_TRUE(live.pumpUntil([&] { return rows() == 13; }));
+    EXPECT_EQ(introtest::rowLabels(opened.app, *records->tableView(), 12).at(0)->text(), "138****0001");
     EXPECT_EQ(live.server().requests(RecordViewController::kPath).size(), 2u);
     EXPECT_EQ(fundingtest::hud(), "");
 }

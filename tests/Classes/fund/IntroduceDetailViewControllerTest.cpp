@@ -166,6 +166,8 @@ TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShows
     opened.app.runUntilIdle();
     EXPECT_EQ(opened.app.visibleViewController(), opened.container);
     EXPECT_EQ(opened.container->introduceVC, page);
+    EXPECT_TRUE(opened.container->btn1->isSelected());
+    EXPECT_EQ(opened.container->recordVC, nullptr);
     EXPECT_EQ(scope.platform.http().requestsTo(kPath).size(), 1u);
     EXPECT_EQ(sectionText(opened, 4), "1,000元起购，投资无上限。");
 }
