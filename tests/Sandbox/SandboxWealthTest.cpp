@@ -75,3 +75,69 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
     overFields["sign"] = server.sign(overFields, client.token, "1.0");
     EXPECT_NE(client.post("jjb/product/redeem.htm", overFields).value_or(Value())["success"], 1);
 }
+
+TEST_F(SandboxWealthTest, TheOneStepTransferInPaysTheBalancePartAtOnceAndHandsACardPartToTheCashier) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const auto confirm = [&](const char* account, const char* card, const char* password) {
+        // Unsigned, as the server defines the path.
+        return client
+            .post("jjb/bid/bidConfirm.htm", {{"bidAmount", "100.00"},
+                                             {"accountValue", account},
+                                             {"bankcardValue", card},
+                                             {"tradePassword", password}})
+            .value_or(Value());
+    };
+    const struct {
+        const char *account, *card, *password, *errMsg;
+    } refusals[] = {
+        {"100.00", "0.00", "654321", "交易密码错误"},
+        {"60.00", "30.00", "123456", "支付金额与订单金额不符"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.errMsg);
+        const Value refused = confirm(r.account, r.card, r.password);
+        EXPECT_EQ(refused["success"], 0);
+        EXPECT_EQ(refused["msg"]["errMsg"], r.errMsg);
+    }
+
+    const Value paid = confirm("100.00", "0.00", "123456");
+    ASSERT_EQ(paid["success"], 1);
+    EXPECT_EQ(paid["msg"]["toLianLian"], false);
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,100.00");
+    const Value result = post("jjb/payReturn.htm", {{"orderId", paid["msg"]["orderId"].get<std::string>()}});
+    EXPECT_EQ(result["msg"]["status"], 1);
+
+    const Value handed = confirm("40.00", "60.00", "123456");
+    ASSERT_EQ(handed["success"], 1);
+    EXPECT_EQ(handed["msg"]["toLianLian"], true);
+    EXPECT_EQ(handed["msg"]["orderType"], "4");
+    EXPECT_FALSE(handed["msg"]["orderId"].get<std::string>().empty());
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,100.00")
+        << "not paid before the cashier";
+}
+
+TEST_F(SandboxWealthTest, TheRecordsCutAtTenAndRestartTheDateThePageBeforeEndedOn) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const auto page = [&](const char* number) {
+        return client.post("jjb/queryRecord.htm", {{"pageNum", number}, {"pageSize", "10"}}, "1.0")
+            .value_or(Value());
+    };
+    const Value first = page("0");
+    ASSERT_EQ(first["success"], 1);
+    EXPECT_EQ(first["msg"]["page"]["totalPage"], 5);
+    EXPECT_EQ(first["msg"]["amountCN"], "5,039.09");
+    EXPECT_EQ(first["msg"]["data"].size(), 10u);
+    EXPECT_EQ(first["msg"]["data"][0]["list"][0]["type"], 2);
+    const Value fourth = page("3");
+    const Value last = page("4");
+    ASSERT_EQ(last["msg"]["data"].size(), 1u);
+    EXPECT_EQ(last["msg"]["data"][0]["date"], fourth["msg"]["data"].back()["date"]);
+    const Value transfer = last["msg"]["data"][0]["list"][0];
+    EXPECT_EQ(transfer["type"], 0);
+    EXPECT_EQ(transfer["amountCN"], "5,000.00");
+    EXPECT_EQ(transfer["currentBalCN"], "5,000.00");
+    // Unsigned or signed over the common fields alone, the records are refused.
+    EXPECT_NE(post("jjb/queryRecord.htm", {{"pageNum", "0"}, {"pageSize", "10"}})["success"], 1);
+}

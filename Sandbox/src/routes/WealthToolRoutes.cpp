@@ -1,8 +1,14 @@
 // The wealth tool 鲸鲸宝: the product's figures, the income preview, the pre-pay check, the
-// transfer gate, transfers out to the balance and the results of transfers in and out. A
-// transfer in is an order of type "4" made and paid on the order paths; once paid it joins the
-// user's holding (creditWealthTool). Every path signs token, channel and version only.
+// transfer gate, transfers out to the balance, the results of transfers in and out, the
+// holding's assets with its daily income, its records, and the older one-step transfer in. A
+// transfer in is an order of type "4" made and paid on the order paths (or placed and paid at
+// once by "jjb/bid/bidConfirm.htm"); once paid it joins the user's holding (creditWealthTool).
+// The paths sign token, channel and version only, except the records (every field) and the
+// one-step transfer in (unsigned).
 #include "Sandbox/src/routes/WealthTool.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Secrets.h"
@@ -180,6 +186,131 @@ Reply outResult(Call& call) {
                     {"expectedTimeCN", time}});
 }
 
+// The daily income of the demo holding, yesterday first (data/demo/jjb.json "dailyIncome").
+std::vector<Fen> dailyIncome(const Context& context, const User& user) {
+    std::vector<Fen> days;
+    const Value& list =
+        wealthData(context).value("dailyIncome", Value::object()).value(user.mobile, Value::array());
+    for (const auto& entry : list) days.push_back(parseYuan(entry.get<std::string>()).value_or(0));
+    return days;
+}
+
+// "MM-dd" of a day.
+std::string monthDay(int64_t ms) {
+    return formatDate(ms).substr(5);
+}
+
+Reply assets(Call& call) {
+    User& user = *call.user;
+    const std::vector<Fen> days = dailyIncome(call.context, user);
+    Fen income = 0;
+    for (const Fen day : days) income += day;
+    // The last seven days, oldest first, and today's entry, which is settled tomorrow.
+    Value list = Value::array();
+    const int64_t now = call.context.nowMs();
+    for (int64_t daysAgo = 7; daysAgo >= 1; --daysAgo) {
+        const Fen day = size_t(daysAgo) <= days.size() ? days[size_t(daysAgo - 1)] : 0;
+        list.push_back(Value{{"dateTimeF", monthDay(now - daysAgo * kDayMs)}, {"incomeF", formatYuan(day)}});
+    }
+    list.push_back(Value{{"dateTimeF", monthDay(now)}, {"incomeF", formatYuan(0)}});
+    return ok(Value{{"yesterdayIncomeF", formatYuan(days.empty() ? 0 : days.front())},
+                    {"jjbAmountF", formatYuanGrouped(holding(call.context, user) + income)},
+                    {"interestAccumulativeF", formatYuanGrouped(income)},
+                    {"incomeList", list}});
+}
+
+// Every movement of the holding, newest first: transfers in (type 0), out (1) and the daily
+// income (2), each with the balance after it; `balance` becomes the balance after them all.
+Value movements(Context& context, User& user, Fen& balance) {
+    struct Movement {
+        int64_t ms;
+        int type;
+        Fen amount;
+        std::string id;
+    };
+    std::vector<Movement> all;
+    for (const auto& entry : transfers(context, user, kIns))
+        all.push_back({entry.value("paidMs", int64_t(0)), 0, fenOf(entry), entry.value("orderId", "")});
+    for (const auto& entry : transfers(context, user, kOuts))
+        all.push_back({entry.value("createdMs", int64_t(0)), 1, fenOf(entry), entry.value("recordId", "")});
+    const std::vector<Fen> days = dailyIncome(context, user);
+    // A day's income is credited as the day ends, after that day's transfers.
+    for (size_t i = 0; i < days.size(); ++i) {
+        const int64_t daysAgo = int64_t(i) + 1;
+        all.push_back({context.nowMs() - daysAgo * kDayMs + 1, 2, days[i], "JS" + std::to_string(daysAgo)});
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Movement& a, const Movement& b) { return a.ms < b.ms; });
+    Value rows = Value::array();
+    balance = 0;
+    for (const auto& movement : all) {
+        balance += movement.type == 1 ? -movement.amount : movement.amount;
+        rows.push_back(Value{{"type", movement.type},
+                             {"amountCN", formatYuanGrouped(movement.amount)},
+                             {"currentBalCN", formatYuanGrouped(balance)},
+                             {"recordId", movement.id},
+                             {"date", formatDate(movement.ms)}});
+    }
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+// Ten movements a page, grouped by date within the page: a date cut by the page's end starts
+// the next page again.
+Reply records(Call& call) {
+    User& user = *call.user;
+    Fen balance = 0;
+    const Value all = movements(call.context, user, balance);
+    const PageSlice slice = slicePage(all, call.param("pageNum"), call.param("pageSize"));
+    Value sections = Value::array();
+    for (auto row : slice.rows) {
+        const std::string date = row.value("date", "");
+        row.erase("date");
+        if (sections.empty() || sections.back().value("date", "") != date)
+            sections.push_back(Value{{"date", date}, {"list", Value::array()}});
+        sections.back()["list"].push_back(std::move(row));
+    }
+    return ok(Value{{"page", Value{{"totalPage", slice.totalPage}}},
+                    {"amountCN", formatYuanGrouped(balance)},
+                    {"data", sections}});
+}
+
+Reply bidRefused(const std::string& errMsg) {
+    return Reply::json(Value{{"success", 0}, {"msg", Value{{"errMsg", errMsg}}}});
+}
+
+// The older one-step transfer in: places the order and pays its balance part at once; a card
+// part goes to the web cashier with the order's id and type.
+Reply bidConfirm(Call& call) {
+    User& user = *call.user;
+    if (!user.hasTradePassword()) return bidRefused("请先设置交易密码");
+    if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) return bidRefused("交易密码错误");
+    const auto amount = parseYuan(call.param("bidAmount"));
+    if (!amount || *amount <= 0) return bidRefused("请输入正确的转入金额");
+    const auto balancePart = parseYuan(call.param("accountValue"));
+    const auto cardPart = parseYuan(call.param("bankcardValue"));
+    if (!balancePart || !cardPart || *balancePart < 0 || *cardPart < 0) return bidRefused("金额格式不正确");
+    if (*balancePart + *cardPart != *amount) return bidRefused("支付金额与订单金额不符");
+    if (*balancePart > user.balance) return bidRefused("可用余额不足");
+    if (*cardPart > 0 && !user.card && call.param("bankCardNo").empty()) return bidRefused("请输入银行卡号");
+    Order order;
+    order.userId = user.id;
+    order.orderType = "4";
+    order.productId = "jjb";
+    order.amount = *amount;
+    order.payAmount = *amount;
+    order.balancePart = *balancePart;
+    order.cardPart = *cardPart;
+    Order& stored = call.context.state().addOrder(order);
+    if (*cardPart > 0) {
+        call.context.changed();
+        return ok(Value{{"orderId", stored.id}, {"orderType", "4"}, {"toLianLian", true}});
+    }
+    settleOrder(call.context, user, stored);
+    call.context.changed();
+    return ok(Value{{"orderId", stored.id}, {"toLianLian", false}});
+}
+
 }  // namespace
 
 void creditWealthTool(Context& context, User& user, const Order& order) {
@@ -202,6 +333,9 @@ void addWealthRoutes(Router& router) {
     router.add(api("jjb/product/redeem.htm", Access::Login, common), redeem);
     router.add(api("jjb/payReturn.htm", Access::Login, common), inResult);
     router.add(api("jjb/outRecord.htm", Access::Login, common), outResult);
+    router.add(api("user/jjbAsset.htm", Access::Login, common), assets);
+    router.add(api("jjb/queryRecord.htm", Access::Login, signAll({"1.0"})), records);
+    router.add(api("jjb/bid/bidConfirm.htm", Access::Login), bidConfirm);
 }
 
 }  // namespace sandbox
