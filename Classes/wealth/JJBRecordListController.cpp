@@ -1,0 +1,164 @@
+#include "Classes/wealth/JJBRecordListController.h"
+
+#include <string>
+
+#include "Classes/common/Tools.h"
+#include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/wealth/JJBRecordFormat.h"
+#include "Classes/wealth/JJBResultViewController.h"
+#include "Classes/wealth/WealthPost.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/RefreshFooter.h"
+#include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Screen.h"
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<Label> rowLabel(const Rect& frame, const std::string& text, TextAlignment alignment) {
+    auto label = std::make_shared<Label>(frame);
+    label->setText(text);
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+}  // namespace
+
+void JJBRecordListController::viewDidLoad() {
+    TableViewController::viewDidLoad();
+    setTitleForNavigation(*this, look_.title);
+    const auto table = tableView();
+    table->setBackgroundColor(look_.background);
+    table->setShowsVerticalScrollIndicator(false);
+    Tools::setExtraCellLineHidden(*table);
+    listArr.clear();
+    pageNum = 0;
+    setData();
+    RefreshHeader::install(*table, [weak = weakSelf<JJBRecordListController>()] {
+        if (const auto screen = weak.lock()) screen->headerRereshing();
+    });
+    RefreshFooter::install(*table, [weak = weakSelf<JJBRecordListController>()] {
+        if (const auto screen = weak.lock()) screen->footerRereshing();
+    });
+}
+
+void JJBRecordListController::setData(int32_t) {
+    requestPage(0, Load::Refresh);
+}
+
+void JJBRecordListController::headerRereshing() {
+    setData();
+    endRefreshing(Load::Refresh);
+}
+
+void JJBRecordListController::footerRereshing() {
+    if (!refresh_.inFlight() && pageNum < totalPage) requestPage(pageNum + 1, Load::More);
+    endRefreshing(Load::More);
+}
+
+void JJBRecordListController::requestPage(int32_t page, Load load) {
+    ServerPost post = wealthPost(kPath, Value{{"pageNum", std::to_string(page)}, {"pageSize", kPageSize}});
+    post.signedKeys = {"pageNum", "pageSize"};
+    if (load == Load::Refresh) more_.cancel();
+    ServerPost::send(load == Load::Refresh ? refresh_ : more_, std::move(post),
+                     [this, page, load](const Reply& reply) { didLoadPage(page, load, reply); });
+}
+
+void JJBRecordListController::didLoadPage(int32_t page, Load load, const Reply& reply) {
+    if (!reply.succeeded()) {
+        endRefreshing(load);
+        return showWealthFailure(reply, reply.refusalText());
+    }
+    const ValueRef msg = reply.msg();
+    if (load == Load::Refresh) {
+        totalPage = msg["page"]["totalPage"].integerValue();
+        listArr.clear();
+    }
+    acountCN_ = msg["amountCN"].isNil() ? std::string() : msg["amountCN"].stringValue();
+    if (const ValueRef data = msg["data"]; data.isArray()) {
+        for (size_t index = 0; index < data.size(); ++index) listArr.push_back(data[index].copy());
+    }
+    pageNum = page;
+    listDidChange();
+    tableView()->reloadData();
+}
+
+void JJBRecordListController::endRefreshing(Load load) {
+    const auto table = tableView();
+    if (load == Load::Refresh) {
+        if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
+    } else if (const auto footer = RefreshFooter::of(*table)) {
+        footer->endRefreshing();
+    }
+}
+
+ValueRef JJBRecordListController::record(const IndexPath& path) const {
+    if (path.section < 0 || size_t(path.section) >= listArr.size()) return ValueRef();
+    return ValueRef(listArr[size_t(path.section)])["list"][size_t(path.row)];
+}
+
+int64_t JJBRecordListController::numberOfSectionsInTableView(TableView&) {
+    return int64_t(listArr.size());
+}
+
+int64_t JJBRecordListController::numberOfRowsInSection(TableView&, int64_t section) {
+    if (section < 0 || size_t(section) >= listArr.size()) return 0;
+    const ValueRef list = ValueRef(listArr[size_t(section)])["list"];
+    return list.isArray() ? int64_t(list.size()) : 0;
+}
+
+std::shared_ptr<TableViewCell> JJBRecordListController::cellForRowAtIndexPath(TableView&,
+                                                                              const IndexPath& path) {
+    const JJBRecordRow row = jjbRecordRow(record(path));
+    const double w = Screen::main().bounds().width();
+    auto cell = std::make_shared<TableViewCell>();
+    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    View& content = *cell->contentView();
+    content.addSubview(rowLabel({20, 10, 100, 30}, row.title, TextAlignment::Left));
+    auto money = rowLabel({w / 3 - 40, 10, w / 3, 30}, row.money, TextAlignment::Center);
+    money->setTextColor(look_.moneyColor);
+    content.addSubview(money);
+    content.addSubview(
+        rowLabel({2 * w / 3 - look_.cashOffset, 10, w / 3 + 30, 30}, row.cash, TextAlignment::Right));
+    if (row.opensResult()) cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+    return cell;
+}
+
+std::optional<double> JJBRecordListController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
+    return kRowHeight;
+}
+
+std::optional<double> JJBRecordListController::heightForHeaderInSection(TableView&, int64_t section) {
+    return jjbRecordHeaderShown(listArr, size_t(section)) ? kHeaderHeight : 0;
+}
+
+std::shared_ptr<View> JJBRecordListController::viewForHeaderInSection(TableView&, int64_t section) {
+    return dateHeader(section, 0);
+}
+
+std::shared_ptr<View> JJBRecordListController::dateHeader(int64_t section, double y) const {
+    const double w = Screen::main().bounds().width();
+    auto label = std::make_shared<Label>(Rect{0, y, w, kHeaderHeight});
+    label->setBackgroundColor(Color::groupTableViewBackground());
+    label->setTextAlignment(TextAlignment::Left);
+    if (section >= 0 && size_t(section) < listArr.size()) {
+        const ValueRef date = ValueRef(listArr[size_t(section)])["date"];
+        label->setText(date.isNil() ? std::string() : date.stringValue());
+    }
+    return label;
+}
+
+void JJBRecordListController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+    table.deselectRowAtIndexPath(path, true);
+    const JJBRecordRow row = jjbRecordRow(record(path));
+    if (!row.opensResult()) return;
+    auto result = std::make_shared<JJBResultViewController>();
+    result->isRecord = true;
+    result->orderId = row.recordId;
+    result->iszhuanru = row.kind == JJBRecordKind::in;
+    result->iszhuanchu = row.kind == JJBRecordKind::out;
+    if (const auto navigation = navigationController()) navigation->pushViewController(result, true);
+}

@@ -1,0 +1,136 @@
+#include "Classes/wealth/MyJjbController.h"
+
+#include <algorithm>
+
+#include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/wealth/MyJjbFormat.h"
+#include "Classes/wealth/MyJjbRecordController.h"
+#include "Classes/wealth/MyJjbView.h"
+#include "Classes/wealth/WealthPost.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScrollView.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kContentHeight = 736;
+constexpr double kChartTop = 250;
+constexpr double kChartHeight = 400;
+
+double screenScale() {
+    const Rect screen = Screen::main().bounds();
+    return std::min(screen.width(), screen.height()) / 320;
+}
+
+}  // namespace
+
+void MyJjbController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    setTitleForNavigation(*this, "鲸鲸宝资产");
+    view()->setBackgroundColor(Color::withWhite(0.96));
+}
+
+void MyJjbController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    // What an earlier appearance showed goes; only the newest content is in the view.
+    if (scroller) scroller->removeFromSuperview();
+    const Rect screen = Screen::main().bounds();
+    scroller = std::make_shared<ScrollView>(screen);
+    scroller->setShowsVerticalScrollIndicator(false);
+    scroller->setContentSize({screen.width(), kContentHeight});
+    view()->addSubview(scroller);
+
+    jjbView = MyJjbView::initMyJjbView();
+    jjbView->accountButton()->addTarget(sharedSelf<MyJjbController>(), &MyJjbController::btnClick,
+                                        ControlEvent::TouchUpInside);
+    scroller->addSubview(jjbView);
+
+    gate.creatBtn(*this);
+    xArr.clear();
+    valueArr.clear();
+    requestData();
+}
+
+void MyJjbController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    gate.hide();
+}
+
+void MyJjbController::requestData() {
+    // A newer appearance's request makes an older one's answer stale (newest wins).
+    ServerPost::send(asset_, wealthPost(kPath), [this](const Reply& reply) { didAnswer(reply); });
+}
+
+void MyJjbController::didAnswer(const Reply& reply) {
+    if (!reply.succeeded()) {
+        if (reply.toastShown()) return;
+        ProgressHUD::showErrorWithStatus(reply.failed() ? kJJBBusyText : reply.refusalText(),
+                                         HUDMaskType::Black);
+        return;
+    }
+    const MyJjbFigures figures = myJjbFigures(reply.msg());
+    jjbView->showFigures(figures);
+    xArr = figures.xArr;
+    valueArr = figures.valueArr;
+    buildChart();
+}
+
+void MyJjbController::buildChart() {
+    auto chart =
+        std::make_shared<LineChart>(Rect{0, kChartTop, Screen::main().bounds().width(), kChartHeight});
+    chart->setDataSource(weakSelf<LineChartDataSource>());
+    chart->setDelegate(weakSelf<LineChartDelegate>());
+    chart->setUnitText(kChartUnit);
+    chart->setShowsSectionLines(true);
+    scroller->addSubview(chart);
+    chart->reloadData();
+}
+
+void MyJjbController::btnClick() {
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(std::make_shared<MyJjbRecordController>(), true);
+}
+
+void MyJjbController::enterBtnClick() {
+    gate.setInData(*this);
+}
+
+void MyJjbController::outBtnClick() {
+    gate.setOutData(*this);
+}
+
+std::vector<std::vector<Decimal>> MyJjbController::lineChartValues(LineChart&) {
+    return {myJjbChartValues(valueArr)};
+}
+
+std::vector<std::string> MyJjbController::lineChartLabels(LineChart&) {
+    return xArr;
+}
+
+std::vector<Color> MyJjbController::lineChartColors(LineChart&) {
+    return {Color::magenta()};
+}
+
+int MyJjbController::lineChartSectionCount(LineChart&) {
+    return 6;
+}
+
+double MyJjbController::lineChartPointRadius(LineChart&) {
+    return 3;
+}
+
+double MyJjbController::lineChartLineWidth(LineChart&) {
+    return 1;
+}
+
+double MyJjbController::lineChartGroupSpacing(LineChart&) {
+    return screenScale() * 5;
+}
+
+double MyJjbController::lineChartGroupWidth(LineChart&) {
+    return 40;
+}
