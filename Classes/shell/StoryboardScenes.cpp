@@ -13,6 +13,7 @@
 #include "Classes/promo/PromoScenes.h"
 #include "Classes/purchase/PurchaseScenes.h"
 #include "Classes/shell/ShellScenes.h"
+#include "Classes/wealth/WealthScenes.h"
 
 void registerStoryboardScenes() {
     registerShellScenes();
@@ -26,6 +27,7 @@ void registerStoryboardScenes() {
     registerFundAccountScenes();
     registerPromoScenes();
     registerPurchaseScenes();
+    registerWealthScenes();
     WidgetGalleryViewController::registerScene();
     WebPageGalleryViewController::registerScene();
 }
