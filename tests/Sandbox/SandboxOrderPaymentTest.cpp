@@ -143,5 +143,5 @@ TEST_F(SandboxOrderPaymentTest, AnOrderTheBalanceCoversIsPaidAtOnceAndTheFirstBi
     EXPECT_EQ(shared["msg"]["code"], "RP" + later);
     const Value texts = *client.post("prom/redpacket.htm", {}, "1.0");
     EXPECT_EQ(texts["success"], 1);
-    EXPECT_EQ(texts["msg"]["targetUrl"], server.origin() + "/m/prom/redpacketShare.htm");
+    EXPECT_EQ(texts["msg"]["targetUrl"], server.origin() + "/m/prom/redpacketShare.htm?from=app");
 }

@@ -106,7 +106,7 @@ Reply orderResult(Call& call) {
 Reply redPacketShare(Call& call) {
     return ok(Value{{"title", "鲸鲸送你现金红包，快来领取！"},
                     {"desc", "好友送你一个现金红包，注册即可领取，投资可用。"},
-                    {"targetUrl", call.context.pagesBase() + "prom/redpacketShare.htm"}});
+                    {"targetUrl", call.context.pagesBase() + "prom/redpacketShare.htm?from=app"}});
 }
 
 }  // namespace

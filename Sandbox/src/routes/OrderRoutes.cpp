@@ -61,6 +61,17 @@ Reply bestRedPacket(Call& call) {
     return ok(Value{{"id", (*best)["id"]}, {"amount", (*best)["amount"]}});
 }
 
+// The packets usable for this bid, for the red-packet chooser, ten a page.
+Reply usableRedPackets(Call& call) {
+    if (!findClaimBySn(call.context, call.param("claimSn"))) return refused("该产品不存在");
+    const Fen bid = parseYuan(call.param("bidAmount")).value_or(0);
+    Value rows = Value::array();
+    for (const auto& packet : call.user->recordList("redPackets"))
+        if (packetFits(packet, bid, call.context.nowMs())) rows.push_back(packet);
+    const PageSlice slice = slicePage(rows, call.param("pageNum"), call.param("pageSize"));
+    return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
+}
+
 Reply ticketEarnings(Call& call) {
     auto claim = findClaimBySn(call.context, call.param("claimSn"));
     if (!claim) return refused("该产品不存在");
@@ -140,6 +151,7 @@ Reply jjbOrder(Call& call) {
 
 void addOrderRoutes(Router& router) {
     router.add(api("pay/coupon/usableMaxCashredNew.htm", Access::Login), bestRedPacket);
+    router.add(api("pay/coupon/usableCashredNew.htm", Access::Login, signAll()), usableRedPackets);
     router.add(api("claims/bid/getIncInterset.htm", Access::AnyToken), ticketEarnings);
     router.add(api("claim/bidCommit.htm", Access::Login, signAll()), bidCommit);
     router.add(api("jjb/orderConfirm.htm", Access::Login, signAll()), jjbOrder);

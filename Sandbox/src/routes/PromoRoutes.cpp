@@ -1,6 +1,8 @@
 // The user's coupons and the newcomer's coupon, the transfer contract page and the outside
 // sites' demo pages; the other promotion paths are fixture files.
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/Money.h"
 #include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -42,6 +44,27 @@ Reply couponsByStatusAndType(Call& call) {
         rows.push_back(coupon);
     }
     return couponPage(call, rows);
+}
+
+// All the user's cash red packets (usable, used and expired), ten a page.
+Reply cashRedPackets(Call& call) {
+    return couponPage(call, call.user->recordList("redPackets"));
+}
+
+// What the user may still give away of the red packets earned by investing, and the code
+// that the shared link carries (with a "+", which a link must encode).
+Reply redPacketRecord(Call& call) {
+    Fen remain = 0;
+    for (const auto& packet : call.user->recordList("sharePackets"))
+        remain += parseYuan(packet.value("amount", "0")).value_or(0);
+    const std::string& mobile = call.user->mobile;
+    return ok(Value{{"remainAmount", yuanNumber(remain)},
+                    {"code", "RP+" + (mobile.size() > 4 ? mobile.substr(mobile.size() - 4) : mobile)}});
+}
+
+// The user's e-coupons, ten a page.
+Reply eCoupons(Call& call) {
+    return couponPage(call, call.user->recordList("ecoupons"));
 }
 
 Reply newcomerCoupon(Call& call) {
@@ -99,6 +122,9 @@ void addPromoRoutes(Router& router) {
     router.add(api("pay/pagecoupon/list.htm", Access::Login), coupons);
     router.add(api("pay/pagecoupon/listByStatusAndType.htm", Access::Login), couponsByStatusAndType);
     router.add(api("pay/coupon/forNewer.htm", Access::Login), newcomerCoupon);
+    router.add(api("pay/coupon/cashred.htm", Access::Login, signAll()), cashRedPackets);
+    router.add(api("prom/queryRedpacRecord.htm", Access::Login, signCommonOnly()), redPacketRecord);
+    router.add(api("prom/ecoupon/list.htm", Access::Login, signAll()), eCoupons);
 }
 
 }  // namespace sandbox
