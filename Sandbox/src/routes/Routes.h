@@ -20,6 +20,7 @@ void addFundRoutes(Router& router);          // fund plans
 // A fund plan period's introduction values and its buyers.
 void addFundIntroductionRoutes(Router& router);
 void addFundAccountRoutes(Router& router);   // fund orders, income logs, redemption
+void addMyAccountRoutes(Router& router);     // the 我的 tab: base information, account, fund account
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -37,6 +38,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundRoutes(router);
     addFundIntroductionRoutes(router);
     addFundAccountRoutes(router);
+    addMyAccountRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 

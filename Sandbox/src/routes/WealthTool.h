@@ -12,4 +12,7 @@ namespace sandbox {
 // Adds a paid transfer-in order to the user's holding (once per order).
 void creditWealthTool(Context& context, User& user, const Order& order);
 
+// What the user holds in the wealth tool now: the transfers in less the transfers out.
+Fen wealthToolHolding(Context& context, User& user);
+
 }  // namespace sandbox

@@ -313,6 +313,10 @@ Reply bidConfirm(Call& call) {
 
 }  // namespace
 
+Fen wealthToolHolding(Context& context, User& user) {
+    return holding(context, user);
+}
+
 void creditWealthTool(Context& context, User& user, const Order& order) {
     Value& ins = transfers(context, user, kIns);
     if (findEntry(ins, "orderId", order.id)) return;

@@ -1,0 +1,75 @@
+// The 我的 tab's answers against a sandbox started in this process: the demo users' base
+// information, account summary and fund account follow their state.
+#include <gtest/gtest.h>
+
+#include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+namespace {
+
+using platform::Value;
+using sandbox::TestServer;
+using sandbox::testing::SandboxClient;
+
+class SandboxMyAccountTest : public ::testing::Test {
+protected:
+    // Signed over token, channel and version 1.0, as the 我的 tab signs.
+    Value post(const std::string& path) { return client.post(path, {}, "1.0").value_or(Value()); }
+
+    TestServer server;
+    SandboxClient client{server};
+};
+
+}  // namespace
+
+TEST_F(SandboxMyAccountTest, TheDemoUserHasACardFiguresThatAddUpAndAFundAccount) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+
+    const Value base = post("user/baseInfo.htm");
+    ASSERT_EQ(base["success"], 1) << base.dump();
+    EXPECT_EQ(base["msg"]["showName"], "林海燕");
+    EXPECT_EQ(base["msg"]["mobilePhone"], "138****0001");
+    EXPECT_EQ(base["msg"]["isBindCard"], "1");
+    EXPECT_EQ(base["msg"]["isRealnameVerifiedLianlian"], "1");
+    const std::string picUrl = base["msg"]["picUrl"].get<std::string>();
+    const std::string origin = "https://127.0.0.1:" + std::to_string(server.port());
+    ASSERT_TRUE(picUrl.starts_with(origin + "/img/"));
+    const auto avatar = client.get(picUrl.substr(origin.size()));
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->status, 200);
+
+    const Value account = post("user/account/view.htm");
+    ASSERT_EQ(account["success"], 1) << account.dump();
+    EXPECT_EQ(account["msg"]["balanceF"], "52,380.50");
+    EXPECT_EQ(account["msg"]["jjbAmountF"], "5,000.00");
+    EXPECT_EQ(account["msg"]["p2pAmountF"], "18,000.00");
+    EXPECT_EQ(account["msg"]["fpAmountF"], "30,000.00");
+    EXPECT_EQ(account["msg"]["totalAmountF"], "105,380.50");
+    EXPECT_EQ(account["msg"]["hasFpAccount"], "1");
+
+    const Value fund = post("fp/account.htm");
+    ASSERT_EQ(fund["success"], 1) << fund.dump();
+    EXPECT_EQ(fund["msg"]["hasFpAccount"], 1);
+    EXPECT_EQ(fund["msg"]["totalAmountCN"], "30,000.00");
+    EXPECT_EQ(fund["msg"]["accumulativeInterestCN"], "43.03");
+}
+
+TEST_F(SandboxMyAccountTest, ANewUserHasEmptyFiguresNoCardAndNoFundAccount) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000002", "jj123456")["success"], 1);
+    const Value base = post("user/baseInfo.htm");
+    EXPECT_EQ(base["msg"]["isBindCard"], "0");
+    EXPECT_EQ(base["msg"]["isRealnameVerifiedLianlian"], "0");
+    EXPECT_EQ(base["msg"]["idNumber"], "");
+    const Value account = post("user/account/view.htm");
+    for (const char* figure : {"totalAmountF", "balanceF", "jjbAmountF", "p2pAmountF", "fpAmountF"})
+        EXPECT_EQ(account["msg"][figure], "0.00") << figure;
+    EXPECT_EQ(account["msg"]["hasFpAccount"], "0");
+    EXPECT_EQ(post("fp/account.htm")["msg"]["hasFpAccount"], 0);
+
+    // Unsigned, the server refuses.
+    const auto unsigned_ = client.post("user/baseInfo.htm", {});
+    ASSERT_TRUE(unsigned_);
+    EXPECT_NE((*unsigned_)["success"], 1);
+}
