@@ -2,6 +2,8 @@
 
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/BindCardController.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/RZViewController.h"
 #include "Classes/funding/SetTradViewController.h"
 #include "Classes/funding/TiXianViewController.h"
@@ -41,4 +43,13 @@ std::shared_ptr<platform::ViewController> makeTiXianViewController() {
 
 std::shared_ptr<platform::ViewController> makeCardShowViewController() {
     return std::make_shared<cardShowViewController>();
+}
+
+std::shared_ptr<platform::ViewController> makeChargeViewController() {
+    return platform::Storyboard::named(kMainStoryboard)
+        ->instantiate<ChargeViewController>(ChargeViewController::kIdentifier);
+}
+
+std::shared_ptr<platform::ViewController> makeMyBalanceController() {
+    return std::make_shared<MyBalanceController>();
 }

@@ -32,3 +32,10 @@ std::shared_ptr<platform::ViewController> makeTiXianViewController();
 
 // The user's card drawn as a card face (cardShowViewController), for a user with a bound card.
 std::shared_ptr<platform::ViewController> makeCardShowViewController();
+
+// The withdraw form (storyboard "Main", scene "ChargeViewController"), for a user with a bound
+// card.
+std::shared_ptr<platform::ViewController> makeChargeViewController();
+
+// The balance log (MyBalanceController).
+std::shared_ptr<platform::ViewController> makeMyBalanceController();

@@ -21,6 +21,15 @@ std::shared_ptr<platform::ViewController> makeWapActiveViewController(const std:
     return page;
 }
 
+std::shared_ptr<platform::ViewController> makeOutsideWapActiveViewController(const std::string& urlStr,
+                                                                             const std::string& titles) {
+    auto page = std::make_shared<WapActiveViewController>();
+    page->urlStr = urlStr;
+    page->titles = titles;
+    page->setIsRegister(true);
+    return page;
+}
+
 std::shared_ptr<platform::ViewController> makeActiveController(const platform::Value& activeDic) {
     auto active =
         platform::Storyboard::named(kMainStoryboard)->instantiate<ActiveController>("ActiveController");

@@ -18,6 +18,10 @@ class ViewController;
 // A web page of an activity or banner (WapActiveViewController): `urlStr` under `titles`.
 std::shared_ptr<platform::ViewController> makeWapActiveViewController(const std::string& urlStr,
                                                                       const std::string& titles);
+// An outside web page (WapActiveViewController with `IsRegister`, such as the charity shop):
+// `urlStr` loaded as it is, without the signed web-page query, under `titles`.
+std::shared_ptr<platform::ViewController> makeOutsideWapActiveViewController(const std::string& urlStr,
+                                                                             const std::string& titles);
 
 // The activity page (storyboard "Main", scene "ActiveController") of one activity.
 std::shared_ptr<platform::ViewController> makeActiveController(const platform::Value& activeDic);

@@ -1,0 +1,8 @@
+#include "Classes/account/PersonalViewController.h"
+
+#include "Classes/common/DarkNavigationBar.h"
+
+void PersonalViewController::viewDidLoad() {
+    MyTableController::viewDidLoad();
+    useDarkNavigationBar(*this);
+}

@@ -1,0 +1,295 @@
+// The 我的 tab's account page on the fake HTTP client and the manual clock: the two chained
+// loads, what every button opens, and the fund account's question.
+#include "Classes/account/MyTableController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "Classes/account/MyAccountCenterController.h"
+#include "Classes/account/MyAccountController.h"
+#include "Classes/account/MyP2pAmountController.h"
+#include "Classes/account/MyTableFourCell.h"
+#include "Classes/account/PersonalViewController.h"
+#include "Classes/common/Tools.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/MyBalanceController.h"
+#include "Classes/funding/TiXianViewController.h"
+#include "Classes/funding/realBindCardViewController.h"
+#include "Classes/promo/EleTicketViewController.h"
+#include "Classes/promo/HongBaoController.h"
+#include "Classes/promo/WapActiveViewController.h"
+#include "MyTableTestSupport.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/NavigationItem.h"
+#include "Platform/UIKit/RefreshHeader.h"
+
+using namespace std::chrono_literals;
+using namespace mytabletest;
+using platform::FakeHttpClient;
+using platform::Value;
+
+TEST(MyTableControllerTest, TheTabsSceneIsTheAccountPageWithItsBarButtonsUnderTheDarkBar) {
+    Tab tab;
+    tab.openFilled();
+    ASSERT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(tab.page));
+    EXPECT_EQ(tab.app->visibleViewController(), tab.page);
+    auto& item = tab.page->navigationItem();
+    ASSERT_TRUE(item.leftBarButtonItem() && item.rightBarButtonItem());
+    EXPECT_EQ(item.backBarButtonItem()->title(), "");
+    EXPECT_EQ(tab.stack->navigationBar().barTintColor(), platform::Color::black());
+
+    // The two bar buttons, 体验金 and 加息券 do nothing.
+    for (const auto& bar : {item.leftBarButtonItem(), item.rightBarButtonItem()})
+        EXPECT_TRUE(tab.app->tap(*bar->view()));
+    EXPECT_TRUE(tab.tapOver("体验金"));
+    EXPECT_TRUE(tab.tapOver("加息券"));
+    EXPECT_EQ(tab.app->visibleViewController(), tab.page);
+    EXPECT_EQ(hud(), "");
+    EXPECT_EQ(tab.app->alert(), nullptr);
+}
+
+TEST(MyTableControllerTest, BothLoadsAreSignedOverTokenChannelAndVersionOneAfterTheOther) {
+    Tab tab;
+    tab.openFilled();
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{kBase, kAccount}));
+    for (const char* path : {kBase, kAccount}) {
+        SCOPED_TRACE(path);
+        const auto sent = tab.http.requestsTo(path).at(0);
+        EXPECT_EQ(sent.field("token"), "login-token-1");
+        EXPECT_EQ(sent.field("channel"), "ios");
+        EXPECT_EQ(sent.field("version"), "1.0");
+        EXPECT_EQ(sent.field("sign"),
+                  Tools::signPara(Value{{"token", "login-token-1"}, {"channel", "ios"}, {"version", "1.0"}}));
+    }
+}
+
+TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRequest) {
+    const struct {
+        const char* name;
+        FakeHttpClient::Answer base;
+        FakeHttpClient::Answer account;
+        std::vector<std::string> asked;
+        std::string toast;
+    } cases[] = {
+        {"base refused",
+         answer(sessiontest::refusal("用户不存在")),
+         answer(account()),
+         {kBase},
+         "error:用户不存在"},
+        {"base unreachable",
+         FakeHttpClient::Answer::failure(platform::HttpError::Timeout),
+         answer(account()),
+         {kBase},
+         "error:系统忙，请稍后再试"},
+        {"base 502",
+         FakeHttpClient::Answer::ok(sessiontest::refusal("网关").dump(), 502),
+         answer(account()),
+         {kBase},
+         "error:系统忙，请稍后再试"},
+        {"expired login",
+         answer(Value{{"success", 6}, {"msg", "登录已过期"}}),
+         answer(account()),
+         {kBase},
+         "error:登录已过期"},
+        {"account refused",
+         answer(baseInfo()),
+         answer(sessiontest::refusal("账户异常")),
+         {kBase, kAccount},
+         "error:账户异常"},
+        {"account unreachable",
+         answer(baseInfo()),
+         FakeHttpClient::Answer::failure(platform::HttpError::Connection),
+         {kBase, kAccount},
+         "error:系统忙，请稍后再试"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tab tab;
+        tab.http.respond(kBase, c.base);
+        tab.http.respond(kAccount, c.account);
+        tab.open();
+        EXPECT_EQ(tab.asked(), c.asked);
+        EXPECT_EQ(hud(), c.toast);
+        // Nothing is shown without the account summary, and the session stays.
+        EXPECT_FALSE(tab.app->shows("林海燕"));
+        EXPECT_FALSE(tab.app->shows("87,380.50"));
+        EXPECT_EQ(tab.scope.platform.defaults().stringForKey(SessionKey::loginToken), "login-token-1");
+    }
+}
+
+TEST(MyTableControllerTest, AnOlderLoadsLateAnswerNeverOverwritesANewerOne) {
+    const struct {
+        const char* name;
+        bool baseLate;  // else the account answer of the first load is the late one
+    } cases[] = {{"late base information", true}, {"late account summary", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tab tab;
+        if (c.baseLate) {
+            tab.http.respondOnce(kBase, answer(baseInfo({{"showName", "旧名字"}})).after(5s));
+            tab.http.respondOnce(kBase, answer(baseInfo()));
+            tab.http.respond(kAccount, answer(account("2.00")));
+        } else {
+            tab.http.respond(kBase, answer(baseInfo()));
+            tab.http.respondOnce(kAccount, answer(account("1.00")).after(5s));
+            tab.http.respondOnce(kAccount, answer(account("2.00")));
+        }
+        tab.open();
+        tab.page->headerRereshing();  // the newer load
+        tab.app->advance(6s);
+        EXPECT_TRUE(tab.app->shows("2.00"));
+        EXPECT_TRUE(tab.app->shows("林海燕"));
+        EXPECT_FALSE(tab.app->shows("1.00"));
+        EXPECT_FALSE(tab.app->shows("旧名字"));
+        // The late answer of the older load started nothing.
+        EXPECT_EQ(tab.http.requestsTo(kAccount).size(), c.baseLate ? 1u : 2u);
+    }
+}
+
+TEST(MyTableControllerTest, APullClosesTheControlAtOnceAndTheRowsChangeWhenTheSummaryArrives) {
+    Tab tab;
+    tab.openFilled();
+    tab.http.respond(kAccount, answer(account("99.00")).after(2s));
+    const auto header = platform::RefreshHeader::of(*tab.page->tableView());
+    ASSERT_TRUE(header);
+    header->beginRefreshing();
+    tab.app->runUntilIdle();
+    EXPECT_FALSE(header->isRefreshing());
+    EXPECT_TRUE(tab.app->shows("87,380.50"));
+    tab.app->advance(3s);
+    EXPECT_TRUE(tab.app->shows("99.00"));
+    // Appearing again keeps the one control.
+    tab.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
+    tab.stack->popViewController(false);
+    tab.app->runUntilIdle();
+    EXPECT_EQ(platform::RefreshHeader::of(*tab.page->tableView()), header);
+}
+
+TEST(MyTableControllerTest, ComingBackFromAPushedScreenLoadsBothAgainInOrder) {
+    Tab tab;
+    tab.openFilled();
+    ASSERT_TRUE(tab.tapOver("总资产"));
+    tab.app->runUntilIdle();
+    ASSERT_TRUE(tab.app->visible<MyAccountController>());
+    tab.stack->popViewController(false);
+    tab.app->runUntilIdle();
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{kBase, kAccount, kBase, kAccount}));
+}
+
+TEST(MyTableControllerTest, TheLogHoldsNeitherAnswerOnlyThePathsAndTheirSuccess) {
+    Tab tab;
+    tab.openFilled();
+    const auto lines = tab.scope.platform.logLines();
+    const auto holds = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(holds("user/baseInfo.htm success 1"));
+    EXPECT_TRUE(holds("user/account/view.htm success 1"));
+    for (const char* personal : {kIdNumber, "林海燕", "138****0001", "87,380.50"})
+        EXPECT_FALSE(holds(personal)) << personal;
+}
+
+TEST(MyTableControllerTest, EachButtonOpensItsScreen) {
+    const struct {
+        const char* tapped;  // a text inside the button's area
+        std::function<bool(platform::ViewController&)> opened;
+    } cases[] = {
+        {"林海燕", [](auto& s) { return dynamic_cast<MyAccountCenterController*>(&s) != nullptr; }},
+        {"138****0001", [](auto& s) { return dynamic_cast<MyAccountCenterController*>(&s) != nullptr; }},
+        {"总资产", [](auto& s) { return dynamic_cast<MyAccountController*>(&s) != nullptr; }},
+        {"账户安全险保障中", [](auto& s) { return dynamic_cast<MyAccountController*>(&s) != nullptr; }},
+        {"可用余额", [](auto& s) { return dynamic_cast<MyBalanceController*>(&s) != nullptr; }},
+        {"债权资产", [](auto& s) { return dynamic_cast<MyP2pAmountController*>(&s) != nullptr; }},
+        {"现金红包",
+         [](auto& s) {
+             const auto* list = dynamic_cast<HongBaoController*>(&s);
+             return list && list->isFromPerson;
+         }},
+        {"电子券", [](auto& s) { return dynamic_cast<EleTicketViewController*>(&s) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        Tab tab;
+        tab.openFilled();
+        ASSERT_TRUE(tab.tapOver(c.tapped));
+        tab.app->runUntilIdle();
+        ASSERT_EQ(tab.app->navigationStack().size(), 2u);
+        EXPECT_TRUE(c.opened(*tab.app->visibleViewController()));
+    }
+}
+
+TEST(MyTableControllerTest, RechargeAndWithdrawFollowTheCardAndTheVerifiedIdentity) {
+    const struct {
+        const char* name;
+        bool answered;
+        Value isBindCard;  // null: missing
+        Value verified;
+        bool bound;
+        bool preset;
+    } cases[] = {
+        {"bound \"1\"", true, "1", "1", true, true},
+        {"bound 1", true, 1, "1", true, true},
+        {"not bound \"0\", verified", true, "0", "1", false, true},
+        {"not bound \"\", verified 2", true, "", 2, false, true},
+        {"card missing, not verified", true, Value(), "0", false, false},
+        {"verified missing", true, "0", Value(), false, false},
+        {"before any answer", false, "1", "1", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* button : {"充值", "提现"}) {
+            SCOPED_TRACE(button);
+            Tab tab;
+            tab.http.respond(kBase, c.answered
+                                        ? answer(baseInfo({{"isBindCard", c.isBindCard},
+                                                           {"isRealnameVerifiedLianlian", c.verified}}))
+                                        : FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+            tab.http.respond(kAccount, answer(account()));
+            tab.open();
+            ASSERT_TRUE(tab.app->tap(button));
+            tab.app->runUntilIdle();
+            const bool recharge = std::string(button) == "充值";
+            if (c.bound) {
+                EXPECT_TRUE(recharge ? bool(tab.app->visible<TiXianViewController>())
+                                     : bool(tab.app->visible<ChargeViewController>()));
+            } else if (recharge) {
+                const auto form = tab.app->visible<realBindCardViewController>();
+                ASSERT_TRUE(form);
+                EXPECT_EQ(form->idNum, c.preset ? kIdNumber : "");
+                EXPECT_EQ(form->name, c.preset ? "林海燕" : "");
+            } else {
+                EXPECT_EQ(tab.app->navigationStack().size(), 1u);
+                EXPECT_EQ(hud(), "error:您尚未实名绑卡，无可提现金额/mask");
+            }
+        }
+    }
+}
+
+TEST(MyTableControllerTest, TheCharityBannerOpensTheConfiguredShopAsItIs) {
+    Tab tab;
+    tab.openFilled();
+    const auto services = tab.cell<MyTableFourCell>(3);
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(tab.app->tap(*services->charityButton()));
+    tab.app->runUntilIdle();
+    const auto shop = tab.app->visible<WapActiveViewController>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->titles, "鲸公益");
+    EXPECT_TRUE(shop->IsRegister);
+    EXPECT_EQ(shop->tmpUrl(), "https://shop.test/charity.htm");
+}
+
+TEST(MyTableControllerTest, TheHotlineBandOffersToCallTheConfiguredNumber) {
+    Tab tab;
+    tab.openFilled();
+    ASSERT_TRUE(tab.cell<MyTableFourCell>(3));
+    EXPECT_TRUE(tab.app->shows("400 000 0000"));
+    ASSERT_TRUE(tab.tapOver("400 000 0000"));
+    ASSERT_TRUE(tab.app->alert());
+    EXPECT_EQ(tab.app->alert()->message(), "拨打 400 000 0000");
+    ASSERT_TRUE(tab.app->tapAlertButton("拨打"));
+    EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"tel://4000000000"}));
+}

@@ -1,0 +1,40 @@
+// The 我的 tab of the logged-in demo user against the local Sandbox over HTTPS.
+#include <gtest/gtest.h>
+
+#include "Classes/account/MyTableController.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/FoundationAccountController.h"
+#include "Classes/shell/MainNavigationController.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "support/DemoLogin.h"
+#include "support/ShellTestSupport.h"
+#include "tests/Classes/login/SessionTestSupport.h"
+
+TEST(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundAccount) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    testsupport::logInDemoUser(live);
+    const auto page = platform::Storyboard::named(kMainStoryboard)
+                          ->instantiate<MyTableController>("PersonalViewController");
+    platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(page));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("105,380.50") || !sessiontest::hud().empty(); }))
+        << sessiontest::hud();
+    for (const char* shown : {"林海燕", "138****0001", "52,380.50", "5,000.00", "18,000.00", "30,000.00"})
+        EXPECT_TRUE(app.shows(shown)) << shown;
+    EXPECT_EQ(sessiontest::hud(), "");
+
+    // 基金账户 opens the fund account with the server's totals.
+    const auto fundQuarter = app.find("基金账户");
+    ASSERT_TRUE(fundQuarter);
+    const platform::Rect b = fundQuarter->bounds();
+    app.tapAt(fundQuarter->convertPointToView({b.midX(), b.midY()}, nullptr));
+    ASSERT_TRUE(live.pumpUntil([&] {
+        return app.visible<FoundationAccountController>() || !sessiontest::hud().empty();
+    })) << sessiontest::hud();
+    EXPECT_EQ(app.visible<FoundationAccountController>()->totalAmount, "30,000.00");
+    EXPECT_EQ(app.visible<FoundationAccountController>()->accumulativeInterest, "43.03");
+    app.runUntilIdle();
+    EXPECT_TRUE(app.shows("30,000.00"));
+    EXPECT_TRUE(app.shows("43.03"));
+}
