@@ -35,6 +35,8 @@ Value asset(const std::vector<std::string>& values, const std::string& yesterday
 struct Drawn {
     size_t points = 0;
     std::vector<std::string> texts;
+    std::vector<platform::DrawCommand> magentaLines;  // the income line
+    size_t otherLines = 0;                            // the section lines
     bool has(const std::string& text) const {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
@@ -50,6 +52,13 @@ Drawn drawn(platform::LineChart& chart) {
     }
     for (const auto& c : context.commandsOfKind(platform::DrawCommand::Kind::Text))
         out.texts.push_back(c.text);
+    for (const auto& c : context.commandsOfKind(platform::DrawCommand::Kind::Stroke)) {
+        if (c.color == platform::Color::magenta()) {
+            out.magentaLines.push_back(c);
+        } else {
+            ++out.otherLines;
+        }
+    }
     return out;
 }
 
@@ -100,6 +109,12 @@ TEST(MyJjbControllerTest, TheSummaryAndTheFirstSevenPointsOfTheAnswerShow) {
     EXPECT_FALSE(chart.has("d8")) << "only the first seven";
     EXPECT_TRUE(chart.has("13.00")) << "12.80 lies under the top of the axis, not above it";
     EXPECT_FALSE(chart.has("99.00"));
+    // Six sections: seven levels from 0 to the bound, each with its line across.
+    for (const char* level : {"0.00", "2.17", "4.33", "6.50", "8.67", "10.83"})
+        EXPECT_TRUE(chart.has(level)) << level;
+    EXPECT_EQ(chart.otherLines, 7u);
+    ASSERT_EQ(chart.magentaLines.size(), 1u);
+    EXPECT_EQ(chart.magentaLines[0].lineWidth, 1);
 }
 
 TEST(MyJjbControllerTest, ShortListsAndSmallValuesDrawWhatThereIs) {
