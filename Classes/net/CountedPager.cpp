@@ -45,5 +45,6 @@ void CountedPager::didReceive(int32_t page, const Reply& reply) {
         for (size_t index = 0; index < data.size(); ++index) rows_.push_back(data[index].copy());
     }
     pageNum_ = page;
+    lastMsg_ = msg.copy();
     if (changed_) changed_();
 }

@@ -53,6 +53,9 @@ public:
     int32_t pageNum() const { return pageNum_; }
     // Of the last good first page; 0 before one arrived.
     int64_t totalPage() const { return totalPage_; }
+    // The whole `msg` of the last page that arrived (null before one), for lists whose pages
+    // carry more than their rows.
+    const platform::Value& lastMsg() const { return lastMsg_; }
 
 private:
     void requestPage(int32_t page);
@@ -64,6 +67,7 @@ private:
     std::vector<platform::Value> rows_;
     int32_t pageNum_ = 0;
     int64_t totalPage_ = 0;
+    platform::Value lastMsg_;
     bool rowsRequired_ = false;
     RequestScope refresh_{RequestScope::Policy::newestWins};
     RequestScope more_{RequestScope::Policy::oneAtATime};

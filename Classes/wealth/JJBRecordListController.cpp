@@ -27,6 +27,22 @@ std::shared_ptr<Label> rowLabel(const Rect& frame, const std::string& text, Text
 
 }  // namespace
 
+namespace {
+
+// Every field sent is signed.
+ServerPost recordsPost() {
+    ServerPost post = wealthPost(JJBRecordListController::kPath);
+    post.signedKeys = {"pageNum", "pageSize"};
+    return post;
+}
+
+}  // namespace
+
+JJBRecordListController::JJBRecordListController(Look look)
+    : look_(std::move(look)),
+      listArr(
+          recordsPost(), [this] { didChange(); }, [this](const Reply& reply) { didFail(reply); }) {}
+
 void JJBRecordListController::viewDidLoad() {
     TableViewController::viewDidLoad();
     setTitleForNavigation(*this, look_.title);
@@ -34,8 +50,6 @@ void JJBRecordListController::viewDidLoad() {
     table->setBackgroundColor(look_.background);
     table->setShowsVerticalScrollIndicator(false);
     Tools::setExtraCellLineHidden(*table);
-    listArr.clear();
-    pageNum = 0;
     setData();
     RefreshHeader::install(*table, [weak = weakSelf<JJBRecordListController>()] {
         if (const auto screen = weak.lock()) screen->headerRereshing();
@@ -46,67 +60,48 @@ void JJBRecordListController::viewDidLoad() {
 }
 
 void JJBRecordListController::setData(int32_t) {
-    requestPage(0, Load::Refresh);
+    listArr.refresh();
 }
 
 void JJBRecordListController::headerRereshing() {
     setData();
-    endRefreshing(Load::Refresh);
+    if (const auto header = RefreshHeader::of(*tableView())) header->endRefreshing();
 }
 
 void JJBRecordListController::footerRereshing() {
-    if (!refresh_.inFlight() && pageNum < totalPage) requestPage(pageNum + 1, Load::More);
-    endRefreshing(Load::More);
+    listArr.loadMore();
+    if (const auto footer = RefreshFooter::of(*tableView())) footer->endRefreshing();
 }
 
-void JJBRecordListController::requestPage(int32_t page, Load load) {
-    ServerPost post = wealthPost(kPath, Value{{"pageNum", std::to_string(page)}, {"pageSize", kPageSize}});
-    post.signedKeys = {"pageNum", "pageSize"};
-    if (load == Load::Refresh) more_.cancel();
-    ServerPost::send(load == Load::Refresh ? refresh_ : more_, std::move(post),
-                     [this, page, load](const Reply& reply) { didLoadPage(page, load, reply); });
-}
-
-void JJBRecordListController::didLoadPage(int32_t page, Load load, const Reply& reply) {
-    if (!reply.succeeded()) {
-        endRefreshing(load);
-        return showWealthFailure(reply, reply.refusalText());
-    }
-    const ValueRef msg = reply.msg();
-    if (load == Load::Refresh) {
-        totalPage = msg["page"]["totalPage"].integerValue();
-        listArr.clear();
-    }
-    acountCN_ = msg["amountCN"].isNil() ? std::string() : msg["amountCN"].stringValue();
-    if (const ValueRef data = msg["data"]; data.isArray()) {
-        for (size_t index = 0; index < data.size(); ++index) listArr.push_back(data[index].copy());
-    }
-    pageNum = page;
-    listDidChange();
+void JJBRecordListController::didChange() {
+    const ValueRef amount = ValueRef(listArr.lastMsg())["amountCN"];
+    acountCN_ = amount.isNil() ? std::string() : amount.stringValue();
     tableView()->reloadData();
 }
 
-void JJBRecordListController::endRefreshing(Load load) {
+void JJBRecordListController::didFail(const Reply& reply) {
+    endRefreshing();
+    showWealthFailure(reply, reply.refusalText());
+}
+
+void JJBRecordListController::endRefreshing() {
     const auto table = tableView();
-    if (load == Load::Refresh) {
-        if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
-    } else if (const auto footer = RefreshFooter::of(*table)) {
-        footer->endRefreshing();
-    }
+    if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
+    if (const auto footer = RefreshFooter::of(*table)) footer->endRefreshing();
 }
 
 ValueRef JJBRecordListController::record(const IndexPath& path) const {
-    if (path.section < 0 || size_t(path.section) >= listArr.size()) return ValueRef();
-    return ValueRef(listArr[size_t(path.section)])["list"][size_t(path.row)];
+    if (path.section < 0 || size_t(path.section) >= sections().size()) return ValueRef();
+    return ValueRef(sections()[size_t(path.section)])["list"][size_t(path.row)];
 }
 
 int64_t JJBRecordListController::numberOfSectionsInTableView(TableView&) {
-    return int64_t(listArr.size());
+    return int64_t(sections().size());
 }
 
 int64_t JJBRecordListController::numberOfRowsInSection(TableView&, int64_t section) {
-    if (section < 0 || size_t(section) >= listArr.size()) return 0;
-    const ValueRef list = ValueRef(listArr[size_t(section)])["list"];
+    if (section < 0 || size_t(section) >= sections().size()) return 0;
+    const ValueRef list = ValueRef(sections()[size_t(section)])["list"];
     return list.isArray() ? int64_t(list.size()) : 0;
 }
 
@@ -132,7 +127,7 @@ std::optional<double> JJBRecordListController::heightForRowAtIndexPath(TableView
 }
 
 std::optional<double> JJBRecordListController::heightForHeaderInSection(TableView&, int64_t section) {
-    return jjbRecordHeaderShown(listArr, size_t(section)) ? kHeaderHeight : 0;
+    return jjbRecordHeaderShown(sections(), size_t(section)) ? kHeaderHeight : 0;
 }
 
 std::shared_ptr<View> JJBRecordListController::viewForHeaderInSection(TableView&, int64_t section) {
@@ -144,8 +139,8 @@ std::shared_ptr<View> JJBRecordListController::dateHeader(int64_t section, doubl
     auto label = std::make_shared<Label>(Rect{0, y, w, kHeaderHeight});
     label->setBackgroundColor(Color::groupTableViewBackground());
     label->setTextAlignment(TextAlignment::Left);
-    if (section >= 0 && size_t(section) < listArr.size()) {
-        const ValueRef date = ValueRef(listArr[size_t(section)])["date"];
+    if (section >= 0 && size_t(section) < sections().size()) {
+        const ValueRef date = ValueRef(sections()[size_t(section)])["date"];
         label->setText(date.isNil() ? std::string() : date.stringValue());
     }
     return label;

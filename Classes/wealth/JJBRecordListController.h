@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/net/RequestScope.h"
+#include "Classes/net/CountedPager.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/TableViewController.h"
@@ -61,29 +61,23 @@ protected:
         platform::Color moneyColor;
         double cashOffset = 70;  // the balance column starts at 2w/3 less this
     };
-    explicit JJBRecordListController(Look look) : look_(std::move(look)) {}
+    explicit JJBRecordListController(Look look);
 
     // The date header of a section, the full width and 40 points high.
     std::shared_ptr<platform::View> dateHeader(int64_t section, double y) const;
     // The balance of the last answer (`amountCN`), as display text.
     const std::string& acountCN() const { return acountCN_; }
-    // The list changed (a page arrived).
-    virtual void listDidChange() {}
-    const std::vector<platform::Value>& sections() const { return listArr; }
+    const std::vector<platform::Value>& sections() const { return listArr.rows(); }
 
 private:
-    enum class Load { Refresh, More };
-    void requestPage(int32_t page, Load load);
-    void didLoadPage(int32_t page, Load load, const Reply& reply);
-    void endRefreshing(Load load);
+    void didChange();
+    void didFail(const Reply& reply);
+    void endRefreshing();
     platform::ValueRef record(const platform::IndexPath& path) const;
 
     Look look_;
-    std::vector<platform::Value> listArr;
-    int32_t pageNum = 0;    // the last page that arrived
-    int64_t totalPage = 0;  // of the last good first page
+    // The sections (listArr), the last page that arrived (pageNum) and the first page's
+    // `totalPage`.
+    CountedPager listArr;
     std::string acountCN_;
-    // Page 0: the newest refresh wins. The next page: one at a time, dropped by a refresh.
-    RequestScope refresh_{RequestScope::Policy::newestWins};
-    RequestScope more_{RequestScope::Policy::oneAtATime};
 };
