@@ -87,6 +87,7 @@ void RunLoop::post(Task task) {
         std::lock_guard lock(mutex_);
         if (closed_) return;  // the task is released outside the lock, when this returns
         tasks_.push_back(std::move(task));
+        interruptIdleWaitLocked();
     }
     wake();
 }
@@ -109,6 +110,7 @@ TimerHandle RunLoop::scheduleTimer(Duration interval, bool repeats, Task task) {
         }
         state->sequence = nextSequence_++;
         timers_.push_back(state);
+        interruptIdleWaitLocked();
     }
     wake();
     return TimerHandle(state);
@@ -118,6 +120,52 @@ void RunLoop::wake() {
     condition_.notify_all();
     std::lock_guard lock(wakeMutex_);
     if (wakeHandler_) wakeHandler_();
+}
+
+// A task or timer posted on the loop's own thread, from inside the idle waiter's work, is seen
+// when the wait returns; one from any other thread has to end the wait.
+void RunLoop::interruptIdleWaitLocked() {
+    if (waitingThrough_ && idleSleeper_ != std::this_thread::get_id()) waitingThrough_->interrupt();
+}
+
+void RunLoop::setIdleWaiter(IdleWaiter* waiter) {
+    std::lock_guard lock(mutex_);
+    idleWaiter_ = waiter;
+}
+
+void RunLoop::removeIdleWaiter(IdleWaiter* waiter) {
+    std::unique_lock lock(mutex_);
+    if (idleWaiter_ == waiter) idleWaiter_ = nullptr;
+    if (waitingThrough_ != waiter) return;
+    // A wait that has begun, or is about to, ends at once.
+    waiter->interrupt();
+    idleWaitEnded_.wait(lock, [&] { return waitingThrough_ != waiter; });
+}
+
+// With mutex_ held on entry and on return: waits until something may be ready, or `deadline`
+// (none: no limit) has come.
+void RunLoop::sleepLocked(std::unique_lock<std::mutex>& lock, std::optional<Duration> deadline) {
+    std::optional<Duration> timeout;
+    if (deadline) {
+        const Duration now = Clock::current().monotonicNow();
+        if (*deadline <= now) return;
+        timeout = *deadline - now;
+    }
+    if (IdleWaiter* waiter = idleWaiter_) {
+        waitingThrough_ = waiter;
+        idleSleeper_ = std::this_thread::get_id();
+        lock.unlock();
+        waiter->waitIdle(timeout);
+        lock.lock();
+        waitingThrough_ = nullptr;
+        idleWaitEnded_.notify_all();
+        return;
+    }
+    if (timeout) {
+        condition_.wait_for(lock, *timeout);
+    } else {
+        condition_.wait(lock);
+    }
 }
 
 void RunLoop::setWakeHandler(std::function<void()> handler) {
@@ -222,7 +270,7 @@ void RunLoop::runFor(Duration duration) {
         if (!tasks_.empty()) continue;
         Duration wakeAt = target;
         if (auto next = nextDeadlineLocked(); next && *next < wakeAt) wakeAt = *next;
-        condition_.wait_for(lock, wakeAt - now);
+        sleepLocked(lock, wakeAt);
     }
 }
 
@@ -237,12 +285,7 @@ void RunLoop::run() {
             return;
         }
         if (!tasks_.empty()) continue;
-        if (auto next = nextDeadlineLocked()) {
-            const Duration now = Clock::current().monotonicNow();
-            if (*next > now) condition_.wait_for(lock, *next - now);
-        } else {
-            condition_.wait(lock);
-        }
+        sleepLocked(lock, nextDeadlineLocked());
     }
 }
 
@@ -250,6 +293,7 @@ void RunLoop::stop() {
     {
         std::lock_guard lock(mutex_);
         stopRequested_ = true;
+        interruptIdleWaitLocked();
     }
     condition_.notify_all();
 }
@@ -263,6 +307,7 @@ void RunLoop::close() {
         dropped.swap(tasks_);
         droppedTimers.swap(timers_);
         for (const auto& timer : droppedTimers) timer->valid = false;
+        interruptIdleWaitLocked();
     }
     condition_.notify_all();
     // What the dropped work holds is released here, outside the lock: it may post.

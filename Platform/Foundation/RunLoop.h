@@ -62,6 +62,21 @@ class RunLoop {
 public:
     using Task = std::function<void()>;
 
+    // Something the loop's thread can wait on while idle instead of sleeping, so that the work
+    // it stands for (a transfer engine's sockets) is done on the loop's thread, without the hop
+    // from another thread that would otherwise hand the result over.
+    class IdleWaiter {
+    public:
+        // Waits until `timeout` passes (none: no limit), interrupt() is called or the waiter's
+        // own work arrives, and does that work (which may post to the loop). Loop's thread.
+        virtual void waitIdle(std::optional<Duration> timeout) = 0;
+        // Ends the current or the next waitIdle(). Any thread.
+        virtual void interrupt() = 0;
+
+    protected:
+        ~IdleWaiter() = default;
+    };
+
     RunLoop();
     ~RunLoop();
     RunLoop(const RunLoop&) = delete;
@@ -105,6 +120,13 @@ public:
     std::optional<Duration> timeUntilNextTimer() const;
     void setWakeHandler(std::function<void()> handler);
 
+    // From now on run() and runFor() wait through `waiter` when idle; a later call replaces
+    // it. The waiter must be removed before it is destroyed. Any thread.
+    void setIdleWaiter(IdleWaiter* waiter);
+    // Stops waiting through `waiter` (nothing when another has replaced it) and returns once
+    // no call of it is in progress. Any thread, but not from inside the waiter's own calls.
+    void removeIdleWaiter(IdleWaiter* waiter);
+
     // Pending work, for tests.
     bool hasPendingTasks() const;
     size_t activeTimerCount() const;
@@ -112,6 +134,8 @@ public:
 private:
     bool runOneReady();
     void wake();
+    void interruptIdleWaitLocked();
+    void sleepLocked(std::unique_lock<std::mutex>& lock, std::optional<Duration> deadline);
     std::optional<Duration> nextDeadlineLocked() const;
 
     mutable std::mutex mutex_;
@@ -126,6 +150,12 @@ private:
     // Recursive: the handler may post to this loop itself.
     std::recursive_mutex wakeMutex_;
     std::function<void()> wakeHandler_;
+    // The idle waiter, and while the loop's thread waits through one: which, and that thread
+    // (under mutex_). Removing a waiter waits on idleWaitEnded_ for its wait to end.
+    IdleWaiter* idleWaiter_ = nullptr;
+    IdleWaiter* waitingThrough_ = nullptr;
+    std::thread::id idleSleeper_;
+    std::condition_variable idleWaitEnded_;
 };
 
 }  // namespace platform

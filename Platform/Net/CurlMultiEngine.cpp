@@ -28,6 +28,10 @@ CurlMultiEngine::CurlMultiEngine() : multi_(curl_multi_init()) {
 }
 
 CurlMultiEngine::~CurlMultiEngine() {
+    {
+        std::lock_guard lock(idleLoopMutex_);
+        if (auto loop = idleLoop_.lock()) loop->removeIdleWaiter(this);
+    }
     stopping_ = true;
     poller_.wake();
     worker_.join();
@@ -59,8 +63,41 @@ CurlEasyHandle CurlMultiEngine::takeHandle() {
 
 void CurlMultiEngine::start(std::unique_ptr<CurlTransfer> transfer, HttpClient::Completion completion,
                             std::weak_ptr<RunLoop> loop) {
+    if (auto target = loop.lock()) waitOn(target);
     Queued work;
     work.starts.push_back(Running{std::move(transfer), std::move(completion), std::move(loop)});
+    queue(std::move(work));
+    FinishedList finished;
+    workWhileFree(finished);
+    deliver(finished);
+}
+
+// The loop the latest request named waits for the sockets when idle; one loop at a time.
+void CurlMultiEngine::waitOn(const std::shared_ptr<RunLoop>& loop) {
+    std::lock_guard lock(idleLoopMutex_);
+    const auto current = idleLoop_.lock();
+    if (current == loop) return;
+    if (current) current->removeIdleWaiter(this);
+    loop->setIdleWaiter(this);
+    idleLoop_ = loop;
+}
+
+void CurlMultiEngine::waitIdle(std::optional<Duration> timeout) {
+    poller_.borrow();
+    SocketPoller::Events events = poller_.waitBorrowed(timeout);
+    poller_.giveBack();
+    handle(std::move(events));
+}
+
+void CurlMultiEngine::interrupt() {
+    poller_.wakeBorrower();
+}
+
+void CurlMultiEngine::handle(SocketPoller::Events events) {
+    if (events.sockets.empty() && !events.timerDue) return;
+    Queued work;
+    work.sockets = std::move(events.sockets);
+    work.timerDue = events.timerDue;
     queue(std::move(work));
     FinishedList finished;
     workWhileFree(finished);
@@ -71,14 +108,7 @@ void CurlMultiEngine::runWorker() {
     for (;;) {
         SocketPoller::Events events = poller_.wait();
         if (stopping_) return;
-        if (events.sockets.empty() && !events.timerDue) continue;
-        Queued work;
-        work.sockets = std::move(events.sockets);
-        work.timerDue = events.timerDue;
-        queue(std::move(work));
-        FinishedList finished;
-        workWhileFree(finished);
-        deliver(finished);
+        handle(std::move(events));
     }
 }
 

@@ -11,13 +11,12 @@
 
 #include <curl/curl.h>
 
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/CurlTransfer.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/SocketPoller.h"
 
 namespace platform {
-
-class RunLoop;
 
 // The asynchronous transfers of an HTTP client, on one libcurl multi handle that keeps
 // connections open for reuse. Each response is handed to the RunLoop its request named.
@@ -29,7 +28,11 @@ class RunLoop;
 // thread; one worker thread waits for the sockets and the timer; and a thread that was
 // preempted while driving libcurl (a fast local server wakes up on its processor) holds nobody
 // up: it finds the answer queued when it runs again and delivers it, without a hop either.
-class CurlMultiEngine {
+//
+// The RunLoop a request names waits for the sockets itself while it is idle (it borrows them
+// from the worker), so that the answer is read on the thread it is handed to: the common case,
+// a screen's request answered while the main loop sleeps, then costs no hop at all.
+class CurlMultiEngine : private RunLoop::IdleWaiter {
 public:
     // Throws std::system_error when the kernel refuses the descriptors the worker waits on.
     CurlMultiEngine();
@@ -65,6 +68,11 @@ private:
         bool timerDue = false;
     };
 
+    void waitIdle(std::optional<Duration> timeout) override;
+    void interrupt() override;
+    void waitOn(const std::shared_ptr<RunLoop>& loop);
+    void handle(SocketPoller::Events events);
+
     void runWorker();
     void queue(Queued work);
     void workWhileFree(FinishedList& finished);
@@ -93,6 +101,9 @@ private:
     std::optional<SocketPoller::TimePoint> timerDeadline_;    // what libcurl asked for last
     std::optional<SocketPoller::TimePoint> programmedTimer_;  // what the poller's timer is set to
     bool runAtOnce_ = false;
+
+    std::mutex idleLoopMutex_;
+    std::weak_ptr<RunLoop> idleLoop_;  // the loop that waits through this engine when idle
 
     std::thread worker_;
 };

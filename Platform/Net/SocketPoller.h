@@ -12,6 +12,10 @@ namespace platform {
 // socket is ready, the timer is due or wake() is called. A socket is reported ready once, and
 // again only after it is watched again, so that the waiter can leave a ready socket to another
 // thread without being woken for it over and over. (epoll, timerfd and eventfd.)
+//
+// Another thread may borrow the sockets and the timer for a while (the main loop while it is
+// idle), so that what becomes ready is handled on that thread: from borrow() to giveBack() the
+// waiter is not woken for them, and waitBorrowed() waits for them instead.
 class SocketPoller {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -47,10 +51,23 @@ public:
     // Blocks until something is ready. One thread at a time.
     Events wait();
 
+    // The borrower's side; one borrower at a time.
+    void borrow();
+    // Blocks until a socket or the timer is ready, wakeBorrower() is called or `timeout` passes
+    // (none: no limit), and takes what is ready.
+    Events waitBorrowed(std::optional<std::chrono::nanoseconds> timeout);
+    void giveBack();
+    // Ends the current or the next waitBorrowed(). Any thread.
+    void wakeBorrower();
+
 private:
-    int epoll_ = -1;
+    Events take();
+
+    int ready_ = -1;   // the sockets and the timer
+    int waiter_ = -1;  // what wait() waits on: ready_ (unless lent) and wakeup_
     int timer_ = -1;
     int wakeup_ = -1;
+    int borrowerWakeup_ = -1;
 };
 
 }  // namespace platform

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Platform/Testing/PlatformTestScope.h"
 
@@ -135,4 +140,127 @@ TEST(RunLoopTest, AWakeHandlerMayPostToItsOwnLoop) {
     loop.post([] {});
     EXPECT_EQ(wakes, 2);
     EXPECT_EQ(loop.runUntilIdle(), 2u);
+}
+
+namespace {
+
+// Stands for a transfer engine's sockets: each wait blocks until interrupted, unless the test
+// gives it work to do instead.
+class RecordingIdleWaiter : public RunLoop::IdleWaiter {
+public:
+    void waitIdle(std::optional<platform::Duration> timeout) override {
+        std::unique_lock lock(mutex_);
+        timeouts.push_back(timeout);
+        waiting_ = true;
+        changed_.notify_all();
+        if (work) {
+            auto job = std::exchange(work, {});
+            lock.unlock();
+            job(timeout);
+            lock.lock();
+        } else {
+            changed_.wait(lock, [&] { return interrupted_; });
+        }
+        interrupted_ = false;
+        waiting_ = false;
+        ++finished;
+    }
+    void interrupt() override {
+        std::lock_guard lock(mutex_);
+        ++interrupts;
+        interrupted_ = true;
+        changed_.notify_all();
+    }
+    // Returns once the loop is in its `count`th wait.
+    void awaitWait(size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return waiting_ && timeouts.size() >= count; });
+    }
+
+    std::function<void(std::optional<platform::Duration>)> work;  // done instead of the next wait
+    std::vector<std::optional<platform::Duration>> timeouts;
+    std::atomic<int> interrupts = 0;
+    std::atomic<int> finished = 0;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool waiting_ = false;
+    bool interrupted_ = false;
+};
+
+}  // namespace
+
+TEST(RunLoopTest, AnIdleLoopWaitsThroughItsIdleWaiterUntilAnotherThreadPostsOrStopsIt) {
+    PlatformTestScope scope;
+    RunLoop loop;
+    RecordingIdleWaiter waiter;
+    loop.setIdleWaiter(&waiter);
+    std::thread::id ranOn;
+    std::thread poster([&] {
+        waiter.awaitWait(1);
+        loop.post([&] { ranOn = std::this_thread::get_id(); });
+        waiter.awaitWait(2);
+        loop.stop();
+    });
+    loop.run();
+    poster.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(waiter.interrupts, 2);
+    EXPECT_EQ(waiter.finished, 2);
+    loop.removeIdleWaiter(&waiter);
+}
+
+TEST(RunLoopTest, WorkDoneInTheIdleWaitPostsToItsLoopWithoutInterruptingItAndTheWaitLastsUntilTheNextTimer) {
+    // The engine reads an answer on the loop's thread and posts its completion there: the loop
+    // sees it when the wait returns, so interrupting the wait would only cost a spurious round.
+    PlatformTestScope scope;
+    RunLoop loop;
+    RecordingIdleWaiter waiter;
+    loop.setIdleWaiter(&waiter);
+    bool timerFired = false;
+    loop.postAfter(5s, [&] { timerFired = true; });
+    waiter.work = [&](std::optional<platform::Duration> timeout) {
+        scope.advance(timeout.value_or(0s));
+        loop.post([&] { loop.stop(); });
+    };
+    loop.run();
+    ASSERT_EQ(waiter.timeouts.size(), 1u);
+    EXPECT_EQ(waiter.timeouts[0], platform::Duration(5s));
+    EXPECT_TRUE(timerFired);
+    EXPECT_EQ(waiter.interrupts, 0);
+    loop.removeIdleWaiter(&waiter);
+}
+
+TEST(RunLoopTest, RemovingTheIdleWaiterEndsAWaitInProgressAndReturnsOnlyOnceItHasEnded) {
+    PlatformTestScope scope;
+    RunLoop loop;
+    RecordingIdleWaiter waiter;
+    loop.setIdleWaiter(&waiter);
+    std::thread runner([&] { loop.run(); });
+    waiter.awaitWait(1);
+    loop.removeIdleWaiter(&waiter);
+    EXPECT_EQ(waiter.finished, 1);
+    // From then on the loop sleeps on its own, and still wakes for a stop.
+    loop.stop();
+    runner.join();
+    EXPECT_EQ(waiter.finished, 1);
+}
+
+TEST(RunLoopTest, AWaiterReplacedWhileTheLoopWaitsThroughItIsOnlyFreeToGoOnceThatWaitHasEnded) {
+    PlatformTestScope scope;
+    RunLoop loop;
+    RecordingIdleWaiter first;
+    RecordingIdleWaiter second;
+    loop.setIdleWaiter(&first);
+    std::thread runner([&] { loop.run(); });
+    first.awaitWait(1);
+    loop.setIdleWaiter(&second);
+    loop.removeIdleWaiter(&first);
+    EXPECT_EQ(first.finished, 1);
+    second.awaitWait(1);
+    loop.stop();
+    runner.join();
+    EXPECT_EQ(second.finished, 1);
+    loop.removeIdleWaiter(&second);
 }
