@@ -290,6 +290,7 @@ Value State::toJson() const {
                                        {"userId", order.userId},
                                        {"orderType", order.orderType},
                                        {"productId", order.productId},
+                                       {"periodNo", order.periodNo},
                                        {"amount", order.amount},
                                        {"balancePart", order.balancePart},
                                        {"cardPart", order.cardPart},
@@ -359,6 +360,7 @@ void State::fromJson(const Value& json) {
             order.userId = entry.value("userId", int64_t(0));
             order.orderType = entry.value("orderType", "");
             order.productId = entry.value("productId", "");
+            order.periodNo = entry.value("periodNo", "");
             order.amount = entry.value("amount", int64_t(0));
             order.balancePart = entry.value("balancePart", int64_t(0));
             order.cardPart = entry.value("cardPart", int64_t(0));

@@ -63,7 +63,8 @@ struct Order {
     std::string id;
     int64_t userId = 0;
     std::string orderType;  // "1" claim, "4" wealth tool, other kinds as later paths define them
-    std::string productId;  // the claim number for claims
+    std::string productId;  // the claim number for claims, the plan's id for fund plans
+    std::string periodNo;   // the plan period of a fund order
     Fen amount = 0;
     Fen balancePart = 0;
     Fen cardPart = 0;

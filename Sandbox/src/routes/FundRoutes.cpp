@@ -1,4 +1,5 @@
-// The fund plans on sale: the public list, ten a page.
+// The fund plans on sale: the public list, ten a page, and one plan period's detail.
+#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -8,15 +9,15 @@ using platform::Value;
 
 namespace {
 
-const Value& plans(const Call& call) {
-    static const Value none = Value::array();
-    const Value& funds = call.context.fixtures().demo("funds");
-    return funds.contains("plans") ? funds.at("plans") : none;
+Reply planList(Call& call) {
+    const PageSlice slice = slicePage(fundPlans(call.context), call.param("pageNum"), call.param("pageSize"));
+    return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
 }
 
-Reply planList(Call& call) {
-    const PageSlice slice = slicePage(plans(call), call.param("pageNum"), call.param("pageSize"));
-    return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
+Reply planDetail(Call& call) {
+    const auto plan = fundPlan(call.context, call.param("productId"), call.param("periodNo"));
+    if (!plan) return refused("该产品不存在");
+    return ok(*plan);
 }
 
 }  // namespace
@@ -24,6 +25,7 @@ Reply planList(Call& call) {
 void addFundRoutes(Router& router) {
     // Public catalogue: asked without a token and unsigned.
     router.add(api("fp/info/list.htm", Access::Open), planList);
+    router.add(api("fp/info/detail.htm", Access::Open), planDetail);
 }
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #include "Sandbox/src/routes/Records.h"
 
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/WealthTool.h"
 
@@ -106,6 +107,8 @@ bool settleOrder(Context& context, User& user, Order& order) {
         }
     } else if (order.orderType == "4") {
         creditWealthTool(context, user, order);
+    } else if (order.orderType == kFundOrderType) {
+        recordFundPurchase(context, user, order);
     }
     addTradeLog(user, context, trade::kInvest, "投资", "订单" + order.id, -order.amount);
     return true;

@@ -29,7 +29,8 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
             Fen interest, int64_t maturityMs);
 
 // Pays an unpaid order of the user: its balance part leaves the balance, a claim's bid is
-// recorded (with the order's id) and the balance log shows it. False, and nothing changed, when
+// recorded (with the order's id), a fund plan's purchase joins the user's fund orders, and
+// the balance log shows it. False, and nothing changed, when
 // the order is not the user's unpaid order or the balance no longer covers its balance part.
 bool settleOrder(Context& context, User& user, Order& order);
 

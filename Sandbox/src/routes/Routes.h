@@ -21,6 +21,7 @@ void addFundRoutes(Router& router);          // fund plans
 void addFundIntroductionRoutes(Router& router);
 void addFundAccountRoutes(Router& router);   // fund orders, income logs, redemption
 void addMyAccountRoutes(Router& router);     // the 我的 tab: base information, account, fund account
+void addFundPurchaseRoutes(Router& router);  // buying a fund plan and the order's result
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -39,6 +40,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundIntroductionRoutes(router);
     addFundAccountRoutes(router);
     addMyAccountRoutes(router);
+    addFundPurchaseRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 
