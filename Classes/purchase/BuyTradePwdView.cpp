@@ -233,6 +233,12 @@ void BuyTradePwdView::clearVerifyCodeForRetry() {
     }
 }
 
+void BuyTradePwdView::clearTradePasswordForRetry() {
+    clearTradePasswords();
+    const auto field = isVerifying() ? vTradePedTX.lock() : nickName.lock();
+    if (field && !isHidden()) field->becomeFirstResponder();
+}
+
 void BuyTradePwdView::hide() {
     endEditing(true);
     removeFromSuperview();

@@ -70,6 +70,8 @@ public:
     void clearTradePasswords();
     // Empties the SMS code field and puts the cursor into it.
     void clearVerifyCodeForRetry();
+    // Empties both password fields and puts the cursor into the one of the mode showing.
+    void clearTradePasswordForRetry();
     // The page is done with the pop-up: it leaves the screen (and its countdown ends once the
     // page lets go of it).
     void hide();

@@ -25,4 +25,31 @@ inline platform::Value page(int number, int rows, int64_t totalPage) {
     return platform::Value{{"success", 1}, {"msg", {{"page", {{"totalPage", totalPage}}}, {"data", data}}}};
 }
 
+// A plan period as its detail answer sends it: 1000 minimum, steps of 100.
+inline platform::Value record(const platform::Value& remaining = 174000) {
+    return platform::Value{{"id", "101"},
+                           {"periodNo", "002"},
+                           {"productName", "鲸鲸七日盈第002期"},
+                           {"productCode", "JJ7D002"},
+                           {"yieldRate", "4.50"},
+                           {"period", 7},
+                           {"amountCN", "200,000"},
+                           {"minBidAmount", 1000},
+                           {"minBidAmountCN", "1,000"},
+                           {"stepAmount", 100},
+                           {"bidPercentage", 13},
+                           {"bidResidueValue", remaining},
+                           {"bidResidueValueCN", "174,000元"}};
+}
+
+// The account answer of a user, verified or not, with a bound card or not.
+inline platform::Value account(bool certified, bool card = true) {
+    return platform::Value{
+        {"success", 1},
+        {"msg",
+         {{"isCert", certified ? 1 : 0}, {"hasTradePwd", 1}, {"bankMsg", card ? "招商银行 尾号1234" : ""}}}};
+}
+
+inline constexpr const char* kAccountPath = "account/userInfo.htm";
+
 }  // namespace fundtest

@@ -1,0 +1,383 @@
+#include "Classes/fund/FoundationBuyViewController.h"
+
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/funding/CashierQuery.h"
+#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/NetConnection.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/purchase/BuyTradePwdView.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/Image.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
+#include "Platform/UIKit/TextHUD.h"
+
+using namespace platform;
+
+namespace {
+
+const std::string kBusy(NetConnection::kSystemBusy);
+
+double screenWidth() {
+    return Screen::main().bounds().width();
+}
+
+std::shared_ptr<Label> label(const Rect& frame, const std::string& text, bool gray,
+                             TextAlignment alignment = TextAlignment::Left) {
+    auto made = std::make_shared<Label>(frame);
+    made->setText(text);
+    made->setTextAlignment(alignment);
+    if (gray) made->setTextColor(Color::gray());
+    return made;
+}
+
+std::shared_ptr<TableViewCell> plainCell() {
+    auto cell = std::make_shared<TableViewCell>();
+    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    return cell;
+}
+
+std::shared_ptr<Button> checkButton(bool selected) {
+    auto button = Button::withType(ButtonType::Custom);
+    button->setFrame({10, 15, 20, 20});
+    button->setImage(Image::named("fukuangou"), ControlState::Normal);
+    button->setImage(Image::named("fukuangouh"), ControlState::Selected);
+    button->setSelected(selected);
+    return button;
+}
+
+std::string yuan(const Decimal& amount) {
+    return amount.formatted(2) + "元";
+}
+
+// An id or type of the answer written as text; empty when it is none.
+Value textOf(ValueRef value) {
+    return value.isNil() ? Value() : Value(value.stringValue());
+}
+
+}  // namespace
+
+FoundationBuyViewController::~FoundationBuyViewController() {
+    // The page goes while its order is confirmed: its spinner goes with it.
+    hideWindowHUD();
+}
+
+void FoundationBuyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitleForNavigation("投资");
+    table_ = std::make_shared<TableView>(view()->bounds(), TableViewStyle::Plain);
+    table_->setBackgroundColor(Color::groupTableViewBackground());
+    table_->setDataSource(weakSelf<TableViewDataSource>());
+    table_->setDelegate(weakSelf<TableViewDelegate>());
+    Tools::setExtraCellLineHidden(*table_);
+    auto tap = std::make_shared<TapGestureRecognizer>(
+        [weak = weakSelf<FoundationBuyViewController>()](GestureRecognizer&) {
+            if (const auto self = weak.lock(); self && self->bankTF) self->bankTF->resignFirstResponder();
+        });
+    tap->setCancelsTouchesInView(false);
+    table_->addGestureRecognizer(tap);
+    view()->addSubview(table_);
+
+    bankTF = std::make_shared<TextField>(Rect{160, 10, 150, 30});
+    bankTF->setCornerRadius(5);
+    bankTF->setBorderWidth(1);
+    bankTF->setBorderColor(Color::groupTableViewBackground());
+    bankTF->setFont(Font::systemFont(12));
+    bankTF->setPlaceholder("请输入银行卡号");
+    bankTF->setKeyboardType(KeyboardType::NumbersAndPunctuation);
+    bankTF->setReturnKeyType(ReturnKeyType::Done);
+    bankTF->setDelegate(weakSelf<TextFieldDelegate>());
+
+    loadAccount();
+    loadOrderInfo();
+}
+
+// --- Loads ------------------------------------------------------------------------------
+
+void FoundationBuyViewController::loadAccount() {
+    loads_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
+                 [this](const ApiResult& result) { didLoadAccount(result); });
+}
+
+void FoundationBuyViewController::didLoadAccount(const ApiResult& result) {
+    if (result.failed() || result.isError() || !result.isDictionary()) return;
+    const ValueRef msg = result.dictionary()["msg"];
+    dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
+    hasBank = Tools::isTrueString(ValueRef(dicInfo)["bankMsg"]);
+    if (hasBank) return loadBankCards();
+    table_->reloadData();
+}
+
+void FoundationBuyViewController::loadBankCards() {
+    loads_.start([](auto done) { APISDK::getBankMessageCallback(done); },
+                 [this](const ApiResult& result) {
+                     if (result.failed() || !result.isDictionary()) return;
+                     const ValueRef cards = result.dictionary()["msg"];
+                     if (!cards.isArray()) return;
+                     // The last card still bound is the one in use.
+                     for (size_t i = 0; i < cards.size(); ++i) {
+                         const ValueRef card = cards[i];
+                         if (card["unbindStatus"].integerValue() != 0 || !Tools::isTrueString(card["cardNo"]))
+                             continue;
+                         _cardNo = card["cardNo"].stringValue();
+                     }
+                     table_->reloadData();
+                 });
+}
+
+void FoundationBuyViewController::loadOrderInfo() {
+    const ValueRef record(foundationDic);
+    ServerPost post{kOrderInfoPath, Value{{"productId", record["id"].stringValue()},
+                                          {"periodNo", record["periodNo"].stringValue()},
+                                          {"version", "1.0"}}};
+    // 确认付款 says what went wrong, when the user asks for it.
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(orderInfo_, std::move(post), [this](const Reply& reply) { didLoadOrderInfo(reply); });
+}
+
+void FoundationBuyViewController::didLoadOrderInfo(const Reply& reply) {
+    if (!reply.succeeded()) {
+        orderInfoProblem_ = reply.failed() ? kBusy : reply.refusalText();
+        return;
+    }
+    const Decimal balance = Decimal::fromValue(reply.msg()["cashBalance"]).value_or(Decimal());
+    const Decimal total = Decimal::parseUserAmount(amount).value_or(Decimal());
+    split_ = FundSplit::initial(total, balance);
+    orderInfoArrived_ = true;
+    table_->reloadData();
+}
+
+// --- Split ------------------------------------------------------------------------------
+
+void FoundationBuyViewController::yueBtnClick() {
+    split_.toggleBalance();
+    table_->reloadData();
+}
+
+void FoundationBuyViewController::bankBtnClick() {
+    split_.toggleCard();
+    table_->reloadData();
+}
+
+// --- Confirmation -----------------------------------------------------------------------
+
+void FoundationBuyViewController::payBtnClick() {
+    // Nothing is paid on amounts the page does not know yet.
+    if (!orderInfoArrived_) {
+        ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kBusy : orderInfoProblem_);
+        if (!orderInfo_.inFlight()) loadOrderInfo();
+        return;
+    }
+    if (!_cardNo && !split_.cardPart().isZero() && Tools::isBlankString(bankTF->text()))
+        return ProgressHUD::showErrorWithStatus("请输入银行卡号");
+    // Each tap opens a fresh, empty pop-up.
+    if (tradeView) tradeView->hide();
+    tradeView = BuyTradePwdView::showIn(*view(), weakSelf<BuyTradePwdViewDelegate>());
+}
+
+void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
+    // One order per confirm: a tap while it is on its way changes nothing.
+    if (confirm_.inFlight()) return;
+    const ValueRef record(foundationDic);
+    const Decimal cardPart = split_.cardPart();
+    const std::string cardNo = _cardNo ? std::string() : bankTF->text();
+    Value fields{{"productId", record["id"].stringValue()},
+                 {"periodNo", record["periodNo"].stringValue()},
+                 {"amount", split_.amount.formatted(2)},
+                 {"bankcardValue", cardPart.formatted(2)},
+                 {"accountValue", split_.balancePart().formatted(2)},
+                 {"password", popUp.tradePassword()},
+                 {"version", "1.0"}};
+    if (!_cardNo) fields["bankCardNo"] = cardNo;
+    ServerPost post{kConfirmPath, std::move(fields)};
+    post.sendOnce = true;
+    hideWindowHUD();
+    windowHUD_ = Tools::showHUDInWindow("请稍后");
+    ServerPost::send(confirm_, std::move(post),
+                     [this, cardNo, cardPart](const Reply& reply) { didConfirm(reply, cardNo, cardPart); });
+}
+
+void FoundationBuyViewController::didConfirm(const Reply& reply, const std::string& cardNo,
+                                             const Decimal& cardPart) {
+    hideWindowHUD();
+    // A failure has had the road's toast (never sent again on its own); the pop-up stays.
+    if (reply.failed()) {
+        if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kBusy);
+        return;
+    }
+    const ValueRef msg = reply.msg();
+    if (!reply.succeeded()) {
+        if (!msg.isDictionary()) {
+            // Said as text (a wrong password): the pop-up stays for another try.
+            ProgressHUD::showErrorWithStatus(reply.refusalText());
+            if (tradeView) tradeView->clearTradePasswordForRetry();
+            return;
+        }
+        const ValueRef errMsg = msg["errMsg"];
+        ProgressHUD::showErrorWithStatus(Tools::isTrueString(errMsg) ? errMsg.text() : kBusy);
+        if (tradeView) tradeView->clearTradePasswords();
+        if (tradeView) tradeView->hide();
+        tradeView.reset();
+        return;
+    }
+    // The pop-up and the password typed into it go.
+    if (tradeView) tradeView->hide();
+    tradeView.reset();
+    if (msg["toLianLian"].boolValue()) return rechangeWAP(cardNo, cardPart, msg);
+    auto result = std::make_shared<BuySuccessController>();
+    result->orderId = msg["fpOrderId"].isNil() ? std::string() : msg["fpOrderId"].stringValue();
+    if (const auto navigation = navigationController()) navigation->pushViewController(result, true);
+}
+
+void FoundationBuyViewController::rechangeWAP(const std::string& cardNo, const Decimal& cardPart,
+                                              ValueRef msg) {
+    const Value orderId = textOf(msg["fpOrderId"]);
+    const Value orderType = textOf(msg["orderType"]);
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    navigation->pushViewController(WAPRechargeViewController::withQuery(CashierQuery::fundPurchase(
+                                       cardNo, cardPart, ValueRef(orderId), ValueRef(orderType))),
+                                   true);
+}
+
+void FoundationBuyViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView& popUp, Control&) {
+    popUp.removeFromSuperview();
+    tradeView.reset();
+    if (const auto navigation = navigationController()) {
+        navigation->pushViewController(
+            Storyboard::named(kSecondStoryboard)
+                ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"),
+            true);
+    }
+}
+
+void FoundationBuyViewController::hideWindowHUD() {
+    if (const auto hud = windowHUD_.lock()) hud->hide(true);
+    windowHUD_.reset();
+}
+
+// --- Table ------------------------------------------------------------------------------
+
+int64_t FoundationBuyViewController::numberOfSectionsInTableView(TableView&) {
+    return kSectionCount;
+}
+
+int64_t FoundationBuyViewController::numberOfRowsInSection(TableView&, int64_t) {
+    return 1;
+}
+
+std::shared_ptr<TableViewCell> FoundationBuyViewController::cellForRowAtIndexPath(TableView&,
+                                                                                  const IndexPath& path) {
+    switch (path.section) {
+        case kAmount:
+            return amountCell();
+        case kBalance:
+            return balanceCell();
+        case kCard:
+            return cardCell();
+        default:
+            return payCell();
+    }
+}
+
+std::shared_ptr<TableViewCell> FoundationBuyViewController::amountCell() {
+    const ValueRef record(foundationDic);
+    const double W = screenWidth();
+    auto cell = plainCell();
+    const auto& content = cell->contentView();
+    content->addSubview(
+        label({10, 10, 200, 20}, "剩余可投￥" + record["bidResidueValueCN"].stringValue(), true));
+    content->addSubview(label({W - 210, 10, 200, 20}, "递增金额￥" + record["stepAmount"].stringValue(), true,
+                              TextAlignment::Right));
+    auto amountLB = label({10, 40, W - 20, 40}, split_.amount.formatted(2), false);
+    amountLB->setBorderWidth(1);
+    amountLB->setBorderColor(Color::lightGray());
+    content->addSubview(amountLB);
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> FoundationBuyViewController::balanceCell() {
+    auto cell = plainCell();
+    const auto& content = cell->contentView();
+    auto yueBtn = checkButton(split_.balanceSelected);
+    yueBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::yueBtnClick,
+                      ControlEvent::TouchUpInside);
+    content->addSubview(yueBtn);
+    content->addSubview(label({40, 15, 80, 20}, "余额支付", false));
+    content->addSubview(label({160, 15, 160, 20}, yuan(split_.balancePart()), true));
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> FoundationBuyViewController::cardCell() {
+    auto cell = plainCell();
+    const auto& content = cell->contentView();
+    auto bankBtn = checkButton(split_.cardSelected);
+    bankBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::bankBtnClick,
+                       ControlEvent::TouchUpInside);
+    content->addSubview(bankBtn);
+    content->addSubview(label({40, 15, 100, 20}, "银行卡支付", false));
+    // With a bound card in use the card part shows; without one, a card number is typed.
+    if (_cardNo) {
+        content->addSubview(label({160, 15, 160, 20}, yuan(split_.cardPart()), true));
+    } else {
+        content->addSubview(bankTF);
+    }
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> FoundationBuyViewController::payCell() {
+    auto cell = plainCell();
+    cell->setBackgroundColor(Color::groupTableViewBackground());
+    cell->contentView()->setBackgroundColor(Color::groupTableViewBackground());
+    auto payBtn = Button::withType(ButtonType::Custom);
+    payBtn->setFrame({10, 20, screenWidth() - 20, 40});
+    payBtn->setBackgroundColor(Color::orange());
+    payBtn->setTitle(kPayTitle);
+    payBtn->setTitleColor(Color::white());
+    payBtn->setCornerRadius(5);
+    payBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::payBtnClick,
+                      ControlEvent::TouchUpInside);
+    cell->contentView()->addSubview(payBtn);
+    return cell;
+}
+
+std::optional<double> FoundationBuyViewController::heightForRowAtIndexPath(TableView&,
+                                                                           const IndexPath& path) {
+    switch (path.section) {
+        case kAmount:
+            return 90;
+        case kBalance:
+        case kCard:
+            return 50;
+        default:
+            return 450;
+    }
+}
+
+std::optional<double> FoundationBuyViewController::heightForHeaderInSection(TableView&, int64_t) {
+    return 10;
+}
+
+// --- Card-number field ------------------------------------------------------------------
+
+void FoundationBuyViewController::textFieldDidBeginEditing(TextField& field) {
+    lift_.textFieldDidBeginEditing(*view(), field);
+}
+
+void FoundationBuyViewController::textFieldDidEndEditing(TextField& field) {
+    lift_.textFieldDidEndEditing(*view(), field);
+}
+
+bool FoundationBuyViewController::textFieldShouldReturn(TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}

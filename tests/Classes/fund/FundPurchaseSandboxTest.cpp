@@ -1,0 +1,77 @@
+// A user with 500.00 buys 1000 of a fund plan period against the local Sandbox over HTTPS (the
+// real libcurl client, certificate checks on): 500 from the balance, the rest on the web
+// cashier, whose fund return opens the result; 确定 goes back to the period's detail.
+#include <gtest/gtest.h>
+
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/fund/FoundationBuyViewController.h"
+#include "Classes/fund/FoundationDetailController.h"
+#include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/session/SessionKeys.h"
+#include "FundTestSupport.h"
+#include "support/DemoLogin.h"
+#include "support/LiveSandbox.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+using testsupport::LiveSandbox;
+
+namespace {
+
+constexpr const char* kMobile = "13800000500";
+
+}  // namespace
+
+TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDetail) {
+    shelltest::ShellScope scope;
+    LiveSandbox live;
+    testsupport::logInDemoUser(live, kMobile);
+    const auto detail = std::make_shared<FoundationDetailController>();
+    detail->productId = "101";
+    detail->periodNo = "001";
+    fundtest::Pushed pushed(scope, detail);
+    auto& app = pushed.app;
+    const auto top = [&] { return pushed.stack->topViewController(); };
+
+    // The period and the user's account data, then the amount.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return app.shows("鲸鲸七日盈第001期") && app.findTextField("￥1,000起投") &&
+               !platform::ValueRef(detail->dicInfo)["isCert"].isNil();
+    })) << fundingtest::hud();
+    ASSERT_TRUE(app.typeInto("￥1,000起投", "1000"));
+    ASSERT_TRUE(app.tap(FoundationDetailController::kInvestTitle));
+    const auto buy = std::dynamic_pointer_cast<FoundationBuyViewController>(top());
+    ASSERT_TRUE(buy) << fundingtest::hud();
+
+    // 500.00 from the balance, 500.00 by the bound card.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return buy->split().balancePart() == platform::Decimal(500) && buy->_cardNo.has_value();
+    })) << fundingtest::hud();
+    EXPECT_TRUE(app.shows("1000.00"));
+    EXPECT_EQ(app.findAllWithText("500.00元").size(), 2u);
+    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
+    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, "123456"));
+    ASSERT_TRUE(app.tap("确定"));
+
+    // The card part on the cashier, paid with the code the service sent.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return std::dynamic_pointer_cast<WAPRechargeViewController>(top()) &&
+               app.shows("银行卡支付：500.00 元") && app.findTextField("短信验证码");
+    })) << fundingtest::hud();
+    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return std::dynamic_pointer_cast<BuySuccessController>(top()) && app.shows("购买成功");
+    })) << fundingtest::hud();
+    EXPECT_TRUE(app.shows("开始享受活期收益"));
+
+    ASSERT_TRUE(app.tap("确定"));
+    app.runUntilIdle();
+    EXPECT_EQ(top(), detail);
+
+    sandbox::testing::SandboxClient client{live.server()};
+    client.token = scope.platform.defaults().stringForKey(SessionKey::loginToken);
+    const auto info = client.post("fp/bid/orderInfo.htm", {{"productId", "101"}, {"periodNo", "001"}});
+    ASSERT_TRUE(info);
+    EXPECT_EQ((*info)["msg"]["cashBalance"], 0);
+}
