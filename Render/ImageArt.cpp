@@ -241,6 +241,30 @@ const std::map<std::string, Glyph>& glyphs() {
              g.lineTo(0.5, 0.7);
              g.lineTo(0.66, 0.54);
          }},
+        {"arrow-down",  // a timeline's step to the next stage
+         [](QPainterPath& g) {
+             g.moveTo(0.5, 0.1);
+             g.lineTo(0.5, 0.9);
+             g.moveTo(0.3, 0.7);
+             g.lineTo(0.5, 0.9);
+             g.lineTo(0.7, 0.7);
+         }},
+        {"arrow-down-left",  // a timeline's branch to the left
+         [](QPainterPath& g) {
+             g.moveTo(0.8, 0.1);
+             g.lineTo(0.2, 0.9);
+             g.moveTo(0.2, 0.62);
+             g.lineTo(0.2, 0.9);
+             g.lineTo(0.46, 0.86);
+         }},
+        {"arrow-down-right",  // a timeline's branch to the right
+         [](QPainterPath& g) {
+             g.moveTo(0.2, 0.1);
+             g.lineTo(0.8, 0.9);
+             g.moveTo(0.8, 0.62);
+             g.lineTo(0.8, 0.9);
+             g.lineTo(0.54, 0.86);
+         }},
         {"transfer-out",
          [](QPainterPath& g) {
              g.addEllipse(QRectF(0.1, 0.1, 0.8, 0.8));
