@@ -34,9 +34,6 @@ class FoundationDetailController : public BaseViewController,
 public:
     static constexpr const char* kPath = "fp/info/detail.htm";
     static constexpr const char* kInvestTitle = "立即投资";
-    // The keys under which the introduction pages find the plan period.
-    static constexpr const char* kProductIdKey = "productId";
-    static constexpr const char* kPeriodNoKey = "periodNo";
 
     enum Section : int64_t { kSummary, kIntroduction, kAmount, kButtonArea, kSectionCount };
 
@@ -45,7 +42,8 @@ public:
 
     // 立即投资.
     void touziBtnClick();
-    // The 产品详情 row.
+    // The 产品详情 row: the plan's introduction, for this period (stored for it under
+    // `productId` and `periodNo`).
     void openIntroduction();
 
     // TableViewDataSource / TableViewDelegate

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/fund/FoundationBuyViewController.h"
+#include "Classes/fund/FoundationintrodouceController.h"
 #include "Classes/funding/RZViewController.h"
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/session/SessionKeys.h"
@@ -33,7 +34,8 @@ struct Detail {
         // What the purchase page asks when it opens.
         http.respond(FoundationBuyViewController::kOrderInfoPath,
                      fundtest::answer(Value{{"success", 1}, {"msg", {{"cashBalance", 0}}}}));
-        http.respond("bank/getBankMessage.htm", fundtest::answer(Value{{"success", 1}, {"msg", Value::array()}}));
+        http.respond("bank/getBankMessage.htm",
+                     fundtest::answer(Value{{"success", 1}, {"msg", Value::array()}}));
         screen = std::make_shared<FoundationDetailController>();
         screen->productId = "101";
         screen->periodNo = "002";
@@ -169,4 +171,14 @@ TEST(FoundationDetailControllerTest, AFailedDetailLeavesNoButtonAndSaysSo) {
     Detail detail(scope);
     EXPECT_FALSE(detail.investButton());
     EXPECT_EQ(hud(), "error:该产品不存在");
+}
+
+TEST(FoundationDetailControllerTest, ProductDetailsOpensTheIntroductionForThisPeriod) {
+    shelltest::ShellScope scope;
+    Detail detail(scope);
+    ASSERT_TRUE(detail.app().tap("产品详情"));
+    detail.app().runUntilIdle();
+    EXPECT_TRUE(detail.top<FoundationintrodouceController>());
+    EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::productId), "101");
+    EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::periodNo), "002");
 }
