@@ -15,6 +15,7 @@
 #include "Classes/funding/Hotline.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/wealth/WealthRoutes.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Color.h"
@@ -255,6 +256,7 @@ void MyTableController::kyyeClick() {
 
 void MyTableController::jjbClick() {
     Log::info("jjbClick");
+    push(makeMyJjbController());
 }
 
 void MyTableController::zqzcClick() {

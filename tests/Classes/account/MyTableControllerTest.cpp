@@ -20,6 +20,7 @@
 #include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/WapActiveViewController.h"
+#include "Classes/wealth/MyJjbController.h"
 #include "MyTableTestSupport.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/NavigationItem.h"
@@ -203,6 +204,7 @@ TEST(MyTableControllerTest, EachButtonOpensItsScreen) {
         {"账户安全险保障中", [](auto& s) { return dynamic_cast<MyAccountController*>(&s) != nullptr; }},
         {"可用余额", [](auto& s) { return dynamic_cast<MyBalanceController*>(&s) != nullptr; }},
         {"债权资产", [](auto& s) { return dynamic_cast<MyP2pAmountController*>(&s) != nullptr; }},
+        {"鲸鲸宝账户", [](auto& s) { return dynamic_cast<MyJjbController*>(&s) != nullptr; }},
         {"现金红包",
          [](auto& s) {
              const auto* list = dynamic_cast<HongBaoController*>(&s);
