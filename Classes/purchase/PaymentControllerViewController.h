@@ -77,6 +77,9 @@ public:
     bool isInput = false;                        // the trade-password panel shows
 
     void viewDidLoad() override;
+    // A screen pushed over the page (the result, the web cashier, the forgotten-password flow) or
+    // the page leaving takes the typed trade password away.
+    void viewDidDisappear(bool animated) override;
 
     // The view.
     void addChildView();

@@ -168,6 +168,11 @@ void PaymentControllerViewController::showCancelQuestion() {
     alert->show();
 }
 
+void PaymentControllerViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (comView) comView->clearPassword();
+}
+
 // Cancels the order and takes the sheet down; the page stays with its choices.
 void PaymentControllerViewController::confirmCancel() {
     cancleOrder();

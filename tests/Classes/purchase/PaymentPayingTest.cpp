@@ -214,6 +214,31 @@ TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
     }
 }
 
+// The typed password stays only while the page shows: a screen pushed over it, whatever it is,
+// takes the password away (a refused payment, which keeps the page, keeps it).
+TEST(PaymentPayingTest, AScreenPushedOverThePageTakesTheTypedPasswordAway) {
+    struct Case {
+        const char* name;
+        Answer desk;
+        const char* tap;
+    };
+    const std::vector<Case> cases = {
+        {"result page", ok({{"toLianLian", false}}), "确认"},
+        {"web cashier", ok({{"toLianLian", true}}), "确认"},
+        {"forgotten password", ok({{"toLianLian", false}}), "忘记密码？"},
+    };
+    for (const auto& c : cases) {
+        Paying f;
+        f.page.http.respond(kDeskPath, c.desk);
+        f.open();
+        f.toPanel();
+        ASSERT_TRUE(f.page.app.tap(c.tap)) << c.name;
+        f.page.app.advance(1s);
+        ASSERT_NE(f.page.app.visibleViewController(), f.page.page) << c.name;
+        EXPECT_EQ(f.panel->field()->text(), "") << c.name;
+    }
+}
+
 TEST(PaymentPayingTest, TapsWhileThePaymentRunsSendNothingMore) {
     Paying f;
     f.page.http.respond(kDeskPath, ok({{"toLianLian", false}}).after(2s));
