@@ -63,7 +63,7 @@ void MobileNumberVerificationVC::getCodeAction() {
     if (const std::string problem = TradePasswordCheck::codeRequestProblem(mobile); !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    requestCode(weakSelf<MobileNumberVerificationVC>(), &APISDK::getChangeTpwdPhoneCode, mobile, kCodeRequest,
+    requestCode(&APISDK::getChangeTpwdPhoneCode, mobile, kCodeRequest,
                 verfiyCodeTX);
 }
 

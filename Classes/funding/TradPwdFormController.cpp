@@ -59,7 +59,7 @@ void TradPwdFormController::getCodeAction() {
     if (const std::string problem = TradePasswordCheck::codeRequestProblem(mobile); !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    requestCode(weakSelf<TradPwdFormController>(), &APISDK::getTPVerifyCode, mobile, kCodeRequest,
+    requestCode(&APISDK::getTPVerifyCode, mobile, kCodeRequest,
                 variant_.focusesCodeField ? verfiyCodeTX : std::weak_ptr<TextField>());
 }
 

@@ -57,19 +57,6 @@ public:
     std::string eCouponId;
     std::string reason;
 
-    std::shared_ptr<platform::ScrollView> mainScrollView;
-    std::shared_ptr<platform::View> threeButtonView;
-    std::shared_ptr<platform::Button> groupButton;
-    std::shared_ptr<platform::Button> personButton;
-    std::shared_ptr<platform::Button> manitoButton;
-    int32_t currentPage = 0;
-    // The `msg` of the last accepted activity answer.
-    platform::Value popDic = platform::Value::object();
-    // The pop-up's cover, the parent of everything on it (the last one built).
-    std::shared_ptr<GiftOverlay> backView;
-    std::shared_ptr<platform::Label> label1;
-    std::shared_ptr<platform::Label> label2;
-
     // The page shown third, placed at the last appearance.
     const std::shared_ptr<platform::ViewController>& thirdPage() const { return thirdPage_; }
 
@@ -83,6 +70,19 @@ private:
     std::shared_ptr<platform::Button> pageButton(const std::string& title, const std::string& image,
                                                  const std::string& selectedImage, double x,
                                                  void (HomeViewController::*action)());
+
+    std::shared_ptr<platform::ScrollView> mainScrollView;
+    std::shared_ptr<platform::View> threeButtonView;
+    std::shared_ptr<platform::Button> groupButton;
+    std::shared_ptr<platform::Button> personButton;
+    std::shared_ptr<platform::Button> manitoButton;
+    int32_t currentPage = 0;
+    // The `msg` of the last accepted activity answer.
+    platform::Value popDic = platform::Value::object();
+    // The pop-up's cover, the parent of everything on it (the last one built).
+    std::shared_ptr<GiftOverlay> backView;
+    std::shared_ptr<platform::Label> label1;
+    std::shared_ptr<platform::Label> label2;
 
     std::shared_ptr<platform::ViewController> thirdPage_;
     RequestScope activity_;

@@ -54,15 +54,16 @@ void FindPwdViewController::buildForm() {
 void FindPwdViewController::getCodeAction() {
     const std::string mobile = textOf(phoneTX);
     if (utf16Length(mobile) != 11) return SessionAnswer::showError("手机号码有误");
-    APISDK::verfiyMobile(mobile, [weak = weakSelf<FindPwdViewController>(), mobile](const ApiResult& result) {
-        if (result.failed()) return;  // the road has shown its toast
-        if (const auto screen = weak.lock()) screen->didVerifyMobile(result, mobile);
-    });
+    verify_.start([&](auto done) { APISDK::verfiyMobile(mobile, done); },
+                  [this, mobile](const ApiResult& result) {
+                      if (result.failed()) return;  // the road has shown its toast
+                      didVerifyMobile(result, mobile);
+                  });
 }
 
 void FindPwdViewController::didVerifyMobile(const ApiResult& result, const std::string& mobile) {
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo);
-    requestCode(weakSelf<FindPwdViewController>(), &APISDK::getFindPWDVerifyCode, mobile, kCodeRequest,
+    requestCode(&APISDK::getFindPWDVerifyCode, mobile, kCodeRequest,
                 verfiyCodeTX);
 }
 
@@ -76,11 +77,11 @@ void FindPwdViewController::doneAction() {
         return SessionAnswer::showError(problem);
     }
     if (newPwd != confirm) return SessionAnswer::showError("两次密码不一致！");
-    APISDK::resetPasswordWithMobile(newPwd, confirm, mobile, code,
-                                    [weak = weakSelf<FindPwdViewController>()](const ApiResult& result) {
-                                        if (result.failed()) return;  // the road has shown its toast
-                                        if (const auto screen = weak.lock()) screen->didReset(result);
-                                    });
+    reset_.start([&](auto done) { APISDK::resetPasswordWithMobile(newPwd, confirm, mobile, code, done); },
+                 [this](const ApiResult& result) {
+                     if (result.failed()) return;  // the road has shown its toast
+                     didReset(result);
+                 });
 }
 
 void FindPwdViewController::didReset(const ApiResult& result) {

@@ -4,6 +4,7 @@
 
 #include "Classes/login/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -42,4 +43,7 @@ private:
     std::weak_ptr<platform::Label> timeLB;
     std::weak_ptr<platform::Button> codeBtn;
     std::weak_ptr<platform::Button> doneBtn;
+
+    RequestScope verify_;
+    RequestScope reset_;
 };

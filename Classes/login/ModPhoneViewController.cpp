@@ -60,7 +60,7 @@ void ModPhoneViewController::getCodeAction() {
     if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) {
         return SessionAnswer::showError("手机号码有误");
     }
-    requestCode(weakSelf<ModPhoneViewController>(), &APISDK::getModifyPhoneVerifyCode, newMobile,
+    requestCode(&APISDK::getModifyPhoneVerifyCode, newMobile,
                 kCodeRequest, verfiyCodeTX);
 }
 
@@ -74,11 +74,11 @@ void ModPhoneViewController::doneAction() {
         !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    APISDK::updateMobile(
-        oldMobile, code, pwd, newMobile, kSignPlaceholder,
-        [weak = weakSelf<ModPhoneViewController>(), oldMobile, newMobile](const ApiResult& result) {
+    update_.start(
+        [&](auto done) { APISDK::updateMobile(oldMobile, code, pwd, newMobile, kSignPlaceholder, done); },
+        [this, oldMobile, newMobile](const ApiResult& result) {
             if (result.failed()) return;  // the road has shown its toast
-            if (const auto screen = weak.lock()) screen->didUpdate(result, oldMobile, newMobile);
+            didUpdate(result, oldMobile, newMobile);
         });
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/common/BaseViewController.h"
 #include "Classes/login/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -47,4 +48,6 @@ private:
     std::weak_ptr<platform::Button> codeBtn;
     std::weak_ptr<platform::Label> timeLB;
     std::weak_ptr<platform::Button> doneBtn;
+
+    RequestScope update_;
 };

@@ -56,11 +56,12 @@ void ModPwdViewController::doneAction() {
     }
     if (newPwd != confirm) return ProgressHUD::showErrorWithStatus("两次密码不一致！");
     // No SMS code is asked for: the current password proves the user.
-    APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm,
-                                     [weak = weakSelf<ModPwdViewController>()](const ApiResult& result) {
-                                         if (result.failed()) return;  // the road has shown its toast
-                                         if (const auto screen = weak.lock()) screen->didModify(result);
-                                     });
+    modify_.start(
+        [&](auto done) { APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm, done); },
+        [this](const ApiResult& result) {
+            if (result.failed()) return;  // the road has shown its toast
+            didModify(result);
+        });
 }
 
 void ModPwdViewController::didModify(const ApiResult& result) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
@@ -30,4 +31,6 @@ private:
     std::weak_ptr<platform::TextField> newPwdTX;
     std::weak_ptr<platform::TextField> confirPwdTX;
     std::weak_ptr<platform::Button> doneBtn;
+
+    RequestScope modify_;
 };

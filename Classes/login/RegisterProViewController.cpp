@@ -108,7 +108,7 @@ void RegisterProViewController::buildAgreement(double W, double H) {
 
 void RegisterProViewController::getVerfiyCodeAction() {
     if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误", kMask);
-    requestCode(weakSelf<RegisterProViewController>(), &APISDK::getVerifyCode, phoneTF->text(),
+    requestCode(&APISDK::getVerifyCode, phoneTF->text(),
                 {CodeRequestStyle::WaitStarts::AtTheTap, true, kMask}, yanzhengTF);
 }
 

@@ -103,7 +103,7 @@ void RegisterViewController::viewWillAppear(bool animated) {
 
 void RegisterViewController::getVerfiyCodeAction() {
     if (!Tools::checkPhoneNumber(phoneTF->text())) return SessionAnswer::showError("手机号码有误");
-    requestCode(weakSelf<RegisterViewController>(), &APISDK::getVerifyCode, phoneTF->text(),
+    requestCode(&APISDK::getVerifyCode, phoneTF->text(),
                 {CodeRequestStyle::WaitStarts::AtTheTap, true, HUDMaskType::None}, codeTF);
 }
 

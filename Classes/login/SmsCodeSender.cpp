@@ -5,23 +5,20 @@
 
 using platform::ProgressHUD;
 
-void SmsCodeSender::requestCode(std::weak_ptr<void> screen, CodeEndpoint endpoint, const std::string& mobile,
-                                const CodeRequestStyle& style, std::weak_ptr<platform::TextField> codeField) {
-    if (style.showsSpinner) ProgressHUD::showWithStatus("请稍后", style.mask);
-    if (style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap) checkTime();
-    // `this` is part of the screen, so it lives as long as the screen does.
-    endpoint(mobile, [this, screen = std::move(screen), style,
-                      codeField = std::move(codeField)](const ApiResult& result) {
-        const auto alive = screen.lock();
-        if (!alive) {
-            // The road's toast of a failure replaced the spinner; anything else leaves it up.
-            if (!result.failed() && style.showsSpinner) SessionAnswer::dismissOrphanSpinner();
-            return;
-        }
-        didGetCode(result, style, codeField);
-    });
+SmsCodeSender::~SmsCodeSender() {
+    if (spinnerShown_ && code_.inFlight()) SessionAnswer::dismissOrphanSpinner();
 }
 
+void SmsCodeSender::requestCode(CodeEndpoint endpoint, const std::string& mobile, const CodeRequestStyle& style,
+                                std::weak_ptr<platform::TextField> codeField) {
+    spinnerShown_ = style.showsSpinner;
+    if (style.showsSpinner) ProgressHUD::showWithStatus("请稍后", style.mask);
+    if (style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap) checkTime();
+    code_.start([&](auto done) { endpoint(mobile, done); },
+                [this, style, codeField = std::move(codeField)](const ApiResult& result) {
+                    didGetCode(result, style, codeField);
+                });
+}
 void SmsCodeSender::didGetCode(const ApiResult& result, const CodeRequestStyle& style,
                                const std::weak_ptr<platform::TextField>& codeField) {
     const bool waitRuns = style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap;

@@ -5,6 +5,7 @@
 
 #include "Classes/login/ResendCountdown.h"
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
 namespace platform {
@@ -38,19 +39,22 @@ public:
 
 protected:
     SmsCodeSender() = default;
-    ~SmsCodeSender() = default;
+    // A screen that goes with its code request on the way takes the request's spinner with it.
+    ~SmsCodeSender();
     SmsCodeSender(const SmsCodeSender&) = delete;
     SmsCodeSender& operator=(const SmsCodeSender&) = delete;
 
-    // Asks `endpoint` for a code to `mobile`. `screen` is the screen this is part of: the
-    // answer reaches it only while the screen lives. A sent code puts the cursor into
-    // `codeField`.
-    void requestCode(std::weak_ptr<void> screen, CodeEndpoint endpoint, const std::string& mobile,
-                     const CodeRequestStyle& style, std::weak_ptr<platform::TextField> codeField);
+    // Asks `endpoint` for a code to `mobile`. This is part of the screen, so the answer reaches
+    // the screen only while it lives. A sent code puts the cursor into `codeField`.
+    void requestCode(CodeEndpoint endpoint, const std::string& mobile, const CodeRequestStyle& style,
+                     std::weak_ptr<platform::TextField> codeField);
 
     ResendCountdown countdown;  // timer1, timer2, count
 
 private:
     void didGetCode(const ApiResult& result, const CodeRequestStyle& style,
                     const std::weak_ptr<platform::TextField>& codeField);
+
+    RequestScope code_;
+    bool spinnerShown_ = false;  // by the latest request
 };

@@ -10,6 +10,7 @@
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/products/MasterViewController.h"
+#include "Classes/promo/GiftOverlay.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -66,6 +67,22 @@ struct HomeFixture {
         return label ? label->text() : "";
     }
     double W() const { return 375; }
+    // The page buttons along the bottom, by their titles.
+    std::shared_ptr<Button> pageButton(const std::string& title) {
+        for (const auto& view : app->findAllWithText(title)) {
+            if (auto button = std::dynamic_pointer_cast<Button>(view)) return button;
+        }
+        ADD_FAILURE() << "no page button " << title;
+        return std::make_shared<Button>();
+    }
+    // The side-by-side pages' scroll view.
+    std::shared_ptr<ScrollView> pages() {
+        auto scroll = app->findFirst<ScrollView>();
+        if (!scroll) ADD_FAILURE() << "no pages";
+        return scroll ? scroll : std::make_shared<ScrollView>();
+    }
+    // The gift pop-up's cover while it shows.
+    std::shared_ptr<GiftOverlay> popUp() { return app->findFirst<GiftOverlay>(); }
 };
 
 TEST(HomeViewControllerTest, AfterARegistrationTheHomePageAndTheRewardPopUp) {
@@ -75,9 +92,9 @@ TEST(HomeViewControllerTest, AfterARegistrationTheHomePageAndTheRewardPopUp) {
     f.home->isRegister = true;
     f.open();
     EXPECT_EQ(f.title(), "首页");
-    EXPECT_TRUE(f.home->groupButton->isSelected());
-    EXPECT_FALSE(f.home->personButton->isSelected());
-    EXPECT_EQ(f.home->mainScrollView->contentOffset().x, 0);
+    EXPECT_TRUE(f.pageButton("首页")->isSelected());
+    EXPECT_FALSE(f.pageButton("理财")->isSelected());
+    EXPECT_EQ(f.pages()->contentOffset().x, 0);
     EXPECT_EQ(f.posts.names, std::vector<std::string>{"refPerNotfiy"});
     EXPECT_TRUE(f.app->shows("注册成功"));
     EXPECT_TRUE(f.app->shows("5000元体验金和1％加息券，已领取并放入您的账户中！"));
@@ -96,7 +113,7 @@ TEST(HomeViewControllerTest, AfterALoginNoPopUp) {
     f.logIn();
     f.home->isLogin = true;
     f.open();
-    EXPECT_FALSE(f.home->backView);
+    EXPECT_FALSE(f.popUp());
     EXPECT_FALSE(f.app->shows("注册成功"));
     // No back button: the screen stays until the app replaces the window's content.
     EXPECT_FALSE(f.stack->navigationBar().backButton());
@@ -116,15 +133,17 @@ TEST(HomeViewControllerTest, ClosingThePopUpHidesTheCoverAndAllOnIt) {
     HomeFixture f;
     f.home->isRegister = true;
     f.open();
-    ASSERT_TRUE(f.home->backView);
+    const auto cover = f.popUp();
+    ASSERT_TRUE(cover);
     std::shared_ptr<Button> close;
-    for (const auto& view : f.home->backView->subviews()) {
+    for (const auto& view : cover->subviews()) {
         auto button = std::dynamic_pointer_cast<Button>(view);
         if (button && button->currentBackgroundImage().name() == "guanbi") close = button;
     }
     ASSERT_TRUE(close);
     ASSERT_TRUE(f.app->tap(*close));
-    EXPECT_TRUE(f.home->backView->isHidden());
+    EXPECT_TRUE(cover->isHidden());
+    EXPECT_FALSE(f.popUp());
     EXPECT_FALSE(f.app->shows("注册成功"));
 }
 
@@ -134,7 +153,8 @@ TEST(HomeViewControllerTest, AFailedActivityStillShowsThePopUpWithoutTexts) {
     f.home->isRegister = true;
     f.open();
     EXPECT_TRUE(f.app->shows("注册成功"));
-    EXPECT_EQ(f.home->label2->text(), "");
+    ASSERT_TRUE(f.popUp());
+    EXPECT_EQ(f.popUp()->rewardLabel()->text(), "");
     EXPECT_EQ(f.app->alert(), nullptr);
 }
 
@@ -143,18 +163,18 @@ TEST(HomeViewControllerTest, ChoosingTheInvestmentThenTheAccountPage) {
     f.logIn();
     f.open();
     Reachability::setOverride(false);
-    ASSERT_TRUE(f.app->tap(*f.home->personButton));
-    EXPECT_EQ(f.home->mainScrollView->contentOffset().x, f.W());
+    ASSERT_TRUE(f.app->tap(*f.pageButton("理财")));
+    EXPECT_EQ(f.pages()->contentOffset().x, f.W());
     EXPECT_EQ(f.title(), "理财");
-    EXPECT_TRUE(f.home->personButton->isSelected());
-    EXPECT_FALSE(f.home->groupButton->isSelected());
-    const auto moves = f.scope.platform.animations().involving(*f.home->mainScrollView);
+    EXPECT_TRUE(f.pageButton("理财")->isSelected());
+    EXPECT_FALSE(f.pageButton("首页")->isSelected());
+    const auto moves = f.scope.platform.animations().involving(*f.pages());
     ASSERT_FALSE(moves.empty());
     EXPECT_DOUBLE_EQ(moves.back().duration, 0.2);
     EXPECT_EQ(f.app->banner(), nullptr);
 
-    ASSERT_TRUE(f.app->tap(*f.home->manitoButton));
-    EXPECT_EQ(f.home->mainScrollView->contentOffset().x, 2 * f.W());
+    ASSERT_TRUE(f.app->tap(*f.pageButton("我的")));
+    EXPECT_EQ(f.pages()->contentOffset().x, 2 * f.W());
     EXPECT_EQ(f.title(), "我的");
     EXPECT_EQ(f.posts.names, (std::vector<std::string>{"refRecNotfiy", "refListNotfiy"}));
     ASSERT_TRUE(f.app->banner());  // the network check after the account page was chosen
@@ -165,9 +185,9 @@ TEST(HomeViewControllerTest, ChoosingTheInvestmentThenTheAccountPage) {
 TEST(HomeViewControllerTest, TheHomePageWhileLoggedOutOnlyLogs) {
     HomeFixture f;
     f.open();
-    ASSERT_TRUE(f.app->tap(*f.home->personButton));
+    ASSERT_TRUE(f.app->tap(*f.pageButton("理财")));
     f.posts.names.clear();
-    ASSERT_TRUE(f.app->tap(*f.home->groupButton));
+    ASSERT_TRUE(f.app->tap(*f.pageButton("首页")));
     EXPECT_EQ(f.title(), "首页");
     EXPECT_TRUE(f.posts.names.empty());
     const auto lines = f.scope.platform.logLines();
@@ -190,8 +210,8 @@ TEST(HomeViewControllerTest, ThreePagesSideBySide) {
     EXPECT_EQ(f.scope.http().requestsTo(kCountPath).size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(f.home->thirdPage()));
     EXPECT_EQ(f.home->thirdPage()->view()->frame(), (Rect{750, 0, 375, 667 - 64}));
-    EXPECT_EQ(f.home->mainScrollView->frame(), (Rect{0, 0, 375, 667 - 128}));
-    EXPECT_EQ(f.home->threeButtonView->frame(), (Rect{0, 667 - 128, 375, 64}));
+    EXPECT_EQ(f.pages()->frame(), (Rect{0, 0, 375, 667 - 128}));
+    EXPECT_EQ(f.pageButton("首页")->superview()->frame(), (Rect{0, 667 - 128, 375, 64}));
 }
 
 TEST(HomeViewControllerTest, TheThirdPageFollowsTheLoginAtEachAppearance) {
@@ -209,7 +229,7 @@ TEST(HomeViewControllerTest, TheThirdPageFollowsTheLoginAtEachAppearance) {
     EXPECT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(f.home->thirdPage()));
     EXPECT_EQ(f.home->childViewControllers().size(), 3u);  // the earlier page is gone
     size_t pagesAtThirdPlace = 0;
-    for (const auto& view : f.home->mainScrollView->subviews())
+    for (const auto& view : f.pages()->subviews())
         pagesAtThirdPlace += view->frame().origin.x == 750;
     EXPECT_EQ(pagesAtThirdPlace, 1u);
 }
