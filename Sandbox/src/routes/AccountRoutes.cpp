@@ -1,9 +1,11 @@
 // The user's records: balance log, bids, receivables and their detail, the asset summary.
 #include "Platform/Foundation/Decimal.h"
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/AccountFigures.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
+#include "Sandbox/src/routes/WealthTool.h"
 
 namespace sandbox {
 
@@ -106,7 +108,8 @@ Fen sumOf(const Value& rows, const char* key) {
     return total;
 }
 
-// The asset summary: the record's fields beside `success`, and the account page's under `msg`.
+// The asset summary: the record's fields beside `success`, and the account page's under `msg`,
+// with what the claims being repaid, the fund holdings and the 鲸鲸宝 hold.
 Reply assetInfo(Call& call) {
     User& user = *call.user;
     Fen dueCapital = 0, dueTotal = 0;
@@ -139,7 +142,10 @@ Reply assetInfo(Call& call) {
                  {"remainingF", formatYuanGrouped(user.balance)},
                  {"totalCoupon", formatYuan(couponTotal)},
                  {"totalCouponF", std::to_string(couponCount)},
-                 {"eCouponCount", std::to_string(eCouponCount)}};
+                 {"eCouponCount", std::to_string(eCouponCount)},
+                 {"p2pAmountF", formatYuanGrouped(claimsHeld(user))},
+                 {"fpAmountF", formatYuanGrouped(fundAccount(call.context, user).total)},
+                 {"jjbAmountF", formatYuanGrouped(wealthToolHolding(call.context, user))}};
     Value answer = envelope::ok(fields);
     for (const auto& [key, value] : fields.items()) answer[key] = value;
     return Reply::json(answer);

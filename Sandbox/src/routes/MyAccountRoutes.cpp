@@ -1,8 +1,10 @@
-// The 我的 tab's answers: the user's base information, the account summary and the fund
-// account. Figures follow the user's state: the balance, the wealth tool's holding, the claims
+// The 我的 tab's answers: the user's base information, the account summary, the fund account
+// and the asset overview. Figures follow the user's state: the balance, the wealth tool's holding, the claims
 // still being repaid, the fund orders, and the usable coupons and red packets.
 #include <string>
 
+#include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/AccountFigures.h"
 #include "Sandbox/src/routes/FundOrders.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -19,13 +21,7 @@ Fen yuanOf(const Value& entry, const char* key) {
     return parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
 }
 
-// The fund account: the user's fund orders, what the holdings hold, and the income of the
-// holdings and the redeemed orders.
-struct FundAccount {
-    bool exists = false;
-    Fen total = 0;
-    Fen income = 0;
-};
+}  // namespace
 
 FundAccount fundAccount(Context& context, User& user) {
     FundAccount account;
@@ -38,7 +34,6 @@ FundAccount fundAccount(Context& context, User& user) {
     return account;
 }
 
-// What the claims still being repaid hold: the bids of status 1.
 Fen claimsHeld(User& user) {
     Fen total = 0;
     for (const auto& bid : user.recordList("bids")) {
@@ -47,6 +42,19 @@ Fen claimsHeld(User& user) {
     }
     return total;
 }
+
+ClaimsHeld claimsHeldByKind(Context& context, User& user) {
+    ClaimsHeld held;
+    for (const auto& bid : user.recordList("bids")) {
+        if (bid.value("status", 0) != 1) continue;
+        const auto claim = findClaimBySn(context, bid.value("claimSn", ""));
+        const bool transferred = claim && claim->entry().value("type", 1) == 2;
+        (transferred ? held.transferred : held.firstHand) += yuanOf(bid, "amount");
+    }
+    return held;
+}
+
+namespace {
 
 std::string flag(bool on) {
     return on ? "1" : "0";
@@ -110,12 +118,31 @@ Reply fundAccountView(Call& call) {
                     {"jjbTotalAmountCN", formatYuanGrouped(jjb)}});
 }
 
+// The asset overview: the totals and the holdings, each as the account summary shows it, with
+// the claims split into those bought first hand and those bought through a claim transfer.
+Reply assetOverview(Call& call) {
+    User& user = *call.user;
+    const Fen jjb = wealthToolHolding(call.context, user);
+    const ClaimsHeld claims = claimsHeldByKind(call.context, user);
+    const FundAccount fund = fundAccount(call.context, user);
+    const Fen total = user.balance + jjb + claims.firstHand + claims.transferred + fund.total;
+    const Fen income = wealthToolIncome(call.context, user) + fund.income;
+    return ok(Value{{"totalIncomeF", formatYuanGrouped(income)},
+                    {"totalAmountF", formatYuanGrouped(total)},
+                    {"balanceF", formatYuanGrouped(user.balance)},
+                    {"jjbAmountF", formatYuanGrouped(jjb)},
+                    {"p2pAmountF", formatYuanGrouped(claims.firstHand)},
+                    {"fpAmountF", formatYuanGrouped(fund.total)},
+                    {"claimsTransferAmountF", formatYuanGrouped(claims.transferred)}});
+}
+
 }  // namespace
 
 void addMyAccountRoutes(Router& router) {
     router.add(api("user/baseInfo.htm", Access::Login, signCommonOnly({"1.0"})), baseInfo);
     router.add(api("user/account/view.htm", Access::Login, signCommonOnly({"1.0"})), accountView);
     router.add(api("fp/account.htm", Access::Login, signCommonOnly({"1.0"})), fundAccountView);
+    router.add(api("user/assetInfo.htm", Access::Login, signCommonOnly({"1.0"})), assetOverview);
 }
 
 }  // namespace sandbox

@@ -15,4 +15,7 @@ void creditWealthTool(Context& context, User& user, const Order& order);
 // What the user holds in the wealth tool now: the transfers in less the transfers out.
 Fen wealthToolHolding(Context& context, User& user);
 
+// What the user's holding has earned so far: the daily income of the demo holding, all days.
+Fen wealthToolIncome(Context& context, User& user);
+
 }  // namespace sandbox

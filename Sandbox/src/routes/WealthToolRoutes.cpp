@@ -317,6 +317,12 @@ Fen wealthToolHolding(Context& context, User& user) {
     return holding(context, user);
 }
 
+Fen wealthToolIncome(Context& context, User& user) {
+    Fen income = 0;
+    for (const Fen day : dailyIncome(context, user)) income += day;
+    return income;
+}
+
 void creditWealthTool(Context& context, User& user, const Order& order) {
     Value& ins = transfers(context, user, kIns);
     if (findEntry(ins, "orderId", order.id)) return;
