@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/account/AssetScenes.h"
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/RedeemDetailController.h"
 #include "Classes/account/RedeemRecordController.h"
@@ -11,6 +12,7 @@
 #include "Platform/UIKit/Storyboard.h"
 
 void registerAccountScenes() {
+    registerAssetScenes();
     platform::Storyboard::registerScene(kMainStoryboard, "PersonalViewController",
                                         [] { return std::make_shared<PersonalViewController>(); });
     platform::Storyboard::registerScene(kMainStoryboard, "TradRecordController",

@@ -1,10 +1,50 @@
 #pragma once
 
-#include "Classes/common/BaseViewController.h"
+#include <memory>
 
-// The asset overview ("账户资产"). Minimal form: its navigation title only; its totals and chart come with
-// the page's own issue.
-class MyAccountController : public BaseViewController {
+#include "Classes/net/RequestScope.h"
+#include "Platform/UIKit/ViewController.h"
+
+class MyAcountView;
+class PiechartDetchView;
+class Reply;
+struct MyAccountTexts;
+
+namespace platform {
+class ScrollView;
+}
+
+// The asset overview ("账户资产"): the user's total income and total assets, the balance and
+// the four holdings of "user/assetInfo.htm" (MyAcountView), and the ring 投资组合 of those
+// holdings. Takes nothing; no taps of its own.
+//
+// Contracts:
+// - The scroll view and the account view are built once; every appearance asks the figures
+//   again (no spinner) and the answer refreshes the values and the chart in place.
+// - Only the answer to the newest appearance counts; an older one arriving late is dropped.
+// - One chart at a time: each good answer replaces the chart with one of its own holdings'
+//   shares (see myAccountShares).
+// - A refusal shows the server's `msg`, a failure "系统忙，请稍后再试" (error toasts with the
+//   black mask); the values then go blank and the chart goes, so nothing older stands in for
+//   figures that could not be had.
+class MyAccountController : public platform::ViewController {
 public:
+    static constexpr const char* kPath = "user/assetInfo.htm";
+    static constexpr double kContentHeight = 836;
+    static constexpr double kChartSide = 200;  // on a 320-point screen; it grows with the screen
+    static constexpr double kStrokeWidth = 15;
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void requestData();
+    void buildPiechart(const MyAccountTexts& texts);
+
+private:
+    void didAnswer(const Reply& reply);
+
+    std::shared_ptr<platform::ScrollView> scroller;
+    std::shared_ptr<MyAcountView> acountView;
+    std::shared_ptr<PiechartDetchView> chartView;
+    RequestScope asset_{RequestScope::Policy::newestWins};
 };
