@@ -1,5 +1,6 @@
 // The wealth tool's paths with state, against a sandbox started in this process: what may go
-// out, the redemption's refusals in `info`, and the record it leaves.
+// out, the redemption's refusals in `info`, and the record it leaves; paid transfers in joining
+// the holding, the first with its red packet.
 #include <gtest/gtest.h>
 
 #include "Sandbox/src/TestServer.h"
@@ -140,4 +141,36 @@ TEST_F(SandboxWealthTest, TheRecordsCutAtTenAndRestartTheDateThePageBeforeEndedO
     EXPECT_EQ(transfer["currentBalCN"], "5,000.00");
     // Unsigned or signed over the common fields alone, the records are refused.
     EXPECT_NE(post("jjb/queryRecord.htm", {{"pageNum", "0"}, {"pageSize", "10"}})["success"], 1);
+}
+
+TEST_F(SandboxWealthTest, APaidTransferInJoinsTheHoldingAndOnlyTheFirstEarnsThePacket) {
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    ASSERT_EQ(client.login("13800000500", "jj123456")["success"], 1);
+    const auto transferIn = [&](const char* amount) {
+        const Value order = *client.post("jjb/orderConfirm.htm", {{"bidAmount", amount}}, "1.0");
+        EXPECT_EQ(order["success"], 1) << order.dump();
+        const Value& id = order["msg"]["orderId"];
+        const std::string orderId = id.is_string() ? id.get<std::string>() : id.dump();
+        const Value paid = *client.post("claim/wapCashierDesk.htm",
+                                        {{"orderId", orderId},
+                                         {"orderType", "4"},
+                                         {"accountValue", amount},
+                                         {"bankcardValue", "0.00"},
+                                         {"tradePassword", "123456"}},
+                                        "1.0");
+        EXPECT_EQ(paid["success"], 1) << paid.dump();
+        return post("jjb/payReturn.htm", {{"orderId", orderId}});
+    };
+    EXPECT_EQ(post("jjb/canTrade.htm")["msg"]["canOut"], 0);
+
+    const Value first = transferIn("200.00");
+    EXPECT_EQ(first["msg"]["status"], 1);
+    EXPECT_EQ(first["msg"]["orderAmountCN"], "200.00");
+    EXPECT_EQ(first["msg"]["incomeStatus"], 0);
+    EXPECT_EQ(first["msg"]["isFirstBidRedCashPacket"], "true");
+    const Value second = transferIn("100.00");
+    EXPECT_EQ(second["msg"]["isFirstBidRedCashPacket"], "false");
+
+    EXPECT_EQ(post("jjb/canTrade.htm")["msg"]["canOut"], 1);
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "300.00");
 }

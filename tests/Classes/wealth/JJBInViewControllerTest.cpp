@@ -114,6 +114,7 @@ TEST(JJBInViewControllerTest, TheAccountFlagsComeBeforeTheLoginAndTheRule) {
         if (opens == "login") {
             const auto login = app.visible<LoginProViewController>();
             ASSERT_NE(login, nullptr);
+            EXPECT_TRUE(scope.platform.animations().named("push").empty()) << "pushed without animation";
             EXPECT_EQ(hud(), "");
             continue;
         }

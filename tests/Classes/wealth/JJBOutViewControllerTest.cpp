@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "Classes/wealth/JJBResultViewController.h"
+#include "Platform/Foundation/Log.h"
 #include "WealthTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -152,4 +153,25 @@ TEST(JJBOutViewControllerTest, WithoutTheAvailableAmountEveryAmountIsRefused) {
     page.confirm();
     EXPECT_TRUE(page.redemptions().empty());
     EXPECT_EQ(hud(), "error:输入有误，请重新输入");
+}
+
+TEST(JJBOutViewControllerTest, TheRedemptionsTradePasswordNeverReachesTheLog) {
+    shelltest::ShellScope scope;
+    wealthtest::logIn(scope);
+    platform::Log::setDebugEnabled(true);  // requests and answers logged, as far as they may be
+    scope.platform.http().respond(JJBOutViewController::kRedeemPath,
+                                  wealthtest::answer(wealthtest::refusal(Value{{"info", "交易密码错误"}})));
+    OutPage page(scope, available(1000, "1,000.00"));
+    page.fill("100", "135790");
+    page.confirm();
+    ASSERT_EQ(page.redemptions().size(), 1u);
+    EXPECT_EQ(page.redemptions()[0].field("tradePassword"), "135790") << "the server needs it";
+    bool logged = false;
+    for (const auto& line : scope.platform.logLines()) {
+        logged = logged || line.find(JJBOutViewController::kRedeemPath) != std::string::npos;
+        EXPECT_EQ(line.find("135790"), std::string::npos) << line;
+        EXPECT_EQ(line.find("login-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find(page.redemptions()[0].field("sign").value_or("-")), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged) << "the redemption was logged, masked";
 }

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "Classes/promo/HongBaoController.h"
+#include "Classes/shell/MainTabBarController.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Platform/UIKit/ImageView.h"
@@ -47,6 +49,12 @@ bool showsImage(platform::testing::ScreenDriver& app, const std::string& name) {
     return false;
 }
 
+std::shared_ptr<MainTabBarController> presentedShell(platform::testing::ScreenDriver& app) {
+    for (const auto& screen : app.presentedControllers())
+        if (auto shell = std::dynamic_pointer_cast<MainTabBarController>(screen)) return shell;
+    return nullptr;
+}
+
 bool titleIsGreen(platform::testing::ScreenDriver& app, const std::string& title) {
     const auto label = std::dynamic_pointer_cast<platform::Label>(app.find(title));
     return label && label->textColor() == kGreen;
@@ -73,6 +81,12 @@ TEST(JJBResultViewControllerTest, ATransferInDrawsItsStateAndTimeline) {
         EXPECT_EQ(showsImage(app, "02shouyijisuan"), income != 0);
         EXPECT_TRUE(app.shows("2026-12-14"));
         EXPECT_FALSE(app.shows("马上查看"));
+        if (income != 2) continue;
+        // 进入我的帐户 opens the tab shell on 我的.
+        ASSERT_TRUE(app.tap("进入我的帐户"));
+        const auto shell = presentedShell(app);
+        ASSERT_NE(shell, nullptr);
+        EXPECT_TRUE(shell->isPushThird());
     }
 }
 
@@ -87,8 +101,10 @@ TEST(JJBResultViewControllerTest, PendingFailedAndRefusedTransfersIn) {
     ASSERT_TRUE(app.tap("刷新订单状态"));
     EXPECT_TRUE(app.shows("转入失败"));
     ASSERT_TRUE(app.tap("返回"));
-    const auto presented = app.presentedControllers();
-    ASSERT_EQ(presented.size(), 1u) << "the tab shell";
+    const auto shell = presentedShell(app);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_FALSE(shell->isPushThird()) << "返回 opens the tab shell on its first tab";
+    EXPECT_EQ(http.requestsTo(JJBResultViewController::kInPath).size(), 2u);
 }
 
 TEST(JJBResultViewControllerTest, ARefusalOrAMsgThatIsNoDictionaryDrawsNothing) {
@@ -116,6 +132,13 @@ TEST(JJBResultViewControllerTest, OnlyTheTextTrueShowsTheFirstRedPacket) {
         wealthtest::Pushed pushed(scope, resultPage(true));
         EXPECT_EQ(pushed.app.shows("马上查看"), c.shows);
         if (c.shows) {
+            ASSERT_TRUE(pushed.app.tap("马上查看"));
+            pushed.app.advance(1s);
+            const auto list = pushed.app.visible<HongBaoController>();
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->isFromResult);
+            pushed.stack->popViewController(false);
+            pushed.app.runUntilIdle();
             ASSERT_TRUE(pushed.app.tap("X"));
             EXPECT_FALSE(pushed.app.shows("马上查看"));
         }

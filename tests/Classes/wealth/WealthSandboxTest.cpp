@@ -1,6 +1,6 @@
 // 鲸鲸宝 as a new user tries it, against the local Sandbox over HTTPS (the real libcurl client,
-// certificate checks on): from the home page's 鲸鲸宝 row through the gate to transfer in up to
-// the order page, then a transfer out to its result.
+// certificate checks on): from the home page's 鲸鲸宝 row through the gate, 1000 transferred in
+// from the balance through the order page to its result, then 500 transferred out to its result.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "Classes/home/HomeListController.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/purchase/PayView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -18,6 +19,7 @@
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
@@ -44,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(WealthSandboxTest, FromTheHomeRowTransferInToTheOrderPageThenTransferOut) {
+TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenTransferOut) {
     logIn();
     auto home = std::make_shared<HomeListController>();
     auto stack = std::make_shared<MainNavigationController>(home);
@@ -76,13 +78,37 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInToTheOrderPageThenTransferOut)
     const auto payment = app.visible<PaymentControllerViewController>();
     EXPECT_TRUE(payment->isJJB);
     EXPECT_EQ(payment->amount, "1000");
-    EXPECT_FALSE(payment->cashBalance.isZero()) << "the demo user's balance";
+    EXPECT_EQ(payment->cashBalance, *Decimal::parse("52380.50")) << "the demo user's balance";
 
-    // Transfer out of what the demo user already holds.
+    // The order page pays it all from the balance with the trade password.
+    const auto payBtn =
+        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    ASSERT_NE(payBtn, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return payBtn->currentTitle() == "实付:1,000.00元" && !payment->paySingle.empty(); }))
+        << payBtn->currentTitle();
+    ASSERT_TRUE(app.tap(*payBtn));
+    const auto sheet = app.findFirst<PayView>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !payBtn->isEnabled(); })) << "the order is made";
+    EXPECT_EQ(sheet->accountLable()->text(), "支付：1000.00元");
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
+    ASSERT_TRUE(app.tap("确认"));
+    ASSERT_TRUE(pumpUntil([&] { return app.visible<JJBResultViewController>() && app.shows("转入成功"); }));
+    EXPECT_TRUE(app.shows("成功转入1,000.00元至鲸鲸宝账户"));
+    EXPECT_FALSE(app.shows("马上查看")) << "not the demo user's first transfer in";
+    EXPECT_EQ(live.server().requests("jjb/orderConfirm.htm").size(), 1u);
+
+    // Back leads to the transfer-in page, past the order page; then to the product page.
+    app.visible<JJBResultViewController>()->doClickBackAction();
+    app.runUntilIdle();
+    EXPECT_NE(std::dynamic_pointer_cast<JJBInViewController>(stack->topViewController()), nullptr);
     stack->popToViewController(*detail, false);
     app.runUntilIdle();
+
+    // Transfer out of what the demo user now holds.
     ASSERT_TRUE(app.tap("转出"));
-    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：5,000.00元（总额5,000.00元）"); }));
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：6,000.00元（总额6,000.00元）"); }));
     ASSERT_TRUE(app.typeInto("请输入转出金额", "500"));
     ASSERT_TRUE(app.typeInto("请输入交易密码", "123456"));
     ASSERT_TRUE(app.tap("确认转出"));
@@ -90,10 +116,10 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInToTheOrderPageThenTransferOut)
     EXPECT_TRUE(app.shows("本次转出金额500.00元"));
     EXPECT_EQ(live.server().requests("jjb/product/redeem.htm").size(), 1u);
 
-    // Back leads to the product page, which now offers 4,500.00.
+    // Back leads to the product page, which now offers 5,500.00.
     app.visible<JJBResultViewController>()->doClickBackAction();
     app.runUntilIdle();
     EXPECT_EQ(stack->topViewController(), detail);
     ASSERT_TRUE(app.tap("转出"));
-    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：4,500.00元（总额4,500.00元）"); }));
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：5,500.00元（总额5,500.00元）"); }));
 }
