@@ -22,6 +22,8 @@ void addFundIntroductionRoutes(Router& router);
 void addFundAccountRoutes(Router& router);   // fund orders, income logs, redemption
 void addMyAccountRoutes(Router& router);     // the 我的 tab: base information, account, fund account
 void addFundPurchaseRoutes(Router& router);  // buying a fund plan and the order's result
+// The user's P2P holdings, their order records and a holding's receipt plan.
+void addClaimHoldingRoutes(Router& router);
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -41,6 +43,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundAccountRoutes(router);
     addMyAccountRoutes(router);
     addFundPurchaseRoutes(router);
+    addClaimHoldingRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 

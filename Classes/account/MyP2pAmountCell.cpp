@@ -1,0 +1,117 @@
+#include "Classes/account/MyP2pAmountCell.h"
+
+#include <algorithm>
+
+#include "Platform/UIKit/Screen.h"
+
+using namespace platform;
+
+namespace {
+
+// Sizes on a 320-point-wide screen, scaled by min(W, H) / 320 where the layout says so.
+constexpr double kSideMargin = 15;
+constexpr double kTop = 10;
+constexpr double kLineGap = 5;
+constexpr double kLineHeight = 20;
+constexpr double kNameWidth = 55;
+constexpr double kNumberWidth = 50;
+constexpr double kRateWidth = 60;
+constexpr double kButtonWidth = 60;
+constexpr double kButtonTop = 20;
+constexpr double kButtonHeight = 25;
+constexpr double kButtonRadius = 10;
+
+double screenScale() {
+    const Rect screen = Screen::main().bounds();
+    return std::min(screen.width(), screen.height()) / 320;
+}
+
+Color buttonColor() {
+    return Color::rgba(0.48, 0.58, 0.75);
+}
+
+std::shared_ptr<Label> partLabel(View& content, const Color& color, TextAlignment alignment) {
+    auto label = std::make_shared<Label>();
+    label->setTextColor(color);
+    label->setTextAlignment(alignment);
+    content.addSubview(label);
+    return label;
+}
+
+void show(Label& label, const std::optional<std::string>& text) {
+    label.setText(text.value_or(""));
+    label.setHidden(!text);
+}
+
+double textWidth(const Label& label) {
+    return std::max(0.0, label.intrinsicContentSize().width);
+}
+
+}  // namespace
+
+MyP2pAmountCell::MyP2pAmountCell(std::string reuseIdentifier)
+    : TableViewCell(TableViewCellStyle::Default, std::move(reuseIdentifier)) {
+    View& content = *contentView();
+    leftOneLB = partLabel(content, Color::black(), TextAlignment::Left);
+    leftTwoLB = partLabel(content, Color::gray(), TextAlignment::Left);
+    leftThreeLB = partLabel(content, Color::gray(), TextAlignment::Left);
+    leftThreeOneLB = partLabel(content, Color::orange(), TextAlignment::Left);
+    leftThreeTwoLB = partLabel(content, Color::gray(), TextAlignment::Left);
+    midOneLB = partLabel(content, Color::orange(), TextAlignment::Center);
+    midTwoLB = partLabel(content, Color::gray(), TextAlignment::Center);
+    rightLB = partLabel(content, Color::black(), TextAlignment::Right);
+
+    rightBtn_ = Button::withType(ButtonType::Custom);
+    rightBtn_->setBorderWidth(1);
+    rightBtn_->setBorderColor(buttonColor());
+    rightBtn_->setCornerRadius(kButtonRadius);
+    rightBtn_->setTitle("查看");
+    rightBtn_->setTitleColor(buttonColor());
+    content.addSubview(rightBtn_);
+    setFRame();
+}
+
+void MyP2pAmountCell::setTexts(const MyP2pCellTexts& texts) {
+    leftOneLB->setText(texts.leftOne);
+    show(*leftTwoLB, texts.leftTwo);
+    show(*leftThreeLB, texts.leftThree);
+    show(*leftThreeOneLB, texts.leftThreeOne);
+    show(*leftThreeTwoLB, texts.leftThreeTwo);
+    midOneLB->setText(texts.midOne);
+    midTwoLB->setText(texts.midTwo);
+    show(*rightLB, texts.right);
+    rightLB->setTextColor(texts.rightColor.value_or(Color::black()));
+    rightBtn_->setHidden(!texts.showsButton);
+    setNeedsLayout();
+}
+
+void MyP2pAmountCell::layoutSubviews() {
+    TableViewCell::layoutSubviews();
+    setFRame();
+}
+
+// The places the layout gives: the left column at the margin, the amounts centred on the row,
+// the status text from the amount's right edge to the margin, the button at a fixed place.
+void MyP2pAmountCell::setFRame() {
+    const double s = screenScale();
+    const double m = s * kSideMargin;
+    const double W = Screen::main().bounds().width();
+    const Rect content = contentView()->bounds();
+    const double secondLine = kTop + kLineHeight + kLineGap;
+
+    leftOneLB->setFrame({m, kTop, kNameWidth, kLineHeight});
+    leftTwoLB->setFrame({m + kNameWidth + kLineGap, kTop, kNumberWidth, kLineHeight});
+    leftThreeLB->setFrame({m, secondLine, textWidth(*leftThreeLB), kLineHeight});
+    leftThreeOneLB->setFrame({m, secondLine, kRateWidth, kLineHeight});
+    leftThreeTwoLB->setFrame({m + kRateWidth + s * kLineGap, secondLine, kRateWidth, kLineHeight});
+
+    const double midOneWidth = textWidth(*midOneLB);
+    midOneLB->setFrame({(content.width() - midOneWidth) / 2, kTop, midOneWidth, kLineHeight});
+    const double midTwoWidth = textWidth(*midTwoLB);
+    midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, secondLine, midTwoWidth, kLineHeight});
+
+    const double rightLeft = midOneLB->frame().maxX() + kLineGap;
+    rightLB->setFrame({rightLeft, (content.height() - kLineHeight) / 2,
+                       std::max(0.0, content.width() - m - rightLeft), kLineHeight});
+    rightBtn_->setFrame({W - m - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/account/MyP2pTexts.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TableViewCell.h"
+
+// The row of the P2P holding lists and of a holding's receipt plan: the product (or period)
+// at the top left with its number beside it, a date or rate line below, two amounts centred
+// one above the other, and on the right a status text or the "查看" button. Its labels keep the
+// default font; their colours and alignments are fixed, except the status text's colour,
+// which each row sets (or resets to the default).
+class MyP2pAmountCell : public platform::TableViewCell {
+public:
+    static constexpr const char* kReuseIdentifier = "cell";
+    static constexpr double kRowHeight = 65;
+
+    explicit MyP2pAmountCell(std::string reuseIdentifier = kReuseIdentifier);
+
+    // Sets every part for this row: texts, which parts show, the status colour.
+    void setTexts(const MyP2pCellTexts& texts);
+
+    // "查看"; its owner attaches the action.
+    const std::shared_ptr<platform::Button>& rightBtn() const { return rightBtn_; }
+
+    void layoutSubviews() override;
+
+private:
+    void setFRame();
+
+    std::shared_ptr<platform::Label> leftOneLB, leftTwoLB, leftThreeLB, leftThreeOneLB, leftThreeTwoLB;
+    std::shared_ptr<platform::Label> midOneLB, midTwoLB, rightLB;
+    std::shared_ptr<platform::Button> rightBtn_;
+};

@@ -1,0 +1,50 @@
+// The P2P assets pages against the local Sandbox over HTTPS, with the demo user.
+#include <gtest/gtest.h>
+
+#include "Classes/account/MyP2pAmountCell.h"
+#include "Classes/account/MyP2pListController.h"
+#include "Classes/account/MyP2pRecordDetailController.h"
+#include "MyP2pTestSupport.h"
+#include "support/DemoLogin.h"
+#include "support/LiveSandbox.h"
+
+using namespace p2ptest;
+
+TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    testsupport::logInDemoUser(live);
+    AssetsPage p2p(scope);
+    auto& app = p2p.app();
+    const auto failed = [] { return !accounttest::hud().empty(); };
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("69,000.00") || failed(); })) << accounttest::hud();
+    EXPECT_NE(labelWithText(*p2p.screen->view(), "1,759.56"), nullptr);
+    EXPECT_NE(labelWithText(*p2p.screen->view(), "51.00"), nullptr);
+
+    const auto table = p2p.table(0);
+    const auto sections = [&] { return table->numberOfSections(); };
+    ASSERT_TRUE(live.pumpUntil([&] { return sections() > 0 || failed(); })) << accounttest::hud();
+    EXPECT_EQ(sections(), 10);
+    std::dynamic_pointer_cast<MyP2pListController>(p2p.screen->pageAt(0))->footerRereshing();
+    ASSERT_TRUE(live.pumpUntil([&] { return sections() == 11 || failed(); })) << accounttest::hud();
+    EXPECT_EQ(live.server().requests("user/claims/receivable.htm").size(), 2u);
+
+    table->scrollToRowAtIndexPath({0, 0}, platform::TableViewScrollPosition::Top, false);
+    app.runUntilIdle();
+    const auto first = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(labelWithText(*first, "JJ20251130201"), nullptr);
+    ASSERT_TRUE(app.tap(*first->rightBtn()));
+    app.runUntilIdle();
+    const auto detail = app.visible<MyP2pRecordDetailController>();
+    ASSERT_NE(detail, nullptr);
+    const auto plan = app.findFirst<platform::TableView>();
+    ASSERT_TRUE(live.pumpUntil([&] { return plan->numberOfRowsInSection(0) > 0 || failed(); }))
+        << accounttest::hud();
+    EXPECT_EQ(plan->numberOfRowsInSection(0), 10);
+    for (const char* text : {"第1期", "预收2026-01-01", "实收", "正常已收"})
+        EXPECT_TRUE(app.shows(text)) << text;
+    const auto asked = live.server().requests("user/receipt/detail.htm");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].param("detailId"), "5010");
+}
