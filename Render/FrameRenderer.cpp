@@ -35,6 +35,9 @@ void FrameRenderer::renderInto(platform::Window& window, double scale, QImage& t
     const QSize pixels(int(std::lround(frame.width() * scale)), int(std::lround(frame.height() * scale)));
     if (target.size() != pixels || target.format() != QImage::Format_ARGB32_Premultiplied)
         target = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    // The painter below scales by `scale` itself: a pixel ratio the image kept from being shown
+    // in a high-density window would scale it once more.
+    target.setDevicePixelRatio(1);
     // The same 72 dpi as the text measurer, so a font's point is a painter unit.
     target.setDotsPerMeterX(2835);
     target.setDotsPerMeterY(2835);

@@ -50,6 +50,7 @@ public:
         return {r.x(), r.y(), r.width(), r.height()};
     }
     ImageLibrary& library() { return *library_; }
+    FrameRenderer& renderer() { return *renderer_; }
 
     platform::testing::PlatformTestScope platform;
     std::shared_ptr<platform::Window> window;

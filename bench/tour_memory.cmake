@@ -1,0 +1,5 @@
+if(JJ_WITH_RENDER)
+    jj_bench(tour_memory_bench ${CMAKE_CURRENT_LIST_DIR}/TourMemory.cpp DEPS sandbox_server platform_foundation)
+    target_compile_definitions(tour_memory_bench PRIVATE JJ_TOUR_PROGRAM="$<TARGET_FILE:tour>")
+    add_dependencies(tour_memory_bench tour)
+endif()
