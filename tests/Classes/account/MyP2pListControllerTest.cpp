@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/account/MyP2pAmountCell.h"
 #include "Classes/account/MyP2pRecordDetailController.h"
 #include "Classes/account/MyP2pTexts.h"
@@ -103,6 +105,11 @@ TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWere
     // Down to the end and back: the first rows are drawn again in cells other rows used.
     app.scroll(*table, {0, 2000});
     app.runUntilIdle();
+    // The cells that show the last rows.
+    std::vector<const platform::TableViewCell*> lastRows;
+    for (const auto& cell : table->visibleCells()) {
+        if (table->indexPathForCell(*cell)->section >= 5) lastRows.push_back(cell.get());
+    }
     app.scroll(*table, {0, -2000});
     app.runUntilIdle();
     table->reloadData();
@@ -110,6 +117,7 @@ TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWere
 
     const auto third = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({2, 0}));
     ASSERT_NE(third, nullptr);
+    EXPECT_NE(std::find(lastRows.begin(), lastRows.end(), third.get()), lastRows.end()) << "a reused cell";
     EXPECT_NE(labelWithText(*third, "JJ3"), nullptr);
     EXPECT_EQ(third->rightBtn()->actionCount(platform::ControlEvent::TouchUpInside), 1u);
     const size_t before = p2p.pushed.stack->viewControllers().size();

@@ -29,6 +29,15 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     ASSERT_TRUE(live.pumpUntil([&] { return sections() == 11 || failed(); })) << accounttest::hud();
     EXPECT_EQ(live.server().requests("user/claims/receivable.htm").size(), 2u);
 
+    // The repaid holdings and the order records, each in its tab.
+    ASSERT_TRUE(app.tap("已收完"));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("JJ20251210100") || failed(); })) << accounttest::hud();
+    EXPECT_EQ(p2p.table(1)->numberOfSections(), 3);
+    ASSERT_TRUE(app.tap("订单记录"));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("投标中") || failed(); })) << accounttest::hud();
+    EXPECT_TRUE(app.shows("还款中"));
+    ASSERT_TRUE(app.tap("收款中"));
+
     table->scrollToRowAtIndexPath({0, 0}, platform::TableViewScrollPosition::Top, false);
     app.runUntilIdle();
     const auto first = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({0, 0}));
