@@ -3,9 +3,11 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/promo/ActiveController.h"
 #include "Classes/promo/AwardViewController.h"
+#include "Classes/promo/DiscoverTableViewController.h"
 #include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/HongBaoController.h"
+#include "Classes/promo/MyInviteTVC.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/promo/WAPAgreementController.h"
 #include "Classes/promo/WapActiveViewController.h"
@@ -51,6 +53,15 @@ std::shared_ptr<platform::ViewController> makeYaoqingWebViewController() {
 
 std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController() {
     return std::make_shared<ZhuanpanWebViewController>();
+}
+
+std::shared_ptr<platform::ViewController> makeDiscoverTableViewController() {
+    return platform::Storyboard::named(kMainStoryboard)
+        ->instantiate<DiscoverTableViewController>(DiscoverTableViewController::kIdentifier);
+}
+
+std::shared_ptr<platform::ViewController> makeMyInviteTVC() {
+    return platform::Storyboard::named(MyInviteTVC::kStoryboard)->instantiate<MyInviteTVC>(MyInviteTVC::kIdentifier);
 }
 
 std::shared_ptr<platform::ViewController> makeCouponChooser(

@@ -38,6 +38,12 @@ std::shared_ptr<platform::ViewController> makeYaoqingWebViewController();
 // The lucky-wheel page (ZhuanpanWebViewController).
 std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController();
 
+// The discover page (storyboard "Main", scene "DiscoverTableViewController").
+std::shared_ptr<platform::ViewController> makeDiscoverTableViewController();
+
+// The rewards list of the user's invitations (storyboard "SecondStoryboard", scene "MyInviteTVC").
+std::shared_ptr<platform::ViewController> makeMyInviteTVC();
+
 // The coupon chooser (storyboard "Main", scene "AwardViewController", choose mode): the chosen
 // coupon goes to `didSelectBlock`. No purchase amount is handed over, so only interest tickets
 // can be chosen.

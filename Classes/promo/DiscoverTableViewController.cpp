@@ -1,0 +1,6 @@
+#include "Classes/promo/DiscoverTableViewController.h"
+
+void DiscoverTableViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitleForNavigation("发现");
+}

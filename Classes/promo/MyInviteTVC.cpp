@@ -1,0 +1,6 @@
+#include "Classes/promo/MyInviteTVC.h"
+
+void MyInviteTVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitleForNavigation("我的奖励");
+}
