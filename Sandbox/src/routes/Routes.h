@@ -24,6 +24,7 @@ void addMyAccountRoutes(Router& router);     // the 我的 tab: base information
 void addFundPurchaseRoutes(Router& router);  // buying a fund plan and the order's result
 // The user's P2P holdings, their order records and a holding's receipt plan.
 void addClaimHoldingRoutes(Router& router);
+void addInvitationRoutes(Router& router);    // invitations, lottery chances, feedback
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -44,6 +45,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addMyAccountRoutes(router);
     addFundPurchaseRoutes(router);
     addClaimHoldingRoutes(router);
+    addInvitationRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 
