@@ -30,18 +30,20 @@ void CountedPager::requestPage(int32_t page) {
 }
 
 void CountedPager::didReceive(int32_t page, const Reply& reply) {
-    const ValueRef msg = reply.msg();
-    if (!reply.succeeded() || (rowsRequired_ && !msg["data"].isArray())) {
+    const bool listData = layout_ == PageLayout::listData;
+    const ValueRef msg = listData ? reply.envelope() : reply.msg();
+    const ValueRef data = msg[listData ? "listData" : "data"];
+    if (!reply.succeeded() || (rowsRequired_ && !data.isArray())) {
         if (failed_) failed_(reply);
         return;
     }
     if (page == 0) {
-        totalPage_ = msg["page"]["totalPage"].integerValue();
+        totalPage_ = msg[listData ? "pageInfo" : "page"]["totalPage"].integerValue();
         rows_.clear();
     } else if (page != pageNum_ + 1) {
         return;  // not the page after the list's last: its rows would repeat or leave a gap
     }
-    if (const ValueRef data = msg["data"]; data.isArray()) {
+    if (data.isArray()) {
         for (size_t index = 0; index < data.size(); ++index) rows_.push_back(data[index].copy());
     }
     pageNum_ = page;

@@ -11,8 +11,10 @@
 #include "Platform/Foundation/Value.h"
 
 // The rows of a counted list, ten a page, for the screens' paged lists (fund plans, red
-// packets, coupons). The server answers a page with `msg` = {"page": {"totalPage": N}, "data": [rows]}; pages
-// count from 0.
+// packets, coupons, invited friends). The server answers a page with `msg` = {"page":
+// {"totalPage": N}, "data": [rows]} (PageLayout::msgPage), or, for the invited friends, with
+// `listData` = [rows] and `pageInfo` = {"totalPage": N} beside `success` (PageLayout::listData);
+// pages count from 0.
 //
 //   - refresh() asks for page 0; its answer sets the page count and REPLACES the rows.
 //   - loadMore() asks for the page after the last one that arrived while that one is below the
@@ -29,6 +31,8 @@ class CountedPager {
 public:
     static constexpr const char* kPageSize = "10";
 
+    enum class PageLayout { msgPage, listData };
+
     // `request` is the post of every page without its `pageNum` and `pageSize`, which the
     // pager adds. `changed` runs after the rows changed; `failed` (optional) after a page did
     // not arrive, with how it ended.
@@ -40,6 +44,8 @@ public:
     // A page whose `msg` holds no `data` list then does not arrive: it goes to `failed` like a
     // refusal, for the lists that tell "no list" from an empty one.
     void setRowsRequired(bool required) { rowsRequired_ = required; }
+    // Where a page's rows and count sit (msgPage unless set).
+    void setLayout(PageLayout layout) { layout_ = layout; }
 
     void refresh();
     // Replaces the post of the pages asked from now on (a screen whose key is read afresh
@@ -54,7 +60,7 @@ public:
     // Of the last good first page; 0 before one arrived.
     int64_t totalPage() const { return totalPage_; }
     // The whole `msg` of the last page that arrived (null before one), for lists whose pages
-    // carry more than their rows.
+    // carry more than their rows; in the listData layout, the whole answer.
     const platform::Value& lastMsg() const { return lastMsg_; }
 
 private:
@@ -69,6 +75,7 @@ private:
     int64_t totalPage_ = 0;
     platform::Value lastMsg_;
     bool rowsRequired_ = false;
+    PageLayout layout_ = PageLayout::msgPage;
     RequestScope refresh_{RequestScope::Policy::newestWins};
     RequestScope more_{RequestScope::Policy::oneAtATime};
 };

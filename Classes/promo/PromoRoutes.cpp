@@ -61,7 +61,8 @@ std::shared_ptr<platform::ViewController> makeDiscoverTableViewController() {
 }
 
 std::shared_ptr<platform::ViewController> makeMyInviteTVC() {
-    return platform::Storyboard::named(MyInviteTVC::kStoryboard)->instantiate<MyInviteTVC>(MyInviteTVC::kIdentifier);
+    return platform::Storyboard::named(MyInviteTVC::kStoryboard)
+        ->instantiate<MyInviteTVC>(MyInviteTVC::kIdentifier);
 }
 
 std::shared_ptr<platform::ViewController> makeCouponChooser(

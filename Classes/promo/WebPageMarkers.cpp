@@ -1,6 +1,8 @@
 #include "Classes/promo/WebPageMarkers.h"
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "Classes/common/PlatformHosts.h"
 #include "Platform/Net/UrlParts.h"
@@ -22,6 +24,17 @@ bool lastPathSegmentIs(const platform::UrlParts& parts, std::string_view segment
     return path.substr(slash == std::string_view::npos ? 0 : slash + 1) == segment;
 }
 
+// The first of `markers` that is the address's fragment, on a platform address.
+WebPageMarker fragmentMarker(std::string_view url,
+                             std::initializer_list<std::pair<std::string_view, WebPageMarker>> markers) {
+    const auto parts = platformParts(url);
+    if (!parts) return WebPageMarker::None;
+    for (const auto& [fragment, marker] : markers) {
+        if (hasFragment(*parts, fragment)) return marker;
+    }
+    return WebPageMarker::None;
+}
+
 }  // namespace
 
 WebPageMarker activityPageMarker(std::string_view url, bool isRegister) {
@@ -41,4 +54,15 @@ WebPageMarker activityPageMarker(std::string_view url, bool isRegister) {
 WebPageMarker guidePageMarker(std::string_view url) {
     const auto parts = platformParts(url);
     return parts && hasFragment(*parts, "isGoRegist") ? WebPageMarker::isGoRegist : WebPageMarker::None;
+}
+
+WebPageMarker invitationPageMarker(std::string_view url) {
+    return fragmentMarker(
+        url, {{"share_recommend", WebPageMarker::share_recommend}, {"isGoLogin", WebPageMarker::isGoLogin}});
+}
+
+WebPageMarker luckyWheelPageMarker(std::string_view url) {
+    return fragmentMarker(url, {{"share_wechat", WebPageMarker::share_wechat},
+                                {"share_circleFriends", WebPageMarker::share_circleFriends},
+                                {"isGoLogin", WebPageMarker::isGoLogin}});
 }

@@ -11,6 +11,10 @@ enum class WebPageMarker {
     isGoRegist,           // fragment "isGoRegist": open the registration
     goToIosFunction,      // fragment or last path segment "goToIosFunction": leave for a new tab shell
     objcFn_toInvestList,  // fragment "objcFn_toInvestList": a new tab shell on 理财
+    share_recommend,      // fragment "share_recommend": share the invitation link
+    share_wechat,         // fragment "share_wechat": share the lucky wheel to a WeChat chat
+    share_circleFriends,  // fragment "share_circleFriends": share the lucky wheel to the moments
+    isGoLogin,            // fragment "isGoLogin": open the login
 };
 
 // The activity page's marker: "#isGoRegist" in both modes, then "goToIosFunction" for an
@@ -18,3 +22,7 @@ enum class WebPageMarker {
 WebPageMarker activityPageMarker(std::string_view url, bool isRegister);
 // The newcomer guide's only marker, "#isGoRegist".
 WebPageMarker guidePageMarker(std::string_view url);
+// The invitation page's markers: "#share_recommend", then "#isGoLogin".
+WebPageMarker invitationPageMarker(std::string_view url);
+// The lucky wheel's markers: "#share_wechat", "#share_circleFriends", then "#isGoLogin".
+WebPageMarker luckyWheelPageMarker(std::string_view url);

@@ -1,6 +1,116 @@
 #include "Classes/promo/YaoqingWebViewController.h"
 
+#include "Classes/common/AppVersion.h"
+#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/promo/WebPageMarkers.h"
+#include "Platform/Foundation/Config.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kBusy = "系统忙，请稍后再试";
+
+}  // namespace
+
 void YaoqingWebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("邀请有奖");
+    view()->setBackgroundColor(Color::groupTableViewBackground());
+    count = 0;
+    countLogin = 0;
+    const Size screen = Screen::main().bounds().size;
+    WebView = std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - 64});
+    WebView->setDelegate(weakSelf<YaoqingWebViewController>());
+    view()->addSubview(WebView);
+    const std::string address =
+        addSignedWebQuery(Config::current().webPagesBaseURL() + kPagePath, {{"appV", appShortVersion()}},
+                          {"channel", "version", "token", "appV", "sign"});
+    loadingHUD_ = Tools::showHUDInWindow("加载中...");
+    WebView->loadRequest(HttpRequest::get(address));
+}
+
+bool YaoqingWebViewController::shouldStartLoadWithRequest(platform::WebView&, const HttpRequest& request,
+                                                          WebNavigationType) {
+    const auto weak = weakSelf<YaoqingWebViewController>();
+    switch (invitationPageMarker(request.url)) {
+        case WebPageMarker::share_recommend:
+            return watch_.hit(count, "share_recommend", kMarkerDelay, [weak] {
+                if (const auto self = weak.lock()) self->shareWechat();
+            });
+        case WebPageMarker::isGoLogin:
+            return watch_.hit(countLogin, "isGoLogin", kMarkerDelay, [weak] {
+                if (const auto self = weak.lock()) self->isGoLogin();
+            });
+        default:
+            return true;
+    }
+}
+
+void YaoqingWebViewController::webViewDidFinishLoad(platform::WebView&) {
+    hideLoadingHUD();
+}
+
+void YaoqingWebViewController::didFailLoadWithError(platform::WebView&, const WebError&) {
+    hideLoadingHUD();
+}
+
+void YaoqingWebViewController::hideLoadingHUD() {
+    if (const auto hud = loadingHUD_.lock()) hud->hide(true);
+    loadingHUD_.reset();
+}
+
+void YaoqingWebViewController::shareWechat() {
+    ServerPost post{kLinkPath};
+    // Over the common fields: token, channel and version.
+    post.sign = Sign::v1_0;
+    post.toasts = RequestRoad::Toasts::none;
+    const bool started =
+        ServerPost::send(link_, std::move(post), [this](const Reply& reply) { didGetLink(reply); });
+    if (started) ProgressHUD::showWithStatus("加载中", HUDMaskType::Black);
+}
+
+void YaoqingWebViewController::didGetLink(const Reply& reply) {
+    if (reply.succeeded()) {
+        ProgressHUD::dismiss();
+        shareDic_ = reply.envelope().copy();
+        share_.setLink(reply.msg().text());
+        SharePanel::initWithTitle("分享到", weakSelf<SharePanelDelegate>(), "取消",
+                                  {"weixin", "weixinpengyouquan", "QQ", "qqkongjian"})
+            ->showInView(*view());
+        return;
+    }
+    const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kBusy, HUDMaskType::Black);
+}
+
+void YaoqingWebViewController::didClickOnShareButtonIndex(int64_t index) {
+    switch (index) {
+        case 0:
+            share_.share(ShareTarget::WeChatChat, ShareSite::invitation());
+            return;
+        case 1:
+            share_.share(ShareTarget::WeChatMoments, ShareSite::invitation());
+            return;
+        case 2:
+            share_.share(ShareTarget::QQ, ShareSite::invitation());
+            return;
+        default:
+            return;  // the QQ zone sends nothing
+    }
+}
+
+void YaoqingWebViewController::isGoLogin() {
+    if (const auto navigation = navigationController())
+        navigation->pushViewController(
+            Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kLoginProScene),
+            true);
 }

@@ -33,6 +33,8 @@ const char* name(WebPageMarker marker) {
             return "goToIosFunction";
         case WebPageMarker::objcFn_toInvestList:
             return "objcFn_toInvestList";
+        default:
+            return "another page's marker";
     }
     return "?";
 }
