@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/UIKit/TableViewCell.h"
@@ -9,6 +10,9 @@
 // The fixed rows of the information pages' tables (discover, about, message centre): each a
 // title, an optional detail on the right and a disclosure arrow where a tap leads somewhere.
 struct StaticTableRow {
+    StaticTableRow(std::string title = {}, std::string detail = {}, bool leads = true)
+        : title(std::move(title)), detail(std::move(detail)), leads(leads) {}
+
     std::string title;
     std::string detail;
     bool leads = true;

@@ -63,6 +63,8 @@ bool WapActiveViewController::shouldStartLoadWithRequest(WebView&, const HttpReq
         case WebPageMarker::objcFn_toInvestList:
             objcFn_toInvestList();
             return true;
+        default:  // another page's marker
+            return true;
     }
     return true;
 }
