@@ -83,9 +83,13 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
         ProgressHUD::dismiss();
         shareDic_ = reply.envelope().copy();
         share_.setLink(reply.msg().text());
-        SharePanel::initWithTitle("分享到", weakSelf<SharePanelDelegate>(), "取消",
-                                  {"weixin", "weixinpengyouquan", "QQ", "qqkongjian"})
-            ->showInView(*view());
+        // Over the whole screen from the page's own view (whose top is under the bars), so
+        // it shows whichever tab shell the page sits in.
+        const auto panel = SharePanel::initWithTitle("分享到", weakSelf<SharePanelDelegate>(), "取消",
+                                                     {"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
+        const Size screen = Screen::main().bounds().size;
+        panel->setFrame({0, -64, screen.width, screen.height});
+        view()->addSubview(panel);
         return;
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;

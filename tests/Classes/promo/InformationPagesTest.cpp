@@ -36,6 +36,16 @@ std::string hud() {
     return item ? item->status : std::string();
 }
 
+// Taps the showing panel's item with the image.
+bool tapPanelItem(platform::testing::ScreenDriver& app, const std::string& image) {
+    const auto panel = app.findFirst<SharePanel>();
+    if (!panel) return false;
+    app.runUntilIdle();
+    for (const auto& view : panel->itemViews())
+        if (view->image().name() == image) return app.tap(*view);
+    return false;
+}
+
 std::string repeated(const std::string& unit, size_t times) {
     std::string text;
     for (size_t i = 0; i < times; ++i) text += unit;
@@ -92,12 +102,16 @@ TEST(InformationPagesTest, FollowUsOffersWeChatsAlertOrTheWeiboPage) {
     std::vector<std::string> items;
     for (const auto& view : panel->itemViews()) items.push_back(view->image().name());
     EXPECT_EQ(items, (std::vector<std::string>{"weixin", "xinlangweibo"}));
-    panel->tappedCancel();
+    app.runUntilIdle();
+    app.tap(*panel->cancelButton());
     app.advance(1s);
     EXPECT_FALSE(app.findFirst<SharePanel>());
     EXPECT_FALSE(app.alert()) << "a cancelled panel does nothing else";
 
-    screen->didClickOnGZButtonIndex(0);
+    ASSERT_TRUE(app.tap("关注我们"));
+    ASSERT_TRUE(tapPanelItem(app, "weixin"));
+    app.advance(1s);
+    EXPECT_FALSE(app.findFirst<SharePanel>());
     const auto alert = app.alert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "");
@@ -108,7 +122,8 @@ TEST(InformationPagesTest, FollowUsOffersWeChatsAlertOrTheWeiboPage) {
     EXPECT_EQ(weChat.appOpenCount(), 1);
 
     app.advance(1s);
-    screen->didClickOnGZButtonIndex(1);
+    ASSERT_TRUE(app.tap("关注我们"));
+    ASSERT_TRUE(tapPanelItem(app, "xinlangweibo"));
     app.advance(1s);
     EXPECT_TRUE(app.visible<WeiboGZViewController>());
 }
