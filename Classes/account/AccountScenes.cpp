@@ -6,6 +6,7 @@
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/RedeemDetailController.h"
 #include "Classes/account/RedeemRecordController.h"
+#include "Classes/account/RedeemRootRecordController.h"
 #include "Classes/account/RedeemViewController.h"
 #include "Classes/account/TradRecordController.h"
 #include "Classes/common/StoryboardNames.h"
@@ -23,6 +24,8 @@ void registerAccountScenes() {
                                         [] { return std::make_shared<RedeemDetailController>(); });
     platform::Storyboard::registerScene(kMainStoryboard, kRedeemRecordScene,
                                         [] { return std::make_shared<RedeemRecordController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, kRedeemRootRecordScene,
+                                        [] { return std::make_shared<RedeemRootRecordController>(); });
 }
 
 std::shared_ptr<platform::ViewController> instantiateAccountScene(const platform::ViewController& opener,
