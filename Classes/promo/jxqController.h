@@ -4,7 +4,7 @@
 
 #include "Platform/UIKit/TableViewController.h"
 
-// The interest-ticket list (加息券): an empty table that no screen opens yet.
+// The interest-ticket list (加息券): an empty table that no screen opens.
 class jxqController : public platform::TableViewController {
 public:
     int64_t numberOfSectionsInTableView(platform::TableView&) override { return 0; }

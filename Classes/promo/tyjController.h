@@ -4,7 +4,7 @@
 
 #include "Platform/UIKit/TableViewController.h"
 
-// The experience-money list (体验金): an empty table that no screen opens yet.
+// The experience-money list (体验金): an empty table that no screen opens.
 class tyjController : public platform::TableViewController {
 public:
     int64_t numberOfSectionsInTableView(platform::TableView&) override { return 0; }
