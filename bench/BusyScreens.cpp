@@ -4,6 +4,7 @@
 // fake HTTP client and the manual clock:
 //   - the order-confirm page of a claim purchase with its pay sheet up (the split between
 //     balance and card, the bank's limits, the countdown) over the page's rows;
+//   - the asset overview (账户资产) with the user's figures and the ring of four holdings;
 //   - the trade records with 100 movements loaded (ten pages), scrolled through 20 points a
 //     frame: the table lays out the rows that come into view and the frame is painted.
 // Medians of the repetitions are what counts.
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Classes/account/MyAccountController.h"
 #include "Classes/account/TradRecordController.h"
 #include "Classes/common/CashierRoutes.h"
 #include "Classes/model/ClaimDetail.h"
@@ -114,6 +116,32 @@ void BM_PaintOrderPageWithPaySheet(benchmark::State& state) {
     }
 }
 
+void BM_PaintAssetOverview(benchmark::State& state) {
+    Session session;
+    session.http().respond(MyAccountController::kPath,
+                           Answer::ok(Value{{"success", 1},
+                                            {"msg",
+                                             {{"totalIncomeF", "82.12"},
+                                              {"totalAmountF", "105,380.50"},
+                                              {"balanceF", "52,380.50"},
+                                              {"jjbAmountF", "5,000.00"},
+                                              {"p2pAmountF", "10,000.00"},
+                                              {"fpAmountF", "30,000.00"},
+                                              {"claimsTransferAmountF", "8,000.00"}}}}
+                                          .dump()));
+    Pushed page(session, std::make_shared<MyAccountController>());
+    if (!page.app.shows("105,380.50")) {
+        state.SkipWithError("the asset overview shows no figures");
+        return;
+    }
+    QImage frame;
+    session.renderer->renderInto(page.app.window(), 2, frame);
+    for (auto _ : state) {
+        session.renderer->renderInto(page.app.window(), 2, frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 void BM_ScrollHundredTradeRecords(benchmark::State& state) {
     Session session;
     // The server's movements, ten a page, of every kind the list shows.
@@ -161,6 +189,7 @@ BENCHMARK(BM_PaintOrderPageWithPaySheet)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintAssetOverview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ScrollHundredTradeRecords)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

@@ -71,7 +71,7 @@ void BM_DefaultTourPeakMemory(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
-BENCHMARK(BM_DefaultTourPeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_DefaultTourPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
