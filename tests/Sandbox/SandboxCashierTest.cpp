@@ -153,7 +153,8 @@ TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
     auto info = client.post("account/userInfo.htm", {}, "1.0", "1.1");
     EXPECT_EQ((*info)["msg"]["isCert"], 1);
     EXPECT_EQ((*info)["msg"]["name"], "陈 晓");
-    EXPECT_EQ((*info)["msg"]["bankMsg"], "中国工商银行 尾号5678");
+    EXPECT_EQ((*info)["msg"]["bankName"], "中国工商银行");
+    EXPECT_EQ((*info)["msg"]["bankMsg"], "尾号5678");
 }
 
 TEST_F(SandboxCashierTest, AnOrderPaidPartlyByCardIsSettledByTheCashier) {

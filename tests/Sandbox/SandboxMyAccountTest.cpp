@@ -73,3 +73,36 @@ TEST_F(SandboxMyAccountTest, ANewUserHasEmptyFiguresNoCardAndNoFundAccount) {
     ASSERT_TRUE(unsigned_);
     EXPECT_NE((*unsigned_)["success"], 1);
 }
+
+TEST_F(SandboxMyAccountTest, TheAccountCentreAnswersFollowTheUser) {
+    struct Case {
+        const char* mobile;
+        Value loginName, bankName, bankMsg;
+    };
+    const Case cases[] = {
+        {"13800000001", "haiyan_demo", "招商银行", "尾号1234"},
+        {"13800000002", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mobile);
+        ASSERT_FALSE(client.fetchDefaultToken().empty());
+        ASSERT_EQ(client.login(c.mobile, "jj123456")["success"], 1);
+        const Value info = client.post("account/userInfo.htm", {}, "1.0", "1.1").value_or(Value());
+        ASSERT_EQ(info["success"], 1) << info.dump();
+        EXPECT_EQ(info["msg"]["loginName"], c.loginName);
+        EXPECT_EQ(info["msg"]["bankName"], c.bankName);
+        EXPECT_EQ(info["msg"]["bankMsg"], c.bankMsg);
+        EXPECT_EQ(info["msg"]["Mobile"], std::string(c.mobile).replace(3, 4, "****"));
+    }
+
+    // The nickname another user has is refused with a text; a free one is taken.
+    const Value taken =
+        client.post("account/setLoginName.htm", {{"loginName", "haiyan_demo"}}, "1.0").value_or(Value());
+    EXPECT_EQ(taken["success"], 0);
+    EXPECT_EQ(taken["msg"], "该用户名已被使用");
+    const Value set =
+        client.post("account/setLoginName.htm", {{"loginName", "new_whale"}}, "1.0").value_or(Value());
+    EXPECT_EQ(set["success"], 1) << set.dump();
+    EXPECT_EQ(client.post("account/userInfo.htm", {}, "1.0", "1.1").value_or(Value())["msg"]["loginName"],
+              "new_whale");
+}

@@ -187,18 +187,21 @@ Reply setLoginName(Call& call) {
     return ok("设置成功");
 }
 
+// The account centre shows `bankName` followed by `bankMsg`; a user without a card has neither,
+// and a user without a nickname no `loginName`. No e-mail address is kept, so `mail` is not sent.
 Reply userInfo(Call& call) {
     const User& user = *call.user;
-    std::string bankMsg;
-    if (user.card) bankMsg = user.card->bankName + " " + cardTail(user.card->cardNo);
     return ok(Value{{"name", user.realName},
                     {"realName", user.realName},
                     {"idNumber", user.idNumber},
                     {"isCert", user.certified ? 1 : 0},
                     {"hasTradePwd", user.hasTradePassword() ? 1 : 0},
-                    {"bankMsg", bankMsg},
+                    {"isSetLoginPwd", 1},
+                    {"bankName", user.card ? user.card->bankName : ""},
+                    {"bankMsg", user.card ? cardTail(user.card->cardNo) : ""},
                     {"mobilePhone", user.mobile},
-                    {"loginName", user.loginName},
+                    {"Mobile", maskMobile(user.mobile)},
+                    {"loginName", nullWhenEmpty(user.loginName)},
                     {"balance", formatYuan(user.balance)}});
 }
 
