@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/account/AccountViewController.h"
 #include "Classes/account/AssetScenes.h"
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/account/RedeemDetailController.h"
@@ -9,6 +10,7 @@
 #include "Classes/account/RedeemRootRecordController.h"
 #include "Classes/account/RedeemViewController.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/account/tablTableViewController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Platform/UIKit/Storyboard.h"
 
@@ -16,6 +18,11 @@ void registerAccountScenes() {
     registerAssetScenes();
     platform::Storyboard::registerScene(kMainStoryboard, "PersonalViewController",
                                         [] { return std::make_shared<PersonalViewController>(); });
+    // The older account table and the account centre are reached through the interface file only.
+    platform::Storyboard::registerScene(kMainStoryboard, tablTableViewController::kIdentifier,
+                                        [] { return std::make_shared<tablTableViewController>(); });
+    platform::Storyboard::registerScene(kMainStoryboard, AccountViewController::kIdentifier,
+                                        [] { return std::make_shared<AccountViewController>(); });
     platform::Storyboard::registerScene(kMainStoryboard, "TradRecordController",
                                         [] { return std::make_shared<TradRecordController>(); });
     platform::Storyboard::registerScene(kMainStoryboard, kRedeemViewScene,

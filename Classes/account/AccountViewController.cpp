@@ -1,78 +1,441 @@
 #include "Classes/account/AccountViewController.h"
 
+#include "Classes/account/AccountCentreTexts.h"
+#include "Classes/account/AccountScenes.h"
 #include "Classes/common/AppNotifications.h"
+#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/funding/BindView.h"
+#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/FundingRoutes.h"
 #include "Classes/lock/LockRoutes.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/ResponseEnvelope.h"
+#include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/AttributedString.h"
+#include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/Window.h"
 
-using platform::Rect;
+using namespace platform;
 
-void AccountViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    setTitleForNavigation("账户中心");
+namespace {
 
-    auto row = std::make_shared<platform::View>(Rect{0, 84, 375, 44});
-    row->setBackgroundColor(platform::Color::white());
-    auto label = std::make_shared<platform::Label>(Rect{15, 0, 200, 44});
-    label->setText("手势密码");
-    row->addSubview(label);
-    gestureSW = std::make_shared<platform::Switch>(Rect{309, 6.5, 0, 0});
-    gestureSW->setOn(platform::UserDefaults::standard().boolForKey(SessionKey::setGesture));
-    gestureSW->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::gestureSwitch,
-                         platform::ControlEvent::ValueChanged);
-    row->addSubview(gestureSW);
-    view()->addSubview(row);
+// The sections of the static table.
+enum Section : int64_t {
+    kNameSection,
+    kCertSection,
+    kCardSection,
+    kPasswordSection,
+    kGestureSection,
+    kLogOutSection
+};
+constexpr int64_t kSections = 6;
+constexpr double kBarsHeight = 64;
+const Color kOrange = Color::rgb255(255, 126, 0);
 
-    changeGestureRow = std::make_shared<platform::Button>(Rect{0, 128.5, 375, 44});
-    changeGestureRow->setTitle("修改手势密码");
-    changeGestureRow->setTitleColor(platform::Color::black());
-    changeGestureRow->setBackgroundColor(platform::Color::white());
-    changeGestureRow->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::changeGesture,
-                                platform::ControlEvent::TouchUpInside);
-    changeGestureRow->setHidden(!gestureSW->isOn());
-    view()->addSubview(changeGestureRow);
-
-    platform::NotificationCenter::defaultCenter().addObserver<AccountViewController>(
-        sharedSelf<AccountViewController>(), std::string(AppNotification::setGesture),
-        [](AccountViewController& screen, const platform::Notification&) { screen.reloadTable(); });
+double screenWidth() {
+    return Screen::main().bounds().width();
 }
 
+// A row with its caption on the left.
+std::shared_ptr<TableViewCell> captionRow(const std::string& caption) {
+    auto cell = std::make_shared<TableViewCell>();
+    cell->textLabel()->setText(caption);
+    cell->textLabel()->setFont(Font::systemFont(15));
+    return cell;
+}
+
+// A right-aligned grey value on `cell`, left of its accessory.
+std::shared_ptr<Label> valueLabel(TableViewCell& cell, const std::string& text = {}) {
+    auto label = std::make_shared<Label>(Rect{110, 0, screenWidth() - 110 - 40, 44});
+    label->setText(text);
+    label->setFont(Font::systemFont(14));
+    label->setTextColor(Color::gray());
+    label->setTextAlignment(TextAlignment::Right);
+    cell.contentView()->addSubview(label);
+    return label;
+}
+
+}  // namespace
+
+AccountViewController::AccountViewController() : TableViewController(TableViewStyle::Grouped) {}
+
+void AccountViewController::viewDidLoad() {
+    TableViewController::viewDidLoad();
+    ::setTitleForNavigation(*this, "账户中心");
+    buildRows();
+    nickNameBtn->setHidden(true);
+    gestureSW->setOn(UserDefaults::standard().boolForKey(SessionKey::setGesture));
+    // Rows can be chosen only once the account information has come.
+    tableView()->setAllowsSelection(false);
+    NotificationCenter::defaultCenter().addObserver<AccountViewController>(
+        sharedSelf<AccountViewController>(), std::string(AppNotification::setGesture),
+        [](AccountViewController& screen, const Notification&) { screen.reloadTable(); });
+}
+
+// The static table as its interface file lays it out.
+void AccountViewController::buildRows() {
+    const auto self = sharedSelf<AccountViewController>();
+    constexpr auto touch = ControlEvent::TouchUpInside;
+    constexpr auto disclosure = TableViewCellAccessoryType::DisclosureIndicator;
+    rows_.assign(kSections, {});
+
+    auto nickRow = captionRow("昵称");
+    nickNameLB = valueLabel(*nickRow);
+    nickNameBtn = std::make_shared<Button>(Rect{screenWidth() - 130, 7, 90, 30});
+    nickNameBtn->setTitle("设置昵称");
+    nickNameBtn->setTitleColor(kOrange);
+    nickNameBtn->addTarget(self, &AccountViewController::setNickName, touch);
+    nickRow->contentView()->addSubview(nickNameBtn);
+    auto phoneRow = captionRow("手机号码");
+    phoneRow->setAccessoryType(disclosure);
+    phoneLB = valueLabel(*phoneRow);
+    auto mailRow = captionRow("邮箱");
+    emailLB = valueLabel(*mailRow, "未设置");
+    rows_[kNameSection] = {nickRow, phoneRow, mailRow};
+
+    auto certRow = captionRow("实名认证");
+    renzLB = valueLabel(*certRow);
+    rows_[kCertSection] = {certRow};
+
+    auto cardRow = captionRow("银行卡");
+    cardRow->setAccessoryType(disclosure);
+    cardLB = valueLabel(*cardRow);
+    rows_[kCardSection] = {cardRow};
+
+    auto loginPasswordRow = captionRow("");
+    loginPasswordRow->setAccessoryType(disclosure);
+    loginNameTitleLB = loginPasswordRow->textLabel();
+    loginNameTitleLB->setText("登录密码设置");
+    auto tradePasswordRow = captionRow("");
+    tradePasswordRow->setAccessoryType(disclosure);
+    tadeNameTitleLB = tradePasswordRow->textLabel();
+    tadeNameTitleLB->setText("交易密码设置");
+    auto forgottenRow = captionRow("找回交易密码");
+    forgottenRow->setAccessoryType(disclosure);
+    rows_[kPasswordSection] = {loginPasswordRow, tradePasswordRow, forgottenRow};
+
+    auto gestureRow = captionRow("手势密码");
+    gestureRow->setSelectionStyle(TableViewCellSelectionStyle::None);
+    gestureSW = std::make_shared<Switch>();
+    gestureSW->addTarget(self, &AccountViewController::gestureSwitch, ControlEvent::ValueChanged);
+    gestureRow->setAccessoryView(gestureSW);
+    auto changeGestureRow = captionRow("修改手势密码");
+    changeGestureRow->setAccessoryType(disclosure);
+    rows_[kGestureSection] = {gestureRow, changeGestureRow};
+
+    auto logOutRow = std::make_shared<TableViewCell>();
+    logOutRow->setSelectionStyle(TableViewCellSelectionStyle::None);
+    logOutRow->setBackgroundColor(Color::clear());
+    auto logOut = std::make_shared<Button>(Rect{15, 0, screenWidth() - 30, 44});
+    logOut->setTitle("安全退出");
+    logOut->setTitleColor(Color::white());
+    logOut->setBackgroundColor(kOrange);
+    logOut->setCornerRadius(5);
+    logOut->addTarget(self, &AccountViewController::logOutAction, touch);
+    logOutRow->contentView()->addSubview(logOut);
+    rows_[kLogOutSection] = {logOutRow};
+}
+
+void AccountViewController::viewWillAppear(bool animated) {
+    TableViewController::viewWillAppear(animated);
+    fetchData();
+}
+
+void AccountViewController::viewDidAppear(bool animated) {
+    TableViewController::viewDidAppear(animated);
+    if (const auto navigation = navigationController()) {
+        navigation->navigationBar().setBackgroundImage(Image::named("nav_bar.png"));
+        navigation->navigationBar().setTintColor(Color::white());
+    }
+}
+
+// --- The account information ---
+
+void AccountViewController::fetchData() {
+    accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
+                       [this](const ApiResult& result) {
+                           // A refusal or a failure leaves the screen as it is.
+                           if (!result.isDictionary()) return;
+                           tableView()->setAllowsSelection(true);
+                           const ValueRef msg = result.dictionary()["msg"];
+                           dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
+                           const ValueRef flag = info()["hasTradePwd"];
+                           Session::storeTradePasswordFlag(flag.isNil() ? std::string() : flag.stringValue());
+                           updateData();
+                           tableView()->reloadData();
+                       });
+}
+
+void AccountViewController::updateData() {
+    if (!loaded()) return;
+    const AccountCentreTexts texts = accountCentreTexts(info());
+    nickNameBtn->setHidden(texts.nickName.has_value());
+    nickNameLB->setHidden(!texts.nickName.has_value());
+    if (texts.nickName) nickNameLB->setText(*texts.nickName);
+    phoneLB->setText(texts.phone);
+    cardLB->setText(texts.card);
+    if (texts.email) emailLB->setText(*texts.email);
+    loginNameTitleLB->setText(texts.loginPasswordTitle);
+    tadeNameTitleLB->setText(texts.tradePasswordTitle);
+    renzLB->setText(texts.certification);
+    const auto& certRow = rows_[kCertSection][0];
+    certRow->setAccessoryType(texts.certified ? TableViewCellAccessoryType::None
+                                              : TableViewCellAccessoryType::DisclosureIndicator);
+    certRow->setUserInteractionEnabled(!texts.certified);
+}
+
+// --- Table ---
+
+int64_t AccountViewController::numberOfSectionsInTableView(TableView&) {
+    return kSections;
+}
+
+int64_t AccountViewController::numberOfRowsInSection(TableView&, int64_t section) {
+    switch (section) {
+        case kNameSection:
+            return 3;
+        case kPasswordSection:
+            return passwordSectionRows(info()["hasTradePwd"].boolValue());
+        case kGestureSection:
+            return gestureSW->isOn() ? 2 : 1;
+        case kCertSection:
+        case kCardSection:
+        case kLogOutSection:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+std::shared_ptr<TableViewCell> AccountViewController::cellForRowAtIndexPath(TableView&,
+                                                                            const IndexPath& path) {
+    if (path.section < 0 || path.section >= int64_t(rows_.size())) return nullptr;
+    const auto& section = rows_[size_t(path.section)];
+    if (path.row < 0 || path.row >= int64_t(section.size())) return nullptr;
+    return section[size_t(path.row)];
+}
+
+std::optional<double> AccountViewController::heightForHeaderInSection(TableView&, int64_t section) {
+    return section == kLogOutSection ? 30 : 10;
+}
+
+void AccountViewController::push(std::shared_ptr<ViewController> screen) {
+    if (auto navigation = navigationController(); navigation && screen)
+        navigation->pushViewController(std::move(screen), true);
+}
+
+void AccountViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
+    table.deselectRowAtIndexPath(path, true);
+    const AccountCentreTexts texts = accountCentreTexts(info());
+    switch (path.section) {
+        case kNameSection:
+            // The mobile row leads to changing the number.
+            if (path.row == 1) push(instantiateAccountScene(*this, "ModPhoneViewController"));
+            return;
+        case kCertSection:
+            return notBindBankAlert();
+        case kCardSection:
+            if (!texts.cardBound) return pushBindVC();
+            return push(makeCardShowViewController());
+        case kPasswordSection:
+            if (path.row == 0) return push(instantiateAccountScene(*this, "ModPwdViewController"));
+            if (path.row == 1 && loaded()) {
+                return push(instantiateAccountScene(
+                    *this, texts.hasTradePassword ? "ModTradViewController" : "SetTradViewController"));
+            }
+            if (path.row == 2) {
+                if (!texts.certified) return toCert_identityAlert();
+                return push(Storyboard::named(kSecondStoryboard)
+                                ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"));
+            }
+            return;
+        case kGestureSection:
+            if (path.row == 1) push(makeVerfiyGestureController(1));
+            return;
+        default:
+            return;
+    }
+}
+
+// --- Nickname ---
+
+void AccountViewController::setNickName() {
+    addModfiyView();
+}
+
+void AccountViewController::setMailAction() {
+    addModfiyView();
+}
+
+void AccountViewController::addModfiyView() {
+    if (modfiyView_) modfiyView_->removeFromSuperview();
+    // Over the part of the table in view, however far it is scrolled.
+    const Rect screen = Screen::main().bounds();
+    modfiyView_ = ModfiyNameView::load({0, tableView()->contentOffset().y, screen.width(), screen.height()});
+    modfiyView_->setDelegate(weakSelf<AccountViewController>());
+    view()->addSubview(modfiyView_);
+}
+
+void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, Button&) {
+    const std::string name = popup.nickName()->text();
+    loginName_.start([&name](auto done) { APISDK::setLoginName(name, "", done); },
+                     [this, name](const ApiResult& result) { didSetLoginName(name, result); });
+}
+
+void AccountViewController::didSetLoginName(const std::string& name, const ApiResult& result) {
+    // A failure said so itself; a refusal leaves the pop-up open for another try.
+    if (result.failed()) return;
+    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    if (!result.isDictionary()) return;
+    fetchData();
+    Session::setLoginName(name);
+    ProgressHUD::showSuccessWithStatus("设置成功");
+    if (modfiyView_) modfiyView_->removeFromSuperview();
+    modfiyView_.reset();
+}
+
+// --- Gesture lock ---
+
 void AccountViewController::gestureSwitch() {
-    const auto navigation = navigationController();
     if (gestureSW->isOn()) {
         // On only once a pattern is stored ("setGesture").
         gestureSW->setOn(false);
-        if (navigation) {
-            navigation->pushViewController(
-                platform::Storyboard::named(kMainStoryboard)
-                    ->instantiateViewControllerWithIdentifier("GestureGuideViewController"),
-                true);
-        }
+        push(instantiateAccountScene(*this, "GestureGuideViewController"));
         return;
     }
     // Off only once the stored pattern is drawn.
     gestureSW->setOn(true);
-    auto verify = makeVerfiyGestureController(0, [self = weakSelf<AccountViewController>()](bool) {
-        if (auto screen = self.lock()) {
+    push(makeVerfiyGestureController(0, [self = weakSelf<AccountViewController>()](bool) {
+        if (const auto screen = self.lock()) {
             screen->gestureSW->setOn(false);
-            screen->changeGestureRow->setHidden(true);
+            screen->tableView()->reloadData();
         }
-    });
-    if (navigation) navigation->pushViewController(verify, true);
+    }));
 }
 
 void AccountViewController::reloadTable() {
     gestureSW->setOn(true);
-    platform::UserDefaults::standard().setInteger(1, SessionKey::setGesture);
-    changeGestureRow->setHidden(false);
+    UserDefaults::standard().setInteger(1, SessionKey::setGesture);
+    tableView()->reloadData();
 }
 
-void AccountViewController::changeGesture() {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(makeVerfiyGestureController(1), true);
+// --- Hints ---
+
+void AccountViewController::notBindBankAlert() {
+    const Rect screen = Screen::main().bounds();
+    const double W = screen.width(), H = screen.height();
+    std::shared_ptr<Window> window = Application::shared().keyWindow();
+    if (!window) window = view()->window();
+    tableView()->setScrollEnabled(false);
+    if (backView) backView->removeFromSuperview();
+    backView = std::make_shared<View>(Rect{0, 0, W, H});
+    backView->setBackgroundColor(Color::black().withAlpha(0.4));
+    const double w = W - 60;
+    auto panel = std::make_shared<View>(Rect{30, (H - kBarsHeight) / 2 - 85, w, 170});
+    panel->setBackgroundColor(Color::white());
+    panel->setCornerRadius(5);
+    backView->addSubview(panel);
+
+    auto message = std::make_shared<Label>(Rect{20, 30, w - 40, 50});
+    message->setText("请通过绑定银行卡来完成实名认证操作");
+    message->setTextAlignment(TextAlignment::Center);
+    message->setNumberOfLines(0);
+    message->setLineBreakMode(LineBreakMode::WordWrapping);
+    panel->addSubview(message);
+
+    auto close = Button::withType(ButtonType::Custom);
+    close->setFrame({w - 30, 5, 25, 25});
+    close->setTitle("×");
+    close->setTitleColor(Color::lightGray());
+    close->titleLabel()->setFont(Font::boldSystemFont(40));
+    close->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
+                     ControlEvent::TouchUpInside);
+    panel->addSubview(close);
+
+    auto bind = std::make_shared<Button>(Rect{20, 100, w - 40, 50});
+    bind->setTitle("去绑卡");
+    bind->setTitleColor(Color::white());
+    bind->setBackgroundColor(kOrange);
+    bind->setCornerRadius(5);
+    bind->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::goBtnClick,
+                    ControlEvent::TouchUpInside);
+    panel->addSubview(bind);
+    if (window) window->addSubview(backView);
+}
+
+void AccountViewController::backBtnClick() {
+    tableView()->setScrollEnabled(true);
+    if (backView) backView->removeFromSuperview();
+    backView.reset();
+}
+
+void AccountViewController::goBtnClick() {
+    backBtnClick();
+    push(makeRealBindCardViewController("", ""));
+}
+
+void AccountViewController::toCert_identityAlert() {
+    if (bindView) bindView->removeFromSuperview();
+    bindView = BindView::load(Screen::main().bounds().size);
+    bindView->secondLB()->setHidden(true);
+    bindView->payBtn()->setTitle("去实名认证");
+    AttributedString first("找回交易密码需要先进行实名认证!", {Font::systemFont(15), Color::darkGray()});
+    first.addAttributes({11, 4}, {Font::systemFont(17), Color::rgb255(0, 144, 219)});
+    bindView->firstLB()->setAttributedText(first);
+    bindView->payBtn()->addTarget(sharedSelf<AccountViewController>(),
+                                  &AccountViewController::pushCert_identityVC, ControlEvent::TouchUpInside);
+    const std::shared_ptr<Window> window = Application::shared().keyWindow();
+    const auto root = window ? window->rootViewController() : nullptr;
+    if (root) root->view()->addSubview(bindView);
+}
+
+void AccountViewController::pushCert_identityVC() {
+    if (bindView) bindView->removeFromSuperview();
+    bindView.reset();
+    push(makeRealBindCardViewController("", ""));
+}
+
+void AccountViewController::pushBindVC() {
+    if (bindView) bindView->removeFromSuperview();
+    bindView.reset();
+    const AccountCentreTexts texts = accountCentreTexts(info());
+    // A verified user's card form comes with the verified identity filled in.
+    push(texts.certified ? makeRealBindCardViewController(info()["idNumber"].text(), info()["name"].text())
+                         : makeRealBindCardViewController("", ""));
+}
+
+// --- Log-out ---
+
+void AccountViewController::logOutAction() {
+    auto alert = std::make_shared<AlertView>(
+        "安全退出", "是否确认退出账号!", std::weak_ptr<AlertViewDelegate>(weakSelf<AccountViewController>()),
+        "取消", std::vector<std::string>{"确定"});
+    alert->setTag(kLogOutAlertTag);
+    alert->show();
+}
+
+void AccountViewController::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
+    if (alertView.tag() != kLogOutAlertTag || buttonIndex != 1) return;
+    logout_.start([](auto done) { APISDK::logoutCallback(done); },
+                  [this](const ApiResult& result) { didLogOut(result); });
+    tableView()->reloadData();
+}
+
+void AccountViewController::didLogOut(const ApiResult& result) {
+    if (result.failed()) return;  // the road said so
+    if (result.isError()) return ProgressHUD::showErrorWithStatus("请稍后再试");
+    // Only an answer that says it succeeded logs the user out.
+    if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) return;
+    Session::clearData();
+    presentViewController(makeTabShell(), false);
 }

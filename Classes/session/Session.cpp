@@ -41,12 +41,24 @@ std::string Session::realName() {
     return UserDefaults::standard().stringForKey(SessionKey::realName);
 }
 
+void Session::setLoginName(const std::string& loginName) {
+    UserDefaults::standard().setObject(platform::Value(loginName), SessionKey::loginName);
+}
+
+void Session::setRealName(const std::string& realName) {
+    UserDefaults::standard().setObject(platform::Value(realName), SessionKey::realName);
+}
+
 bool Session::hasTradePassword() {
     return UserDefaults::standard().boolForKey(SessionKey::TradePassword);
 }
 
 void Session::noteTradePasswordSet() {
     UserDefaults::standard().setObject(platform::Value(1), SessionKey::TradePassword);
+}
+
+void Session::storeTradePasswordFlag(const std::string& hasTradePwd) {
+    UserDefaults::standard().setObject(platform::Value(hasTradePwd), SessionKey::TradePassword);
 }
 
 bool Session::storeLoginAnswer(platform::ValueRef answer) {

@@ -31,11 +31,16 @@ public:
     // What the server calls the user (`loginName`, `realName`); "" when none is stored.
     static std::string loginName();
     static std::string realName();
+    // The nickname the user just set; the real name as the account information gives it.
+    static void setLoginName(const std::string& loginName);
+    static void setRealName(const std::string& realName);
 
     // Whether the server said the user has a trade password (`TradePassword`).
     static bool hasTradePassword();
     // The user has just set the first trade password: stored as the server's flag would be (1).
     static void noteTradePasswordSet();
+    // The account information's `hasTradePwd`, kept as the text the answer reads as.
+    static void storeTradePasswordFlag(const std::string& hasTradePwd);
 
     // What an accepted login answer leaves in the store: `TradePassword` (from
     // `isSetTradePassword`), `loginToken` (`token`), `kUserMobile` (`mobilePhone`), then

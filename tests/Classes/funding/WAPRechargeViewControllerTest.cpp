@@ -45,8 +45,6 @@ const char* kCashierPage =
 
 struct CashierFixture {
     CashierFixture() {
-        testsupport::installPlatformHostsConfig();
-        registerStoryboardScenes();
         scope.defaults().setObject("ltok", SessionKey::loginToken);
         // Any other page (a return page, an outside page) loads as a plain page.
         scope.http().respond("", FakeHttpClient::Answer::ok("<html><head><title>结果</title></head></html>"));
@@ -61,6 +59,13 @@ struct CashierFixture {
     }
 
     platform::testing::PlatformTestScope scope;
+    // Before the account centre beneath shows: it asks for the account information at once.
+    bool prepared = [this] {
+        testsupport::installPlatformHostsConfig();
+        registerStoryboardScenes();
+        scope.http().respond("account/userInfo.htm", FakeHttpClient::Answer::ok(R"({"success":1,"msg":{}})"));
+        return true;
+    }();
     std::shared_ptr<AccountViewController> account = std::make_shared<AccountViewController>();
     std::shared_ptr<platform::NavigationController> navigation =
         std::make_shared<MainNavigationController>(account);

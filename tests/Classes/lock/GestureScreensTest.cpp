@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include <chrono>
 
@@ -19,6 +20,8 @@
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Switch.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "support/ShellTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -42,8 +45,11 @@ protected:
 
     platform::UserDefaults& defaults() { return scope.platform.defaults(); }
 
-    // The app showing the account centre in a navigation stack.
+    // The app showing the account centre in a navigation stack, its rows choosable once the
+    // account information came.
     std::unique_ptr<ScreenDriver> openAccountCentre() {
+        scope.platform.http().respond("account/userInfo.htm",
+                                      shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 1}}}}));
         account = std::make_shared<AccountViewController>();
         auto app =
             std::make_unique<ScreenDriver>(scope.platform, std::make_shared<NavigationController>(account));
@@ -58,6 +64,14 @@ protected:
     void givenPattern(const std::string& digits) {
         GestureStore::setCurrentPattern(digits);
         defaults().setInteger(1, SessionKey::setGesture);
+    }
+
+    // The account centre's gesture switch, wherever its screen is on the stack.
+    platform::Switch& lockSwitch() {
+        for (const auto& view : platform::showingViews(*account->view())) {
+            if (auto found = std::dynamic_pointer_cast<platform::Switch>(view)) return *found;
+        }
+        throw std::logic_error("no gesture switch");
     }
 
     std::string titleLine(ScreenDriver& app) {
@@ -93,8 +107,8 @@ protected:
 
 TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToTheAccountCentre) {
     auto app = openAccountCentre();
-    EXPECT_TRUE(app->tap(*account->gestureSW));
-    EXPECT_FALSE(account->gestureSW->isOn());  // on only once a pattern is stored
+    EXPECT_TRUE(app->tap(lockSwitch()));
+    EXPECT_FALSE(lockSwitch().isOn());  // on only once a pattern is stored
     ASSERT_TRUE(app->visible<GestureGuideViewController>());
     EXPECT_TRUE(app->shows("手势密码锁定"));
 
@@ -137,7 +151,7 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("1236"));
     EXPECT_EQ(file(), Value::array({Value{{kMobile, defaults().stringForKey(SessionKey::kGesturePwd)}}}));
     EXPECT_EQ(defaults().objectForKey(SessionKey::setGesture), Value(1));
-    EXPECT_TRUE(account->gestureSW->isOn());
+    EXPECT_TRUE(lockSwitch().isOn());
     EXPECT_TRUE(app->visible<SetGestureController>());
 
     app->advance(500ms);
@@ -148,7 +162,7 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
 
 TEST_F(GestureScreensTest, APatternThatCannotBeStoredIsNotReportedAsSet) {
     auto app = openAccountCentre();
-    EXPECT_TRUE(app->tap(*account->gestureSW));
+    EXPECT_TRUE(app->tap(lockSwitch()));
     ASSERT_TRUE(app->tap("创建手势密码"));
     app->advance(1s);
     auto& lock = lockOf(*app);
@@ -160,7 +174,7 @@ TEST_F(GestureScreensTest, APatternThatCannotBeStoredIsNotReportedAsSet) {
     EXPECT_EQ(titleLine(*app), "设置失败，请重新绘制");
     EXPECT_FALSE(app->hud() && app->hud()->kind == platform::ProgressHUD::Kind::Success);
     EXPECT_FALSE(defaults().objectForKey(SessionKey::kGesturePwd));
-    EXPECT_FALSE(account->gestureSW->isOn());
+    EXPECT_FALSE(lockSwitch().isOn());
     // The next drawing is a first drawing again.
     app->advance(600ms);
     drawPattern(*app, lock, "1236");
@@ -217,8 +231,8 @@ TEST_F(GestureScreensTest, ChangingThePatternVerifiesTheOldOneAndLeavesOneEntryF
 TEST_F(GestureScreensTest, SwitchingTheLockOffNeedsTheStoredPatternWithoutATryLimit) {
     givenPattern("1478");
     auto app = openAccountCentre();
-    app->tap(*account->gestureSW);
-    EXPECT_TRUE(account->gestureSW->isOn());  // off only once the pattern is drawn
+    app->tap(lockSwitch());
+    EXPECT_TRUE(lockSwitch().isOn());  // off only once the pattern is drawn
     app->advance(1s);
     auto verify = app->visible<VerfiyGestureController>();
     ASSERT_TRUE(verify);
@@ -235,7 +249,7 @@ TEST_F(GestureScreensTest, SwitchingTheLockOffNeedsTheStoredPatternWithoutATryLi
     drawPattern(*app, *verify->lockView, "1478");
     app->advance(1s);
     EXPECT_EQ(app->visibleViewController(), account);
-    EXPECT_FALSE(account->gestureSW->isOn());
+    EXPECT_FALSE(lockSwitch().isOn());
     EXPECT_EQ(defaults().objectForKey(SessionKey::setGesture), Value(0));
     EXPECT_EQ(defaults().objectForKey(SessionKey::kGesturePwd), Value(""));
     EXPECT_EQ(file(), Value::array());
