@@ -80,5 +80,7 @@ std::string ProgramArguments::tourUsage() {
          "  --tour FILE     the tour to follow (default: App/tours/default.json)\n"
          "  --out DIR       where the PNGs go (default: ./tour-shots)\n"
          "  --strict        a step that cannot run stops the tour with an error\n"
-         "  --help, -h      this text\n"});
+         "  --help, -h      this text\n"
+         "A tour's steps are described in App/TourScript.h; {\"expect\": TEXT, \"within\": SECONDS}\n"
+         "stops the tour with an error when no visible view shows TEXT in time (default 3 s).\n"});
 }

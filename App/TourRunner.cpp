@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <sstream>
 
 #include "App/CountingHttpClient.h"
 #include "App/ViewFinder.h"
@@ -28,6 +29,10 @@ using platform::Point;
 constexpr auto kSettleHorizon = 600ms;
 constexpr auto kIdleLimit = 20s;
 constexpr int kDragSteps = 12;
+// How often an expect step looks again while its text has not shown yet.
+constexpr auto kExpectPoll = 100ms;
+// How many of the texts that do show a failed expect step names.
+constexpr size_t kShownInMessage = 40;
 
 Point centerInWindow(const platform::View& view) {
     const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
@@ -66,6 +71,32 @@ void TourRunner::waitIdle() {
         loop.runFor(settling ? std::min<platform::Duration>(*next, 50ms) : platform::Duration(10ms));
     }
     if (const auto window = window_()) window->layoutAndDisplayIfNeeded();
+}
+
+bool TourRunner::expectText(const TourStep& step, std::string& why) {
+    auto& loop = platform::RunLoop::main();
+    const auto within =
+        std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(step.seconds));
+    // Time is counted by what was let pass, so a manual clock and a real one agree.
+    platform::Duration waited{0};
+    for (;;) {
+        const auto window = requireWindow();
+        window->layoutAndDisplayIfNeeded();
+        if (findViewShowing(*window, step.text)) return true;
+        if (waited >= within) {
+            std::ostringstream message;
+            message << "nothing on screen shows \"" << step.text << "\" within " << step.seconds << " s; it shows:";
+            const auto shown = visibleTexts(*window);
+            for (size_t i = 0; i < shown.size() && i < kShownInMessage; ++i) message << " \"" << shown[i] << "\"";
+            if (shown.size() > kShownInMessage) message << " ...";
+            why = message.str();
+            return false;
+        }
+        const auto slice = std::min<platform::Duration>(kExpectPoll, within - waited);
+        loop.runFor(slice);
+        loop.runUntilIdle();
+        waited += slice;
+    }
 }
 
 std::shared_ptr<platform::Window> TourRunner::requireWindow() {
@@ -211,6 +242,8 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                 false);
             return true;
         }
+        case Kind::Expect:
+            return expectText(step, why);
         case Kind::Snapshot: {
             const auto window = requireWindow();
             const auto path = out_ / (step.text + ".png");

@@ -40,6 +40,9 @@ public:
 private:
     // False when the step cannot run; `why` then says why.
     bool perform(const TourStep& step, Result& result, std::string& why);
+    // True once a visible view shows the step's text, looking again as time passes up to the
+    // step's limit.
+    bool expectText(const TourStep& step, std::string& why);
     std::shared_ptr<platform::Window> requireWindow();
 
     render::FrameRenderer& renderer_;

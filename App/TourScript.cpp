@@ -7,6 +7,10 @@ namespace {
 
 using platform::Value;
 
+// Each step already starts once the app is idle (its requests answered), so a text that is
+// still missing after this long is not coming.
+constexpr double kDefaultExpectWithin = 3;
+
 platform::Point pointOf(const Value& value, const std::string& step) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         throw std::runtime_error("tour step " + step + ": expected a point [x, y]");
@@ -76,6 +80,16 @@ TourStep parseStep(const Value& json, size_t index) {
         if (step.text.empty() || step.text.find('/') != std::string::npos ||
             step.text.find("..") != std::string::npos)
             throw std::runtime_error("tour step " + where + ": a snapshot name is a plain file name");
+    } else if (json.contains("expect")) {
+        step.kind = Kind::Expect;
+        step.text = textOf(json["expect"], where);
+        if (step.text.empty()) throw std::runtime_error("tour step " + where + ": expect takes a text");
+        step.seconds = kDefaultExpectWithin;
+        if (json.contains("within")) {
+            if (!json["within"].is_number() || json["within"].get<double>() < 0)
+                throw std::runtime_error("tour step " + where + ": within takes seconds");
+            step.seconds = json["within"].get<double>();
+        }
     } else {
         throw std::runtime_error("tour step " + where + ": no known action");
     }

@@ -25,17 +25,22 @@
 //   {"show": "Identifier", "storyboard": "Main"}  present the storyboard scene
 //   {"push": "Identifier", "storyboard": "Main"}  push it onto the navigation stack showing
 //   {"snapshot": "01-login"}         paint the window into <out>/01-login.png
+//   {"expect": "52,380.50"}          a visible view shows exactly this text (as a tap finds it)
+//   {"expect": "收款中", "within": 5}   ... within 5 seconds (default 3); the tour stops
+//                                    naming the text when it does not show in time
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
-// tour notes it and goes on instead of stopping.
+// tour notes it and goes on instead of stopping. An expect step is a check: keep it
+// not optional, so a screen that comes up without its data fails the tour.
 struct TourStep {
-    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Push, Snapshot };
+    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Push, Snapshot, Expect };
 
     Kind kind = Kind::WaitIdle;
-    std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name)
+    std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name),
+                         // Expect
     std::string target;  // Type: the field to tap first; Show and Push: the storyboard
     std::optional<platform::Point> point;  // Tap at a point, Scroll at, Drag from
     platform::Point vector;                // Scroll by, Drag to
-    double seconds = 0;                    // Wait
+    double seconds = 0;                    // Wait; Expect: how long the text may take
     bool optional = false;
     std::string description;  // the step as written, for messages
 };

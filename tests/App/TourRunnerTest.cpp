@@ -79,4 +79,36 @@ TEST_F(TourRunnerTest, WaitingLetsTimersFire) {
     EXPECT_TRUE(fired);
 }
 
+TEST_F(TourRunnerTest, AnExpectStepPassesWhenTheTextShowsAndOtherwiseStopsTheTourNamingIt) {
+    run(R"({"expect": "确定"}, {"expect": "手机号"})");  // a button's title, a field's placeholder
+
+    // A text that shows only later, within the step's limit, is waited for.
+    ScopedTimer later = RunLoop::main().postAfter(std::chrono::seconds(1), [this] { echo->setText("已到账"); });
+    run(R"({"expect": "已到账", "within": 2})");
+
+    // Not there, hidden, or only part of a label's text: the tour stops and says which text.
+    echo->setText("余额 100.00元");
+    const struct {
+        const char* step;
+        const char* named;
+    } missing[] = {
+        {R"({"expect": "不存在", "within": 0.2})", "\"不存在\""},
+        {R"({"expect": "100.00", "within": 0})", "\"100.00\""},
+    };
+    for (const auto& check : missing) {
+        try {
+            run(check.step);
+            ADD_FAILURE() << check.step << " passed";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(std::string("shows ") + check.named), std::string::npos) << message;
+            EXPECT_NE(message.find("\"余额 100.00元\""), std::string::npos) << message;  // what does show
+        }
+    }
+    echo->setHidden(true);
+    EXPECT_THROW(run(R"({"expect": "余额 100.00元", "within": 0})"), std::runtime_error);
+    // Optional or not, a check that fails is noted.
+    EXPECT_EQ(run(R"({"expect": "不存在", "within": 0, "optional": true})").skipped.size(), 1u);
+}
+
 }  // namespace

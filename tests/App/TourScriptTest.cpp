@@ -43,6 +43,11 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(push.text, "SetTradViewController");
     EXPECT_EQ(push.target, "Main");
     EXPECT_EQ(only(R"({"snapshot": "01-login"})").text, "01-login");
+    const TourStep expect = only(R"({"expect": "52,380.50"})");
+    EXPECT_EQ(expect.kind, Kind::Expect);
+    EXPECT_EQ(expect.text, "52,380.50");
+    EXPECT_DOUBLE_EQ(expect.seconds, 3);  // the default limit
+    EXPECT_DOUBLE_EQ(only(R"({"expect": "收款中", "within": 0.5})").seconds, 0.5);
 }
 
 TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
@@ -55,6 +60,10 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"drag": [[1, 2]]})",         // a drag needs two points
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder
         R"({"snapshot": "a/b"})",
+        R"({"expect": ""})",                   // an empty text is on every screen
+        R"({"expect": 5})",                    // a text, not a number
+        R"({"expect": "x", "within": -1})",    // no negative limit
+        R"({"expect": "x", "within": "soon"})",
         R"("tap")",  // not an object
     };
     for (const char* step : bad) EXPECT_THROW(only(step), std::runtime_error) << step;
