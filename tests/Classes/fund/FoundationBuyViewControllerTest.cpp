@@ -9,6 +9,7 @@
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/SessionKeys.h"
 #include "FundTestSupport.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/TextHUD.h"
@@ -55,6 +56,8 @@ struct Buy {
     void pay(const std::string& password = "123456") {
         ASSERT_TRUE(app().tap(FoundationBuyViewController::kPayTitle));
         ASSERT_TRUE(popUp());
+        const auto field = app().findTextField(BuyTradePwdView::kPasswordPlaceholder);
+        ASSERT_TRUE(field && field->isSecureTextEntry());
         ASSERT_TRUE(app().typeInto(BuyTradePwdView::kPasswordPlaceholder, password));
         ASSERT_TRUE(app().tap("确定"));
         app().runUntilIdle();
@@ -78,6 +81,7 @@ Value answered(const Value& msg, int success = 1) {
 
 TEST(FoundationBuyViewControllerTest, TheSplitShownIsTheSplitSent) {
     shelltest::ShellScope scope;
+    platform::Log::setDebugEnabled(true);  // requests are written out too, their secrets masked
     Buy buy(scope);
     for (const char* text :
          {"投资", "剩余可投￥174,000元", "递增金额￥100", "1000.00", "300.00元", "700.00元"})
@@ -88,14 +92,17 @@ TEST(FoundationBuyViewControllerTest, TheSplitShownIsTheSplitSent) {
     EXPECT_EQ(info.field("token"), "login-token");
 
     buy.http.respond(kConfirm, fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
-    buy.pay();
+    buy.pay("735194");
     const auto sent = buy.http.requestsTo(kConfirm).at(0);
     EXPECT_EQ(sent.field("amount"), "1000.00");
     EXPECT_EQ(sent.field("accountValue"), "300.00");
     EXPECT_EQ(sent.field("bankcardValue"), "700.00");
-    EXPECT_EQ(sent.field("password"), "123456");
+    EXPECT_EQ(sent.field("password"), "735194");
     EXPECT_FALSE(sent.field("bankCardNo").has_value());
     EXPECT_FALSE(sent.field("sign").has_value());
+    // The trade password goes as the plain form field the server reads, and nowhere else.
+    EXPECT_FALSE(scope.platform.logLines().empty());
+    for (const auto& line : scope.platform.logLines()) EXPECT_EQ(line.find("735194"), std::string::npos) << line;
 }
 
 TEST(FoundationBuyViewControllerTest, WithoutABoundCardTheTypedNumberGoesAlong) {

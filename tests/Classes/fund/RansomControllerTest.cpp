@@ -7,6 +7,7 @@
 #include "Classes/fund/RansomRecordController.h"
 #include "Classes/fund/RansomSuccessController.h"
 #include "FundAccountTestSupport.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/TextField.h"
 
 using namespace fundaccounttest;
@@ -136,7 +137,7 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
     } cases[] = {
         {"no password", "", {}, Ends::stays, {}, "请输入六位纯数字交易密码！"},
         {"accepted",
-         "12",
+         "q7",
          fundtest::answer(
              Value{{"success", 1},
                    {"msg", {{"createTime", kDec1}, {"expectedTime", std::to_string(kDec1 + 2 * 86400000)}}}}),
@@ -183,6 +184,7 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
+        platform::Log::setDebugEnabled(true);  // requests are written out too, their secrets masked
         answerLists(scope);
         if (c.answer) scope.platform.http().respond(kRedeem, *c.answer);
         Redemption redemption(scope);
