@@ -69,47 +69,6 @@ public:
     std::string isValidX_fromSuper;
     // Handed on unchanged to the order-confirm page.
     std::optional<PayCoupon> payCoupon;
-    // The "完成" button over the keyboard; its window holds it.
-    std::weak_ptr<platform::Button> doneInKeyboardButton;
-
-    // --- Page state ---
-    platform::Value dicInfo = platform::Value::object();  // `msg` of the last account answer
-    std::optional<ClaimDetail> claimInfo;
-    bool CanDoInvitation = false;
-    std::string invitationCode;
-    bool isAllIn = false;
-    bool isTransferable = false;
-    bool isGuaranteedByGuarantor = false;
-    bool isSetPwd = false;
-    int64_t prewTag = 0;
-    float prewMoveY = 0;
-
-    // --- Views ---
-    std::shared_ptr<platform::TextField> touziTX;
-    std::shared_ptr<platform::Button> doneBtn;
-    std::shared_ptr<platform::Button> AllInBtn;
-    std::shared_ptr<platform::ImageView> awardImageV;
-    std::shared_ptr<platform::Label> percentLB;
-    std::shared_ptr<platform::Label> yieldRateLB;
-    std::shared_ptr<platform::Label> expires;
-    std::shared_ptr<platform::Label> expireUnit;
-    std::shared_ptr<platform::Label> jiekuanAmountLB;
-    std::shared_ptr<platform::Label> jiekuanAmountTitleLB;
-    std::shared_ptr<platform::Label> expiresTitleLB;
-    std::shared_ptr<platform::Label> investorNum;
-    std::shared_ptr<platform::Label> calcInterestMethod;
-    std::shared_ptr<platform::Label> repaymentMethod;
-    std::shared_ptr<platform::Label> guaranteeMethod;
-    std::shared_ptr<platform::Label> liuDongLB;
-    std::shared_ptr<platform::Label> onlyOneLB;
-    std::shared_ptr<platform::View> barView;
-    std::shared_ptr<AmountRing> progressRing;
-    // The expected income, in the header of the buy section (made anew with the header).
-    std::shared_ptr<platform::Label> shouYiLB;
-    // The invitation-code overlay and the obstacle dialog's cover.
-    std::shared_ptr<platform::View> InvitationView;
-    std::shared_ptr<platform::TextField> InvitationTF;
-    std::shared_ptr<platform::View> backView;
 
     // --- The page (ProductDetailController.cpp) ---
     void viewDidLoad() override;
@@ -171,6 +130,49 @@ public:
                          const platform::IndexPath& path) override;
 
 private:
+    // The "完成" button over the keyboard; its window holds it.
+    std::weak_ptr<platform::Button> doneInKeyboardButton;
+
+    // --- Page state ---
+    platform::Value dicInfo = platform::Value::object();  // `msg` of the last account answer
+    std::optional<ClaimDetail> claimInfo;
+    bool CanDoInvitation = false;
+    std::string invitationCode;
+    bool isAllIn = false;
+    bool isTransferable = false;
+    bool isGuaranteedByGuarantor = false;
+    bool isSetPwd = false;
+    int64_t prewTag = 0;
+    float prewMoveY = 0;
+
+    // --- Views ---
+    std::shared_ptr<platform::TextField> touziTX;
+    std::shared_ptr<platform::Button> doneBtn;
+    std::shared_ptr<platform::Button> AllInBtn;
+    std::shared_ptr<platform::ImageView> awardImageV;
+    std::shared_ptr<platform::Label> percentLB;
+    std::shared_ptr<platform::Label> yieldRateLB;
+    std::shared_ptr<platform::Label> expires;
+    std::shared_ptr<platform::Label> expireUnit;
+    std::shared_ptr<platform::Label> jiekuanAmountLB;
+    std::shared_ptr<platform::Label> jiekuanAmountTitleLB;
+    std::shared_ptr<platform::Label> expiresTitleLB;
+    std::shared_ptr<platform::Label> investorNum;
+    std::shared_ptr<platform::Label> calcInterestMethod;
+    std::shared_ptr<platform::Label> repaymentMethod;
+    std::shared_ptr<platform::Label> guaranteeMethod;
+    std::shared_ptr<platform::Label> liuDongLB;
+    std::shared_ptr<platform::Label> onlyOneLB;
+    std::shared_ptr<platform::View> barView;
+    std::shared_ptr<AmountRing> progressRing;
+    // The expected income, in the header of the buy section (made anew with the header).
+    std::shared_ptr<platform::Label> shouYiLB;
+    // The invitation-code overlay and the obstacle dialog's cover.
+    std::shared_ptr<platform::View> InvitationView;
+    std::shared_ptr<platform::TextField> InvitationTF;
+    std::shared_ptr<platform::View> backView;
+
+
     void buildCells();
     void buildSummaryCell();
     void buildInformationCells();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/claim/ClaimScenes.h"
+#include "Classes/claim/ProductDetailFormat.h"
 #include "Classes/claim/ProductDetailController.h"
 #include "Classes/funding/FundingScenes.h"
 #include "Classes/home/HomeScenes.h"
@@ -14,6 +15,10 @@
 #include "Platform/Foundation/Value.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
 #include "tests/Classes/home/HomeTestSupport.h"
 
 namespace detailtest {
@@ -74,6 +79,79 @@ inline platform::Value verifiedAccount() {
                            {"bankMsg", "招商银行 尾号1234"}};
 }
 
+inline constexpr const char* kInvitationPlaceholder = "请输入产品的抢购邀请码";
+
+// The detail page's views as a user finds them on screen. Each is null while it is not shown.
+
+// The amount field: the page's one field outside the invitation-code dialog.
+inline std::shared_ptr<platform::TextField> amountField(platform::testing::ScreenDriver& app) {
+    for (const auto& field : app.findAll<platform::TextField>()) {
+        if (field->placeholder() != kInvitationPlaceholder) return field;
+    }
+    return nullptr;
+}
+
+// The invitation-code dialog's field.
+inline std::shared_ptr<platform::TextField> invitationField(platform::testing::ScreenDriver& app) {
+    return app.findTextField(kInvitationPlaceholder);
+}
+
+// The buy button, under whichever title it shows (to buy, or the state of a closed claim).
+inline std::shared_ptr<platform::Button> buyButton(platform::testing::ScreenDriver& app) {
+    for (const auto& button : app.findAll<platform::Button>()) {
+        const std::string title = button->currentTitle();
+        if (title == ProductDetailController::kBuyTitle) return button;
+        for (int64_t status = 1; status <= 4; ++status) {
+            const char* closed = detailformat::statusTitle(status);
+            if (closed && title == closed) return button;
+        }
+    }
+    return nullptr;
+}
+
+// The all-in button beside the amount field.
+inline std::shared_ptr<platform::Button> allInButton(platform::testing::ScreenDriver& app) {
+    for (const auto& button : app.findAll<platform::Button>()) {
+        if (button->currentTitle() == "全投") return button;
+    }
+    return nullptr;
+}
+
+// The reward badge over the rate: the image of a badge, plain or with the bonus rate.
+inline std::shared_ptr<platform::ImageView> rewardBadge(platform::testing::ScreenDriver& app) {
+    for (const auto& image : app.findAll<platform::ImageView>()) {
+        const std::string name = image->image().name();
+        if (name == "productCell_jiang" || name == "productDetail_jiang") return image;
+    }
+    return nullptr;
+}
+
+// The bonus rate written on the reward badge.
+inline std::shared_ptr<platform::Label> badgeRateLabel(platform::testing::ScreenDriver& app) {
+    const auto badge = rewardBadge(app);
+    if (!badge) return nullptr;
+    for (const auto& label : app.findAll<platform::Label>()) {
+        if (label->superview() == badge) return label;
+    }
+    return nullptr;
+}
+
+// The expected income line over the buy button.
+inline std::shared_ptr<platform::Label> incomeLabel(platform::testing::ScreenDriver& app) {
+    for (const auto& label : app.findAll<platform::Label>()) {
+        if (label->text().rfind("预计收益", 0) == 0) return label;
+    }
+    return nullptr;
+}
+
+// The label that shows exactly `text` (a value the page wrote into one of its labels).
+inline std::shared_ptr<platform::Label> labelShowing(platform::testing::ScreenDriver& app, const std::string& text) {
+    for (const auto& label : app.findAll<platform::Label>()) {
+        if (label->text() == text) return label;
+    }
+    return nullptr;
+}
+
 // One claim detail page on an opaque navigation stack, answered from scripted answers.
 struct DetailFixture {
     platform::testing::PlatformTestScope scope;
@@ -119,15 +197,22 @@ struct DetailFixture {
 
     // Types into the amount field and ends its editing (the step rule runs).
     void typeAmount(const std::string& text) {
-        page->touziTX->setText("");
-        app->type(*page->touziTX, text);
-        page->touziTX->resignFirstResponder();
+        const auto field = amount();
+        field->setText("");
+        app->type(*field, text);
+        field->resignFirstResponder();
         app->runUntilIdle();
     }
     void tapBuy() {
-        app->tap(*page->doneBtn);
+        app->tap(*buy());
         app->runUntilIdle();
     }
+
+    std::shared_ptr<platform::TextField> amount() { return amountField(*app); }
+    std::shared_ptr<platform::Button> buy() { return buyButton(*app); }
+    std::shared_ptr<platform::Button> allIn() { return allInButton(*app); }
+    std::shared_ptr<platform::ImageView> badge() { return rewardBadge(*app); }
+    std::shared_ptr<platform::Label> income() { return incomeLabel(*app); }
 };
 
 }  // namespace detailtest

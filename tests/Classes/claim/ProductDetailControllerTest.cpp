@@ -42,22 +42,18 @@ TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
     EXPECT_EQ(detailRequests[0].field("version"), "1.1");
     EXPECT_EQ(f.scope.http().requestsTo(kAccountPath).size(), 1u);
 
-    EXPECT_EQ(page.yieldRateLB->text(), "12%");
-    EXPECT_EQ(page.expires->text(), "6");
-    EXPECT_EQ(page.expireUnit->text(), "个月");
-    EXPECT_EQ(page.jiekuanAmountLB->text(), "3,000,000.00");
-    EXPECT_EQ(page.investorNum->text(), "871");
-    EXPECT_EQ(page.calcInterestMethod->text(), Tools::getCalcInterestMethod(1));
-    EXPECT_EQ(page.guaranteeMethod->text(), Tools::getGuaranteeMethod(2));
-    EXPECT_EQ(page.repaymentMethod->text(), "按月付息，到期还本");
-    EXPECT_EQ(page.touziTX->placeholder(), "100.00 起投");
-    EXPECT_EQ(page.onlyOneLB->text(), " ");
+    for (const std::string& text : {std::string("12%"), std::string("6"), std::string("个月"),
+                                    std::string("3,000,000.00"), std::string("871"),
+                                    Tools::getCalcInterestMethod(1), Tools::getGuaranteeMethod(2),
+                                    std::string("按月付息，到期还本"), std::string(" ")}) {
+        EXPECT_NE(labelShowing(*f.app, text), nullptr) << text;
+    }
+    ASSERT_NE(f.amount(), nullptr);
+    EXPECT_EQ(f.amount()->placeholder(), "100.00 起投");
     EXPECT_TRUE(f.app->shows("34%")) << "the sold share in the ring";
     EXPECT_TRUE(f.app->shows("剩余可投  50,000.00"));
     EXPECT_TRUE(f.app->shows("递增金额  100.00"));
     EXPECT_TRUE(f.app->shows("预计收益：0 元"));
-    EXPECT_EQ(page.dicInfo, verifiedAccount());
-    EXPECT_TRUE(page.CanDoInvitation);
     EXPECT_EQ(page.tableView()->numberOfRowsInSection(ProductDetailController::kInformation), 2)
         << "a claim guaranteed by a guarantor shows the guarantee row";
 
@@ -66,6 +62,14 @@ TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
     EXPECT_LE(titleLine(page, 0)->sizeThatFits({}).width, titleLine(page, 0)->frame().width())
         << "the name is whole while the title view has room";
     EXPECT_EQ(titleLine(page, 1)->text(), "( JJ20261201003 )");
+
+    // The account answer is the one the checks judge, and a claim without a code asks for
+    // none: a logged-in buy goes straight to the order page.
+    f.logIn();
+    f.typeAmount("100");
+    f.tapBuy();
+    EXPECT_EQ(invitationField(*f.app), nullptr);
+    EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
 }
 
 TEST(ProductDetailControllerTest, RateAndLiquidityTexts) {
@@ -118,10 +122,10 @@ TEST(ProductDetailControllerTest, InformationRowsFollowThePageAndTheClaim) {
         f.open(c.from);
         EXPECT_EQ(f.page->tableView()->numberOfRowsInSection(ProductDetailController::kInformation), c.rows);
         if (std::string(c.from) == "newClaimVC") {
-            EXPECT_TRUE(f.page->awardImageV->isHidden()) << "a newcomer page never shows the reward badge";
-            EXPECT_EQ(f.page->liuDongLB->text(), "") << "and leaves the liquidity text alone";
+            EXPECT_EQ(f.badge(), nullptr) << "a newcomer page never shows the reward badge";
+            EXPECT_FALSE(f.app->shows("投标后30日可转让")) << "and leaves the liquidity text alone";
         } else {
-            EXPECT_FALSE(f.page->awardImageV->isHidden());
+            EXPECT_NE(f.badge(), nullptr);
         }
     }
 }
@@ -136,7 +140,7 @@ TEST(ProductDetailControllerTest, RewardBadgeHiddenByTheClaimOrTheOpener) {
         f.answerClaim(msg);
         f.isValidX_fromSuper = openerFlag;
         f.open();
-        EXPECT_EQ(f.page->awardImageV->isHidden(), hidden) << claimFlag << openerFlag;
+        EXPECT_EQ(f.badge() == nullptr, hidden) << claimFlag << openerFlag;
     }
 }
 
@@ -151,9 +155,10 @@ TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
         f.open("newClaimVC", "NewerProductDetailController");
         EXPECT_EQ(f.page->layout(), ProductDetailController::Layout::Newer);
         EXPECT_TRUE(f.app->shows("新手专享"));
-        EXPECT_EQ(f.page->touziTX->text(), "2000");
-        EXPECT_FALSE(f.page->touziTX->isEnabled());
-        EXPECT_EQ(f.page->onlyOneLB->text(), "*投资1元享2000元收益(限购一次)");
+        ASSERT_NE(f.amount(), nullptr);
+        EXPECT_EQ(f.amount()->text(), "2000");
+        EXPECT_FALSE(f.amount()->isEnabled());
+        EXPECT_NE(labelShowing(*f.app, "*投资1元享2000元收益(限购一次)"), nullptr);
         const auto income = incomeRequests(f);
         ASSERT_FALSE(income.empty()) << "the trial's income is asked for at once";
         EXPECT_EQ(income.back().field("bidAmount"), "2000");
@@ -167,10 +172,12 @@ TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
         msg["type"] = 2;
         f.answerClaim(msg);
         f.open("oldClaimVC", "ProductDetailController", {width, 568});
-        EXPECT_EQ(f.page->onlyOneLB->text(),
-                  width > 320 ? "*100元起投限购5000元(限购一次)" : "*100元起投限购5000元");
-        EXPECT_EQ(f.page->expiresTitleLB->text(), "转让期限");
-        EXPECT_EQ(f.page->jiekuanAmountTitleLB->text(), "转让债权");
+        EXPECT_NE(labelShowing(*f.app, width > 320 ? "*100元起投限购5000元(限购一次)" : "*100元起投限购5000元"),
+                  nullptr);
+        EXPECT_TRUE(f.app->shows("转让期限"));
+        EXPECT_FALSE(f.app->shows("投资期限"));
+        EXPECT_TRUE(f.app->shows("转让债权"));
+        EXPECT_FALSE(f.app->shows("借款金额"));
     }
 }
 
@@ -188,10 +195,11 @@ TEST(ProductDetailControllerTest, ClosedClaimsDisableBuying) {
         msg["claimStatus"] = status;
         f.answerClaim(msg);
         f.open();
-        EXPECT_EQ(f.page->doneBtn->title(), title);
-        EXPECT_EQ(f.page->doneBtn->isEnabled(), status == 0);
-        EXPECT_EQ(f.page->touziTX->isEnabled(), status == 0);
-        EXPECT_EQ(f.page->AllInBtn->isEnabled(), status == 0);
+        ASSERT_NE(f.buy(), nullptr);
+        EXPECT_EQ(f.buy()->title(), title);
+        EXPECT_EQ(f.buy()->isEnabled(), status == 0);
+        EXPECT_EQ(f.amount()->isEnabled(), status == 0);
+        EXPECT_EQ(f.allIn()->isEnabled(), status == 0);
     }
 }
 
@@ -207,20 +215,37 @@ TEST(ProductDetailControllerTest, InvitationNeedFollowsEachLoadAndErrorsKeepTheP
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, "该产品不存在");
     EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Error);
-    EXPECT_FALSE(f.page->claimInfo);
-    EXPECT_FALSE(f.page->CanDoInvitation) << "nothing known about the claim yet";
-    EXPECT_EQ(f.page->dicInfo, Value::object()) << "a refused account answer changes nothing";
+    EXPECT_FALSE(f.app->shows("100.00 起投")) << "no claim shown";
+    EXPECT_FALSE(f.app->shows("12%"));
+    EXPECT_EQ(invitationField(*f.app), nullptr) << "nothing known about the claim yet";
 
     // Covered and shown again: both are asked again.
     f.navigation->pushViewController(std::make_shared<ViewController>(), false);
     f.app->runUntilIdle();
-    f.page->CanDoInvitation = true;
     f.navigation->popViewController(false);
     f.app->advance(1s);
     EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
-    ASSERT_TRUE(f.page->claimInfo);
-    EXPECT_FALSE(f.page->CanDoInvitation) << "a claim that needs a code needs it again after each load";
-    EXPECT_EQ(f.page->dicInfo, verifiedAccount());
+    ASSERT_TRUE(f.app->shows("100.00 起投")) << "the claim is shown";
+    f.app->advance(5s);  // the error toast's mask takes every tap until it goes
+
+    // A logged-in buy asks for the code, and with it reaches the order page: the account
+    // answer judged is the verified one, the refused one changed nothing.
+    f.logIn();
+    f.typeAmount("500");
+    f.tapBuy();
+    ASSERT_NE(invitationField(*f.app), nullptr) << "a claim that needs a code asks for it";
+    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})"));
+    ASSERT_TRUE(f.app->typeInto(kInvitationPlaceholder, "JJ2026"));
+    ASSERT_TRUE(f.app->tap("确认"));
+    f.app->runUntilIdle();
+    ASSERT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
+
+    // Back from the order page the claim is loaded again, and the code is asked for again.
+    f.navigation->popViewController(false);
+    f.app->advance(1s);
+    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 3u);
+    f.tapBuy();
+    EXPECT_NE(invitationField(*f.app), nullptr) << "a claim that needs a code needs it again after each load";
 }
 
 TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
@@ -252,7 +277,7 @@ TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
         f.scope.http().clearRequests();
         ProgressHUD::dismiss();
         f.typeAmount(c.amount);
-        EXPECT_EQ(f.page->doneBtn->isEnabled(), c.passes);
+        EXPECT_EQ(f.buy()->isEnabled(), c.passes);
         const bool toast = f.app->hud() && f.app->hud()->status == ProductDetailController::kStepMessage;
         EXPECT_EQ(toast, !c.passes);
         if (c.passes && *c.amount) {
@@ -297,13 +322,16 @@ TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
         f.answerIncome(c.msg);
         f.open();
         f.typeAmount("1000");
-        EXPECT_EQ(!f.page->shouYiLB->isHidden(), c.shown);
-        EXPECT_EQ(f.page->shouYiLB->text(), c.income);
+        const auto income = f.income();
+        EXPECT_EQ(income != nullptr, c.shown);
+        EXPECT_EQ(income ? income->text() : "", c.income);
         if (c.shown) {
-            EXPECT_EQ(f.page->percentLB->text(), c.percent);
-            EXPECT_FALSE(f.page->percentLB->isHidden());
+            const auto rate = badgeRateLabel(*f.app);
+            ASSERT_NE(rate, nullptr) << "the bonus rate shows on the badge";
+            EXPECT_EQ(rate->text(), c.percent);
         }
-        EXPECT_EQ(f.page->awardImageV->image().name(), c.badge);
+        ASSERT_NE(f.badge(), nullptr);
+        EXPECT_EQ(f.badge()->image().name(), c.badge);
     }
 }
 
@@ -320,9 +348,9 @@ TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestA
     f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
     f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
     f.scope.http().respond(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "10.05"}})).after(1s));
-    f.page->touziTX->setText("100");
+    f.amount()->setText("100");
     f.page->getReceivableIncludeAct();
-    f.page->touziTX->setText("1000.5");
+    f.amount()->setText("1000.5");
     f.page->getReceivableIncludeAct();
     f.page->getReceivableIncludeAct();
     f.app->advance(5s);
@@ -331,7 +359,7 @@ TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestA
     EXPECT_EQ(requests[0].field("bidAmount"), "100");
     EXPECT_EQ(requests[2].field("bidAmount"), "1000.5") << "the amount is sent as typed";
     EXPECT_EQ(requests[2].field("claimSn"), "JJ20261201003");
-    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：10.05 元");
+    EXPECT_EQ(f.income()->text(), "预计收益：10.05 元");
 }
 
 TEST(ProductDetailControllerTest, AllInTakesTheRemainingAmountAndBack) {
@@ -342,25 +370,26 @@ TEST(ProductDetailControllerTest, AllInTakesTheRemainingAmountAndBack) {
     f.answerIncome({{"formattedRawInterest", "3000.03"}});
     f.open();
     f.typeAmount("150");
-    EXPECT_FALSE(f.page->doneBtn->isEnabled());
+    EXPECT_FALSE(f.buy()->isEnabled());
+    ASSERT_NE(f.allIn(), nullptr);
+    EXPECT_EQ(f.allIn()->image().name(), "quanbaole_0") << "not all in yet";
 
-    f.app->tap(*f.page->AllInBtn);
+    EXPECT_TRUE(f.app->tap("全投"));
     f.app->runUntilIdle();
-    EXPECT_TRUE(f.page->isAllIn);
-    EXPECT_EQ(f.page->touziTX->text(), "50000.5");
-    EXPECT_EQ(f.page->AllInBtn->image().name(), "quanbaole");
-    EXPECT_TRUE(f.page->doneBtn->isEnabled());
+    EXPECT_EQ(f.allIn()->image().name(), "quanbaole") << "the button shows the page is all in";
+    EXPECT_EQ(f.amount()->text(), "50000.5");
+    EXPECT_TRUE(f.buy()->isEnabled());
     EXPECT_EQ(incomeRequests(f).back().field("bidAmount"), "50000.5");
-    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：3000.03 元");
+    EXPECT_EQ(f.income()->text(), "预计收益：3000.03 元");
 
-    f.app->tap(*f.page->AllInBtn);
+    EXPECT_TRUE(f.app->tap("全投"));
     f.app->runUntilIdle();
-    EXPECT_FALSE(f.page->isAllIn);
-    EXPECT_EQ(f.page->touziTX->text(), "");
-    EXPECT_EQ(f.page->AllInBtn->image().name(), "quanbaole_0");
-    EXPECT_EQ(f.page->shouYiLB->text(), "预计收益: 0元");
-    EXPECT_TRUE(f.page->percentLB->isHidden());
-    EXPECT_EQ(f.page->awardImageV->image().name(), "productCell_jiang");
+    EXPECT_EQ(f.allIn()->image().name(), "quanbaole_0") << "no longer all in";
+    EXPECT_EQ(f.amount()->text(), "");
+    EXPECT_EQ(f.income()->text(), "预计收益: 0元");
+    EXPECT_EQ(badgeRateLabel(*f.app), nullptr) << "the bonus rate is hidden";
+    ASSERT_NE(f.badge(), nullptr);
+    EXPECT_EQ(f.badge()->image().name(), "productCell_jiang");
 }
 
 TEST(ProductDetailControllerTest, KeyboardDoneButtonAndViewShift) {
@@ -368,20 +397,25 @@ TEST(ProductDetailControllerTest, KeyboardDoneButtonAndViewShift) {
     f.answerClaim(claimMsg());
     f.open();
     const Rect before = f.page->view()->frame();
-    f.app->type(*f.page->touziTX, "200");
+    const auto field = f.amount();
+    f.app->type(*field, "200");
     f.app->runUntilIdle();
-    const auto done = f.page->doneInKeyboardButton.lock();
+    const auto done = std::dynamic_pointer_cast<Button>(f.app->find("完成"));
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->window(), f.app->windowPtr());
     EXPECT_EQ(done->frame(), (Rect{0, 667 - 63, 375.0 / 3, 73}));
-    EXPECT_EQ(f.page->prewTag, 1);
-    EXPECT_GT(f.page->prewMoveY, 0);
-    EXPECT_EQ(f.page->view()->frame().y(), before.y() - f.page->prewMoveY);
+    // The view moved up by as much as leaves the keyboard's room below the field.
+    const Rect shifted = f.page->view()->frame();
+    const double moveY = before.y() - shifted.y();
+    EXPECT_GT(moveY, 0);
+    EXPECT_EQ(shifted.height(), before.height() + moveY);
+    EXPECT_FLOAT_EQ(float(before.height() - field->convertRectToView(field->bounds(), nullptr).maxY()),
+                    float(ProductDetailController::kShiftThreshold));
     EXPECT_EQ(f.scope.animations().named("ResizeView").size(), 1u);
 
     EXPECT_TRUE(f.app->tap("完成"));
     f.app->runUntilIdle();
-    EXPECT_FALSE(f.page->touziTX->isEditing());
+    EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(done->window(), nullptr) << "the button leaves with the keyboard";
     EXPECT_EQ(f.page->view()->frame(), before);
     EXPECT_EQ(f.scope.animations().named("ResizeView").size(), 2u);
@@ -440,6 +474,6 @@ TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsA
     EXPECT_EQ(f.app->visibleViewController(), f.page);
     EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
     EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
-    EXPECT_EQ(f.page->doneBtn->title(), "已满额");
+    EXPECT_EQ(f.buy()->title(), "已满额");
     EXPECT_TRUE(f.app->shows("剩余可投  0.00"));
 }

@@ -49,7 +49,7 @@ void buy(DetailFixture& f, const Purchase& p) {
     if (p.loggedIn) f.logIn();
     f.open();
     ProgressHUD::dismiss();
-    f.page->touziTX->setText(p.amount);
+    f.amount()->setText(p.amount);
     f.tapBuy();
 }
 
@@ -133,7 +133,7 @@ TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPa
     f.logIn();
     f.open();
     f.page->payCoupon = coupon;
-    f.page->touziTX->setText(p.amount);
+    f.amount()->setText(p.amount);
     f.tapBuy();
     const auto order = f.app->visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
@@ -152,17 +152,17 @@ TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
     f.answerAccount(verifiedAccount());
     f.logIn();
     f.open();
-    f.app->type(*f.page->touziTX, "150");
-    ASSERT_TRUE(f.page->touziTX->isEditing());
+    f.app->type(*f.amount(), "150");
+    ASSERT_TRUE(f.amount()->isEditing());
     f.page->donAction();  // the buy button while the amount is being typed
     f.app->runUntilIdle();
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, ProductDetailController::kStepMessage);
-    EXPECT_FALSE(f.page->doneBtn->isEnabled());
+    EXPECT_FALSE(f.buy()->isEnabled());
     EXPECT_EQ(f.app->visibleViewController(), f.page) << "the purchase stops";
 
     f.typeAmount("200");
-    EXPECT_TRUE(f.page->doneBtn->isEnabled());
+    EXPECT_TRUE(f.buy()->isEnabled());
     f.tapBuy();
     EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
 }
@@ -170,7 +170,7 @@ TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
 TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     DetailFixture f;
     openClaimNeedingACode(f);
-    f.page->touziTX->setText("50");  // too little: not checked before the code
+    f.amount()->setText("50");  // too little: not checked before the code
     f.tapBuy();
     ASSERT_TRUE(f.app->shows("请输入产品的抢购邀请码"));
     EXPECT_TRUE(f.app->shows("提示：本标的仅限对有邀请码的客户认投。"));
@@ -199,12 +199,12 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     f.app->tap("确认");
     f.app->runUntilIdle();
     EXPECT_EQ(f.app->hud()->status, "系统忙，请稍后再试");
-    EXPECT_FALSE(f.page->CanDoInvitation);
+    EXPECT_NE(invitationField(*f.app), nullptr) << "the code is still asked for";
     f.app->advance(5s);
 
     // Accepted: the remaining checks follow at once.
     f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
-    f.page->InvitationTF->setText("JJ2026");
+    invitationField(*f.app)->setText("JJ2026");
     f.app->tap("确认");
     f.app->tap("确认");  // again while the server checks: ignored
     EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Spinner);
@@ -219,13 +219,12 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     EXPECT_EQ(check.field("channel"), "ios");
     EXPECT_EQ(check.field("version"), "1.0");
     EXPECT_EQ(check.field("sign"), Tools::signPara(Value::object())) << "signed over the common fields only";
-    EXPECT_TRUE(f.page->CanDoInvitation);
-    EXPECT_EQ(f.page->invitationCode, "JJ2026");
+    EXPECT_EQ(invitationField(*f.app), nullptr) << "the code is accepted";
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, kBelowMinimum) << "the amount is checked once the code is accepted";
     EXPECT_FALSE(f.app->shows("请输入产品的抢购邀请码"));
 
-    f.page->touziTX->setText("500");
+    f.amount()->setText("500");
     f.tapBuy();
     const auto order = f.app->visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
@@ -235,7 +234,7 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
 TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {
     DetailFixture f;
     openClaimNeedingACode(f);
-    f.page->touziTX->setText("500");
+    f.amount()->setText("500");
 
     // A refusal without a reason reads as busy, not "(null)".
     f.scope.http().respondOnce(kInvitationPath, Answer::ok(R"({"success":0})"));
@@ -253,16 +252,15 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
     ASSERT_TRUE(f.app->tap("返回"));
     EXPECT_EQ(f.app->hud(), nullptr);
     f.app->advance(2s);
-    EXPECT_FALSE(f.page->CanDoInvitation);
     EXPECT_EQ(f.app->visible<PaymentControllerViewController>(), nullptr);
 
     // A new dialog, and a code changed while the first is checked: the checked one is kept.
     f.tapBuy();
+    ASSERT_NE(invitationField(*f.app), nullptr) << "the late yes accepted no code";
     f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
     f.app->tap("确认");
-    f.page->InvitationTF->setText("");
+    invitationField(*f.app)->setText("");
     f.app->advance(1s);
-    EXPECT_EQ(f.page->invitationCode, "JJ2026");
     const auto order = f.app->visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->invitationCode, "JJ2026");
@@ -271,7 +269,7 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
 TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinner) {
     DetailFixture f;
     openClaimNeedingACode(f);
-    f.page->touziTX->setText("500");
+    f.amount()->setText("500");
     f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
     f.tapBuy();
     f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
@@ -346,14 +344,14 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
         f.answerAccount(verifiedAccount());
         f.logIn();
         f.open();
-        f.app->type(*f.page->touziTX, c.amount);
+        f.app->type(*f.amount(), c.amount);
         if (c.ending == Ending::Done) {
             ASSERT_TRUE(f.app->tap("完成"));
         } else if (c.ending == Ending::Return) {
-            f.page->touziTX->resignFirstResponder();
+            f.amount()->resignFirstResponder();
         }
         f.app->runUntilIdle();
-        if (f.page->doneBtn->isEnabled()) {
+        if (f.buy()->isEnabled()) {
             f.tapBuy();
         } else {
             f.page->donAction();  // however the buy is asked for, it stops
@@ -372,11 +370,11 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
     f.answerIncome({{"formattedRawInterest", "6.00"}});
     f.open();
     f.typeAmount("200");
-    ASSERT_EQ(f.page->shouYiLB->text(), "预计收益：6.00 元");
+    ASSERT_EQ(f.income()->text(), "预计收益：6.00 元");
     for (const char* entry : {"abc", "1.234", "0"}) {
         f.typeAmount("200");
         f.typeAmount(entry);
-        EXPECT_EQ(f.page->shouYiLB->text(), "预计收益：0 元") << entry;
+        EXPECT_EQ(f.income()->text(), "预计收益：0 元") << entry;
     }
 }
 
@@ -483,7 +481,7 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
         f.open();            // a second passes: answers given without delay have landed
         f.app->advance(3s);  // what the load said has gone
 
-        f.app->type(*f.page->touziTX, c.amount);
+        f.app->type(*f.amount(), c.amount);
         if (c.ending == Ending::Done) {
             ASSERT_TRUE(f.app->tap("完成"));
         }

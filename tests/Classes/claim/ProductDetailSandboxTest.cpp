@@ -14,6 +14,7 @@
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/StoryboardScenes.h"
+#include "DetailTestSupport.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -58,28 +59,36 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     ASSERT_TRUE(app.tapCell(*list->productTableView, IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(
-        pumpUntil([&] { return detail->claimInfo && ValueRef(detail->dicInfo)["isCert"].boolValue(); }));
+    // The claim's answer shows; the account's is in once the server has answered its request.
+    ASSERT_TRUE(pumpUntil([&] {
+        return app.shows("1,000.00 起投") && !live.server().requests("account/userInfo.htm").empty();
+    }));
     app.runUntilIdle();
-    EXPECT_EQ(detail->yieldRateLB->text(), "13.20%");
-    EXPECT_EQ(detail->touziTX->placeholder(), "1,000.00 起投");
+    EXPECT_NE(detailtest::labelShowing(app, "13.20%"), nullptr);
+    const auto amount = detailtest::amountField(app);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->placeholder(), "1,000.00 起投");
     EXPECT_TRUE(app.shows("递增金额  500.00"));
 
     // An amount off the steps is refused as editing ends.
-    app.type(*detail->touziTX, "1200");
-    detail->touziTX->resignFirstResponder();
+    app.type(*amount, "1200");
+    amount->resignFirstResponder();
     app.runUntilIdle();
     ASSERT_NE(app.hud(), nullptr);
     EXPECT_EQ(app.hud()->status, ProductDetailController::kStepMessage);
-    EXPECT_FALSE(detail->doneBtn->isEnabled());
+    EXPECT_FALSE(detailtest::buyButton(app)->isEnabled());
 
     // A step amount: its expected income comes from the server.
-    detail->touziTX->setText("");
-    app.type(*detail->touziTX, "1500");
-    detail->touziTX->resignFirstResponder();
-    ASSERT_TRUE(pumpUntil([&] { return detail->shouYiLB->text() != "预计收益：0 元"; }));
-    EXPECT_EQ(detail->shouYiLB->text().rfind("预计收益：", 0), 0u) << detail->shouYiLB->text();
-    EXPECT_TRUE(detail->doneBtn->isEnabled());
+    amount->setText("");
+    app.type(*amount, "1500");
+    amount->resignFirstResponder();
+    const auto income = [&] {
+        const auto label = detailtest::incomeLabel(app);
+        return label ? label->text() : std::string();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !income().empty() && income() != "预计收益：0 元"; }));
+    EXPECT_EQ(income().rfind("预计收益：", 0), 0u) << income();
+    EXPECT_TRUE(detailtest::buyButton(app)->isEnabled());
 
     // The code is asked for first, checked by the server (signed over the common fields), and
     // the remaining checks of a verified user with a card and a trade password follow.
@@ -87,8 +96,8 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     detail->tableView()->scrollToRowAtIndexPath(IndexPath{ProductDetailController::kBuy, 0},
                                                 TableViewScrollPosition::Bottom, false);
     app.runUntilIdle();
-    ASSERT_TRUE(app.tap(*detail->doneBtn));
-    ASSERT_TRUE(app.shows("请输入产品的抢购邀请码"));
+    ASSERT_TRUE(app.tap(*detailtest::buyButton(app)));
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("请输入产品的抢购邀请码"); }));
     app.typeInto("请输入产品的抢购邀请码", "JJ2026");
     ASSERT_TRUE(app.tap("确认"));
     ASSERT_TRUE(pumpUntil([&] { return app.visible<PaymentControllerViewController>() != nullptr; }))

@@ -24,6 +24,7 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "support/LiveSandbox.h"
+#include "tests/Classes/claim/DetailTestSupport.h"
 #include "tests/Sandbox/SandboxClient.h"
 
 using testsupport::LiveSandbox;
@@ -71,16 +72,19 @@ TEST_F(FundingSandboxTest, ANewUserFollowsBindCardFromAClaimAndLandsOnMine) {
     ASSERT_TRUE(app.tapCell(*list->productTableView, IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(LiveSandbox::pumpUntil(
-        [&] { return detail->claimInfo.has_value() && ProgressHUD::current() == nullptr; }));
-    app.type(*detail->touziTX, "100");
-    detail->touziTX->resignFirstResponder();
-    ASSERT_TRUE(LiveSandbox::pumpUntil(
-        [&] { return detail->doneBtn->isEnabled() && ProgressHUD::current() == nullptr; }));
+    // The claim is shown once its minimum stands in the amount field.
+    const auto amount = [&] { return detailtest::amountField(app); };
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return amount() && !amount()->placeholder().empty() && ProgressHUD::current() == nullptr;
+    }));
+    app.type(*amount(), "100");
+    amount()->resignFirstResponder();
+    const auto buy = [&] { return detailtest::buyButton(app); };
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return buy()->isEnabled() && ProgressHUD::current() == nullptr; }));
     detail->tableView()->scrollToRowAtIndexPath(IndexPath{ProductDetailController::kBuy, 0},
                                                 TableViewScrollPosition::Bottom, false);
     app.runUntilIdle();
-    ASSERT_TRUE(app.tap(*detail->doneBtn));
+    ASSERT_TRUE(app.tap(*buy()));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("去绑卡"); }));
     ASSERT_TRUE(app.tap("去绑卡"));
 

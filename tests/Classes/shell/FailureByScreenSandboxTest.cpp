@@ -18,6 +18,7 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "Sandbox/src/TestServer.h"
 #include "support/LiveSandbox.h"
+#include "tests/Classes/claim/DetailTestSupport.h"
 #include "tests/Classes/login/SessionTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -56,13 +57,23 @@ protected:
     // Types an amount on the claim page and taps its buy button.
     static void buy(platform::testing::ScreenDriver& app, ProductDetailController& detail,
                     const char* amount) {
-        detail.touziTX->setText("");
-        app.type(*detail.touziTX, amount);
-        detail.touziTX->resignFirstResponder();
+        const auto field = detailtest::amountField(app);
+        ASSERT_NE(field, nullptr);
+        field->setText("");
+        app.type(*field, amount);
+        field->resignFirstResponder();
         detail.tableView()->scrollToRowAtIndexPath(IndexPath{ProductDetailController::kBuy, 0},
                                                    platform::TableViewScrollPosition::Bottom, false);
         app.runUntilIdle();
-        ASSERT_TRUE(app.tap(*detail.doneBtn));
+        const auto button = detailtest::buyButton(app);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(app.tap(*button));
+    }
+
+    // Whether the claim page shows a claim: its minimum stands in the amount field.
+    static bool showsClaim(platform::testing::ScreenDriver& app) {
+        const auto field = detailtest::amountField(app);
+        return field && !field->placeholder().empty();
     }
 
     shelltest::ShellScope scope;
@@ -96,7 +107,7 @@ TEST_F(FailureByScreenSandboxTest, ARefusedClaimIsSaidOverThePushAndTheBuyAsksFo
         [&] { return list->appearance() == platform::ViewController::Appearance::Disappeared; }));
     ASSERT_NE(app.hud(), nullptr);
     EXPECT_EQ(app.hud()->status, "该债权已下架");
-    EXPECT_FALSE(detail->claimInfo);
+    EXPECT_FALSE(showsClaim(app));
 
     ProgressHUD::dismiss();  // the toast's time, without waiting for it
     buy(app, *detail, "1000");
@@ -120,7 +131,7 @@ TEST_F(FailureByScreenSandboxTest, AccountDataDroppedAtTheLoadIsAskedForAgainByT
     // The claim has come and the dropped account request has ended with the road's toast.
     ASSERT_TRUE(live.pumpUntil([&] {
         const auto* item = ProgressHUD::current();
-        return detail->claimInfo && item && item->kind == ProgressHUD::Kind::Error;
+        return showsClaim(app) && item && item->kind == ProgressHUD::Kind::Error;
     }));
     EXPECT_EQ(app.hud()->status, kBusy);
     ProgressHUD::dismiss();
