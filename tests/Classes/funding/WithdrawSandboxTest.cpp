@@ -84,8 +84,15 @@ TEST_F(WithdrawSandboxTest, TheDemoUserWithdraws100ThroughThePopUpToTheSuccessVi
 
     ASSERT_TRUE(live.pumpUntil([&] { return app.visible<ChargeReturnViewController>() != nullptr; }))
         << fundingtest::hud();
-    EXPECT_TRUE(app.shows("Waiting!"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("Success!"); }));
+    // The result page waits while the Sandbox says "processing" (two polls), then succeeds; on a
+    // slow machine the page may have moved on by the time it is first looked at, so the wait is
+    // watched on the way rather than at one moment.
+    bool sawWaiting = false;
+    ASSERT_TRUE(live.pumpUntil([&] {
+        sawWaiting = sawWaiting || app.shows("Waiting!");
+        return app.shows("Success!");
+    }));
+    EXPECT_TRUE(sawWaiting);
     EXPECT_TRUE(app.shows("查看交易记录"));
     EXPECT_EQ(live.server().requests("pay/withdrawResult.htm").size(), 3u);
 
