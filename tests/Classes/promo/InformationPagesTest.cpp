@@ -14,7 +14,7 @@
 #include "Classes/promo/FeedBackController.h"
 #include "Classes/promo/MessageViewController.h"
 #include "Classes/promo/PromoRoutes.h"
-#include "Classes/promo/SpecialStatementViewController.h"
+#include "Classes/promo/StatementViewController.h"
 #include "Classes/promo/WeiboGZViewController.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/Application.h"
@@ -292,7 +292,7 @@ TEST(InformationPagesTest, TheMessageCentreAndTheStatementShowTheirTexts) {
     promotest::Pushed messages(scope, std::make_shared<MessageViewController>());
     EXPECT_TRUE(messages.app.shows("消息中心"));
     EXPECT_EQ(messages.app.findFirst<platform::TableView>()->numberOfSections(), 3);
-    promotest::Pushed statement(scope, std::make_shared<SpecialStatementViewController>());
+    promotest::Pushed statement(scope, std::make_shared<StatementViewController>());
     EXPECT_TRUE(statement.app.shows("特别声明"));
     EXPECT_EQ(scope.platform.http().requestCount(), 0u);
 }

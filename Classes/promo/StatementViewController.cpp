@@ -1,8 +1,8 @@
-#include "Classes/promo/SpecialStatementViewController.h"
+#include "Classes/promo/StatementViewController.h"
 
 using namespace platform;
 
-void SpecialStatementViewController::viewDidLoad() {
+void StatementViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("特别声明");
     view()->setBackgroundColor(Color::groupTableViewBackground());
@@ -12,7 +12,7 @@ void SpecialStatementViewController::viewDidLoad() {
     page_->didMoveToParentViewController(this);
 }
 
-void SpecialStatementViewController::viewDidLayoutSubviews() {
+void StatementViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     page_->view()->setFrame(view()->bounds());
 }
