@@ -21,6 +21,7 @@
 #include "Platform/Net/CurlHttpClient.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Sandbox/src/Certificates.h"
+#include "Sandbox/src/ListeningPort.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
         server_->Post("/api/post.htm", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"success":1,"msg":"ok"})", "application/json");
         });
-        const int port = server_->bind_to_any_port("127.0.0.1");
+        const int port = sandbox::bindListeningPort(*server_, "127.0.0.1");
         url_ = "https://127.0.0.1:" + std::to_string(port) + "/api/post.htm";
         thread_ = std::thread([this] { server_->listen_after_bind(); });
     }

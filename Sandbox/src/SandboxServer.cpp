@@ -15,6 +15,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/Certificates.h"
+#include "Sandbox/src/ListeningPort.h"
 #include "Sandbox/src/ClientConfigFile.h"
 #include "Sandbox/src/Context.h"
 #include "Sandbox/src/Control.h"
@@ -450,11 +451,7 @@ void SandboxServer::start() {
     impl.server->Get(".*", handler);
     impl.server->Post(".*", handler);
 
-    if (impl.options.port == 0) {
-        impl.port = impl.server->bind_to_any_port(kHost);
-    } else {
-        impl.port = impl.server->bind_to_port(kHost, impl.options.port) ? impl.options.port : -1;
-    }
+    impl.port = bindListeningPort(*impl.server, kHost, impl.options.port);
     if (impl.port <= 0) throw std::runtime_error("the sandbox cannot listen on " + std::string(kHost));
     impl.context->setOrigin("https://" + std::string(kHost) + ":" + std::to_string(impl.port));
     impl.configFile = impl.options.stateDir / "client-config.json";

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "Sandbox/src/ListeningPort.h"
+
 namespace nettest {
 
 TempFolder::TempFolder() {
@@ -48,7 +50,7 @@ LocalHttpsServer::LocalHttpsServer(const sandbox::Certificates& certificates, st
 }
 
 bool LocalHttpsServer::start() {
-    port_ = server_->bind_to_any_port(host_);
+    port_ = sandbox::bindListeningPort(*server_, host_);
     if (port_ <= 0) return false;
     // The socket already listens; connections made before the thread runs wait in the backlog.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
