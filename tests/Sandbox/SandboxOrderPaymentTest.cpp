@@ -145,3 +145,93 @@ TEST_F(SandboxOrderPaymentTest, AnOrderTheBalanceCoversIsPaidAtOnceAndTheFirstBi
     EXPECT_EQ(texts["success"], 1);
     EXPECT_EQ(texts["msg"]["targetUrl"], server.origin() + "/m/prom/redpacketShare.htm?from=app");
 }
+
+// The first investment (here a transfer into 鲸鲸宝) earns a red packet; a claim then paid from
+// the balance, by card and with that packet leaves a balance log that adds up to the balance,
+// and becomes one of the user's P2P holdings.
+TEST_F(SandboxOrderPaymentTest, TheFirstInvestmentEarnsAPacketThatALaterBidSpendsAndTheLogAddsUp) {
+    logIn("13800000500");
+    const auto idOf = [](const Value& answer) {
+        const Value& id = answer["msg"]["orderId"];
+        return id.is_string() ? id.get<std::string>() : id.dump();
+    };
+    const Value placed = *client.post("jjb/orderConfirm.htm", {{"bidAmount", "100"}}, "1.0");
+    ASSERT_TRUE(placed.is_object() && placed["msg"].is_object()) << placed.dump();
+    const std::string transfer = idOf(placed);
+    const Value paid = *client.post("claim/wapCashierDesk.htm",
+                                    {{"orderId", transfer},
+                                     {"orderType", "4"},
+                                     {"accountValue", "100"},
+                                     {"bankcardValue", "0"},
+                                     {"tradePassword", "123456"}},
+                                    "1.0");
+    ASSERT_TRUE(paid.is_object()) << paid.dump();
+    ASSERT_EQ(paid["success"], 1) << paid.dump();
+    const Value transferred = *client.post(
+        "jjb/payReturn.htm", {{"orderId", transfer}, {"sign", server.sign({}, client.token, "1.0")}});
+    EXPECT_EQ(transferred["msg"]["isFirstBidRedCashPacket"], "true") << transferred.dump();
+    const Value best = *client.post("pay/coupon/usableMaxCashredNew.htm", {{"bidAmount", "1000"}});
+    ASSERT_TRUE(best["msg"].is_object()) << best.dump();
+    const Value packet = best["msg"];
+    ASSERT_EQ(packet["amount"], 10) << packet.dump();
+    const std::string packetId = packet["id"].dump();
+
+    const Value created =
+        *client.post("claim/bidCommit.htm",
+                     {{"claimSn", "JJ20261201002"}, {"bidAmount", "1000"}, {"cashRedId", packetId}}, "1.0");
+    ASSERT_EQ(created["success"], 1) << created.dump();
+    const std::string bid = idOf(created);
+    EXPECT_EQ(desk(bid, "400", "590")["msg"]["toLianLian"], true);
+    const auto page = cashier(bid, "590.00");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->status, 302);
+    const std::string ticket =
+        page->get_header_value("Location").substr(page->get_header_value("Location").find('=') + 1);
+    httplib::SSLClient web("127.0.0.1", server.port());
+    web.set_ca_cert_path(server.caFile().c_str());
+    web.enable_server_certificate_verification(true);
+    const auto confirmed =
+        web.Post("/llpay/confirm.htm",
+                 httplib::Params{{"ticket", ticket}, {"smsCode", server.lastSmsCode("13800000500")}});
+    ASSERT_TRUE(confirmed);
+    ASSERT_EQ(confirmed->status, 303);
+
+    const Value outcome = result(bid);
+    EXPECT_EQ(outcome["msg"]["orderStatus"], 1);
+    EXPECT_EQ(outcome["msg"]["isFirstBidRedCashPacket"], "false");
+    EXPECT_EQ(balance(), "0.00");
+    EXPECT_EQ((*client.post("pay/coupon/usableMaxCashredNew.htm", {{"bidAmount", "1000"}}))["msg"],
+              Value::object())
+        << "the packet is spent and no other came";
+
+    // Newest first: the bid, the packet and the card part that paid it, the transfer in.
+    const Value logs =
+        (*client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0"))["data"];
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"-1,000.00", "0"}, {"+10.00", "1000"}, {"+590.00", "990"}, {"-100.00", "400"}};
+    ASSERT_EQ(logs.size(), expected.size()) << logs.dump();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(logs[i]["amountF"], expected[i].first) << i;
+        EXPECT_EQ(logs[i]["remaniing"].dump(), expected[i].second) << i;
+    }
+
+    // 1000 at 10.5 % a year for 90 days: 25.89 of interest, and 1.23 at the claim's reward rate
+    // of 0.5 %, paid back with the principal.
+    const Value held = (*client.post("user/claimsAsset.htm", {}, "1.0"))["msg"];
+    ASSERT_TRUE(held.is_object()) << held.dump();
+    EXPECT_EQ(held["principle"], "1,000.00");
+    EXPECT_EQ(held["interest"], "25.89");
+    EXPECT_EQ(held["incInterest"], "1.23");
+    const Value rows = (*client.post("user/claims/receivable.htm", {{"pageNum", "0"}, {"pageSize", "10"}},
+                                     "1.0"))["msg"]["data"];
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["claimSn"], "JJ20261201002");
+    EXPECT_EQ(rows[0]["formattedAmount"], "1,000.00");
+    EXPECT_EQ(rows[0]["formattedReceiveAmount"], "1,027.12");
+    const Value plan =
+        (*client.post("user/receipt/detail.htm",
+                      {{"detailId", rows[0]["detailId"].dump()}, {"pageNum", "0"}, {"pageSize", "10"}},
+                      "1.0"))["msg"]["data"];
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0]["amountF"], "1,027.12");
+}

@@ -1,7 +1,9 @@
 // The user's P2P claim holdings: the totals still being repaid, the holdings being repaid and
 // those fully repaid, the order records, and a holding's receipt plan. The holdings are demo
-// data (demo/claim-holdings.json, by mobile number), each with its display texts and its plan.
+// data (demo/claim-holdings.json, by mobile number), each with its display texts and its plan,
+// after the user's own bids paid through the sandbox (records "claimHoldings").
 #include <string>
+#include <string_view>
 
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -12,11 +14,22 @@ using platform::Value;
 
 namespace {
 
-const Value& listOf(Call& call, const char* name) {
+const Value& demoListOf(Call& call, const char* name) {
     static const Value kNone = Value::array();
     const Value& lists = call.context.fixtures().demo("claim-holdings");
     if (!lists.contains(name) || !lists[name].contains(call.user->mobile)) return kNone;
     return lists[name][call.user->mobile];
+}
+
+// The user's lists: the holdings bought through the sandbox (newest first) before the demo
+// data's.
+Value listOf(Call& call, const char* name) {
+    Value rows = Value::array();
+    if (std::string_view(name) == "holdings") {
+        for (const auto& holding : call.user->recordList("claimHoldings")) rows.push_back(holding);
+    }
+    for (const auto& row : demoListOf(call, name)) rows.push_back(row);
+    return rows;
 }
 
 Fen yuanOf(const Value& holding, const char* key) {

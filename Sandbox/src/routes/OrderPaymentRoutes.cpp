@@ -85,12 +85,6 @@ Reply remainPayTime(Call& call) {
     return ok(Value{{"remainSeconds", std::max<int64_t>(left, 0) / 1000}});
 }
 
-// Whether the order was the user's first bid (its bid is the oldest the user has).
-bool firstBid(User& user, const Order& order) {
-    const Value& bids = user.recordList("bids");
-    return !bids.empty() && bids.back().value("orderId", "") == order.id;
-}
-
 Reply orderResult(Call& call) {
     Order* order = usersOrder(call);
     if (!order) return refused("订单不存在");
@@ -98,7 +92,7 @@ Reply orderResult(Call& call) {
     if (order->status != "paid") return ok(Value{{"orderStatus", 2}});
     const bool packet = order->amount >= kSharePacketFrom;
     return ok(Value{{"orderStatus", 1},
-                    {"isFirstBidRedCashPacket", firstBid(*call.user, *order) ? "true" : "false"},
+                    {"isFirstBidRedCashPacket", isFirstInvestment(*call.user, *order) ? "true" : "false"},
                     {"redAmountCN", packet ? "5" : "0"},
                     {"code", packet ? "RP" + order->id : ""}});
 }

@@ -60,11 +60,12 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
                                     {"bidDate", formatDateTime(context.nowMs())},
                                     {"status", 1},
                                     {"title", title}});
+    const int64_t detailId = context.state().nextSerial();
     Value& receivables = user.recordList("receivables");
     receivables.insert(
         receivables.begin(),
         Value{{"claimSn", claimSn},
-              {"detailId", context.state().nextSerial()},
+              {"detailId", detailId},
               {"nextReceiptAmount", yuanNumber(amount + interest)},
               {"nextReceiptAmountF", formatYuanGrouped(amount + interest)},
               {"nextReceiptDate", formatDate(maturityMs)},
@@ -78,13 +79,85 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
                                                          {"expireDate", formatDate(maturityMs)},
                                                          {"incomeDate", ""},
                                                          {"status", 1}}})}}}});
+    addClaimHolding(user, context, detailId, claimSn, title, amount, interest, maturityMs);
+}
+
+void addClaimHolding(User& user, Context& context, int64_t detailId, const std::string& claimSn,
+                     const std::string& title, Fen amount, Fen interest, int64_t maturityMs) {
+    const auto claim = findClaimBySn(context, claimSn);
+    const Value entry = claim ? claim->entry() : Value::object();
+    const std::string duration =
+        std::to_string(entry.value("expires", 0)) + (entry.value("expireUnit", 0) == 1 ? "天" : "个月");
+    // The claim's reward rate earns extra interest, paid with the rest at maturity.
+    const auto [count, perYear] = claim ? claim->termOfYear() : std::pair<int64_t, int64_t>{0, 1};
+    const Fen extra = claim ? yearlyInterest(amount, claim->bonusRateTenThousandths(), count, perYear) : 0;
+    const std::string receipt = formatYuanGrouped(amount + interest + extra);
+    Value& holdings = user.recordList("claimHoldings");
+    holdings.insert(holdings.begin(),
+                    Value{{"detailId", detailId},
+                          {"claimSn", claimSn},
+                          {"titleDisName", title},
+                          {"state", "receiving"},
+                          {"principal", formatYuan(amount)},
+                          {"interestDue", formatYuan(interest)},
+                          {"incInterest", formatYuan(extra)},
+                          {"formattedAmount", formatYuanGrouped(amount)},
+                          {"yieldRateF", entry.value("yieldRate", "0") + "%"},
+                          {"durationF", duration},
+                          {"createTimeF", formatDateTime(context.nowMs())},
+                          {"expectedTimeF", formatDate(maturityMs)},
+                          {"formattedReceiveAmount", receipt},
+                          {"plan", Value::array({Value{{"periodNo", 1},
+                                                       {"status", 1},
+                                                       {"statusF", "正常待收"},
+                                                       {"expireDateF", formatDate(maturityMs)},
+                                                       {"amountF", receipt},
+                                                       {"incomeDate", ""},
+                                                       {"amountReceivedF", "0.00"}}})}});
+}
+
+namespace {
+
+// The user's first investment earns a cash red packet for a later bid.
+constexpr Fen kFirstPacketAmount = 10 * 100;
+constexpr const char* kFirstPacketMinBid = "1000";
+constexpr int64_t kFirstPacketDays = 30;
+
+// Whether the user never invested before: no investment in the balance log.
+bool neverInvested(User& user) {
+    for (const auto& log : user.recordList("tradeLogs")) {
+        if (log.value("tradeType", 0) == trade::kInvest) return false;
+    }
+    return true;
+}
+
+void grantFirstInvestmentPacket(User& user, Context& context) {
+    const int64_t now = context.nowMs();
+    user.recordList("redPackets")
+        .push_back(Value{{"id", context.state().nextSerial()},
+                         {"amount", kFirstPacketAmount / 100},
+                         {"status", 2},
+                         {"minBidAmount", kFirstPacketMinBid},
+                         {"effectiveTime", now},
+                         {"expireTime", now + kFirstPacketDays * 24 * 3600 * 1000},
+                         {"description", std::string("单笔投资满") + kFirstPacketMinBid + "元可用"}});
+}
+
+}  // namespace
+
+bool isFirstInvestment(const User& user, const Order& order) {
+    return user.records.is_object() && user.records.value("firstInvestment", "") == order.id;
 }
 
 bool settleOrder(Context& context, User& user, Order& order) {
     if (order.userId != user.id || order.status != "unpaid") return false;
     if (order.balancePart > user.balance) return false;
-    user.balance -= order.balancePart;
+    const bool first = neverInvested(user);
     order.status = "paid";
+    if (first) {
+        user.records["firstInvestment"] = order.id;
+        grantFirstInvestmentPacket(user, context);
+    }
     // The red packet, coupon and interest ticket the order used are used up.
     for (const auto& [list, id] :
          {std::pair{"redPackets", order.cashRedId}, std::pair{"coupons", order.couponId},
@@ -110,6 +183,20 @@ bool settleOrder(Context& context, User& user, Order& order) {
     } else if (order.orderType == kFundOrderType) {
         recordFundPurchase(context, user, order);
     }
+    // The balance log adds up to the balance: the card part comes in as a payment by card, a
+    // red packet or coupon as what it pays, and the whole amount goes out as the investment.
+    const Fen discount = order.amount - order.balancePart - order.cardPart;
+    if (order.cardPart > 0) {
+        user.balance += order.cardPart;
+        addTradeLog(user, context, trade::kRecharge, "充值", "银行卡支付订单" + order.id, order.cardPart);
+    }
+    if (discount > 0) {
+        user.balance += discount;
+        const bool packet = !order.cashRedId.empty() && order.cashRedId != "0";
+        addTradeLog(user, context, trade::kReward, "红包",
+                    (packet ? "现金红包抵扣订单" : "鲸鲸券抵扣订单") + order.id, discount);
+    }
+    user.balance -= order.amount;
     addTradeLog(user, context, trade::kInvest, "投资", "订单" + order.id, -order.amount);
     return true;
 }

@@ -329,7 +329,7 @@ void creditWealthTool(Context& context, User& user, const Order& order) {
     ins.push_back(Value{{"orderId", order.id},
                         {"amount", order.amount},
                         {"paidMs", context.nowMs()},
-                        {"first", ins.empty()}});
+                        {"first", isFirstInvestment(user, order)}});
     context.changed();
 }
 
