@@ -64,7 +64,10 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
         return;
     }
     if (reply.succeeded()) {
-        orderId = paymentformat::shown(reply.msg()["orderId"]);
+        const std::string created = paymentformat::shown(reply.msg()["orderId"]);
+        // An answer without the order's id made no order this page could pay.
+        if (created.empty()) return ProgressHUD::showErrorWithStatus(kBusy);
+        orderId = created;
         paymodel->orderId = orderId;
         paymodel->orderType = orderType;
         ProgressHUD::dismiss();
