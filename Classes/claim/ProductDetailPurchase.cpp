@@ -229,8 +229,14 @@ void ProductDetailController::checkInvitationCode() {
 }
 
 void ProductDetailController::didCheckInvitationCode(const Reply& reply, const std::string& code) {
-    // The server's reason when it gives one (a refusal, or its codes 5 to 8), else busy.
-    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText(), HUDMaskType::Black);
+    // The server's reason when it gives one (a refusal, or its codes 5 to 8), else busy: an
+    // HTTP 5xx is busy whatever its body says.
+    if (!reply.succeeded()) {
+        const bool serverSaid =
+            !reply.failed() || reply.failure().reason == RequestFailure::Reason::serverFault;
+        return ProgressHUD::showErrorWithStatus(
+            serverSaid ? reply.refusalText() : std::string(NetConnection::kSystemBusy), HUDMaskType::Black);
+    }
     ProgressHUD::dismiss();
     // The code the server checked, whatever the field holds by now.
     invitationCode = code;
