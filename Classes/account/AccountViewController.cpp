@@ -169,8 +169,9 @@ void AccountViewController::fetchData() {
                            tableView()->setAllowsSelection(true);
                            const ValueRef msg = result.dictionary()["msg"];
                            dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
+                           // Only a flag the answer gives replaces the stored one.
                            const ValueRef flag = info()["hasTradePwd"];
-                           Session::storeTradePasswordFlag(flag.isNil() ? std::string() : flag.stringValue());
+                           if (!flag.isNil()) Session::storeTradePasswordFlag(flag.stringValue());
                            updateData();
                            tableView()->reloadData();
                        });

@@ -217,8 +217,9 @@ void tablTableViewController::didGetAccountInfo(const ApiResult& result) {
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
+    // Only a name the answer gives (blank for a user not verified) replaces the stored one.
     const ValueRef name = msg["name"];
-    Session::setRealName(Tools::isBlankString(name) ? std::string() : name.stringValue());
+    if (!name.isNil()) Session::setRealName(Tools::isBlankString(name) ? std::string() : name.stringValue());
     refreshUserInfo();
 }
 
