@@ -284,6 +284,14 @@ std::vector<RecordedRequest> TestServer::requests(const std::string& path) const
     return found;
 }
 
+std::vector<TestServer::ServedPath> TestServer::routes() const {
+    const Value answer = impl_->get("routes", {});
+    std::vector<ServedPath> served;
+    for (const auto& route : answer["routes"])
+        served.push_back(ServedPath{route["area"].get<std::string>(), route["path"].get<std::string>()});
+    return served;
+}
+
 void TestServer::reset() {
     impl_->post("reset", Value::object());
 }

@@ -101,6 +101,13 @@ public:
     void setEnvelopeCode(int code, int logined = 0, const std::string& path = "", int times = -1);
     void clearEnvelopeCode() { setEnvelopeCode(0); }
     std::vector<RecordedRequest> requests(const std::string& path = "") const;
+    // The paths the server answers: area ("api", "site", "pages", "root") and path; a route
+    // whose path ends in "/" (or is empty) answers every path under it.
+    struct ServedPath {
+        std::string area;
+        std::string path;
+    };
+    std::vector<ServedPath> routes() const;
     // Back to the demo users; forgets tokens, codes, orders, injected answers and the requests.
     void reset();
     // Ends a login token at once (its next use answers code 6 with `logined` 0).

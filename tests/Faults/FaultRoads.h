@@ -1,0 +1,173 @@
+#pragma once
+
+// The client's roads to the server under faults: for each server path the client calls, the
+// screen that makes the call (a road), and the faults a server or a network can put on it.
+// RoadsUnderFaultsTest plays every road under every fault; ClientPathsTest checks that the
+// roads and the list of paths left out together name every path the client's code calls, and
+// that the Sandbox serves each of them.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Value.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "support/LiveSandbox.h"
+#include "support/ShellTestSupport.h"
+
+class MainNavigationController;
+namespace platform {
+class Button;
+}
+
+namespace faults {
+
+enum class Fault {
+    dropped,         // the connection closes without an answer
+    delayed,         // the answer comes after the client's time-out
+    html,            // an HTML page instead of JSON
+    http500,         // HTTP 500 with a body that says success
+    refused,         // `success` 0 with a message
+    code5,           // the server faults 5, 7 and 8
+    code6LoggedOut,  // not logged in, `logined` 0: the session has gone
+    code6LoggedIn,   // not logged in, `logined` 1
+    code7,
+    code8,
+    msgText,      // `success` 1 with `msg` a text where a dictionary is read
+    nulls,        // `success` 1 with `msg` (and the lists' `data` and `page`) null
+    keysMissing,  // `success` 1 with an empty `msg`
+};
+
+std::vector<Fault> allFaults();
+std::string nameOf(Fault fault);
+
+// What the server says in the refusal of the table.
+inline constexpr const char* kRefusalText = "故障演练：服务器拒绝了这次请求";
+
+class Harness;
+
+// One screen making one call: the path under fault and how to get the screen to make it.
+struct Road {
+    std::string path;  // relative to the API base address (the web site's for the banners)
+    std::string name;  // the test's name: letters and digits
+    // The call loads what the screen shows (no user action asked for it): a refusal of it needs
+    // no message, the screen stays as it was.
+    bool read = false;
+    // Faults after which this screen rightly says nothing: a load whose screen keeps what it
+    // shows, silently, by design (its code says so).
+    std::set<Fault> quiet;
+    // The screen's own words for a failure of the call, besides toasts and alerts (a result
+    // page that says it failed, say).
+    std::string failureText;
+    // An accepted answer changes the session with what the user gave (a new number, a nickname,
+    // a logout): a well-formed `success` 1 of the wrong shape may change it too.
+    bool changesSession = false;
+    // The call moves money or creates an order: it may reach the server at most once.
+    bool money = false;
+    // The demo user to log in first; empty: none.
+    std::string user = "13800000001";
+    // Opens the screen and brings it to where its next step makes the call (the fault is put on
+    // the path afterwards). May be empty when `act` opens the screen itself.
+    std::function<void(Harness&)> prepare;
+    // What the user does to make the call.
+    std::function<void(Harness&)> act;
+    // Whether the screen now tells of a success (a result page, say), besides success toasts.
+    std::function<bool(Harness&)> showsSuccess;
+};
+
+// The faults after which a screen that loads silently says nothing.
+std::set<Fault> silentLoad();
+
+// One row of the table: a road of table() and a fault.
+struct FaultCase {
+    size_t road;
+    Fault fault;
+};
+
+// Every road, grouped by screens.
+std::vector<Road> allRoads();
+// The same, made once.
+const std::vector<Road>& roadTable();
+std::vector<Road> sessionRoads();
+std::vector<Road> productRoads();
+std::vector<Road> purchaseRoads();
+std::vector<Road> fundingRoads();
+std::vector<Road> accountRoads();
+std::vector<Road> wealthRoads();
+std::vector<Road> fundRoads();
+std::vector<Road> promoRoads();
+
+// The order-confirm page shared by claims and 鲸鲸宝 (RoadsPurchase.cpp): its pay button, the
+// wait until its figures are in, and whether the pay sheet is up (the order was made).
+std::shared_ptr<platform::Button> orderPayButton(Harness& h);
+void waitUntilOrderReady(Harness& h);
+bool orderSheetUp(Harness& h);
+// From a ready order page: the order is made and the password typed into the pay sheet.
+void makeOrderAndTypePassword(Harness& h);
+
+// Paths the client's code names that no road plays, each with the reason.
+struct PathLeftOut {
+    enum class Kind {
+        api,     // a JSON road of the API (or the web site) the Sandbox serves
+        page,    // a web page a web view loads, under the web pages' address or the API's
+        marker,  // an address the client only recognises (a return address); it never calls it
+    };
+    std::string path;
+    Kind kind = Kind::api;
+    std::string reason;
+};
+std::vector<PathLeftOut> pathsLeftOut();
+
+// The test's world: the Sandbox, the real HTTP client, the app's scenes and a window with a
+// navigation stack over a blank opener.
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    platform::testing::ScreenDriver& app() { return *app_; }
+    testsupport::LiveSandbox& live() { return live_; }
+    sandbox::TestServer& server() { return live_.server(); }
+    platform::testing::PlatformTestScope& platform() { return scope_.platform; }
+
+    // Logs the demo user in as the login screen would leave the session.
+    void logIn(const std::string& mobile);
+    // Pushes the screen onto the stack, as its opener would.
+    void push(std::shared_ptr<platform::ViewController> screen);
+    // Runs the main loop until `done` holds (false after the cap).
+    bool pumpUntil(const std::function<bool()>& done,
+                   platform::Duration cap = testsupport::LiveSandbox::kPumpCap);
+    // Runs until no request is in flight for a moment (or a cap passed: false).
+    bool settle();
+    // Runs until the screen shows `text` (false after the cap).
+    bool waitFor(const std::string& text);
+    // Taps the view showing `text`; fails the test when nothing took it.
+    void tap(const std::string& text);
+    void type(const std::string& placeholder, const std::string& text);
+
+    // How many requests to `path` the client has sent in this test.
+    size_t sentTo(const std::string& path) const;
+    // Requests in flight through the client now.
+    int inFlight() const;
+    // Caps the client's time-out for requests to `path` (the delay fault).
+    void capTimeout(const std::string& path, platform::Duration timeout);
+
+    // The texts seen on the screen since the last call, sampled while pumping.
+    std::set<std::string>& seenTexts() { return seen_; }
+    void sampleTexts();
+
+private:
+    struct Watch;
+    shelltest::ShellScope scope_;
+    testsupport::LiveSandbox live_;
+    std::shared_ptr<Watch> watch_;
+    std::shared_ptr<MainNavigationController> stack_;
+    std::unique_ptr<platform::testing::ScreenDriver> app_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace faults
