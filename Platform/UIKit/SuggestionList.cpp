@@ -68,7 +68,8 @@ std::vector<std::string> SuggestionList::matching(const std::vector<std::string>
 
 void SuggestionList::setSuggestions(std::vector<std::string> suggestions) {
     suggestions_ = std::move(suggestions);
-    if (!isHidden()) textFieldDidChange();
+    const auto field = field_.lock();
+    if (!isHidden() || (field && field->isFirstResponder())) textFieldDidChange();
 }
 
 void SuggestionList::textFieldDidChange() {

@@ -34,7 +34,8 @@ public:
     // for an empty text.
     static std::vector<std::string> matching(const std::vector<std::string>& all, std::string_view typed);
 
-    // Replaces the suggestions; a showing list shows the new matches.
+    // Replaces the suggestions; a showing list, or a field being edited, shows the new matches
+    // (suggestions that arrive after the user began typing show without another keystroke).
     void setSuggestions(std::vector<std::string> suggestions);
     const std::vector<std::string>& suggestions() const { return suggestions_; }
     // What the list offers now.

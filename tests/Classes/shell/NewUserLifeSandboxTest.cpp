@@ -522,17 +522,10 @@ void NewUserLifeSandboxTest::withdraw() {
     ASSERT_TRUE(pumpUntil([&] {
         return app->visibleViewController() == page && app->shows("浙江省 杭州市");
     })) << shownTexts();
-    // The suggestions come with the bank's branches in that city; what is typed before they
-    // arrived is typed again, as a user does who sees no suggestion yet.
-    const auto branchField = app->findTextField(ChargeViewController::kBranchPlaceholder);
-    ASSERT_NE(branchField, nullptr);
+    // The user types before the branches of the city have come; they show once they do.
+    ASSERT_TRUE(app->typeInto(ChargeViewController::kBranchPlaceholder, "滨江"));
     const std::string branch = "中国工商银行杭州市滨江支行";
-    ASSERT_TRUE(pumpUntil([&] {
-        if (app->shows(branch)) return true;
-        branchField->setText("");
-        app->type(*branchField, "滨江");
-        return app->shows(branch);
-    })) << shownTexts();
+    ASSERT_TRUE(pumpUntil([&] { return app->shows(branch); })) << shownTexts();
     ASSERT_TRUE(app->tap(branch));
     ASSERT_TRUE(app->typeInto(ChargeViewController::kAmountPlaceholder, kWithdraw));
     // The fee preview comes a moment after the amount rests; the button waits for it.

@@ -91,3 +91,20 @@ TEST(SuggestionListTest, NewSuggestionsReplaceTheOldAndEndingTheEditHidesThem) {
     EXPECT_TRUE(screen.list->isHidden());
     EXPECT_EQ(screen.field->text(), "支行");
 }
+
+TEST(SuggestionListTest, SuggestionsThatArriveWhileTheUserTypesShowAtOnceAndNotAfterTheEdit) {
+    PlatformTestScope scope;
+    FieldScreen screen(scope);
+    screen.list->setSuggestions({});
+    ASSERT_TRUE(screen.app.typeInto("支行", "滨江"));
+    EXPECT_TRUE(screen.list->isHidden());
+    screen.list->setSuggestions(kBranches);  // the branches of the chosen city come in
+    EXPECT_TRUE(screen.app.shows("招商银行杭州滨江支行"));
+    EXPECT_FALSE(screen.app.shows("招商银行杭州西湖支行"));
+
+    screen.app.tapAt({200, 500});  // the edit ends
+    EXPECT_TRUE(screen.list->isHidden());
+    screen.list->setSuggestions({"招商银行宁波滨江支行"});
+    EXPECT_TRUE(screen.list->isHidden());
+    EXPECT_FALSE(screen.app.shows("招商银行宁波滨江支行"));
+}
