@@ -92,7 +92,22 @@ function(jj_tests name)
     else()
         target_precompile_headers(${name} REUSE_FROM jj_test_pch)
     endif()
-    if(ARG_PROPERTIES)
+    if(JJ_SANITIZE)
+        # A sanitized test program takes seconds to start (the client's tests: hundreds of
+        # megabytes whose every global is registered), far longer than most of its tests run;
+        # there each program runs in a few shards (GoogleTest's own sharding), about ten
+        # source files' worth of tests each, rather than in a process per test.
+        list(LENGTH sources source_count)
+        math(EXPR shards "(${source_count} + 9) / 10")
+        math(EXPR last "${shards} - 1")
+        foreach(index RANGE ${last})
+            math(EXPR number "${index} + 1")
+            set(test ${name}_shard_${number}_of_${shards})
+            add_test(NAME ${test} COMMAND ${name})
+            set_tests_properties(${test} PROPERTIES
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" ${ARG_PROPERTIES})
+        endforeach()
+    elseif(ARG_PROPERTIES)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
