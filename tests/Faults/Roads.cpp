@@ -125,49 +125,39 @@ const std::vector<Road>& roadTable() {
 
 std::vector<PathLeftOut> pathsLeftOut() {
     using Kind = PathLeftOut::Kind;
-    constexpr const char* kKept = "an API operation kept for the client's interface; no screen calls it";
-    constexpr const char* kPage = "a web page the web view loads (HTML, not an envelope)";
-    constexpr const char* kReturn = "a return address of the web cashier the client only recognises";
+    const std::string kept = "an API operation kept for the client's interface; no screen calls it";
+    const std::string page = "a web page the web view loads (HTML, not an envelope)";
+    const std::string cashier = "the payment service's web cashier, " + page;
+    const std::string returnAddress = "a return address of the web cashier the client only recognises";
     return {
-        {"claim/getReceivable.htm", Kind::api, kKept},
-        {"claim/wapCancelOrder.htm", Kind::api,
-         "cancelling an order from the pay sheet: the sheet goes down at once and nothing reads the answer "
-         "or says anything of it"},
-        {"claims/bid/getIncInterset.htm", Kind::api,
-         "asked when an interest ticket is taken from the coupon chooser on the order page; the table does "
-         "not play the chooser's hand-over"},
-        {"claims/contract/transfer.htm", Kind::page, kPage},
-        {"com/toJjbDetailApp.htm", Kind::page, kPage},
-        {"dummy_url.htm", Kind::marker, kReturn},
+        {"claim/getReceivable.htm", Kind::api, kept},
+        {"utils/versionInfo.htm", Kind::api, kept},
+        {"mobileCode/ios/changelPwd.htm", Kind::api, kept},
         {"jjb/bid/bidConfirm.htm", Kind::api,
          "the older transfer-in page that posts it is opened by no screen"},
-        {"lottery/addCount.htm", Kind::api,
-         "asked after a WeChat share from the lucky wheel succeeds (the stand-in share service); not played"},
-        {"mobileCode/ios/changelPwd.htm", Kind::api, kKept},
-        {"mobileCode/ios/tradeVerify.htm", Kind::api,
-         "asked by the purchase pop-up after two wrong trade passwords; not played"},
         {"pay/QuerySubbranch.htm", Kind::api,
-         "the withdrawal page asks for branches only for a card with no recorded branch; every demo card has "
-         "one"},
-        {"pay/recharge.htm", Kind::page,
-         "the payment service's web cashier, a page the web view loads (HTML, not an envelope)"},
-        {"pay/recharge/bindcard.htm", Kind::page,
-         "the payment service's web cashier, a page the web view loads (HTML, not an envelope)"},
-        {"pay/return_url.htm", Kind::marker, kReturn},
-        {"pay/toFundAccountReturn.htm", Kind::marker, kReturn},
-        {"prom/lotteryDaily.htm", Kind::page, kPage},
+         "the withdrawal page asks for branches only for a card without one; every demo card has its "
+         "branch"},
+        {"token/get.htm", Kind::api,
+         "the default token, asked at start and by the transport itself (a GET, no screen); NetConnection's "
+         "own tests play its failures"},
+        {"version/check.htm", Kind::api, "the update check at start-up, before any screen; it says nothing"},
+        {"lottery/addCount.htm", Kind::api,
+         "asked after a WeChat share from the lucky wheel succeeds; not played"},
         {"prom/promRegister_url.htm", Kind::api,
          "asked when the invitation page's marker opens the share panel; not played"},
-        {"prom/recommend.htm", Kind::page, kPage},
-        {"prom/redPacket.htm", Kind::page, kPage},
-        {"prom/redpacket.htm", Kind::page, kPage},
-        {"prom/register.htm", Kind::page, kPage},
-        {"token/get.htm", Kind::api,
-         "the default token, asked at start and by the transport itself when none is stored (a GET, no "
-         "screen); NetConnection's own tests play its failures"},
-        {"utils/versionInfo.htm", Kind::api, kKept},
-        {"version/check.htm", Kind::api,
-         "the update check at start-up, before any screen; nothing is said when it fails"},
+        {"pay/recharge.htm", Kind::page, cashier},
+        {"pay/recharge/bindcard.htm", Kind::page, cashier},
+        {"claims/contract/transfer.htm", Kind::page, page},
+        {"com/toJjbDetailApp.htm", Kind::page, page},
+        {"prom/lotteryDaily.htm", Kind::page, page},
+        {"prom/recommend.htm", Kind::page, page},
+        {"prom/redPacket.htm", Kind::page, page},
+        {"prom/redpacket.htm", Kind::page, page},
+        {"prom/register.htm", Kind::page, page},
+        {"dummy_url.htm", Kind::marker, returnAddress},
+        {"pay/return_url.htm", Kind::marker, returnAddress},
+        {"pay/toFundAccountReturn.htm", Kind::marker, returnAddress},
     };
 }
 

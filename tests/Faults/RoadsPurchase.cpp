@@ -116,6 +116,47 @@ std::vector<Road> purchaseRoads() {
         .act = [](Harness& h) { h.tap("确认"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuyReturnController>() != nullptr; },
     });
+    // An interest ticket taken from the coupon chooser: the page asks for its extra income, a
+    // garnish that stays blank when it does not come.
+    roads.push_back(Road{
+        .path = "claims/bid/getIncInterset.htm",
+        .name = "OrderInterestTicket",
+        .read = true,
+        .quiet = silentLoad(),
+        .prepare =
+            [](Harness& h) {
+                const auto detail = claim(h, "1004");  // needs the invitation code JJ2026
+                ASSERT_TRUE(detail);
+                h.push(makePaymentControllerViewController(detail, std::nullopt, "1000", "JJ2026"));
+                waitUntilOrderReady(h);
+                if (::testing::Test::HasFatalFailure()) return;
+                const auto box = h.app().findByTag(PaymentControllerViewController::kAwardBtnTag);
+                ASSERT_NE(box, nullptr);
+                const platform::Rect b = box->bounds();
+                h.app().tapAt(box->convertPointToView({b.midX(), b.midY()}, nullptr));
+                ASSERT_TRUE(h.waitFor("JXQ7002"));
+                ASSERT_TRUE(h.settle());
+            },
+        .act = [](Harness& h) { h.tap("JXQ7002"); },
+    });
+    // Cancelling the order from the pay sheet: the sheet goes down at once; nothing reads the
+    // answer or says anything of it.
+    roads.push_back(Road{
+        .path = "claim/wapCancelOrder.htm",
+        .name = "OrderCancel",
+        .quiet = silentLoad(),
+        .money = true,
+        .prepare =
+            [](Harness& h) {
+                openOrderPageReady(h);
+                if (::testing::Test::HasFatalFailure()) return;
+                ASSERT_TRUE(h.app().tap(*orderPayButton(h)));
+                ASSERT_TRUE(h.pumpUntil([&] { return orderSheetUp(h); }));
+                ASSERT_TRUE(h.settle());
+                h.tap("X");
+            },
+        .act = [](Harness& h) { h.tap("确定"); },
+    });
     // The pay-wait page asks how long the order may still be paid; a missing time shows nothing.
     roads.push_back(Road{.path = "claim/orderRemainPayTime.htm",
                          .name = "PayWait",
@@ -138,6 +179,28 @@ std::vector<Road> purchaseRoads() {
         ASSERT_NE(field, nullptr);
         field->setText("123456");
     };
+    // Two wrong trade passwords: the pop-up asks for an SMS code, which the user asks for. Any
+    // answer starts the wait, a refusal without a message.
+    roads.push_back(Road{
+        .path = "mobileCode/ios/tradeVerify.htm",
+        .name = "BuyPayCode",
+        .quiet = {Fault::refused},
+        .prepare =
+            [toBuyPassword](Harness& h) {
+                toBuyPassword(h);
+                if (::testing::Test::HasFatalFailure()) return;
+                for (const char* wrong : {"111111", "222222"}) {
+                    const auto field = h.app().findTextField("请输入交易密码");
+                    ASSERT_NE(field, nullptr);
+                    field->setText(wrong);
+                    h.tap("确定");
+                    ASSERT_TRUE(h.settle());
+                }
+                ASSERT_TRUE(h.app().findTextField("请输入短信验证码"));
+                platform::ProgressHUD::dismiss();
+            },
+        .act = [](Harness& h) { h.tap("获取验证码"); },
+    });
     // The paid bid: its result page asks for the order's outcome.
     roads.push_back(Road{
         .path = "pay/return.htm",
