@@ -14,24 +14,22 @@
 
 namespace {
 
-using namespace platform;
-
 // A tour over a small form: a field, a button that writes what was typed into a label.
 class TourRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_shared<Window>();
-        window->setBackgroundColor(Color::white());
-        field = std::make_shared<TextField>(Rect{20, 100, 335, 40});
+        window = std::make_shared<platform::Window>();
+        window->setBackgroundColor(platform::Color::white());
+        field = std::make_shared<platform::TextField>(platform::Rect{20, 100, 335, 40});
         field->setPlaceholder("手机号");
         window->addSubview(field);
-        auto button = std::make_shared<Button>(Rect{20, 160, 335, 44});
+        auto button = std::make_shared<platform::Button>(platform::Rect{20, 160, 335, 44});
         button->setTitle("确定");
-        button->setBackgroundColor(Color::blue());
-        button->addAction(ControlEvent::TouchUpInside,
-                          [this](Control&) { echo->setText("已输入 " + field->text()); });
+        button->setBackgroundColor(platform::Color::blue());
+        button->addAction(platform::ControlEvent::TouchUpInside,
+                          [this](platform::Control&) { echo->setText("已输入 " + field->text()); });
         window->addSubview(button);
-        echo = std::make_shared<Label>(Rect{20, 220, 335, 30});
+        echo = std::make_shared<platform::Label>(platform::Rect{20, 220, 335, 30});
         window->addSubview(echo);
         window->makeKeyAndVisible();
     }
@@ -39,16 +37,16 @@ protected:
     TourRunner::Result run(const char* steps, bool strict = false) {
         TourRunner runner(
             renderer, http, [this] { return window; }, scope.home() / "shots");
-        return runner.run(TourScript::parse(Value::parse(std::string(R"({"steps": [)") + steps + "]}")),
-                          strict);
+        return runner.run(
+            TourScript::parse(platform::Value::parse(std::string(R"({"steps": [)") + steps + "]}")), strict);
     }
 
     platform::testing::PlatformTestScope scope;
     render::FrameRenderer renderer{std::make_shared<render::ImageLibrary>()};
-    CountingHttpClient http{HttpClient::sharedPtr()};
-    std::shared_ptr<Window> window;
-    std::shared_ptr<TextField> field;
-    std::shared_ptr<Label> echo;
+    CountingHttpClient http{platform::HttpClient::sharedPtr()};
+    std::shared_ptr<platform::Window> window;
+    std::shared_ptr<platform::TextField> field;
+    std::shared_ptr<platform::Label> echo;
 };
 
 TEST_F(TourRunnerTest, TypesTapsAndSnapshotsAsAUserWould) {
@@ -72,7 +70,8 @@ TEST_F(TourRunnerTest, OptionalStepsThatCannotRunAreSkippedOthersStopTheTour) {
 
 TEST_F(TourRunnerTest, WaitingLetsTimersFire) {
     bool fired = false;
-    ScopedTimer timer = RunLoop::main().postAfter(std::chrono::seconds(2), [&] { fired = true; });
+    platform::ScopedTimer timer =
+        platform::RunLoop::main().postAfter(std::chrono::seconds(2), [&] { fired = true; });
     run(R"({"wait": 1})");
     EXPECT_FALSE(fired);
     run(R"({"wait": 1.5})");
@@ -83,7 +82,8 @@ TEST_F(TourRunnerTest, AnExpectStepPassesWhenTheTextShowsAndOtherwiseStopsTheTou
     run(R"({"expect": "确定"}, {"expect": "手机号"})");  // a button's title, a field's placeholder
 
     // A text that shows only later, within the step's limit, is waited for.
-    ScopedTimer later = RunLoop::main().postAfter(std::chrono::seconds(1), [this] { echo->setText("已到账"); });
+    platform::ScopedTimer later =
+        platform::RunLoop::main().postAfter(std::chrono::seconds(1), [this] { echo->setText("已到账"); });
     run(R"({"expect": "已到账", "within": 2})");
 
     // Not there, hidden, or only part of a label's text: the tour stops and says which text.

@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 constexpr double pi = std::numbers::pi;
 
@@ -34,8 +33,8 @@ TEST(ArcSweepTest, FollowsThePlatformsArcs) {
 }
 
 TEST(ArcSweepTest, AnArcOnItsOwnStartsAtItsStartNotAtTheOrigin) {
-    for (auto rule : {FillRule::NonZero, FillRule::EvenOdd}) {
-        const QPainterPath path = render::qtPath(Path::arc({100, 100}, 50, -pi / 2, 0, true), rule);
+    for (auto rule : {platform::FillRule::NonZero, platform::FillRule::EvenOdd}) {
+        const QPainterPath path = render::qtPath(platform::Path::arc({100, 100}, 50, -pi / 2, 0, true), rule);
         ASSERT_GT(path.elementCount(), 1);
         EXPECT_NEAR(path.elementAt(0).x, 100, 1e-9);
         EXPECT_NEAR(path.elementAt(0).y, 50, 1e-9);
@@ -46,25 +45,26 @@ TEST(ArcSweepTest, AnArcOnItsOwnStartsAtItsStartNotAtTheOrigin) {
 
 // A quarter ring from 12 o'clock clockwise, filled red, and a blue text, as a progress ring
 // draws itself.
-class QuarterRing : public View {
+class QuarterRing : public platform::View {
 public:
     using View::View;
-    void drawRect(GraphicsContext& context, const Rect& rect) override {
-        const Point c{rect.midX(), rect.midY()};
-        context.setFillColor(Color::red());
+    void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override {
+        const platform::Point c{rect.midX(), rect.midY()};
+        context.setFillColor(platform::Color::red());
         context.moveTo({c.x, c.y - 40});
         context.addArc(c, 40, -pi / 2, 0, true);
         context.addArc(c, 30, 0, -pi / 2, false);
         context.closePath();
         context.fillPath();
-        context.drawText("12%", Rect{rect.midX() - 20, rect.midY() - 10, 40, 20}, Font::systemFont(14),
-                         Color::blue(), TextAlignment::Center);
+        context.drawText("12%", platform::Rect{rect.midX() - 20, rect.midY() - 10, 40, 20},
+                         platform::Font::systemFont(14), platform::Color::blue(),
+                         platform::TextAlignment::Center);
     }
 };
 
 TEST(CommandPaintTest, ReplaysArcsOnTheSideTheyWereDrawn) {
     RenderScope scope;
-    auto ring = std::make_shared<QuarterRing>(Rect{100, 100, 100, 100});
+    auto ring = std::make_shared<QuarterRing>(platform::Rect{100, 100, 100, 100});
     scope.window->addSubview(ring);
     const QImage image = scope.paint();
     auto at = [&](double x, double y) { return image.pixelColor(int(x * 2), int(y * 2)); };
@@ -81,13 +81,13 @@ TEST(CommandPaintTest, ReplaysArcsOnTheSideTheyWereDrawn) {
 
 TEST(CommandPaintTest, CornerRadiusClipsTheSubviewsAndTheBorderLiesOnTop) {
     RenderScope scope;
-    auto card = std::make_shared<View>(Rect{50, 50, 100, 100});
+    auto card = std::make_shared<platform::View>(platform::Rect{50, 50, 100, 100});
     card->setCornerRadius(30);
     card->setClipsToBounds(true);
     card->setBorderWidth(4);
-    card->setBorderColor(Color::blue());
-    auto fill = std::make_shared<View>(Rect{0, 0, 100, 100});
-    fill->setBackgroundColor(Color::red());
+    card->setBorderColor(platform::Color::blue());
+    auto fill = std::make_shared<platform::View>(platform::Rect{0, 0, 100, 100});
+    fill->setBackgroundColor(platform::Color::red());
     card->addSubview(fill);
     scope.window->addSubview(card);
     const QImage image = scope.paint();
@@ -99,7 +99,7 @@ TEST(CommandPaintTest, CornerRadiusClipsTheSubviewsAndTheBorderLiesOnTop) {
 
 TEST(CommandPaintTest, ErrorToastShowsOverEverythingWithItsText) {
     RenderScope scope;
-    ProgressHUD::showErrorWithStatus("系统忙，请稍后再试", HUDMaskType::Black);
+    platform::ProgressHUD::showErrorWithStatus("系统忙，请稍后再试", platform::HUDMaskType::Black);
     const QImage image = scope.paint();
     // The mask darkens the white window; the box in the middle holds white text.
     EXPECT_LT(image.pixelColor(10, 10).red(), 140);

@@ -9,7 +9,6 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
 QByteArray pngBytes(QSize size, QColor color) {
@@ -26,9 +25,9 @@ TEST(ImageLibraryTest, TheProjectsImagesHaveTheirSizesRegistered) {
     RenderScope scope;
     EXPECT_GT(scope.library().count(), 50u);
     // Found with and without the extension, as screens name them.
-    EXPECT_EQ(Image::named("logo").size(), (Size{180, 60}));
-    EXPECT_EQ(Image::named("zhaoshangyinhang.png").size(), (Size{40, 40}));
-    const QImage tab = scope.library().picture(Image::named("sy"), 2);
+    EXPECT_EQ(platform::Image::named("logo").size(), (platform::Size{180, 60}));
+    EXPECT_EQ(platform::Image::named("zhaoshangyinhang.png").size(), (platform::Size{40, 40}));
+    const QImage tab = scope.library().picture(platform::Image::named("sy"), 2);
     EXPECT_EQ(tab.size(), QSize(50, 50));
 }
 
@@ -44,23 +43,23 @@ TEST(ImageLibraryTest, FilesWinOverDrawnImagesAndCountTheirScale) {
     std::ofstream(folder / "images.json") << R"({"logo": {"size": [180, 60], "draw": "logo"},
                                                "mark": {"size": [10, 10], "draw": "mark", "color": "#ff0000"}})";
     render::ImageLibrary library(folder);
-    EXPECT_EQ(library.sizeOf("logo"), (Size{30, 20}));
-    EXPECT_EQ(library.sizeOf("mark.png"), (Size{10, 10}));
-    EXPECT_EQ(library.picture(Image::named("logo"), 3).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(library.sizeOf("logo"), (platform::Size{30, 20}));
+    EXPECT_EQ(library.sizeOf("mark.png"), (platform::Size{10, 10}));
+    EXPECT_EQ(library.picture(platform::Image::named("logo"), 3).pixelColor(5, 5), QColor(Qt::red));
     EXPECT_FALSE(library.sizeOf("nothing").has_value());
 }
 
 TEST(ImageLibraryTest, UnknownAndUndecodableImagesShowAPlaceholderWithTheName) {
     RenderScope scope;
-    auto unknown = std::make_shared<ImageView>(Rect{20, 20, 160, 80});
-    unknown->setImage(Image::named("no-such-image"));
-    auto broken = std::make_shared<ImageView>(Rect{20, 120, 160, 80});
-    broken->setImage(
-        Image::fromData(std::make_shared<const std::string>("not an image"), {160, 80}, "https://x/y.png"));
-    auto downloaded = std::make_shared<ImageView>(Rect{20, 220, 160, 80});
+    auto unknown = std::make_shared<platform::ImageView>(platform::Rect{20, 20, 160, 80});
+    unknown->setImage(platform::Image::named("no-such-image"));
+    auto broken = std::make_shared<platform::ImageView>(platform::Rect{20, 120, 160, 80});
+    broken->setImage(platform::Image::fromData(std::make_shared<const std::string>("not an image"), {160, 80},
+                                               "https://x/y.png"));
+    auto downloaded = std::make_shared<platform::ImageView>(platform::Rect{20, 220, 160, 80});
     const QByteArray bytes = pngBytes({16, 8}, Qt::green);
-    downloaded->setImage(
-        Image::fromData(std::make_shared<const std::string>(bytes.toStdString()), {}, "https://x/z.png"));
+    downloaded->setImage(platform::Image::fromData(std::make_shared<const std::string>(bytes.toStdString()),
+                                                   {}, "https://x/z.png"));
     for (const auto& v : {unknown, broken, downloaded}) scope.window->addSubview(v);
     const QImage image = scope.paint();
 

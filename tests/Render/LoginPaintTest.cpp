@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
 // A login form as the login screen lays it out: logo, a white panel with the two fields and
@@ -17,57 +16,58 @@ class LoginPaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const double W = 375;
-        auto root = std::make_shared<View>(Rect{0, 0, W, 667});
-        root->setBackgroundColor(Color::groupTableViewBackground());
+        auto root = std::make_shared<platform::View>(platform::Rect{0, 0, W, 667});
+        root->setBackgroundColor(platform::Color::groupTableViewBackground());
         scope.window->addSubview(root);
 
-        logo = std::make_shared<ImageView>(Rect{W / 2 - 90, 45, 180, 60});
-        logo->setImage(Image::named("logo"));
+        logo = std::make_shared<platform::ImageView>(platform::Rect{W / 2 - 90, 45, 180, 60});
+        logo->setImage(platform::Image::named("logo"));
         root->addSubview(logo);
 
-        auto panel = std::make_shared<View>(Rect{0, 150, W, 120});
-        panel->setBackgroundColor(Color::white());
+        auto panel = std::make_shared<platform::View>(platform::Rect{0, 150, W, 120});
+        panel->setBackgroundColor(platform::Color::white());
         root->addSubview(panel);
-        for (Rect line : {Rect{0, 0, W, 1}, Rect{60, 60, W - 60, 1}, Rect{0, 120, W, 1}}) {
-            auto v = std::make_shared<View>(line);
-            v->setBackgroundColor(Color::withWhite(0.93));
+        for (platform::Rect line :
+             {platform::Rect{0, 0, W, 1}, platform::Rect{60, 60, W - 60, 1}, platform::Rect{0, 120, W, 1}}) {
+            auto v = std::make_shared<platform::View>(line);
+            v->setBackgroundColor(platform::Color::withWhite(0.93));
             panel->addSubview(v);
         }
-        auto phoneIcon = std::make_shared<ImageView>(Rect{20, 17.5, 20, 25});
-        phoneIcon->setImage(Image::named("shouji"));
+        auto phoneIcon = std::make_shared<platform::ImageView>(platform::Rect{20, 17.5, 20, 25});
+        phoneIcon->setImage(platform::Image::named("shouji"));
         panel->addSubview(phoneIcon);
-        phone = std::make_shared<TextField>(Rect{60, 15, W - 50, 30});
+        phone = std::make_shared<platform::TextField>(platform::Rect{60, 15, W - 50, 30});
         phone->setPlaceholder("手机号");
         panel->addSubview(phone);
-        password = std::make_shared<TextField>(Rect{60, 75, W - 50, 30});
+        password = std::make_shared<platform::TextField>(platform::Rect{60, 75, W - 50, 30});
         password->setPlaceholder("登录密码");
         password->setSecureTextEntry(true);
         panel->addSubview(password);
 
-        go = std::make_shared<Button>(Rect{20, 300, W - 40, 50});
+        go = std::make_shared<platform::Button>(platform::Rect{20, 300, W - 40, 50});
         go->setTitle("登录");
-        go->setTitleColor(Color::white());
-        go->setBackgroundColor(Color::rgba(0.19, 0.49, 0.79));
+        go->setTitleColor(platform::Color::white());
+        go->setBackgroundColor(platform::Color::rgba(0.19, 0.49, 0.79));
         go->setCornerRadius(5);
         root->addSubview(go);
 
-        forgot = std::make_shared<Label>(Rect{20, 370, 100, 30});
+        forgot = std::make_shared<platform::Label>(platform::Rect{20, 370, 100, 30});
         forgot->setText("忘记密码？");
-        forgot->setTextColor(Color::rgb255(220, 0, 0));
+        forgot->setTextColor(platform::Color::rgb255(220, 0, 0));
         root->addSubview(forgot);
 
-        hint = std::make_shared<Label>(Rect{20, 420, W - 40, 20});
+        hint = std::make_shared<platform::Label>(platform::Rect{20, 420, W - 40, 20});
         hint->setText("还没有账号？立即注册");
-        hint->setTextColor(Color::rgb255(0, 160, 0));
-        hint->setTextAlignment(TextAlignment::Center);
+        hint->setTextColor(platform::Color::rgb255(0, 160, 0));
+        hint->setTextAlignment(platform::TextAlignment::Center);
         root->addSubview(hint);
     }
 
     RenderScope scope;
-    std::shared_ptr<ImageView> logo;
-    std::shared_ptr<TextField> phone, password;
-    std::shared_ptr<Button> go;
-    std::shared_ptr<Label> forgot, hint;
+    std::shared_ptr<platform::ImageView> logo;
+    std::shared_ptr<platform::TextField> phone, password;
+    std::shared_ptr<platform::Button> go;
+    std::shared_ptr<platform::Label> forgot, hint;
 };
 
 // `ink` lies inside `frame` (within a point) and covers a good part of `textWidth`.
@@ -85,7 +85,7 @@ TEST_F(LoginPaintTest, PaintsTheFormWithEveryTextInsideItsFrame) {
     ASSERT_EQ(image.size(), QSize(750, 1334));
     EXPECT_GT(render::testing::distinctColors(image), 20u);
 
-    const auto& measurer = TextMeasurer::current();
+    const auto& measurer = platform::TextMeasurer::current();
     // The red link, left-aligned in its frame.
     const QRectF forgotFrame = RenderScope::frameOf(*forgot);
     const auto forgotInk = render::testing::inkBox(image, render::testing::reddish);
@@ -132,8 +132,9 @@ TEST_F(LoginPaintTest, SecureTextShowsOneDotPerCharacterAndTheFocusedFieldItsCar
     const QRectF passwordFrame = RenderScope::frameOf(*password);
     const auto dots = render::testing::inkBox(image, render::testing::darkInk, passwordFrame);
     ASSERT_TRUE(dots.has_value());
-    const double dotsWidth =
-        TextMeasurer::current().measure("\u2022\u2022\u2022\u2022\u2022\u2022", password->font()).width;
+    const double dotsWidth = platform::TextMeasurer::current()
+                                 .measure("\u2022\u2022\u2022\u2022\u2022\u2022", password->font())
+                                 .width;
     EXPECT_NEAR(dots->width(), dotsWidth, dotsWidth * 0.25);
     EXPECT_LT(dots->height(), 10);  // dots, not letters
 

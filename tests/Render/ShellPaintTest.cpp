@@ -13,18 +13,19 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
-std::shared_ptr<NavigationController> tab(const std::string& title, const std::string& image,
-                                          const std::string& selectedImage, const Color& background) {
-    auto screen = std::make_shared<ViewController>();
+std::shared_ptr<platform::NavigationController> tab(const std::string& title, const std::string& image,
+                                                    const std::string& selectedImage,
+                                                    const platform::Color& background) {
+    auto screen = std::make_shared<platform::ViewController>();
     screen->setTitle(title);
     screen->view()->setBackgroundColor(background);
-    auto stack = std::make_shared<NavigationController>(screen);
-    stack->setTabBarItem(std::make_shared<TabBarItem>(title, Image::named(image)));
+    auto stack = std::make_shared<platform::NavigationController>(screen);
+    stack->setTabBarItem(std::make_shared<platform::TabBarItem>(title, platform::Image::named(image)));
     stack->tabBarItem()->setSelectedImage(
-        Image::named(selectedImage).withRenderingMode(ImageRenderingMode::AlwaysOriginal));
+        platform::Image::named(selectedImage)
+            .withRenderingMode(platform::ImageRenderingMode::AlwaysOriginal));
     return stack;
 }
 
@@ -33,17 +34,17 @@ std::shared_ptr<NavigationController> tab(const std::string& title, const std::s
 class ShellPaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell = std::make_shared<TabBarController>();
-        shell->setViewControllers({tab("首页", "sy_2", "sy", Color::white()),
-                                   tab("理财", "lc_2", "lc", Color::white()),
-                                   tab("我的", "wd_2", "wd", Color::white())});
+        shell = std::make_shared<platform::TabBarController>();
+        shell->setViewControllers({tab("首页", "sy_2", "sy", platform::Color::white()),
+                                   tab("理财", "lc_2", "lc", platform::Color::white()),
+                                   tab("我的", "wd_2", "wd", platform::Color::white())});
         scope.window->setRootViewController(shell);
         scope.window->makeKeyAndVisible();
         scope.platform.runUntilIdle();
     }
 
     RenderScope scope;
-    std::shared_ptr<TabBarController> shell;
+    std::shared_ptr<platform::TabBarController> shell;
 };
 
 TEST_F(ShellPaintTest, NavigationBarTitleAndTabItemsShowInTheirBars) {
@@ -51,7 +52,7 @@ TEST_F(ShellPaintTest, NavigationBarTitleAndTabItemsShowInTheirBars) {
     scope.platform.runUntilIdle();
     const QImage image = scope.paint();
 
-    auto& stack = static_cast<NavigationController&>(*shell->selectedViewController());
+    auto& stack = static_cast<platform::NavigationController&>(*shell->selectedViewController());
     const auto title = stack.navigationBar().titleLabel();
     ASSERT_EQ(title->text(), "理财");
     const QRectF titleFrame = RenderScope::frameOf(*title);
@@ -77,8 +78,8 @@ TEST_F(ShellPaintTest, NavigationBarTitleAndTabItemsShowInTheirBars) {
 }
 
 TEST_F(ShellPaintTest, AnAlertShowsOverTheShellWithItsTitleAndButtons) {
-    auto alert = std::make_shared<AlertView>("提示", "确定退出登录吗？");
-    alert->addButton("取消", AlertActionStyle::Cancel);
+    auto alert = std::make_shared<platform::AlertView>("提示", "确定退出登录吗？");
+    alert->addButton("取消", platform::AlertActionStyle::Cancel);
     alert->addButton("确定");
     alert->show();
     scope.platform.runUntilIdle();

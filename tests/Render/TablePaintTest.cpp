@@ -7,7 +7,6 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
 constexpr double kBarHeight = 64;
@@ -15,21 +14,24 @@ constexpr int64_t kRows = 50;
 constexpr int64_t kMarkedRow = 12;
 
 // Two sections of product rows under section titles; one row is written in red.
-class Products : public TableViewDataSource {
+class Products : public platform::TableViewDataSource {
 public:
-    int64_t numberOfSectionsInTableView(TableView&) override { return 2; }
-    int64_t numberOfRowsInSection(TableView&, int64_t) override { return kRows; }
-    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) override {
+    int64_t numberOfSectionsInTableView(platform::TableView&) override { return 2; }
+    int64_t numberOfRowsInSection(platform::TableView&, int64_t) override { return kRows; }
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& table,
+                                                                   const platform::IndexPath& path) override {
         auto cell = table.dequeueReusableCellWithIdentifier("product");
-        if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "product");
+        if (!cell)
+            cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1, "product");
         cell->textLabel()->setText("鲸鲸债权 " + std::to_string(path.section * kRows + path.row) + " 期");
-        cell->textLabel()->setTextColor(path == IndexPath{0, kMarkedRow} ? Color::rgb255(220, 0, 0)
-                                                                         : Color::darkGray());
+        cell->textLabel()->setTextColor(path == platform::IndexPath{0, kMarkedRow}
+                                            ? platform::Color::rgb255(220, 0, 0)
+                                            : platform::Color::darkGray());
         cell->detailTextLabel()->setText("年化 8.50%");
-        cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+        cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
         return cell;
     }
-    std::optional<std::string> titleForHeaderInSection(TableView&, int64_t section) override {
+    std::optional<std::string> titleForHeaderInSection(platform::TableView&, int64_t section) override {
         return section == 0 ? "热门推荐" : "债权转让";
     }
 };
@@ -38,17 +40,17 @@ public:
 class TablePaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto bar = std::make_shared<View>(Rect{0, 0, 375, kBarHeight});
-        bar->setBackgroundColor(Color::rgba(0.19, 0.49, 0.79));
-        title = std::make_shared<Label>(Rect{100, 20, 175, 44});
+        auto bar = std::make_shared<platform::View>(platform::Rect{0, 0, 375, kBarHeight});
+        bar->setBackgroundColor(platform::Color::rgba(0.19, 0.49, 0.79));
+        title = std::make_shared<platform::Label>(platform::Rect{100, 20, 175, 44});
         title->setText("产品列表");
-        title->setFont(Font::boldSystemFont(17));
-        title->setTextColor(Color::white());
-        title->setTextAlignment(TextAlignment::Center);
+        title->setFont(platform::Font::boldSystemFont(17));
+        title->setTextColor(platform::Color::white());
+        title->setTextAlignment(platform::TextAlignment::Center);
         bar->addSubview(title);
 
-        table = std::make_shared<TableView>(Rect{0, kBarHeight, 375, 667 - kBarHeight});
-        table->setBackgroundColor(Color::white());
+        table = std::make_shared<platform::TableView>(platform::Rect{0, kBarHeight, 375, 667 - kBarHeight});
+        table->setBackgroundColor(platform::Color::white());
         table->setDataSource(products);
         scope.window->addSubview(table);
         scope.window->addSubview(bar);
@@ -57,12 +59,12 @@ protected:
 
     RenderScope scope;
     std::shared_ptr<Products> products = std::make_shared<Products>();
-    std::shared_ptr<Label> title;
-    std::shared_ptr<TableView> table;
+    std::shared_ptr<platform::Label> title;
+    std::shared_ptr<platform::TableView> table;
 };
 
 TEST_F(TablePaintTest, VisibleRowsSitWhereTheScrolledTableLaysThemOut) {
-    table->setContentOffset({0, 10 * TableView::kDefaultRowHeight + 20});
+    table->setContentOffset({0, 10 * platform::TableView::kDefaultRowHeight + 20});
     const QImage image = scope.paint();
     EXPECT_GT(render::testing::distinctColors(image), 20u);
 
@@ -81,7 +83,7 @@ TEST_F(TablePaintTest, VisibleRowsSitWhereTheScrolledTableLaysThemOut) {
     const QRectF detailFrame = RenderScope::frameOf(*cell->detailTextLabel());
     auto greyInk = [](QColor c) { return c.red() < 170 && std::abs(c.red() - c.blue()) < 10; };
     const auto detail = render::testing::inkBox(
-        image, greyInk, rowFrame.adjusted(150, 0, -TableViewCell::kAccessoryWidth, -1));
+        image, greyInk, rowFrame.adjusted(150, 0, -platform::TableViewCell::kAccessoryWidth, -1));
     ASSERT_TRUE(detail.has_value());
     EXPECT_TRUE(detailFrame.adjusted(-1, -1, 1, 1).contains(*detail));
     const QColor separator = image.pixelColor(200 * 2, int((rowFrame.bottom() - 0.25) * 2));
@@ -104,7 +106,7 @@ TEST_F(TablePaintTest, VisibleRowsSitWhereTheScrolledTableLaysThemOut) {
 }
 
 TEST_F(TablePaintTest, ScrolledPastTheMarkedRowItIsGone) {
-    table->setContentOffset({0, 40 * TableView::kDefaultRowHeight});
+    table->setContentOffset({0, 40 * platform::TableView::kDefaultRowHeight});
     const QImage image = scope.paint();
     EXPECT_FALSE(render::testing::inkBox(image, render::testing::reddish).has_value());
 }

@@ -5,11 +5,10 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
-std::shared_ptr<Label> addLabel(RenderScope& scope, Rect frame) {
-    auto label = std::make_shared<Label>(frame);
+std::shared_ptr<platform::Label> addLabel(RenderScope& scope, platform::Rect frame) {
+    auto label = std::make_shared<platform::Label>(frame);
     scope.window->addSubview(label);
     return label;
 }
@@ -17,10 +16,10 @@ std::shared_ptr<Label> addLabel(RenderScope& scope, Rect frame) {
 TEST(TextPaintTest, AttributedRunsKeepTheirOwnColoursInTextOrder) {
     RenderScope scope;
     auto label = addLabel(scope, {20, 100, 335, 30});
-    AttributedString text("年化收益率 8.50% 起投100元");
-    text.addAttributes({6, 5},
-                       {.font = Font::boldSystemFont(22), .foregroundColor = Color::rgb255(230, 0, 0)});
-    text.addAttributes({12, 6}, {.foregroundColor = Color::rgb255(0, 0, 230)});
+    platform::AttributedString text("年化收益率 8.50% 起投100元");
+    text.addAttributes({6, 5}, {.font = platform::Font::boldSystemFont(22),
+                                .foregroundColor = platform::Color::rgb255(230, 0, 0)});
+    text.addAttributes({12, 6}, {.foregroundColor = platform::Color::rgb255(0, 0, 230)});
     label->setAttributedText(text);
     const QImage image = scope.paint();
 
@@ -38,12 +37,12 @@ TEST(TextPaintTest, WrappedCentredLinesEachSitInTheMiddle) {
     RenderScope scope;
     auto label = addLabel(scope, {40, 100, 200, 120});
     label->setNumberOfLines(0);
-    label->setTextAlignment(TextAlignment::Center);
-    label->setTextColor(Color::rgb255(230, 0, 0));
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(platform::Color::rgb255(230, 0, 0));
     label->setText("资金由第三方支付机构托管安全有保障");  // wider than 200 points at 17 points
     const QImage image = scope.paint();
 
-    const TextLayout layout = label->textLayout();
+    const platform::TextLayout layout = label->textLayout();
     ASSERT_EQ(layout.lines.size(), 2u);
     const auto ink = render::testing::inkBox(image, render::testing::reddish);
     ASSERT_TRUE(ink.has_value());
@@ -63,10 +62,10 @@ TEST(TextPaintTest, LongTextsStayInsideTheirLabel) {
     const std::string longText = "鲸鲸理财 新手专享 年化收益率 12.80% 限时加息";
     auto truncated = addLabel(scope, {20, 100, 150, 24});
     truncated->setText(longText);
-    truncated->setTextColor(Color::rgb255(230, 0, 0));
+    truncated->setTextColor(platform::Color::rgb255(230, 0, 0));
     auto shrunk = addLabel(scope, {20, 200, 150, 24});
     shrunk->setText(longText);
-    shrunk->setTextColor(Color::rgb255(0, 0, 230));
+    shrunk->setTextColor(platform::Color::rgb255(0, 0, 230));
     shrunk->setAdjustsFontSizeToFitWidth(true);
     shrunk->setMinimumScaleFactor(0.3);
     const QImage image = scope.paint();
@@ -90,8 +89,8 @@ TEST(TextPaintTest, LongTextsStayInsideTheirLabel) {
 TEST(TextPaintTest, EmojiPaintInColour) {
     RenderScope scope;
     auto label = addLabel(scope, {20, 100, 335, 40});
-    label->setFont(Font::systemFont(24));
-    label->setTextColor(Color::rgb255(120, 120, 120));
+    label->setFont(platform::Font::systemFont(24));
+    label->setTextColor(platform::Color::rgb255(120, 120, 120));
     label->setText("好评 😀");
     const QImage image = scope.paint();
     const auto yellow = render::testing::inkBox(

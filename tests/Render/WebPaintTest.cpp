@@ -6,12 +6,11 @@
 
 namespace {
 
-using namespace platform;
 using render::testing::RenderScope;
 
 TEST(WebPaintTest, APagePaintsAsItsViewsWithTheHeadingWhereItsFrameSays) {
     RenderScope scope;
-    auto web = std::make_shared<WebView>(Rect{0, 64, 375, 603});
+    auto web = std::make_shared<platform::WebView>(platform::Rect{0, 64, 375, 603});
     scope.window->addSubview(web);
     web->loadHTMLString(R"(<title>处理中</title><h1>处理中</h1><p>正在返回商户，请稍候…</p>
         <form><input name="code" placeholder="短信验证码"><button>确认支付</button></form>)",
@@ -21,7 +20,7 @@ TEST(WebPaintTest, APagePaintsAsItsViewsWithTheHeadingWhereItsFrameSays) {
     const QImage image = scope.paint();
     EXPECT_GT(render::testing::distinctColors(image), 10u);
 
-    const auto heading = std::dynamic_pointer_cast<Label>(web->blockViews().at(0));
+    const auto heading = std::dynamic_pointer_cast<platform::Label>(web->blockViews().at(0));
     ASSERT_TRUE(heading);
     ASSERT_EQ(heading->text(), "处理中");
     const QRectF frame = RenderScope::frameOf(*heading);

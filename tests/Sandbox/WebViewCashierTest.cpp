@@ -17,22 +17,22 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace platform;
 using Events = std::vector<std::string>;
 
-class Recorder : public WebViewDelegate {
+class Recorder : public platform::WebViewDelegate {
 public:
     Events events;
 
-    bool shouldStartLoadWithRequest(WebView&, const HttpRequest& request, WebNavigationType type) override {
+    bool shouldStartLoadWithRequest(platform::WebView&, const platform::HttpRequest& request,
+                                    platform::WebNavigationType type) override {
         events.push_back(std::string("ask ") + webNavigationTypeName(type) +
-                         (request.method == HttpMethod::Post ? " POST " : " ") + request.url);
+                         (request.method == platform::HttpMethod::Post ? " POST " : " ") + request.url);
         return true;
     }
-    void webViewDidStartLoad(WebView&) override { events.push_back("start"); }
-    void webViewDidFinishLoad(WebView& web) override { events.push_back("finish " + web.title()); }
-    void didFailLoadWithError(WebView&, const WebError& error) override {
-        events.push_back(error.code == WebError::Code::Tls ? "fail tls" : "fail " + error.text);
+    void webViewDidStartLoad(platform::WebView&) override { events.push_back("start"); }
+    void webViewDidFinishLoad(platform::WebView& web) override { events.push_back("finish " + web.title()); }
+    void didFailLoadWithError(platform::WebView&, const platform::WebError& error) override {
+        events.push_back(error.code == platform::WebError::Code::Tls ? "fail tls" : "fail " + error.text);
     }
     bool ended() const {
         return !events.empty() && (events.back().starts_with("finish") || events.back().starts_with("fail"));
@@ -45,7 +45,7 @@ bool pumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + 30s;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        RunLoop::main().runFor(10ms);
+        platform::RunLoop::main().runFor(10ms);
     }
     return true;
 }
@@ -56,10 +56,11 @@ protected:
         web->setDelegate(recorder);
         screen->view()->addSubview(web);
     }
-    ~WebViewCashierTest() override { HttpClient::install(nullptr); }
+    ~WebViewCashierTest() override { platform::HttpClient::install(nullptr); }
 
     static void useClient(const std::filesystem::path& caFile) {
-        HttpClient::install(std::make_shared<CurlHttpClient>(CurlHttpClient::Options{caFile, {}}));
+        platform::HttpClient::install(
+            std::make_shared<platform::CurlHttpClient>(platform::CurlHttpClient::Options{caFile, {}}));
     }
     // Waits for the next finish or failure.
     bool waitForLoad() {
@@ -73,15 +74,16 @@ protected:
     }
 
     struct RealTime {
-        RealTime() { Clock::install(std::make_shared<RealClock>()); }
+        RealTime() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
     };
 
     platform::testing::PlatformTestScope scope;
     RealTime realTime;  // before the server starts
     sandbox::TestServer server;
-    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<platform::ViewController> screen = std::make_shared<platform::ViewController>();
     platform::testing::ScreenDriver app{scope, screen};
-    std::shared_ptr<WebView> web = std::make_shared<WebView>(Rect{0, 0, 375, 667});
+    std::shared_ptr<platform::WebView> web =
+        std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
 
@@ -99,7 +101,7 @@ TEST_F(WebViewCashierTest, ASignedRechargeGoesThroughTheCashierToTheReturnAddres
                                 "&token=" + client.token + "&channel=ios&version=1.0";
     const std::string origin = server.origin();
 
-    web->loadRequest(HttpRequest::get(address));
+    web->loadRequest(platform::HttpRequest::get(address));
     ASSERT_TRUE(waitForLoad());
     Events events = take();
     ASSERT_EQ(events.size(), 4u) << ::testing::PrintToString(events);
@@ -131,7 +133,7 @@ TEST_F(WebViewCashierTest, ASignedRechargeGoesThroughTheCashierToTheReturnAddres
 
 TEST_F(WebViewCashierTest, APageFromAServerWithAnUntrustedCertificateFailsAsTls) {
     useClient({});  // the system store alone does not know the Sandbox's authority
-    web->loadRequest(HttpRequest::get(server.webPagesBaseURL() + "prom/register.htm"));
+    web->loadRequest(platform::HttpRequest::get(server.webPagesBaseURL() + "prom/register.htm"));
     ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(take(),
               (Events{"ask other " + server.webPagesBaseURL() + "prom/register.htm", "start", "fail tls"}));

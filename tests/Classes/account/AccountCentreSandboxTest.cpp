@@ -20,7 +20,7 @@
 namespace {
 
 template <class Screen>
-std::shared_ptr<Screen> scene(const char* identifier) {
+std::shared_ptr<Screen> centreScene(const char* identifier) {
     return platform::Storyboard::named(kMainStoryboard)->instantiate<Screen>(identifier);
 }
 
@@ -35,7 +35,7 @@ TEST(AccountCentreSandboxTest, ANewUserSetsANicknameThenLogsOutToANewTabShell) {
     const auto defaultToken = defaults.objectForKey(SessionKey::defauleToken);
     ASSERT_TRUE(defaultToken);
 
-    const auto centre = scene<AccountViewController>(AccountViewController::kIdentifier);
+    const auto centre = centreScene<AccountViewController>(AccountViewController::kIdentifier);
     platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(centre));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("设置昵称") || !sessiontest::hud().empty(); }))
         << sessiontest::hud();
@@ -76,7 +76,7 @@ TEST(AccountCentreSandboxTest, TheOlderTableShowsTheDemoUsersFigures) {
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
-    const auto table = scene<tablTableViewController>(tablTableViewController::kIdentifier);
+    const auto table = centreScene<tablTableViewController>(tablTableViewController::kIdentifier);
     platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(table));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("林海燕") && app.shows("￥30,000.00"); }))
         << sessiontest::hud();

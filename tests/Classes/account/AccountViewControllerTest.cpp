@@ -61,8 +61,8 @@ Value info(const Value& fields = Value::object()) {
     return Value{{"success", 1}, {"msg", msg}};
 }
 
-struct Centre {
-    Centre() : http(scope.platform.http()) {
+struct AccountCentre {
+    AccountCentre() : http(scope.platform.http()) {
         auto& defaults = scope.platform.defaults();
         defaults.setObject(Value("login-token-1"), SessionKey::loginToken);
         defaults.setObject(Value("default-token"), SessionKey::defauleToken);
@@ -121,7 +121,7 @@ TEST(AccountViewControllerTest, TheLabelsAndRowCountsFollowTheAccountInformation
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Centre centre;
+        AccountCentre centre;
         centre.open(info(c.fields));
         EXPECT_TRUE(centre.app->shows("账户中心"));
         for (const auto& text : c.shown) EXPECT_TRUE(centre.app->shows(text)) << text;
@@ -133,7 +133,7 @@ TEST(AccountViewControllerTest, TheLabelsAndRowCountsFollowTheAccountInformation
 }
 
 TEST(AccountViewControllerTest, NoRowCanBeChosenBeforeTheAccountInformationCame) {
-    Centre centre;
+    AccountCentre centre;
     centre.open(sessiontest::refusal("查询失败"));
     EXPECT_TRUE(centre.tapRow(2, 0));
     EXPECT_TRUE(centre.tapRow(3, 1));
@@ -176,7 +176,7 @@ TEST(AccountViewControllerTest, EachRowOpensWhatTheUsersStateCallsFor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Centre centre;
+        AccountCentre centre;
         centre.open(info(c.fields));
         ASSERT_TRUE(centre.tapRow(c.section, c.row));
         EXPECT_TRUE(c.opened(*centre.app));
@@ -184,7 +184,7 @@ TEST(AccountViewControllerTest, EachRowOpensWhatTheUsersStateCallsFor) {
 }
 
 TEST(AccountViewControllerTest, TheHintsLeadToTheBindingFormOrClose) {
-    Centre centre;
+    AccountCentre centre;
     centre.open(info({{"isCert", 0}, {"bankMsg", ""}}));
     centre.tapRow(1, 0);
     ASSERT_TRUE(centre.app->tap("×"));
@@ -205,7 +205,7 @@ TEST(AccountViewControllerTest, TheHintsLeadToTheBindingFormOrClose) {
 }
 
 TEST(AccountViewControllerTest, AVerifiedUsersRealNameRowDoesNothing) {
-    Centre centre;
+    AccountCentre centre;
     centre.open();
     centre.tapRow(1, 0);
     EXPECT_EQ(centre.app->visibleViewController(), centre.page);
@@ -213,7 +213,7 @@ TEST(AccountViewControllerTest, AVerifiedUsersRealNameRowDoesNothing) {
 }
 
 TEST(AccountViewControllerTest, TheNicknameIsSentOnlyWithFourToSixteenCharactersAndARefusalKeepsThePopUp) {
-    Centre centre;
+    AccountCentre centre;
     centre.open(info({{"loginName", nullptr}}));
     ASSERT_TRUE(centre.app->tap("设置昵称"));
     ASSERT_TRUE(centre.app->findFirst<ModfiyNameView>());
@@ -249,7 +249,7 @@ TEST(AccountViewControllerTest, TheNicknameIsSentOnlyWithFourToSixteenCharacters
 }
 
 TEST(AccountViewControllerTest, ThePopUpClosesOnCancelAndOnTheDimmedPart) {
-    Centre centre;
+    AccountCentre centre;
     centre.open(info({{"loginName", nullptr}}));
     centre.app->tap("设置昵称");
     ASSERT_TRUE(centre.app->tap("取消"));
@@ -261,7 +261,7 @@ TEST(AccountViewControllerTest, ThePopUpClosesOnCancelAndOnTheDimmedPart) {
 }
 
 TEST(AccountViewControllerTest, TheGestureSwitchTurnsOnlyWhenTheLockChanged) {
-    Centre centre;
+    AccountCentre centre;
     centre.open();
     // On: the switch stays off and the guide opens; backing out leaves it off.
     ASSERT_TRUE(centre.app->tap(centre.lockSwitch()));
@@ -306,7 +306,7 @@ TEST(AccountViewControllerTest, LoggingOutClearsTheSessionOnlyWhenTheServerConfi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Centre centre;
+        AccountCentre centre;
         if (c.answer) centre.http.respond(kLogout, shelltest::envelope(*c.answer));
         centre.open();
         ASSERT_TRUE(centre.app->tap("安全退出"));

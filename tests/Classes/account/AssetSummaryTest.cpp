@@ -21,7 +21,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = AssetListViewController::kPath;
+constexpr const char* kAssetListPath = AssetListViewController::kPath;
 
 Value summary() {
     return Value{{"success", 1},
@@ -48,11 +48,11 @@ std::shared_ptr<platform::ViewController> summaryScene(const char* identifier) {
 TEST(AssetSummaryTest, TheListShowsTheFiguresAsTheServerWroteThem) {
     shelltest::ShellScope scope;
     logIn(scope);
-    scope.platform.http().respond(kPath, answer(summary()));
+    scope.platform.http().respond(kAssetListPath, answer(summary()));
     accounttest::Pushed pushed(scope, summaryScene("AssetListViewController"));
     auto& app = pushed.app;
     EXPECT_TRUE(app.shows("资产总览"));
-    const auto sent = scope.platform.http().requestsTo(kPath);
+    const auto sent = scope.platform.http().requestsTo(kAssetListPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("version"), "1.1");
     EXPECT_EQ(sent[0].field("sign")->size(), 32u);
@@ -79,7 +79,7 @@ TEST(AssetSummaryTest, ARefusalSaysSoAndLeavesTheLabelsAsTheyWere) {
         SCOPED_TRACE(c.toast);
         shelltest::ShellScope scope;
         logIn(scope);
-        scope.platform.http().respond(kPath, answer(c.answer));
+        scope.platform.http().respond(kAssetListPath, answer(c.answer));
         accounttest::Pushed pushed(scope, summaryScene("AssetListViewController"));
         EXPECT_EQ(hud(), c.toast) << "no mask";
         EXPECT_TRUE(pushed.app.shows("累计收益  ")) << "the income line keeps its caption alone";
@@ -113,7 +113,7 @@ TEST(AssetSummaryTest, TradeRecordsOpenAnewOnEveryTapAndTheHairlineStaysHidden) 
         SCOPED_TRACE(identifier);
         shelltest::ShellScope scope;
         logIn(scope);
-        scope.platform.http().respond(kPath, answer(summary()));
+        scope.platform.http().respond(kAssetListPath, answer(summary()));
         accounttest::Pushed pushed(scope, summaryScene(identifier));
         auto& app = pushed.app;
         const auto& bar = pushed.stack->navigationBar();

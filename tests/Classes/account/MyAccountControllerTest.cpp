@@ -22,7 +22,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = MyAccountController::kPath;
+constexpr const char* kMyAccountPath = MyAccountController::kPath;
 
 Value overview(const char* jjb = "5,000.00", const char* total = "105,380.50") {
     return Value{{"success", 1},
@@ -71,11 +71,11 @@ std::vector<std::pair<double, double>> arcs(const PiechartDetchView& chart) {
 
 TEST(MyAccountControllerTest, TheAnswerFillsTheFiguresAndTheRingOfTheHoldings) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, answer(overview()));
+    scope.platform.http().respond(kMyAccountPath, answer(overview()));
     Overview page(scope);
     auto& app = page.app;
     EXPECT_TRUE(app.shows("账户资产"));
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kMyAccountPath).at(0);
     EXPECT_EQ(sent.field("token"), "login-token");
     EXPECT_EQ(sent.field("version"), "1.0");
     EXPECT_EQ(sent.field("sign")->size(), 32u);
@@ -114,8 +114,8 @@ TEST(MyAccountControllerTest, ARefusalOrAFailureLeavesTheFiguresBlankWithoutACha
         SCOPED_TRACE(c.toast);
         shelltest::ShellScope scope;
         // A good first answer, then the failing one on the next appearance: nothing older stays.
-        scope.platform.http().respondOnce(kPath, answer(overview()));
-        scope.platform.http().respond(kPath, c.answer);
+        scope.platform.http().respondOnce(kMyAccountPath, answer(overview()));
+        scope.platform.http().respond(kMyAccountPath, c.answer);
         Overview page(scope);
         ASSERT_TRUE(page.app.shows("105,380.50"));
         page.appearAgain();
@@ -130,11 +130,11 @@ TEST(MyAccountControllerTest, ARefusalOrAFailureLeavesTheFiguresBlankWithoutACha
 TEST(MyAccountControllerTest, EveryAppearanceRefreshesOneAccountViewAndOneChart) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, answer(overview("5,000.00", "105,380.50")));
-    http.respondOnce(kPath, answer(overview("6,000.00", "106,380.50")));
+    http.respondOnce(kMyAccountPath, answer(overview("5,000.00", "105,380.50")));
+    http.respondOnce(kMyAccountPath, answer(overview("6,000.00", "106,380.50")));
     Overview page(scope);
     page.appearAgain();
-    EXPECT_EQ(http.requestsTo(kPath).size(), 2u);
+    EXPECT_EQ(http.requestsTo(kMyAccountPath).size(), 2u);
     EXPECT_EQ(page.app.findAll<MyAcountView>().size(), 1u);
     const auto charts = page.charts();
     ASSERT_EQ(charts.size(), 1u);
@@ -146,8 +146,8 @@ TEST(MyAccountControllerTest, EveryAppearanceRefreshesOneAccountViewAndOneChart)
 TEST(MyAccountControllerTest, OnlyTheNewestAppearancesAnswerCounts) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, answer(overview("5,000.00", "105,380.50")).after(5s));
-    http.respondOnce(kPath, answer(overview("6,000.00", "106,380.50")));
+    http.respondOnce(kMyAccountPath, answer(overview("5,000.00", "105,380.50")).after(5s));
+    http.respondOnce(kMyAccountPath, answer(overview("6,000.00", "106,380.50")));
     Overview page(scope);
     page.appearAgain();
     ASSERT_TRUE(page.app.shows("106,380.50"));
@@ -161,7 +161,7 @@ TEST(MyAccountControllerTest, AllZeroHoldingsShowTheGreyRingAlone) {
     shelltest::ShellScope scope;
     Value zero = overview("0.00", "0.00");
     for (const char* key : {"p2pAmountF", "fpAmountF", "claimsTransferAmountF"}) zero["msg"][key] = "0.00";
-    scope.platform.http().respond(kPath, answer(zero));
+    scope.platform.http().respond(kMyAccountPath, answer(zero));
     Overview page(scope);
     const auto charts = page.charts();
     ASSERT_EQ(charts.size(), 1u);
@@ -181,7 +181,7 @@ TEST(MyAccountControllerTest, TheChartGrowsWithTheScreenBelowTheGrid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.width);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kPath, answer(overview()));
+        scope.platform.http().respond(kMyAccountPath, answer(overview()));
         Overview page(scope, c.screen);
         const auto charts = page.charts();
         ASSERT_EQ(charts.size(), 1u);

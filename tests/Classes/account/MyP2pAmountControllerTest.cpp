@@ -9,15 +9,14 @@
 #include "MyP2pTestSupport.h"
 #include "Platform/UIKit/Button.h"
 
-using namespace p2ptest;
 using platform::FakeHttpClient;
 using platform::Value;
 
 namespace {
 
 void answerListsEmpty(FakeHttpClient& http) {
-    for (const char* path : {kReceivable, kFinish, kRecord})
-        http.respond(path, accounttest::answer(page({})));
+    for (const char* path : {p2ptest::kReceivable, p2ptest::kFinish, p2ptest::kRecord})
+        http.respond(path, accounttest::answer(p2ptest::page({})));
 }
 
 }  // namespace
@@ -26,8 +25,8 @@ TEST(MyP2pAmountControllerTest, OpensOn收款中AndLoadsEachOtherListOnItsFirstT
     shelltest::ShellScope scope;
     scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
     answerListsEmpty(scope.platform.http());
-    scope.platform.http().respond(kAssets, accounttest::answer(fundingtest::kAccepted));
-    AssetsPage p2p(scope);
+    scope.platform.http().respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
+    p2ptest::AssetsPage p2p(scope);
     auto& app = p2p.app();
     EXPECT_TRUE(app.shows("债权资产"));
     EXPECT_TRUE(app.shows("产品/收款日期"));
@@ -36,32 +35,32 @@ TEST(MyP2pAmountControllerTest, OpensOn收款中AndLoadsEachOtherListOnItsFirstT
 
     // The totals and the 收款中 list, each once, signed over everything they send.
     EXPECT_EQ(p2p.http.requestCount(), 2u);
-    const auto assets = p2p.http.requestsTo(kAssets);
+    const auto assets = p2p.http.requestsTo(p2ptest::kAssets);
     ASSERT_EQ(assets.size(), 1u);
-    EXPECT_TRUE(signedOverAll(assets[0]));
-    EXPECT_EQ(fieldsOf(assets[0]).size(), 4u) << fieldsOf(assets[0]).dump();
-    const auto first = p2p.http.requestsTo(kReceivable);
+    EXPECT_TRUE(p2ptest::signedOverAll(assets[0]));
+    EXPECT_EQ(p2ptest::fieldsOf(assets[0]).size(), 4u) << p2ptest::fieldsOf(assets[0]).dump();
+    const auto first = p2p.http.requestsTo(p2ptest::kReceivable);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(signedOverAll(first[0]));
-    const Value fields = fieldsOf(first[0]);
+    EXPECT_TRUE(p2ptest::signedOverAll(first[0]));
+    const Value fields = p2ptest::fieldsOf(first[0]);
     EXPECT_EQ(fields["pageNum"], "0");
     EXPECT_EQ(fields["pageSize"], "10");
     EXPECT_EQ(fields["token"], "login-token");
     EXPECT_EQ(fields["version"], "1.0");
 
     ASSERT_TRUE(app.tap("已收完"));
-    EXPECT_EQ(p2p.http.requestsTo(kFinish).size(), 1u);
+    EXPECT_EQ(p2p.http.requestsTo(p2ptest::kFinish).size(), 1u);
     EXPECT_TRUE(app.shows("投资金额/总收益"));
     ASSERT_TRUE(app.tap("已收完"));
-    EXPECT_EQ(p2p.http.requestsTo(kFinish).size(), 1u) << "a second tap only scrolls";
-    EXPECT_EQ(p2p.http.requestsTo(kRecord).size(), 0u);
+    EXPECT_EQ(p2p.http.requestsTo(p2ptest::kFinish).size(), 1u) << "a second tap only scrolls";
+    EXPECT_EQ(p2p.http.requestsTo(p2ptest::kRecord).size(), 0u);
 
     // A swipe that settles on the third page makes and loads 订单记录.
     app.drag({300, 500}, {100, 500}, 8);
     app.runUntilIdle();
     EXPECT_EQ(p2p.screen->selectedTab(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::Button>(app.find("订单记录"))->isSelected());
-    EXPECT_EQ(p2p.http.requestsTo(kRecord).size(), 1u);
+    EXPECT_EQ(p2p.http.requestsTo(p2ptest::kRecord).size(), 1u);
     EXPECT_TRUE(app.shows("投资标的"));
     EXPECT_EQ(p2p.table(2)->frame(), (platform::Rect{750, 41, 375, 667 - 334}));
 
@@ -99,21 +98,21 @@ TEST(MyP2pAmountControllerTest, TheHeaderShowsTheServersTextsOrSaysWhyNot) {
         shelltest::ShellScope scope;
         scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
         answerListsEmpty(scope.platform.http());
-        scope.platform.http().respond(kAssets, c.answer);
-        AssetsPage p2p(scope);
+        scope.platform.http().respond(p2ptest::kAssets, c.answer);
+        p2ptest::AssetsPage p2p(scope);
         const auto header = p2p.screen->view();
         for (const char* caption : {"本金（元）", "利息", "加息"})
             EXPECT_TRUE(p2p.app().shows(caption)) << caption;
         if (*c.principal) EXPECT_TRUE(p2p.app().shows(c.principal));
-        if (*c.interest) EXPECT_NE(labelWithText(*header, c.interest), nullptr) << c.interest;
-        if (*c.extra) EXPECT_NE(labelWithText(*header, c.extra), nullptr) << c.extra;
+        if (*c.interest) EXPECT_NE(p2ptest::labelWithText(*header, c.interest), nullptr) << c.interest;
+        if (*c.extra) EXPECT_NE(p2ptest::labelWithText(*header, c.extra), nullptr) << c.extra;
         EXPECT_FALSE(p2p.app().shows("(null)"));
         if (c.toast) {
             ASSERT_NE(p2p.app().hud(), nullptr);
             EXPECT_EQ(p2p.app().hud()->status, c.toast);
             EXPECT_EQ(p2p.app().hud()->mask, platform::HUDMaskType::Black);
             // The three value labels stay empty: nothing but the captions shows in the header.
-            EXPECT_EQ(labelWithText(*header, kMyP2pMissing), nullptr);
+            EXPECT_EQ(p2ptest::labelWithText(*header, kMyP2pMissing), nullptr);
         } else {
             EXPECT_EQ(p2p.app().hud(), nullptr);
         }

@@ -16,7 +16,6 @@
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
-using namespace p2ptest;
 using platform::Color;
 using platform::FakeHttpClient;
 using platform::Value;
@@ -79,26 +78,26 @@ TEST(MyP2pListControllerTest, AReusedCellKeepsNothingOfItsLastRow) {
     };
     cell.setTexts(order("还款中"));
     cell.setTexts(order("逾期"));
-    const auto status = labelWithText(cell, "逾期");
+    const auto status = p2ptest::labelWithText(cell, "逾期");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->textColor(), Color::black()) << "not the previous row's green";
 
-    cell.setTexts(receivableCellTexts(recordWithKeyValues<MyP2pReceivable>(receivable(1))));
+    cell.setTexts(receivableCellTexts(recordWithKeyValues<MyP2pReceivable>(p2ptest::receivable(1))));
     EXPECT_TRUE(status->isHidden());
     EXPECT_FALSE(cell.rightBtn()->isHidden());
     EXPECT_EQ(cell.rightBtn()->currentTitle(), "查看");
     cell.setTexts(order("已还清"));
     EXPECT_TRUE(cell.rightBtn()->isHidden());
-    EXPECT_EQ(labelWithText(cell, "2026-12-11"), nullptr) << "the holding's date line is gone";
+    EXPECT_EQ(p2ptest::labelWithText(cell, "2026-12-11"), nullptr) << "the holding's date line is gone";
 }
 
 TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWereReused) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kAssets, accounttest::answer(fundingtest::kAccepted));
-    http.respond(kReceivable, accounttest::answer(page(receivables(1, 10))));
-    http.respond(kDetail, accounttest::answer(page({})));
-    AssetsPage p2p(scope);
+    http.respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
+    http.respond(p2ptest::kReceivable, accounttest::answer(p2ptest::page(p2ptest::receivables(1, 10))));
+    http.respond(p2ptest::kDetail, accounttest::answer(p2ptest::page({})));
+    p2ptest::AssetsPage p2p(scope);
     auto& app = p2p.app();
     const auto table = p2p.table(0);
     ASSERT_EQ(table->numberOfSections(), 10);
@@ -118,7 +117,7 @@ TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWere
     const auto third = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({2, 0}));
     ASSERT_NE(third, nullptr);
     EXPECT_NE(std::find(lastRows.begin(), lastRows.end(), third.get()), lastRows.end()) << "a reused cell";
-    EXPECT_NE(labelWithText(*third, "JJ3"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*third, "JJ3"), nullptr);
     EXPECT_EQ(third->rightBtn()->actionCount(platform::ControlEvent::TouchUpInside), 1u);
     const size_t before = p2p.pushed.stack->viewControllers().size();
     ASSERT_TRUE(app.tap(*third->rightBtn()));
@@ -127,24 +126,24 @@ TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWere
     const auto detail = app.visible<MyP2pRecordDetailController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->detailId(), "7003");
-    ASSERT_EQ(http.requestsTo(kDetail).size(), 1u);
-    EXPECT_EQ(http.requestsTo(kDetail)[0].field("detailId"), "7003");
+    ASSERT_EQ(http.requestsTo(p2ptest::kDetail).size(), 1u);
+    EXPECT_EQ(http.requestsTo(p2ptest::kDetail)[0].field("detailId"), "7003");
 }
 
 TEST(MyP2pListControllerTest, OrderRecordsShowTheirStatusAndNo查看) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kAssets, accounttest::answer(fundingtest::kAccepted));
-    http.respond(kReceivable, accounttest::answer(page({})));
+    http.respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
+    http.respond(p2ptest::kReceivable, accounttest::answer(p2ptest::page({})));
     const auto order = [](const char* sn, const char* status) {
         return Value{{"titleDisName", "鲸选"},    {"claimSn", sn},
                      {"yieldRateF", "8%"},        {"durationF", "6个月"},
                      {"formattedAmount", "1.00"}, {"createTimeF", "2026-10-26"},
                      {"statusCN", status}};
     };
-    http.respond(kRecord, accounttest::answer(
-                              page({order("A", "还款中"), order("B", "已还清"), order("C", "投标中")})));
-    AssetsPage p2p(scope);
+    http.respond(p2ptest::kRecord, accounttest::answer(p2ptest::page(
+                                       {order("A", "还款中"), order("B", "已还清"), order("C", "投标中")})));
+    p2ptest::AssetsPage p2p(scope);
     auto& app = p2p.app();
     ASSERT_TRUE(app.tap("订单记录"));
     ASSERT_TRUE(app.shows("投标中"));
@@ -158,11 +157,12 @@ TEST(MyP2pListControllerTest, OrderRecordsShowTheirStatusAndNo查看) {
 TEST(MyP2pListControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJoinsARefreshedList) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kAssets, accounttest::answer(fundingtest::kAccepted));
+    http.respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
     // Slow: the first pull-up comes before it.
-    http.respondOnce(kReceivable,
-                     accounttest::answer(page(receivables(1, 10), 2)).after(std::chrono::seconds(1)));
-    AssetsPage p2p(scope);
+    http.respondOnce(
+        p2ptest::kReceivable,
+        accounttest::answer(p2ptest::page(p2ptest::receivables(1, 10), 2)).after(std::chrono::seconds(1)));
+    p2ptest::AssetsPage p2p(scope);
     auto& app = p2p.app();
     const auto table = p2p.table(0);
     const auto pullUp = [&] {
@@ -171,7 +171,7 @@ TEST(MyP2pListControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJoinsARefr
     };
     const auto pages = [&] {
         std::vector<int> asked;
-        for (const auto& request : http.requestsTo(kReceivable))
+        for (const auto& request : http.requestsTo(p2ptest::kReceivable))
             asked.push_back(accounttest::pageOf(request));
         return asked;
     };
@@ -180,26 +180,29 @@ TEST(MyP2pListControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJoinsARefr
     app.advance(std::chrono::seconds(2));
     ASSERT_EQ(table->numberOfSections(), 10);
 
-    http.respondOnce(kReceivable, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(p2ptest::kReceivable, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     pullUp();
     ASSERT_NE(app.hud(), nullptr);
     EXPECT_EQ(app.hud()->status, "系统忙，请稍后再试");
     EXPECT_EQ(app.hud()->mask, platform::HUDMaskType::Black);
     EXPECT_FALSE(platform::RefreshFooter::of(*table)->isRefreshing());
-    http.respondOnce(kReceivable, accounttest::answer(Value{{"success", 0}, {"msg", "请稍后"}}));
+    http.respondOnce(p2ptest::kReceivable, accounttest::answer(Value{{"success", 0}, {"msg", "请稍后"}}));
     pullUp();
     EXPECT_EQ(app.hud()->status, "请稍后");
     EXPECT_EQ(table->numberOfSections(), 10) << "a page that did not come changes nothing";
-    http.respondOnce(kReceivable, accounttest::answer(page(receivables(11, 1), 2)));
+    http.respondOnce(p2ptest::kReceivable,
+                     accounttest::answer(p2ptest::page(p2ptest::receivables(11, 1), 2)));
     pullUp();
     EXPECT_EQ(pages(), (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(table->numberOfSections(), 11);
 
     // Page 2 is slow; a pull-down meanwhile replaces the list, and page 2 never joins it.
-    http.respondOnce(kReceivable,
-                     accounttest::answer(page(receivables(50, 1), 2)).after(std::chrono::seconds(3)));
+    http.respondOnce(
+        p2ptest::kReceivable,
+        accounttest::answer(p2ptest::page(p2ptest::receivables(50, 1), 2)).after(std::chrono::seconds(3)));
     pullUp();
-    http.respondOnce(kReceivable, accounttest::answer(page(receivables(20, 2), 1)));
+    http.respondOnce(p2ptest::kReceivable,
+                     accounttest::answer(p2ptest::page(p2ptest::receivables(20, 2), 1)));
     platform::RefreshHeader::of(*table)->beginRefreshing();
     app.advance(std::chrono::seconds(5));
     EXPECT_EQ(pages(), (std::vector<int>{0, 1, 1, 1, 2, 0}));
@@ -215,14 +218,15 @@ TEST(MyP2pListControllerTest, TheLogHoldsHowPagesEndedNeverTheirRows) {
     const auto previous = platform::Log::setSink(
         [&lines](platform::LogLevel, const std::string& line) { lines.push_back(line); });
     auto& http = scope.platform.http();
-    http.respond(kAssets, accounttest::answer(Value{{"success", 1}, {"msg", {{"principle", "777,777.77"}}}}));
-    http.respond(kReceivable, accounttest::answer(page({})));
-    Value row = receivable(1);
+    http.respond(p2ptest::kAssets,
+                 accounttest::answer(Value{{"success", 1}, {"msg", {{"principle", "777,777.77"}}}}));
+    http.respond(p2ptest::kReceivable, accounttest::answer(p2ptest::page({})));
+    Value row = p2ptest::receivable(1);
     row["claimSn"] = "JJ-HELD-BY-THE-USER";
-    http.respond(kFinish, accounttest::answer(page({row})));
-    http.respond(kRecord, accounttest::answer(Value{{"success", 0}, {"msg", "JJ-REFUSED-TEXT"}}));
+    http.respond(p2ptest::kFinish, accounttest::answer(p2ptest::page({row})));
+    http.respond(p2ptest::kRecord, accounttest::answer(Value{{"success", 0}, {"msg", "JJ-REFUSED-TEXT"}}));
     {
-        AssetsPage p2p(scope);
+        p2ptest::AssetsPage p2p(scope);
         ASSERT_TRUE(p2p.app().tap("已收完"));
         ASSERT_TRUE(p2p.app().tap("订单记录"));
         ASSERT_TRUE(p2p.app().shows("JJ-HELD-BY-THE-USER"));

@@ -8,7 +8,6 @@
 #include "MyP2pTestSupport.h"
 #include "Platform/UIKit/RefreshFooter.h"
 
-using namespace p2ptest;
 using platform::Color;
 using platform::FakeHttpClient;
 using platform::Value;
@@ -18,20 +17,20 @@ namespace {
 
 std::vector<Value> periods(int first, int count, int status = 1) {
     std::vector<Value> rows;
-    for (int n = first; n < first + count; ++n) rows.push_back(period(n, status));
+    for (int n = first; n < first + count; ++n) rows.push_back(p2ptest::period(n, status));
     return rows;
 }
 
-std::shared_ptr<MyP2pRecordDetailController> detailOf(const std::string& detailId) {
+std::shared_ptr<MyP2pRecordDetailController> holdingDetailOf(const std::string& detailId) {
     auto screen = std::make_shared<MyP2pRecordDetailController>();
     screen->setDetailId(detailId);
     return screen;
 }
 
 // The plan of a holding pushed over an opener, as "查看" pushes it.
-struct Detail {
-    explicit Detail(shelltest::ShellScope& scope, const std::string& detailId = "5010")
-        : screen(detailOf(detailId)), pushed(scope, screen) {}
+struct HoldingDetail {
+    explicit HoldingDetail(shelltest::ShellScope& scope, const std::string& detailId = "5010")
+        : screen(holdingDetailOf(detailId)), pushed(scope, screen) {}
 
     std::shared_ptr<platform::TableView> table() { return pushed.app.findFirst<platform::TableView>(); }
 
@@ -65,16 +64,16 @@ TEST(MyP2pRecordDetailControllerTest, APeriodShowsByItsStatusAndAReusedCellKeeps
     MyP2pAmountCell cell;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status.dump());
-        const MyP2pCellTexts texts = receiptPlanCellTexts(ValueRef(period(3, c.status)));
+        const MyP2pCellTexts texts = receiptPlanCellTexts(ValueRef(p2ptest::period(3, c.status)));
         EXPECT_EQ(texts, (MyP2pCellTexts{"第3期", std::nullopt, c.date, std::nullopt, std::nullopt, c.amount,
                                          c.caption, c.state, c.colour, false}));
         // Drawn in a cell that last showed an expected period of status 1.
-        cell.setTexts(receiptPlanCellTexts(ValueRef(period(9, 1))));
+        cell.setTexts(receiptPlanCellTexts(ValueRef(p2ptest::period(9, 1))));
         cell.setTexts(texts);
-        EXPECT_EQ(labelWithText(cell, "第9期"), nullptr);
-        EXPECT_EQ(labelWithText(cell, "状态9"), nullptr);
-        EXPECT_EQ(labelWithText(cell, "900.00"), nullptr);
-        EXPECT_EQ(labelWithText(cell, "预收2027-01-19"), nullptr);
+        EXPECT_EQ(p2ptest::labelWithText(cell, "第9期"), nullptr);
+        EXPECT_EQ(p2ptest::labelWithText(cell, "状态9"), nullptr);
+        EXPECT_EQ(p2ptest::labelWithText(cell, "900.00"), nullptr);
+        EXPECT_EQ(p2ptest::labelWithText(cell, "预收2027-01-19"), nullptr);
         if (!c.colour) {
             for (const auto& view : cell.contentView()->subviews()) {
                 const auto label = std::dynamic_pointer_cast<platform::Label>(view);
@@ -89,24 +88,24 @@ TEST(MyP2pRecordDetailControllerTest, APeriodShowsByItsStatusAndAReusedCellKeeps
 TEST(MyP2pRecordDetailControllerTest, AsksForTheHoldingsPlanAndAppendsTheNextPage) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kDetail, accounttest::answer(page(periods(1, 10), 1)));
-    http.respondOnce(kDetail, accounttest::answer(page(periods(11, 2, 2), 1)));
-    Detail detail(scope);
+    http.respondOnce(p2ptest::kDetail, accounttest::answer(p2ptest::page(periods(1, 10), 1)));
+    http.respondOnce(p2ptest::kDetail, accounttest::answer(p2ptest::page(periods(11, 2, 2), 1)));
+    HoldingDetail detail(scope);
     auto& app = detail.pushed.app;
     EXPECT_TRUE(app.shows("债权资产详情"));
     for (const char* heading : {"期数/日期", "金额", "状态"}) EXPECT_TRUE(app.shows(heading)) << heading;
-    const auto asked = http.requestsTo(kDetail);
+    const auto asked = http.requestsTo(p2ptest::kDetail);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(signedOverAll(asked[0]));
-    EXPECT_EQ(fieldsOf(asked[0])["detailId"], "5010");
-    EXPECT_EQ(fieldsOf(asked[0])["pageNum"], "0");
-    EXPECT_EQ(fieldsOf(asked[0])["pageSize"], "10");
+    EXPECT_TRUE(p2ptest::signedOverAll(asked[0]));
+    EXPECT_EQ(p2ptest::fieldsOf(asked[0])["detailId"], "5010");
+    EXPECT_EQ(p2ptest::fieldsOf(asked[0])["pageNum"], "0");
+    EXPECT_EQ(p2ptest::fieldsOf(asked[0])["pageSize"], "10");
     const auto table = detail.table();
     ASSERT_EQ(table->numberOfRowsInSection(0), 10);
     const auto third = table->cellForRowAtIndexPath({0, 2});
     ASSERT_NE(third, nullptr);
     for (const char* text : {"第3期", "预收2027-01-13", "300.00", "预收", "状态3"})
-        EXPECT_NE(labelWithText(*third, text), nullptr) << text;
+        EXPECT_NE(p2ptest::labelWithText(*third, text), nullptr) << text;
 
     platform::RefreshFooter::of(*table)->beginRefreshing();
     app.runUntilIdle();
@@ -118,11 +117,12 @@ TEST(MyP2pRecordDetailControllerTest, AsksForTheHoldingsPlanAndAppendsTheNextPag
 TEST(MyP2pRecordDetailControllerTest, ComingBackAfterLoadMoresShowsTheFirstPageAgain) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kDetail, [](const platform::HttpRequest& request) {
+    http.respond(p2ptest::kDetail, [](const platform::HttpRequest& request) {
         const int asked = accounttest::pageOf(request);
-        return accounttest::answer(page(asked < 2 ? periods(asked * 10 + 1, 10) : periods(21, 3), 2));
+        return accounttest::answer(
+            p2ptest::page(asked < 2 ? periods(asked * 10 + 1, 10) : periods(21, 3), 2));
     });
-    Detail detail(scope);
+    HoldingDetail detail(scope);
     auto& app = detail.pushed.app;
     const auto table = detail.table();
     for (int pull = 0; pull < 2; ++pull) {
@@ -142,14 +142,14 @@ TEST(MyP2pRecordDetailControllerTest, ComingBackAfterLoadMoresShowsTheFirstPageA
     app.runUntilIdle();
     const auto top = table->cellForRowAtIndexPath({0, 0});
     ASSERT_NE(top, nullptr);
-    EXPECT_NE(labelWithText(*top, "第1期"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*top, "第1期"), nullptr);
 }
 
 TEST(MyP2pRecordDetailControllerTest, APlanThatDoesNotComeSaysWhyAndKeepsWhatShows) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kDetail, accounttest::answer(page(periods(1, 2))));
-    Detail detail(scope);
+    http.respondOnce(p2ptest::kDetail, accounttest::answer(p2ptest::page(periods(1, 2))));
+    HoldingDetail detail(scope);
     auto& app = detail.pushed.app;
     ASSERT_EQ(detail.table()->numberOfRowsInSection(0), 2);
     const struct {
@@ -161,7 +161,7 @@ TEST(MyP2pRecordDetailControllerTest, APlanThatDoesNotComeSaysWhyAndKeepsWhatSho
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.toast);
-        http.respondOnce(kDetail, f.answer);
+        http.respondOnce(p2ptest::kDetail, f.answer);
         detail.screen->headerRereshing();
         app.runUntilIdle();
         ASSERT_NE(app.hud(), nullptr);

@@ -8,18 +8,16 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace p2ptest;
-
 TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
-    AssetsPage p2p(scope);
+    p2ptest::AssetsPage p2p(scope);
     auto& app = p2p.app();
     const auto failed = [] { return !accounttest::hud().empty(); };
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("69,000.00") || failed(); })) << accounttest::hud();
-    EXPECT_NE(labelWithText(*p2p.screen->view(), "1,759.56"), nullptr);
-    EXPECT_NE(labelWithText(*p2p.screen->view(), "51.00"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "1,759.56"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "51.00"), nullptr);
 
     const auto table = p2p.table(0);
     const auto sections = [&] { return table->numberOfSections(); };
@@ -42,7 +40,7 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     app.runUntilIdle();
     const auto first = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(labelWithText(*first, "JJ20251130201"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*first, "JJ20251130201"), nullptr);
     ASSERT_TRUE(app.tap(*first->rightBtn()));
     app.runUntilIdle();
     const auto detail = app.visible<MyP2pRecordDetailController>();

@@ -9,7 +9,6 @@
 #include "MyTableTestSupport.h"
 #include "Platform/UIKit/ImageView.h"
 
-using namespace mytabletest;
 using platform::Point;
 
 TEST(MyTableCellsTest, TheRowsShowTheirCaptionsAlwaysAndTheServersTextsOnceAnswered) {
@@ -20,11 +19,12 @@ TEST(MyTableCellsTest, TheRowsShowTheirCaptionsAlwaysAndTheServersTextsOnceAnswe
                             "20,000.00", "0",           "2",         "3",         "4"};
     for (const bool answered : {false, true}) {
         SCOPED_TRACE(answered ? "answered" : "before any answer");
-        Tab tab;
+        mytabletest::Tab tab;
         if (answered) {
             tab.openFilled();
         } else {
-            tab.http.respond(kBase, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+            tab.http.respond(mytabletest::kBase,
+                             platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
             tab.open();
         }
         for (const char* caption : captions) EXPECT_TRUE(tab.app->shows(caption)) << caption;
@@ -44,7 +44,7 @@ TEST(MyTableCellsTest, TheRowsShowTheirCaptionsAlwaysAndTheServersTextsOnceAnswe
 TEST(MyTableCellsTest, EachPartOfARowGoesToItsButtonOnNarrowAndWideScreens) {
     for (const double W : {320.0, 375.0}) {
         SCOPED_TRACE(W);
-        Tab tab;
+        mytabletest::Tab tab;
         tab.openFilled({W, W == 320 ? 568.0 : 667.0});
         const auto one = tab.cell<MyTableOneCell>(0);
         const auto two = tab.cell<MyTableTwoCell>(1);

@@ -27,12 +27,11 @@
 #include "Platform/UIKit/RefreshHeader.h"
 
 using namespace std::chrono_literals;
-using namespace mytabletest;
 using platform::FakeHttpClient;
 using platform::Value;
 
 TEST(MyTableControllerTest, TheTabsSceneIsTheAccountPageWithItsBarButtonsUnderTheDarkBar) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
     ASSERT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(tab.page));
     EXPECT_EQ(tab.app->visibleViewController(), tab.page);
@@ -47,15 +46,15 @@ TEST(MyTableControllerTest, TheTabsSceneIsTheAccountPageWithItsBarButtonsUnderTh
     EXPECT_TRUE(tab.tapOver("体验金"));
     EXPECT_TRUE(tab.tapOver("加息券"));
     EXPECT_EQ(tab.app->visibleViewController(), tab.page);
-    EXPECT_EQ(hud(), "");
+    EXPECT_EQ(mytabletest::hud(), "");
     EXPECT_EQ(tab.app->alert(), nullptr);
 }
 
 TEST(MyTableControllerTest, BothLoadsAreSignedOverTokenChannelAndVersionOneAfterTheOther) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
-    EXPECT_EQ(tab.asked(), (std::vector<std::string>{kBase, kAccount}));
-    for (const char* path : {kBase, kAccount}) {
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{mytabletest::kBase, mytabletest::kAccount}));
+    for (const char* path : {mytabletest::kBase, mytabletest::kAccount}) {
         SCOPED_TRACE(path);
         const auto sent = tab.http.requestsTo(path).at(0);
         EXPECT_EQ(sent.field("token"), "login-token-1");
@@ -75,44 +74,44 @@ TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRe
         std::string toast;
     } cases[] = {
         {"base refused",
-         answer(sessiontest::refusal("用户不存在")),
-         answer(account()),
-         {kBase},
+         mytabletest::answer(sessiontest::refusal("用户不存在")),
+         mytabletest::answer(mytabletest::account()),
+         {mytabletest::kBase},
          "error:用户不存在"},
         {"base unreachable",
          FakeHttpClient::Answer::failure(platform::HttpError::Timeout),
-         answer(account()),
-         {kBase},
+         mytabletest::answer(mytabletest::account()),
+         {mytabletest::kBase},
          "error:系统忙，请稍后再试"},
         {"base 502",
          FakeHttpClient::Answer::ok(sessiontest::refusal("网关").dump(), 502),
-         answer(account()),
-         {kBase},
+         mytabletest::answer(mytabletest::account()),
+         {mytabletest::kBase},
          "error:系统忙，请稍后再试"},
         {"expired login",
-         answer(Value{{"success", 6}, {"msg", "登录已过期"}}),
-         answer(account()),
-         {kBase},
+         mytabletest::answer(Value{{"success", 6}, {"msg", "登录已过期"}}),
+         mytabletest::answer(mytabletest::account()),
+         {mytabletest::kBase},
          "error:登录已过期"},
         {"account refused",
-         answer(baseInfo()),
-         answer(sessiontest::refusal("账户异常")),
-         {kBase, kAccount},
+         mytabletest::answer(mytabletest::baseInfo()),
+         mytabletest::answer(sessiontest::refusal("账户异常")),
+         {mytabletest::kBase, mytabletest::kAccount},
          "error:账户异常"},
         {"account unreachable",
-         answer(baseInfo()),
+         mytabletest::answer(mytabletest::baseInfo()),
          FakeHttpClient::Answer::failure(platform::HttpError::Connection),
-         {kBase, kAccount},
+         {mytabletest::kBase, mytabletest::kAccount},
          "error:系统忙，请稍后再试"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Tab tab;
-        tab.http.respond(kBase, c.base);
-        tab.http.respond(kAccount, c.account);
+        mytabletest::Tab tab;
+        tab.http.respond(mytabletest::kBase, c.base);
+        tab.http.respond(mytabletest::kAccount, c.account);
         tab.open();
         EXPECT_EQ(tab.asked(), c.asked);
-        EXPECT_EQ(hud(), c.toast);
+        EXPECT_EQ(mytabletest::hud(), c.toast);
         // Nothing is shown without the account summary, and the session stays.
         EXPECT_FALSE(tab.app->shows("林海燕"));
         EXPECT_FALSE(tab.app->shows("87,380.50"));
@@ -127,15 +126,18 @@ TEST(MyTableControllerTest, AnOlderLoadsLateAnswerNeverOverwritesANewerOne) {
     } cases[] = {{"late base information", true}, {"late account summary", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Tab tab;
+        mytabletest::Tab tab;
         if (c.baseLate) {
-            tab.http.respondOnce(kBase, answer(baseInfo({{"showName", "旧名字"}})).after(5s));
-            tab.http.respondOnce(kBase, answer(baseInfo()));
-            tab.http.respond(kAccount, answer(account("2.00")));
+            tab.http.respondOnce(
+                mytabletest::kBase,
+                mytabletest::answer(mytabletest::baseInfo({{"showName", "旧名字"}})).after(5s));
+            tab.http.respondOnce(mytabletest::kBase, mytabletest::answer(mytabletest::baseInfo()));
+            tab.http.respond(mytabletest::kAccount, mytabletest::answer(mytabletest::account("2.00")));
         } else {
-            tab.http.respond(kBase, answer(baseInfo()));
-            tab.http.respondOnce(kAccount, answer(account("1.00")).after(5s));
-            tab.http.respondOnce(kAccount, answer(account("2.00")));
+            tab.http.respond(mytabletest::kBase, mytabletest::answer(mytabletest::baseInfo()));
+            tab.http.respondOnce(mytabletest::kAccount,
+                                 mytabletest::answer(mytabletest::account("1.00")).after(5s));
+            tab.http.respondOnce(mytabletest::kAccount, mytabletest::answer(mytabletest::account("2.00")));
         }
         tab.open();
         tab.page->headerRereshing();  // the newer load
@@ -145,14 +147,14 @@ TEST(MyTableControllerTest, AnOlderLoadsLateAnswerNeverOverwritesANewerOne) {
         EXPECT_FALSE(tab.app->shows("1.00"));
         EXPECT_FALSE(tab.app->shows("旧名字"));
         // The late answer of the older load started nothing.
-        EXPECT_EQ(tab.http.requestsTo(kAccount).size(), c.baseLate ? 1u : 2u);
+        EXPECT_EQ(tab.http.requestsTo(mytabletest::kAccount).size(), c.baseLate ? 1u : 2u);
     }
 }
 
 TEST(MyTableControllerTest, APullClosesTheControlAtOnceAndTheRowsChangeWhenTheSummaryArrives) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
-    tab.http.respond(kAccount, answer(account("99.00")).after(2s));
+    tab.http.respond(mytabletest::kAccount, mytabletest::answer(mytabletest::account("99.00")).after(2s));
     const auto header = platform::RefreshHeader::of(*tab.page->tableView());
     ASSERT_TRUE(header);
     header->beginRefreshing();
@@ -169,18 +171,19 @@ TEST(MyTableControllerTest, APullClosesTheControlAtOnceAndTheRowsChangeWhenTheSu
 }
 
 TEST(MyTableControllerTest, ComingBackFromAPushedScreenLoadsBothAgainInOrder) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
     ASSERT_TRUE(tab.tapOver("总资产"));
     tab.app->runUntilIdle();
     ASSERT_TRUE(tab.app->visible<MyAccountController>());
     tab.stack->popViewController(false);
     tab.app->runUntilIdle();
-    EXPECT_EQ(tab.asked(), (std::vector<std::string>{kBase, kAccount, kBase, kAccount}));
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{mytabletest::kBase, mytabletest::kAccount,
+                                                     mytabletest::kBase, mytabletest::kAccount}));
 }
 
 TEST(MyTableControllerTest, TheLogHoldsNeitherAnswerOnlyThePathsAndTheirSuccess) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
     const auto lines = tab.scope.platform.logLines();
     const auto holds = [&](const std::string& text) {
@@ -189,7 +192,7 @@ TEST(MyTableControllerTest, TheLogHoldsNeitherAnswerOnlyThePathsAndTheirSuccess)
     };
     EXPECT_TRUE(holds("user/baseInfo.htm success 1"));
     EXPECT_TRUE(holds("user/account/view.htm success 1"));
-    for (const char* personal : {kIdNumber, "林海燕", "138****0001", "87,380.50"})
+    for (const char* personal : {mytabletest::kIdNumber, "林海燕", "138****0001", "87,380.50"})
         EXPECT_FALSE(holds(personal)) << personal;
 }
 
@@ -214,7 +217,7 @@ TEST(MyTableControllerTest, EachButtonOpensItsScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tapped);
-        Tab tab;
+        mytabletest::Tab tab;
         tab.openFilled();
         ASSERT_TRUE(tab.tapOver(c.tapped));
         tab.app->runUntilIdle();
@@ -244,12 +247,13 @@ TEST(MyTableControllerTest, RechargeAndWithdrawFollowTheCardAndTheVerifiedIdenti
         SCOPED_TRACE(c.name);
         for (const char* button : {"充值", "提现"}) {
             SCOPED_TRACE(button);
-            Tab tab;
-            tab.http.respond(kBase, c.answered
-                                        ? answer(baseInfo({{"isBindCard", c.isBindCard},
-                                                           {"isRealnameVerifiedLianlian", c.verified}}))
-                                        : FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-            tab.http.respond(kAccount, answer(account()));
+            mytabletest::Tab tab;
+            tab.http.respond(
+                mytabletest::kBase,
+                c.answered ? mytabletest::answer(mytabletest::baseInfo(
+                                 {{"isBindCard", c.isBindCard}, {"isRealnameVerifiedLianlian", c.verified}}))
+                           : FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+            tab.http.respond(mytabletest::kAccount, mytabletest::answer(mytabletest::account()));
             tab.open();
             ASSERT_TRUE(tab.app->tap(button));
             tab.app->runUntilIdle();
@@ -260,18 +264,18 @@ TEST(MyTableControllerTest, RechargeAndWithdrawFollowTheCardAndTheVerifiedIdenti
             } else if (recharge) {
                 const auto form = tab.app->visible<realBindCardViewController>();
                 ASSERT_TRUE(form);
-                EXPECT_EQ(form->idNum, c.preset ? kIdNumber : "");
+                EXPECT_EQ(form->idNum, c.preset ? mytabletest::kIdNumber : "");
                 EXPECT_EQ(form->name, c.preset ? "林海燕" : "");
             } else {
                 EXPECT_EQ(tab.app->navigationStack().size(), 1u);
-                EXPECT_EQ(hud(), "error:您尚未实名绑卡，无可提现金额/mask");
+                EXPECT_EQ(mytabletest::hud(), "error:您尚未实名绑卡，无可提现金额/mask");
             }
         }
     }
 }
 
 TEST(MyTableControllerTest, TheCharityBannerOpensTheConfiguredShopAsItIs) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
     const auto services = tab.cell<MyTableFourCell>(3);
     ASSERT_TRUE(services);
@@ -285,7 +289,7 @@ TEST(MyTableControllerTest, TheCharityBannerOpensTheConfiguredShopAsItIs) {
 }
 
 TEST(MyTableControllerTest, TheHotlineBandOffersToCallTheConfiguredNumber) {
-    Tab tab;
+    mytabletest::Tab tab;
     tab.openFilled();
     ASSERT_TRUE(tab.cell<MyTableFourCell>(3));
     EXPECT_TRUE(tab.app->shows("400 000 0000"));

@@ -8,7 +8,6 @@
 #include "MyTableTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace mytabletest;
 using platform::FakeHttpClient;
 using platform::Value;
 
@@ -25,13 +24,13 @@ const Value kFundAccount{{"success", 1},
 }  // namespace
 
 TEST(MyTableFundAccountTest, AReportedAccountOpensWithTheFundAnswersTotals) {
-    Tab tab;
-    tab.http.respond(kFund, answer(kFundAccount).after(1s));
+    mytabletest::Tab tab;
+    tab.http.respond(mytabletest::kFund, mytabletest::answer(kFundAccount).after(1s));
     tab.openFilled();
     ASSERT_TRUE(tab.tapOver("基金账户"));
     ASSERT_TRUE(tab.tapOver("基金账户"));  // while the first is on its way: nothing more
     tab.app->advance(2s);
-    const auto sent = tab.http.requestsTo(kFund);
+    const auto sent = tab.http.requestsTo(mytabletest::kFund);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("version"), "1.0");
     EXPECT_EQ(sent[0].field("sign")->size(), 32u);
@@ -51,28 +50,30 @@ TEST(MyTableFundAccountTest, WithoutAReportedAccountOrAUsableAnswerNothingOpens)
         size_t asked;
         std::string toast;
     } cases[] = {
-        {"summary says none", true, "0", answer(kFundAccount), 0, "info:您尚无基金账户/mask"},
-        {"before any summary", false, "1", answer(kFundAccount), 0, "info:您尚无基金账户/mask"},
-        {"fund answer says none", true, "1", answer(Value{{"success", 1}, {"msg", {{"hasFpAccount", 0}}}}), 1,
+        {"summary says none", true, "0", mytabletest::answer(kFundAccount), 0, "info:您尚无基金账户/mask"},
+        {"before any summary", false, "1", mytabletest::answer(kFundAccount), 0, "info:您尚无基金账户/mask"},
+        {"fund answer says none", true, "1",
+         mytabletest::answer(Value{{"success", 1}, {"msg", {{"hasFpAccount", 0}}}}), 1,
          "info:您尚无基金账户/mask"},
-        {"fund answer refused", true, "1", answer(sessiontest::refusal("基金账户查询失败")), 1,
+        {"fund answer refused", true, "1", mytabletest::answer(sessiontest::refusal("基金账户查询失败")), 1,
          "error:基金账户查询失败/mask"},
         {"fund answer unreachable", true, "1", FakeHttpClient::Answer::failure(platform::HttpError::Timeout),
          1, "error:系统忙，请稍后再试/mask"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Tab tab;
-        tab.http.respond(kBase, answer(baseInfo()));
-        tab.http.respond(kAccount, c.summaryAnswered
-                                       ? answer(account("87,380.50", c.hasFpAccount))
-                                       : FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-        tab.http.respond(kFund, c.fund);
+        mytabletest::Tab tab;
+        tab.http.respond(mytabletest::kBase, mytabletest::answer(mytabletest::baseInfo()));
+        tab.http.respond(mytabletest::kAccount,
+                         c.summaryAnswered
+                             ? mytabletest::answer(mytabletest::account("87,380.50", c.hasFpAccount))
+                             : FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+        tab.http.respond(mytabletest::kFund, c.fund);
         tab.open();
         ASSERT_TRUE(tab.tapOver("基金账户"));
         tab.app->runUntilIdle();
-        EXPECT_EQ(tab.http.requestsTo(kFund).size(), c.asked);
-        EXPECT_EQ(hud(), c.toast);
+        EXPECT_EQ(tab.http.requestsTo(mytabletest::kFund).size(), c.asked);
+        EXPECT_EQ(mytabletest::hud(), c.toast);
         EXPECT_EQ(tab.app->navigationStack().size(), 1u);
     }
 }

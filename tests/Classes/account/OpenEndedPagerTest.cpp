@@ -19,14 +19,14 @@ struct Asked {
 };
 
 // Rows named "<tag>-<n>".
-std::vector<BidLog> rowsOf(const std::string& tag, int count) {
+std::vector<BidLog> bidLogRows(const std::string& tag, int count) {
     std::vector<BidLog> rows;
     for (int n = 0; n < count; ++n) rows.push_back(BidLog{.claimSn = tag + "-" + std::to_string(n)});
     return rows;
 }
 
-struct Fixture {
-    Fixture()
+struct OpenEndedPagerFixture {
+    OpenEndedPagerFixture()
         : pager(
               [this](const std::string& page, ApiCallback done) {
                   asked.push_back({page, std::move(done)});
@@ -51,9 +51,9 @@ struct Fixture {
 }  // namespace
 
 TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
-    Fixture f;
+    OpenEndedPagerFixture f;
     f.pager.loadFirst();
-    f.asked[0].done(rowsOf("p0", 10));
+    f.asked[0].done(bidLogRows("p0", 10));
     f.pager.loadMore();
     f.wait();
     f.pager.refresh();
@@ -61,28 +61,28 @@ TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
     ASSERT_EQ(f.asked.size(), 3u);
     EXPECT_EQ(f.asked[1].page, "1");
     EXPECT_EQ(f.asked[2].page, "0");
-    f.asked[2].done(rowsOf("new", 10));
-    f.asked[1].done(rowsOf("p1", 10));  // belongs to the list the refresh replaced
+    f.asked[2].done(bidLogRows("new", 10));
+    f.asked[1].done(bidLogRows("p1", 10));  // belongs to the list the refresh replaced
     EXPECT_EQ(f.pager.rows().size(), 10u);
     EXPECT_EQ(f.rowNames().front(), "new-0");
     EXPECT_EQ(f.pager.pageNum(), 1);
 }
 
 TEST(OpenEndedPagerTest, ALoadMoreSentWhileARefreshIsOnItsWayAppendsOnlyWhereTheListWaitsForIt) {
-    Fixture f;
+    OpenEndedPagerFixture f;
     f.pager.loadFirst();
-    f.asked[0].done(rowsOf("p0", 10));
+    f.asked[0].done(bidLogRows("p0", 10));
     f.pager.loadMore();
     f.wait();
-    f.asked[1].done(rowsOf("p1", 10));  // pageNum 2
+    f.asked[1].done(bidLogRows("p1", 10));  // pageNum 2
     f.pager.refresh();
     f.wait();
     f.pager.loadMore();  // asks page 2 of the old list
     f.wait();
     ASSERT_EQ(f.asked.size(), 4u);
     EXPECT_EQ(f.asked[3].page, "2");
-    f.asked[2].done(rowsOf("new", 10));  // pageNum 1: page 2 would leave a gap
-    f.asked[3].done(rowsOf("p2", 10));
+    f.asked[2].done(bidLogRows("new", 10));  // pageNum 1: page 2 would leave a gap
+    f.asked[3].done(bidLogRows("p2", 10));
     EXPECT_EQ(f.pager.rows().size(), 10u);
     f.pager.loadMore();
     f.wait();
@@ -90,7 +90,7 @@ TEST(OpenEndedPagerTest, ALoadMoreSentWhileARefreshIsOnItsWayAppendsOnlyWhereThe
 }
 
 TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingTheList) {
-    Fixture f;
+    OpenEndedPagerFixture f;
     f.pager.loadFirst();
     f.pager.loadMore();  // while page 0 is on its way
     f.wait();
@@ -103,7 +103,7 @@ TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingT
     f.wait();
     EXPECT_EQ(f.asked.back().page, "0");
     f.asked.back().done(ApiResult());         // nothing usable
-    f.asked.back().done(rowsOf("twice", 3));  // a second ending of one request is ignored
+    f.asked.back().done(bidLogRows("twice", 3));  // a second ending of one request is ignored
     EXPECT_TRUE(f.pager.rows().empty());
     EXPECT_EQ(f.pager.pageNum(), 0);
 }

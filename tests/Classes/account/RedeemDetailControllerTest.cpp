@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kPath = "inverstment/receiveInfo.htm";
+constexpr const char* kReceiveInfoPath = "inverstment/receiveInfo.htm";
 
 Value receiptRow(int period, const Value& status) {
     return Value{{"periodNo", period},
@@ -44,7 +44,7 @@ Value detail(Value fields) {
     return Value{{"success", 1}, {"msg", msg}};
 }
 
-std::shared_ptr<RedeemDetailController> detailOf(const std::string& claimSn) {
+std::shared_ptr<RedeemDetailController> redeemDetailOf(const std::string& claimSn) {
     auto screen = fundingtest::scene<RedeemDetailController>("Main", "RedeemDetailController");
     screen->recevie.claimSn = claimSn;
     screen->recevie.detailId = JsonNumber(5001);
@@ -68,10 +68,10 @@ std::shared_ptr<AmountRing> ring(platform::testing::ScreenDriver& app) {
 
 TEST(RedeemDetailControllerTest, TheHeaderThePlanAndTheRingFollowTheAnswer) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, accounttest::answer(detail(Value::object())));
-    accounttest::Pushed pushed(scope, detailOf("JJ20261201003"));
+    scope.platform.http().respond(kReceiveInfoPath, accounttest::answer(detail(Value::object())));
+    accounttest::Pushed pushed(scope, redeemDetailOf("JJ20261201003"));
     auto& app = pushed.app;
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kReceiveInfoPath).at(0);
     EXPECT_EQ(sent.field("receiveId"), "5001");
     EXPECT_EQ(sent.field("version"), "1.1");
     for (const char* text : {"收款明细", "(JJ20261201003)", "6", "个月", "12%", "10,000.00", "600.00", "50%",
@@ -99,10 +99,11 @@ TEST(RedeemDetailControllerTest, TheTermUnitAndAMissingValueShowAsTheAnswerSays)
 TEST(RedeemDetailControllerTest, AnAnswerWithoutAPlanKeepsThePlanRingAndPercentageShownBefore) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, accounttest::answer(detail(Value::object())));
-    http.respondOnce(kPath, accounttest::answer(detail(Value{
-                                {"rate", "9.5"}, {"progressBar", 90}, {"receiveLogs", Value::array()}})));
-    const auto screen = detailOf("JJ1");
+    http.respondOnce(kReceiveInfoPath, accounttest::answer(detail(Value::object())));
+    http.respondOnce(kReceiveInfoPath,
+                     accounttest::answer(detail(
+                         Value{{"rate", "9.5"}, {"progressBar", 90}, {"receiveLogs", Value::array()}})));
+    const auto screen = redeemDetailOf("JJ1");
     accounttest::Pushed pushed(scope, screen);
     auto& app = pushed.app;
     ASSERT_TRUE(app.shows("50%"));
@@ -118,8 +119,9 @@ TEST(RedeemDetailControllerTest, AnAnswerWithoutAPlanKeepsThePlanRingAndPercenta
 
 TEST(RedeemDetailControllerTest, AFirstAnswerWithoutAPlanShowsNoRingAndNoPercentage) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, accounttest::answer(detail(Value{{"receiveLogs", nullptr}})));
-    accounttest::Pushed pushed(scope, detailOf("JJ1"));
+    scope.platform.http().respond(kReceiveInfoPath,
+                                  accounttest::answer(detail(Value{{"receiveLogs", nullptr}})));
+    accounttest::Pushed pushed(scope, redeemDetailOf("JJ1"));
     EXPECT_TRUE(pushed.app.shows("10,000.00"));
     EXPECT_FALSE(ring(pushed.app));
     EXPECT_FALSE(pushed.app.shows("50%"));
@@ -162,9 +164,9 @@ TEST(RedeemDetailControllerTest, TheAgreementButtonFollowsTheClaimsStateAndType)
         SCOPED_TRACE(c.claimStatus.dump() + " " + c.claimType.dump());
         shelltest::ShellScope scope;
         scope.platform.http().respond(
-            kPath,
+            kReceiveInfoPath,
             accounttest::answer(detail(Value{{"claimStatus", c.claimStatus}, {"claimType", c.claimType}})));
-        const auto screen = detailOf("JJ1");
+        const auto screen = redeemDetailOf("JJ1");
         accounttest::Pushed pushed(scope, screen);
         const auto button = screen->navigationItem().rightBarButtonItem();
         EXPECT_EQ(button != nullptr, c.title.has_value());
@@ -175,18 +177,18 @@ TEST(RedeemDetailControllerTest, TheAgreementButtonFollowsTheClaimsStateAndType)
 TEST(RedeemDetailControllerTest, OnlyTheFirstAnswerDecidesTheAgreementButton) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, accounttest::answer(detail(Value{{"claimStatus", 7}})));
-    http.respond(kPath, accounttest::answer(detail(Value{{"claimStatus", 6}})));
-    const auto screen = detailOf("JJ1");
+    http.respondOnce(kReceiveInfoPath, accounttest::answer(detail(Value{{"claimStatus", 7}})));
+    http.respond(kReceiveInfoPath, accounttest::answer(detail(Value{{"claimStatus", 6}})));
+    const auto screen = redeemDetailOf("JJ1");
     accounttest::Pushed pushed(scope, screen);
     screen->headerRereshing();
     pushed.app.advance(1s);
-    EXPECT_EQ(http.requestsTo(kPath).size(), 2u);
+    EXPECT_EQ(http.requestsTo(kReceiveInfoPath).size(), 2u);
     EXPECT_FALSE(screen->navigationItem().rightBarButtonItem());
     // Load more asks for nothing.
     screen->footerRereshing();
     pushed.app.advance(1s);
-    EXPECT_EQ(http.requestsTo(kPath).size(), 2u);
+    EXPECT_EQ(http.requestsTo(kReceiveInfoPath).size(), 2u);
 }
 
 TEST(RedeemDetailControllerTest, TheAgreementOpensTheContractPageWithEachValueEncodedAndNothingLogged) {
@@ -194,10 +196,10 @@ TEST(RedeemDetailControllerTest, TheAgreementOpensTheContractPageWithEachValueEn
     auto& http = scope.platform.http();
     const std::string token = "tok en&=+#1";
     scope.platform.defaults().setObject(Value(token), SessionKey::loginToken);
-    http.respond(kPath, accounttest::answer(detail(Value::object())));
+    http.respond(kReceiveInfoPath, accounttest::answer(detail(Value::object())));
     http.respond("claims/contract/transfer.htm",
                  platform::FakeHttpClient::Answer::ok("<html><body><h2>借款协议</h2></body></html>"));
-    accounttest::Pushed pushed(scope, detailOf("JJ/1&x=2#y"));
+    accounttest::Pushed pushed(scope, redeemDetailOf("JJ/1&x=2#y"));
     ASSERT_TRUE(pushed.app.tap("借款协议"));
     pushed.app.advance(1s);
     const auto contract = pushed.app.visible<WAPAgreementController>();

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kPath = "inverstment/bidLogs.htm";
+constexpr const char* kBidLogsPath = "inverstment/bidLogs.htm";
 
 // Eleven bids of status 2, one of each other status; each row names its status.
 platform::FakeHttpClient::Answer bidsByStatus(const platform::HttpRequest& request) {
@@ -34,8 +34,8 @@ platform::FakeHttpClient::Answer bidsByStatus(const platform::HttpRequest& reque
     return accounttest::answer(Value{{"success", 1}, {"msg", "ok"}, {"data", data}});
 }
 
-struct Records {
-    explicit Records(shelltest::ShellScope& scope)
+struct BidRecords {
+    explicit BidRecords(shelltest::ShellScope& scope)
         : http(scope.platform.http()),
           answered(answerTheLists(http)),
           pushed(scope, fundingtest::scene<RedeemViewController>("Main", "RedeemViewController")) {
@@ -57,7 +57,7 @@ struct Records {
     // status -> the pages asked for it, in order
     std::map<std::string, std::vector<int>> asked() {
         std::map<std::string, std::vector<int>> pages;
-        for (const auto& request : http.requestsTo(kPath))
+        for (const auto& request : http.requestsTo(kBidLogsPath))
             pages[request.field("status").value_or("")].push_back(accounttest::pageOf(request));
         return pages;
     }
@@ -73,7 +73,7 @@ struct Records {
     static bool answerTheLists(platform::FakeHttpClient& http) {
         http.respond("inverstment/listReceive.htm",
                      accounttest::answer(accounttest::listPage(0, 0, accounttest::receive)));
-        http.respond(kPath, bidsByStatus);
+        http.respond(kBidLogsPath, bidsByStatus);
         return true;
     }
 
@@ -88,7 +88,7 @@ struct Records {
 
 TEST(RedeemRootRecordControllerTest, EachTabShowsItsStatusAndATapOrASwipeSelectsAlike) {
     shelltest::ShellScope scope;
-    Records f(scope);
+    BidRecords f(scope);
     ASSERT_TRUE(f.root);
     EXPECT_TRUE(f.pushed.app.shows("投资记录"));
 
@@ -112,19 +112,19 @@ TEST(RedeemRootRecordControllerTest, EachTabShowsItsStatusAndATapOrASwipeSelects
         EXPECT_EQ(f.root->sliderLB->frame().x(), double(c.tab) * markerWidth);
         EXPECT_TRUE(f.pushed.app.shows("S" + std::to_string(c.status) + "-0"));
     }
-    EXPECT_EQ(f.http.requestsTo(kPath).size(), 4u) << "switching tabs asks nothing";
+    EXPECT_EQ(f.http.requestsTo(kBidLogsPath).size(), 4u) << "switching tabs asks nothing";
 
     // A swipe back settles on the third tab and selects it as its button does.
     f.pushed.app.drag({60, 500}, {260, 500}, 8);
     f.pushed.app.runUntilIdle();
     EXPECT_TRUE(f.selectedAlone(2));
     EXPECT_EQ(f.root->sliderLB->frame().x(), 2 * markerWidth);
-    EXPECT_EQ(f.http.requestsTo(kPath).size(), 4u);
+    EXPECT_EQ(f.http.requestsTo(kBidLogsPath).size(), 4u);
 }
 
 TEST(RedeemRootRecordControllerTest, EachPagePagesOnItsOwn) {
     shelltest::ShellScope scope;
-    Records f(scope);
+    BidRecords f(scope);
     ASSERT_TRUE(f.root);
     const auto more = [&](size_t tab) {
         f.page(tab)->footerRereshing();

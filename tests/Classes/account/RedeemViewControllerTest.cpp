@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kPath = "inverstment/listReceive.htm";
+constexpr const char* kListReceivePath = "inverstment/listReceive.htm";
 constexpr const char* kDetailPath = "inverstment/receiveInfo.htm";
 
 platform::FakeHttpClient::Answer elevenHoldings(const platform::HttpRequest& request) {
@@ -34,7 +34,8 @@ struct Repayments {
     }
     std::vector<int> pagesAsked() {
         std::vector<int> pages;
-        for (const auto& request : http.requestsTo(kPath)) pages.push_back(accounttest::pageOf(request));
+        for (const auto& request : http.requestsTo(kListReceivePath))
+            pages.push_back(accounttest::pageOf(request));
         return pages;
     }
     void pull(bool up) {
@@ -55,7 +56,7 @@ struct Repayments {
 
 TEST(RedeemViewControllerTest, HoldingsPageInAndARefreshReplacesThem) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, elevenHoldings);
+    scope.platform.http().respond(kListReceivePath, elevenHoldings);
     Repayments list(scope);
     EXPECT_EQ(list.rows(), 10);
     for (const char* text : {"JJ0", "2026-12-28", "0.00"}) EXPECT_TRUE(list.pushed.app.shows(text)) << text;
@@ -72,9 +73,11 @@ TEST(RedeemViewControllerTest, HoldingsPageInAndARefreshReplacesThem) {
 TEST(RedeemViewControllerTest, ARefusalOrAnEmptyPageShowsNothingAndIsAskedAgain) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, accounttest::answer(Value{{"success", 1}, {"msg", "暂无回款"}}));  // no `data`
-    http.respondOnce(kPath, accounttest::answer(accounttest::listPage(0, 0, accounttest::receive)));
-    http.respond(kPath, elevenHoldings);
+    http.respondOnce(kListReceivePath,
+                     accounttest::answer(Value{{"success", 1}, {"msg", "暂无回款"}}));  // no `data`
+    http.respondOnce(kListReceivePath,
+                     accounttest::answer(accounttest::listPage(0, 0, accounttest::receive)));
+    http.respond(kListReceivePath, elevenHoldings);
     Repayments list(scope);
     EXPECT_EQ(list.rows(), 0);
     EXPECT_EQ(accounttest::hud(), "");
@@ -88,7 +91,7 @@ TEST(RedeemViewControllerTest, ARefusalOrAnEmptyPageShowsNothingAndIsAskedAgain)
 TEST(RedeemViewControllerTest, ARowOpensItsHoldingsDetailAndTheRightButtonTheInvestmentRecords) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kPath, elevenHoldings);
+    http.respond(kListReceivePath, elevenHoldings);
     Repayments list(scope);
     ASSERT_TRUE(list.pushed.app.tapCell(*list.pushed.app.findFirst<platform::TableView>(), {2, 0}));
     list.pushed.app.runUntilIdle();

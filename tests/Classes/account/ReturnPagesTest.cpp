@@ -25,7 +25,7 @@ using platform::TableView;
 namespace {
 
 template <class Screen>
-std::shared_ptr<Screen> scene(const char* identifier) {
+std::shared_ptr<Screen> returnScene(const char* identifier) {
     return fundingtest::scene<Screen>("Main", identifier);
 }
 
@@ -44,9 +44,9 @@ std::shared_ptr<TableView> tableOf(platform::ViewController& page) {
 }
 
 // The records container, reached from the list's right button.
-struct Records {
-    explicit Records(shelltest::ShellScope& scope)
-        : pushed(scope, scene<ReturnViewController>("ReturnViewController")) {
+struct ReturnRecords {
+    explicit ReturnRecords(shelltest::ShellScope& scope)
+        : pushed(scope, returnScene<ReturnViewController>("ReturnViewController")) {
         pushed.app.tap("赎回记录");
         pushed.app.runUntilIdle();
         container = pushed.app.visible<ReturnRootRecordController>();
@@ -63,7 +63,7 @@ struct Records {
 
 TEST(ReturnPagesTest, TheListShowsFifteenFixedRowsWithoutRefresh) {
     shelltest::ShellScope scope;
-    accounttest::Pushed pushed(scope, scene<ReturnViewController>("ReturnViewController"));
+    accounttest::Pushed pushed(scope, returnScene<ReturnViewController>("ReturnViewController"));
     EXPECT_TRUE(pushed.app.shows("投资赎回"));
     auto& table = *pushed.app.findFirst<TableView>();
     ASSERT_EQ(table.numberOfSections(), 15);
@@ -87,7 +87,7 @@ TEST(ReturnPagesTest, TheListShowsFifteenFixedRowsWithoutRefresh) {
 
 TEST(ReturnPagesTest, BothTabsOfTheRecordsShowTheSameRows) {
     shelltest::ShellScope scope;
-    Records records(scope);
+    ReturnRecords records(scope);
     ASSERT_NE(records.container, nullptr);
     auto& app = records.pushed.app;
     EXPECT_TRUE(app.shows("赎回记录"));
@@ -132,7 +132,7 @@ TEST(ReturnPagesTest, PullingARecordPageOnlyWaitsASecondAndShowsTheSameRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        Records records(scope);
+        ReturnRecords records(scope);
         ASSERT_NE(records.container, nullptr);
         auto& table = *tableOf(*records.page(1));
         const auto control = c.control(table);
@@ -149,7 +149,7 @@ TEST(ReturnPagesTest, PullingARecordPageOnlyWaitsASecondAndShowsTheSameRows) {
 
 TEST(ReturnPagesTest, TheRedemptionStepIsAStaticTable) {
     shelltest::ShellScope scope;
-    accounttest::Pushed pushed(scope, scene<ReturnDetailController>("ReturnDetailController"));
+    accounttest::Pushed pushed(scope, returnScene<ReturnDetailController>("ReturnDetailController"));
     EXPECT_TRUE(pushed.app.shows("赎回操作"));
     EXPECT_TRUE(pushed.app.shows("(理财产品)"));
     for (const char* caption : {"赎回金额", "手续费", "预计到账"})

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kPath = "asset/tradeLogs.htm";
+constexpr const char* kTradeLogsPath = "asset/tradeLogs.htm";
 
 // The server's eleven movements, ten a page.
 platform::FakeHttpClient::Answer elevenMovements(const platform::HttpRequest& request) {
@@ -29,8 +29,8 @@ platform::FakeHttpClient::Answer elevenMovements(const platform::HttpRequest& re
         accounttest::listPage(first, rows, [](int n) { return accounttest::tradeLog(n); }));
 }
 
-struct Records {
-    explicit Records(shelltest::ShellScope& scope, bool isBind = false)
+struct TradeRecords {
+    explicit TradeRecords(shelltest::ShellScope& scope, bool isBind = false)
         : screen(fundingtest::scene<TradRecordController>("Main", "TradRecordController")),
           pushed(scope, prepared(screen, isBind)),
           http(scope.platform.http()) {}
@@ -46,7 +46,8 @@ struct Records {
     int64_t rows() { return pushed.app.findFirst<platform::TableView>()->numberOfSections(); }
     std::vector<int> pagesAsked() {
         std::vector<int> pages;
-        for (const auto& request : http.requestsTo(kPath)) pages.push_back(accounttest::pageOf(request));
+        for (const auto& request : http.requestsTo(kTradeLogsPath))
+            pages.push_back(accounttest::pageOf(request));
         return pages;
     }
     void pullUp() {
@@ -67,11 +68,11 @@ struct Records {
 
 TEST(TradRecordControllerTest, ElevenMovementsPageInTenAndOneAndLaterPullsAskPageTwoAgain) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, elevenMovements);
-    Records list(scope);
+    scope.platform.http().respond(kTradeLogsPath, elevenMovements);
+    TradeRecords list(scope);
     EXPECT_EQ(list.rows(), 10);
     EXPECT_TRUE(list.pushed.app.shows("充值:第0笔"));
-    const auto first = list.http.requestsTo(kPath).at(0);
+    const auto first = list.http.requestsTo(kTradeLogsPath).at(0);
     EXPECT_EQ(first.field("pageSize"), "10");
     EXPECT_TRUE(first.field("sign").has_value());
 
@@ -110,10 +111,10 @@ TEST(TradRecordControllerTest, ARefreshThatBringsNoRowsKeepsThePageSoTheNextPull
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
         auto& http = scope.platform.http();
-        http.respond(kPath, elevenMovements);
-        Records list(scope);
+        http.respond(kTradeLogsPath, elevenMovements);
+        TradeRecords list(scope);
         ASSERT_EQ(list.rows(), 10);
-        http.respondOnce(kPath, c.refresh);
+        http.respondOnce(kTradeLogsPath, c.refresh);
         list.pullDown();
         EXPECT_EQ(list.rows(), 10);
         list.pullUp();
@@ -125,12 +126,13 @@ TEST(TradRecordControllerTest, ARefreshThatBringsNoRowsKeepsThePageSoTheNextPull
 TEST(TradRecordControllerTest, AnAnswerOlderThanANewerRefreshIsDropped) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, accounttest::answer(accounttest::listPage(0, 3, accounttest::tradeLog)));
+    http.respondOnce(kTradeLogsPath, accounttest::answer(accounttest::listPage(0, 3, accounttest::tradeLog)));
     // The first refresh's answer comes late, after the second's.
-    http.respondOnce(kPath,
+    http.respondOnce(kTradeLogsPath,
                      accounttest::answer(accounttest::listPage(100, 5, accounttest::tradeLog)).after(5s));
-    http.respondOnce(kPath, accounttest::answer(accounttest::listPage(200, 2, accounttest::tradeLog)));
-    Records list(scope);
+    http.respondOnce(kTradeLogsPath,
+                     accounttest::answer(accounttest::listPage(200, 2, accounttest::tradeLog)));
+    TradeRecords list(scope);
     ASSERT_EQ(list.rows(), 3);
     list.pullDown();
     list.pullDown();
@@ -143,16 +145,16 @@ TEST(TradRecordControllerTest, AnAnswerOlderThanANewerRefreshIsDropped) {
 TEST(TradRecordControllerTest, TheNoRecordsTextShowsWhileTheListIsEmptyAfterAnAnswer) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath,
+    http.respondOnce(kTradeLogsPath,
                      accounttest::answer(accounttest::listPage(0, 0, accounttest::tradeLog)).after(2s));
-    Records list(scope);
+    TradeRecords list(scope);
     EXPECT_FALSE(list.pushed.app.shows(TradRecordController::kNoRecords)) << "not before an answer";
     list.pushed.app.advance(2s);
     EXPECT_TRUE(list.pushed.app.shows(TradRecordController::kNoRecords));
     list.pullUp();  // no answer scripted: the connection fails
     list.pullDown();
     EXPECT_TRUE(list.pushed.app.shows(TradRecordController::kNoRecords));
-    http.respondOnce(kPath, accounttest::answer(accounttest::listPage(0, 1, accounttest::tradeLog)));
+    http.respondOnce(kTradeLogsPath, accounttest::answer(accounttest::listPage(0, 1, accounttest::tradeLog)));
     list.pullDown();
     EXPECT_EQ(list.rows(), 1);
     EXPECT_FALSE(list.pushed.app.shows(TradRecordController::kNoRecords));
@@ -160,9 +162,10 @@ TEST(TradRecordControllerTest, TheNoRecordsTextShowsWhileTheListIsEmptyAfterAnAn
 
 TEST(TradRecordControllerTest, OnlyTheMovementKind44ShowsTheArrow) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, accounttest::answer(accounttest::listPage(
-                                             0, 4, [](int n) { return accounttest::tradeLogOfKind(n, 42 + n); })));
-    Records list(scope);
+    scope.platform.http().respond(kTradeLogsPath, accounttest::answer(accounttest::listPage(0, 4, [](int n) {
+                                      return accounttest::tradeLogOfKind(n, 42 + n);
+                                  })));
+    TradeRecords list(scope);
     ASSERT_EQ(list.rows(), 4);
     size_t arrows = 0;
     for (const auto& image : list.pushed.app.findAll<platform::ImageView>())
@@ -176,8 +179,8 @@ TEST(TradRecordControllerTest, BackPopsAndAfterACardBindingOpensANewTabShellOnMi
     for (const bool isBind : {false, true}) {
         SCOPED_TRACE(isBind);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kPath, elevenMovements);
-        Records list(scope, isBind);
+        scope.platform.http().respond(kTradeLogsPath, elevenMovements);
+        TradeRecords list(scope, isBind);
         const auto back = list.screen->navigationItem().leftBarButtonItem();
         ASSERT_TRUE(back && back->customView());
         ASSERT_TRUE(list.pushed.app.tap(*back->customView()));

@@ -44,12 +44,12 @@ using sessiontest::hud;
 namespace {
 
 constexpr const char* kAsset = "asset/assetInfo.htm";
-constexpr const char* kFund = "fp/account.htm";
-constexpr const char* kInfo = "account/userInfo.htm";
+constexpr const char* kFundAccountPath = "fp/account.htm";
+constexpr const char* kUserInfoPath = "account/userInfo.htm";
 constexpr const char* kLottery = "prom/getLotteryCount.htm";
-constexpr const char* kIdNumber = "440301199203150021";
+constexpr const char* kCertifiedIdNumber = "440301199203150021";
 
-FakeHttpClient::Answer ok(const Value& msg) {
+FakeHttpClient::Answer okAnswer(const Value& msg) {
     return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
 }
 
@@ -69,8 +69,10 @@ Value fundMsg(bool fund, bool jjb) {
 }
 
 Value infoMsg(bool card, bool certified, const std::string& name = "林海燕") {
-    return Value{
-        {"name", name}, {"idNumber", kIdNumber}, {"isCert", certified}, {"bankMsg", card ? "尾号1234" : ""}};
+    return Value{{"name", name},
+                 {"idNumber", kCertifiedIdNumber},
+                 {"isCert", certified},
+                 {"bankMsg", card ? "尾号1234" : ""}};
 }
 
 // The scene as the interface file reaches it, logged in, on a navigation stack.
@@ -82,10 +84,10 @@ struct OlderTable {
     }
     // The answers that fill every label.
     void answerAll(bool accounts = true, bool card = true, bool certified = true) {
-        http.respond(kAsset, ok(assetMsg()));
-        http.respond(kFund, ok(fundMsg(accounts, accounts)));
-        http.respond(kInfo, ok(infoMsg(card, certified)));
-        http.respond(kLottery, ok(Value(2)));
+        http.respond(kAsset, okAnswer(assetMsg()));
+        http.respond(kFundAccountPath, okAnswer(fundMsg(accounts, accounts)));
+        http.respond(kUserInfoPath, okAnswer(infoMsg(card, certified)));
+        http.respond(kLottery, okAnswer(Value(2)));
     }
     void open() {
         page = platform::Storyboard::named(kMainStoryboard)
@@ -130,7 +132,7 @@ TEST(tablTableViewControllerTest, FourLoadsFillTheLabelsSignedAsEachPathWants) {
     const auto asset = table.http.requestsTo(kAsset).at(0);
     EXPECT_EQ(asset.field("version"), "1.1");
     EXPECT_EQ(asset.field("sign"), Tools::signParaPro(common("1.1")));
-    const auto fund = table.http.requestsTo(kFund).at(0);
+    const auto fund = table.http.requestsTo(kFundAccountPath).at(0);
     EXPECT_EQ(fund.field("version"), "1.0");
     EXPECT_EQ(fund.field("sign"), Tools::signPara(common("1.0")));
     EXPECT_EQ(table.http.requestsTo(kLottery).at(0).field("activityCode"), "recommend");
@@ -138,10 +140,10 @@ TEST(tablTableViewControllerTest, FourLoadsFillTheLabelsSignedAsEachPathWants) {
 
 TEST(tablTableViewControllerTest, EmptyCountsKeepTheirLabelsAndNoAccountReadsZero) {
     OlderTable table;
-    table.http.respond(kAsset, ok(assetMsg("0.00", "0")));
-    table.http.respond(kFund, ok(fundMsg(false, false)));
-    table.http.respond(kInfo, ok(infoMsg(false, false, "")));
-    table.http.respond(kLottery, ok(Value(0)));
+    table.http.respond(kAsset, okAnswer(assetMsg("0.00", "0")));
+    table.http.respond(kFundAccountPath, okAnswer(fundMsg(false, false)));
+    table.http.respond(kUserInfoPath, okAnswer(infoMsg(false, false, "")));
+    table.http.respond(kLottery, okAnswer(Value(0)));
     table.open();
     EXPECT_EQ(table.app->findAllWithText("￥0").size(), 2u);
     // No real name and no nickname: the masked number.
@@ -153,8 +155,8 @@ TEST(tablTableViewControllerTest, EmptyCountsKeepTheirLabelsAndNoAccountReadsZer
     EXPECT_FALSE(table.app->shows("0次"));
 
     // A later load with counts shows them.
-    table.http.respond(kAsset, ok(assetMsg("1.00", "3")));
-    table.http.respond(kLottery, ok(Value(2)));
+    table.http.respond(kAsset, okAnswer(assetMsg("1.00", "3")));
+    table.http.respond(kLottery, okAnswer(Value(2)));
     platform::NotificationCenter::defaultCenter().post(AppNotification::refPerNotfiy);
     table.app->runUntilIdle();
     table.showEnd();
@@ -240,10 +242,10 @@ TEST(tablTableViewControllerTest, TheAccountRowsFollowTheLatestFundAccountAnswer
     EXPECT_EQ(table.app->visibleViewController(), table.page);
 
     // Reported, then no longer: the rows no longer open the accounts.
-    table.http.respond(kFund, ok(fundMsg(true, true)));
+    table.http.respond(kFundAccountPath, okAnswer(fundMsg(true, true)));
     platform::NotificationCenter::defaultCenter().post(AppNotification::refPerNotfiy);
     table.app->runUntilIdle();
-    table.http.respond(kFund, ok(fundMsg(false, false)));
+    table.http.respond(kFundAccountPath, okAnswer(fundMsg(false, false)));
     platform::NotificationCenter::defaultCenter().post(AppNotification::refPerNotfiy);
     table.app->runUntilIdle();
     EXPECT_EQ(table.app->findAllWithText("￥0").size(), 2u);
@@ -265,7 +267,7 @@ TEST(tablTableViewControllerTest, RechargeAndWithdrawFollowTheCard) {
         {"recharge, verified, no card", false, true, "充值",
          [](auto& app) {
              const auto form = app.template visible<realBindCardViewController>();
-             return form && form->idNum == kIdNumber && form->name == "林海燕";
+             return form && form->idNum == kCertifiedIdNumber && form->name == "林海燕";
          },
          ""},
         {"recharge, unverified", false, false, "充值",
@@ -295,21 +297,21 @@ TEST(tablTableViewControllerTest, RechargeAndWithdrawFollowTheCard) {
 
 TEST(tablTableViewControllerTest, BeforeTheAccountInformationCameTheButtonsAskAgainInsteadOfGuessing) {
     OlderTable table;
-    table.http.respond(kInfo, FakeHttpClient::Answer::ok("{}").after(30s));
+    table.http.respond(kUserInfoPath, FakeHttpClient::Answer::ok("{}").after(30s));
     table.open();
-    const size_t asked = table.http.requestsTo(kInfo).size();
+    const size_t asked = table.http.requestsTo(kUserInfoPath).size();
     ASSERT_TRUE(table.app->tap("充值"));
     EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
     EXPECT_EQ(table.app->visibleViewController(), table.page);
-    EXPECT_EQ(table.http.requestsTo(kInfo).size(), asked + 1);
+    EXPECT_EQ(table.http.requestsTo(kUserInfoPath).size(), asked + 1);
 }
 
 TEST(tablTableViewControllerTest, ALoadDropsTheAnswersAnOlderLoadStillHadOnTheirWay) {
     OlderTable table;
     table.answerAll();
     // The first load's asset answer and lottery count are slow.
-    table.http.respondOnce(kAsset, ok(assetMsg("1.00")).after(5s));
-    table.http.respondOnce(kLottery, ok(Value(9)).after(5s));
+    table.http.respondOnce(kAsset, okAnswer(assetMsg("1.00")).after(5s));
+    table.http.respondOnce(kLottery, okAnswer(Value(9)).after(5s));
     table.open();
     // A pull: a second later the screen loads again, and the header closes.
     const auto header = platform::RefreshHeader::of(*table.page->tableView());

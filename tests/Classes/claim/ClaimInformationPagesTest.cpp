@@ -7,15 +7,13 @@
 #include "Classes/claim/ViewRiskController.h"
 #include "DetailTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace detailtest;
 
 namespace {
 
 constexpr const char* kBackground = "claim/viewClaimBackground.htm";
 constexpr const char* kRisk = "claim/viewRisk.htm";
-constexpr const char* kBidLogs = "claim/bidLogs.htm";
+constexpr const char* kInfoBidLogs = "claim/bidLogs.htm";
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
 // Milliseconds of the test's start (2026-12-01 10:00 China Standard Time) moved by days.
@@ -26,13 +24,13 @@ int64_t daysFromNow(int64_t days) {
            days * kDayMs;
 }
 
-std::string answer(Value fields) {
+std::string infoAnswer(platform::Value fields) {
     fields["success"] = 1;
     return fields.dump();
 }
 
-Value attachments(int count) {
-    Value list = Value::array();
+platform::Value attachments(int count) {
+    platform::Value list = platform::Value::array();
     for (int i = 0; i < count; ++i)
         list.push_back({{"url", "https://img.test/a" + std::to_string(i) + ".png"}});
     return list;
@@ -40,8 +38,9 @@ Value attachments(int count) {
 
 // The pager on its own stack, showing the page of the tab.
 template <class Page>
-std::shared_ptr<Page> openPage(DetailFixture& f, const char* tab) {
-    auto pager = Storyboard::named("Main")->instantiate<ClaimIntrdouceController>("ClaimIntrdouceController");
+std::shared_ptr<Page> openPage(detailtest::DetailFixture& f, const char* tab) {
+    auto pager = platform::Storyboard::named("Main")->instantiate<ClaimIntrdouceController>(
+        "ClaimIntrdouceController");
     pager->claimSn = "JJ20261201003";
     f.app = std::make_unique<platform::testing::ScreenDriver>(
         f.scope, std::make_shared<MainNavigationController>(pager));
@@ -54,18 +53,20 @@ std::shared_ptr<Page> openPage(DetailFixture& f, const char* tab) {
     return nullptr;
 }
 
-double rowHeight(TableViewController& page, int64_t section) {
-    return page.heightForRowAtIndexPath(*page.tableView(), IndexPath{section, 0}).value_or(-1);
+double rowHeight(platform::TableViewController& page, int64_t section) {
+    return page.heightForRowAtIndexPath(*page.tableView(), platform::IndexPath{section, 0}).value_or(-1);
 }
 
 }  // namespace
 
 TEST(ClaimInformationPagesTest, PagerMakesEachPageOnceWhenItsTabIsFirstChosen) {
-    DetailFixture f;
-    f.scope.http().respond(kBackground, Answer::ok(answer({})));
-    f.scope.http().respond(kRisk, Answer::ok(answer({})));
-    f.scope.http().respond(kBidLogs, Answer::ok(answer({{"data", Value::array()}})));
-    auto pager = Storyboard::named("Main")->instantiate<ClaimIntrdouceController>("ClaimIntrdouceController");
+    detailtest::DetailFixture f;
+    f.scope.http().respond(kBackground, detailtest::Answer::ok(infoAnswer({})));
+    f.scope.http().respond(kRisk, detailtest::Answer::ok(infoAnswer({})));
+    f.scope.http().respond(kInfoBidLogs,
+                           detailtest::Answer::ok(infoAnswer({{"data", platform::Value::array()}})));
+    auto pager = platform::Storyboard::named("Main")->instantiate<ClaimIntrdouceController>(
+        "ClaimIntrdouceController");
     pager->claimSn = "JJ20261201003";
     f.app = std::make_unique<platform::testing::ScreenDriver>(
         f.scope, std::make_shared<MainNavigationController>(pager));
@@ -95,24 +96,25 @@ TEST(ClaimInformationPagesTest, PagerMakesEachPageOnceWhenItsTabIsFirstChosen) {
     f.app->runUntilIdle();
     ASSERT_NE(pager->riskVC, nullptr);
     EXPECT_TRUE(pager->btn2->isSelected());
-    EXPECT_EQ(pager->riskVC->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
+    EXPECT_EQ(pager->riskVC->view()->frame(), (platform::Rect{375, 0, 375, 667 - 114}));
 
     for (const char* tab : {"项目背景", "风控审核", "投资记录", "项目背景"}) f.app->tap(tab);
     f.app->runUntilIdle();
     EXPECT_EQ(f.scope.http().requestsTo(kBackground).size(), 1u);
     EXPECT_EQ(f.scope.http().requestsTo(kRisk).size(), 1u);
-    EXPECT_EQ(f.scope.http().requestsTo(kBidLogs).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(kInfoBidLogs).size(), 1u);
     EXPECT_EQ(pager->childViewControllers().size(), 3u);
 }
 
 TEST(ClaimInformationPagesTest, BackgroundWithAFullAnswer) {
-    DetailFixture f;
-    f.scope.http().respond(kBackground, Answer::ok(answer({{"issueTime", daysFromNow(-5)},
-                                                           {"actualBidEndTime", daysFromNow(-2)},
-                                                           {"maturityTime", daysFromNow(88)},
-                                                           {"purpose", "补充门店备货的流动资金"},
-                                                           {"others", "担保机构对本息提供连带责任保证"},
-                                                           {"attachments", attachments(2)}})));
+    detailtest::DetailFixture f;
+    f.scope.http().respond(kBackground,
+                           detailtest::Answer::ok(infoAnswer({{"issueTime", daysFromNow(-5)},
+                                                              {"actualBidEndTime", daysFromNow(-2)},
+                                                              {"maturityTime", daysFromNow(88)},
+                                                              {"purpose", "补充门店备货的流动资金"},
+                                                              {"others", "担保机构对本息提供连带责任保证"},
+                                                              {"attachments", attachments(2)}})));
     auto page = openPage<ViewBackGroundController>(f, "项目背景");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->startDateLB->text(), "2026-11-26");
@@ -129,9 +131,10 @@ TEST(ClaimInformationPagesTest, BackgroundWithAFullAnswer) {
     EXPECT_EQ(rowHeight(*page, 4), 184);
     ASSERT_EQ(page->imageViews.size(), 2u);
     EXPECT_EQ(page->imageViews[1]->imageUrl(), "https://img.test/a1.png");
-    EXPECT_EQ(page->imageViews[1]->frame(), (Rect{40, 250, 375 - 80, 200}));
+    EXPECT_EQ(page->imageViews[1]->frame(), (platform::Rect{40, 250, 375 - 80, 200}));
 
-    page->tableView()->scrollToRowAtIndexPath(IndexPath{3, 0}, TableViewScrollPosition::Bottom, false);
+    page->tableView()->scrollToRowAtIndexPath(platform::IndexPath{3, 0},
+                                              platform::TableViewScrollPosition::Bottom, false);
     f.app->runUntilIdle();
     ASSERT_TRUE(f.app->tap(*page->imageViews[1]));
     const auto browser = f.app->findFirst<ClaimImageBrowser>();
@@ -144,7 +147,7 @@ TEST(ClaimInformationPagesTest, BackgroundWithAFullAnswer) {
 
 TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
     struct Case {
-        Value fields;
+        platform::Value fields;
         const char* picture;
     };
     const Case cases[] = {
@@ -157,12 +160,12 @@ TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
           {"maturityTime", daysFromNow(60)}},
          "zhouqi_2"},
         {{{"issueTime", daysFromNow(1)}}, "zhouqi_1"},
-        {Value::object(), "zhouqi_1"},  // no dates: no stage reached, rather than "repaid"
+        {platform::Value::object(), "zhouqi_1"},  // no dates: no stage reached, rather than "repaid"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.dump());
-        DetailFixture f;
-        f.scope.http().respond(kBackground, Answer::ok(answer(c.fields)));
+        detailtest::DetailFixture f;
+        f.scope.http().respond(kBackground, detailtest::Answer::ok(infoAnswer(c.fields)));
         auto page = openPage<ViewBackGroundController>(f, "项目背景");
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->progressImageV->image().name(), c.picture);
@@ -175,8 +178,8 @@ TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
         }
     }
 
-    DetailFixture f;
-    f.scope.http().respond(kBackground, Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
+    detailtest::DetailFixture f;
+    f.scope.http().respond(kBackground, detailtest::Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
     auto page = openPage<ViewBackGroundController>(f, "项目背景");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->progressImageV->isHidden());
@@ -185,26 +188,26 @@ TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
 }
 
 TEST(ClaimInformationPagesTest, RiskWithAFullAnswer) {
-    DetailFixture f;
-    Value items = Value::array();
+    detailtest::DetailFixture f;
+    platform::Value items = platform::Value::array();
     for (int i = 0; i < 4; ++i)
         items.push_back({{"reviewItem", "审核" + std::to_string(i)}, {"reviewTime", daysFromNow(i - 10)}});
-    f.scope.http().respond(kRisk, Answer::ok(answer({{"userType", 0},
-                                                     {"siteUserPersonal",
-                                                      {{"name", "周**"},
-                                                       {"sex", true},
-                                                       {"age", 38},
-                                                       {"education", 4},
-                                                       {"companyName", "某零售有限公司"},
-                                                       {"job", "企业负责人"},
-                                                       {"ifOwnHouse", true},
-                                                       {"ifMarried", false},
-                                                       {"monthlyIncome", 4},
-                                                       {"residentAddr", "浙江省杭州市"},
-                                                       {"ifOwnCar", false}}},
-                                                     {"description", "借款人经营稳定"},
-                                                     {"riskItems", items},
-                                                     {"attachments", attachments(3)}})));
+    f.scope.http().respond(kRisk, detailtest::Answer::ok(infoAnswer({{"userType", 0},
+                                                                     {"siteUserPersonal",
+                                                                      {{"name", "周**"},
+                                                                       {"sex", true},
+                                                                       {"age", 38},
+                                                                       {"education", 4},
+                                                                       {"companyName", "某零售有限公司"},
+                                                                       {"job", "企业负责人"},
+                                                                       {"ifOwnHouse", true},
+                                                                       {"ifMarried", false},
+                                                                       {"monthlyIncome", 4},
+                                                                       {"residentAddr", "浙江省杭州市"},
+                                                                       {"ifOwnCar", false}}},
+                                                                     {"description", "借款人经营稳定"},
+                                                                     {"riskItems", items},
+                                                                     {"attachments", attachments(3)}})));
     auto page = openPage<ViewRiskController>(f, "风控审核");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->nameLB->text(), "周**");
@@ -224,25 +227,25 @@ TEST(ClaimInformationPagesTest, RiskWithAFullAnswer) {
     EXPECT_EQ(rowHeight(*page, 2), 4 * 50 + 62);
     EXPECT_EQ(rowHeight(*page, 3), 662);
     ASSERT_EQ(page->statusView->subviews().size(), 4u);
-    EXPECT_EQ(page->statusView->subviews()[2]->frame(), (Rect{30, 142, 375 - 30, 50}));
+    EXPECT_EQ(page->statusView->subviews()[2]->frame(), (platform::Rect{30, 142, 375 - 30, 50}));
     EXPECT_TRUE(f.app->shows("审核0"));
     EXPECT_TRUE(f.app->shows("2026-11-21"));
     EXPECT_EQ(page->attachView->subviews().size(), 3u);
-    EXPECT_EQ(page->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
+    EXPECT_EQ(page->view()->frame(), (platform::Rect{375, 0, 375, 667 - 114}));
 }
 
 TEST(ClaimInformationPagesTest, RiskWithASparseAnswerShowsBlanksNotGuesses) {
-    DetailFixture f;
-    Value items = Value::array();
+    detailtest::DetailFixture f;
+    platform::Value items = platform::Value::array();
     items.push_back({{"reviewItem", "身份信息核验"}});
-    f.scope.http().respond(kRisk, Answer::ok(answer({{"userType", 1},
-                                                     {"siteUserPersonal",
-                                                      {{"name", "李**"},
-                                                       {"sex", nullptr},
-                                                       {"education", 9},
-                                                       {"monthlyIncome", 7},
-                                                       {"ifMarried", true}}},
-                                                     {"riskItems", items}})));
+    f.scope.http().respond(kRisk, detailtest::Answer::ok(infoAnswer({{"userType", 1},
+                                                                     {"siteUserPersonal",
+                                                                      {{"name", "李**"},
+                                                                       {"sex", nullptr},
+                                                                       {"education", 9},
+                                                                       {"monthlyIncome", 7},
+                                                                       {"ifMarried", true}}},
+                                                                     {"riskItems", items}})));
     auto page = openPage<ViewRiskController>(f, "风控审核");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->nameLB->text(), "李**");
@@ -256,5 +259,5 @@ TEST(ClaimInformationPagesTest, RiskWithASparseAnswerShowsBlanksNotGuesses) {
     EXPECT_TRUE(f.app->shows("身份信息核验"));
     EXPECT_FALSE(f.app->shows("1970-01-01"));
     // A company borrower: the personal data moves out of sight under a cover.
-    EXPECT_EQ(page->view()->frame(), (Rect{375, -204, 375, 667 + 90}));
+    EXPECT_EQ(page->view()->frame(), (platform::Rect{375, -204, 375, 667 + 90}));
 }

@@ -9,19 +9,18 @@
 #include "Platform/UIKit/RefreshHeader.h"
 #include "tests/Classes/home/HomeTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
-using Answer = FakeHttpClient::Answer;
+using Answer = platform::FakeHttpClient::Answer;
 
 namespace {
 
-constexpr const char* kBidLogs = "claim/bidLogs.htm";
+constexpr const char* kInvestorBidLogs = "claim/bidLogs.htm";
 
 // A page of `count` bids numbered from `first` ("13700000001", ...).
 std::string bidPage(int first, int count) {
-    Value rows = Value::array();
+    platform::Value rows = platform::Value::array();
     for (int i = first; i < first + count; ++i) {
         char mobile[16];
         std::snprintf(mobile, sizeof mobile, "137%08d", i);
@@ -30,7 +29,7 @@ std::string bidPage(int first, int count) {
                         {"bidAmount", std::to_string(i) + "00.00"},
                         {"mobilePhone", mobile}});
     }
-    return Value{{"success", 1}, {"msg", ""}, {"data", rows}, {"page", {{"totalPage", 2}}}}.dump();
+    return platform::Value{{"success", 1}, {"msg", ""}, {"data", rows}, {"page", {{"totalPage", 2}}}}.dump();
 }
 
 struct InvestorFixture {
@@ -40,7 +39,7 @@ struct InvestorFixture {
 
     InvestorFixture() {
         hometest::installConfig();
-        scope.defaults().setObject(Value("default-token"), "defauleToken");
+        scope.defaults().setObject(platform::Value("default-token"), "defauleToken");
         page->claimSn = "JJ20261201003";
     }
     void open() {
@@ -48,16 +47,16 @@ struct InvestorFixture {
         app->runUntilIdle();
     }
     void loadMore() {
-        RefreshFooter::of(*page->investorTableView)->beginRefreshing();
+        platform::RefreshFooter::of(*page->investorTableView)->beginRefreshing();
         app->advance(1s);
     }
     void refresh() {
-        RefreshHeader::of(*page->investorTableView)->beginRefreshing();
+        platform::RefreshHeader::of(*page->investorTableView)->beginRefreshing();
         app->advance(1s);
     }
     std::vector<std::string> pagesAsked() {
         std::vector<std::string> pages;
-        for (const auto& request : scope.http().requestsTo(kBidLogs))
+        for (const auto& request : scope.http().requestsTo(kInvestorBidLogs))
             pages.push_back(*request.field("pageNum"));
         return pages;
     }
@@ -69,13 +68,13 @@ struct InvestorFixture {
 
 TEST(InvestorViewControllerTest, PagesTenAtATimeAndAsksAgainForAPageThatBroughtNothing) {
     InvestorFixture f;
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(1, 10)));
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(11, 4)));
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(15, 0)));
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(R"({"success":0,"msg":"系统维护"})"));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(1, 10)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(11, 4)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(15, 0)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(R"({"success":0,"msg":"系统维护"})"));
     f.open();
     EXPECT_EQ(f.rows(), 10);
-    const auto first = f.scope.http().requestsTo(kBidLogs).front();
+    const auto first = f.scope.http().requestsTo(kInvestorBidLogs).front();
     EXPECT_EQ(first.field("claimSn"), "JJ20261201003");
     EXPECT_EQ(first.field("pageSize"), "10");
 
@@ -92,14 +91,14 @@ TEST(InvestorViewControllerTest, PagesTenAtATimeAndAsksAgainForAPageThatBroughtN
 
 TEST(InvestorViewControllerTest, RefreshReplacesTheRowsAndAFailedRefreshKeepsThePlace) {
     InvestorFixture f;
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(1, 10)));
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(11, 4)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(1, 10)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(11, 4)));
     f.open();
     f.loadMore();
     ASSERT_EQ(f.rows(), 14);
 
     // Page 0 now starts with a new bid.
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(0, 10)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(0, 10)));
     f.refresh();
     EXPECT_EQ(f.rows(), 10) << "replaced, not appended";
     EXPECT_EQ(f.mobileOfRow(0), "13700000000");
@@ -107,9 +106,9 @@ TEST(InvestorViewControllerTest, RefreshReplacesTheRowsAndAFailedRefreshKeepsThe
 
     // A refresh that brings nothing keeps the rows and the next page to ask for, so the next
     // load-more does not add page 0 again.
-    f.scope.http().respondOnce(kBidLogs, Answer::failure(HttpError::Timeout));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::failure(platform::HttpError::Timeout));
     f.refresh();
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(10, 5)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(10, 5)));
     f.loadMore();
     EXPECT_EQ(f.rows(), 15);
     std::set<std::string> mobiles;
@@ -118,19 +117,19 @@ TEST(InvestorViewControllerTest, RefreshReplacesTheRowsAndAFailedRefreshKeepsThe
     EXPECT_EQ(f.pagesAsked().back(), "1");
 
     // A refresh answered with no bids keeps the rows shown.
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(0, 0)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(0, 0)));
     f.refresh();
     EXPECT_EQ(f.rows(), 15);
 }
 
 TEST(InvestorViewControllerTest, AnswersToRequestsOlderThanARefreshAreDropped) {
     InvestorFixture f;
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(1, 10)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(1, 10)));
     f.open();
     // A slow load-more, then a refresh that answers first.
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(11, 10)).after(5s));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(11, 10)).after(5s));
     f.loadMore();
-    f.scope.http().respondOnce(kBidLogs, Answer::ok(bidPage(0, 10)));
+    f.scope.http().respondOnce(kInvestorBidLogs, Answer::ok(bidPage(0, 10)));
     f.refresh();
     f.app->advance(5s);
     EXPECT_EQ(f.rows(), 10);
@@ -138,7 +137,7 @@ TEST(InvestorViewControllerTest, AnswersToRequestsOlderThanARefreshAreDropped) {
     EXPECT_EQ(f.page->pageNum, 1);
 
     // Two pulls for the same page: its rows are added once.
-    f.scope.http().respond(kBidLogs, Answer::ok(bidPage(10, 3)).after(2s));
+    f.scope.http().respond(kInvestorBidLogs, Answer::ok(bidPage(10, 3)).after(2s));
     f.loadMore();
     f.loadMore();
     f.app->advance(3s);
@@ -147,20 +146,21 @@ TEST(InvestorViewControllerTest, AnswersToRequestsOlderThanARefreshAreDropped) {
 
 TEST(InvestorViewControllerTest, EachRowShowsTheMaskedNumberTheTimeAndTheAmount) {
     InvestorFixture f;
-    Value rows = Value::array();
+    platform::Value rows = platform::Value::array();
     rows.push_back({{"bidDate", 1446000059000}, {"bidAmount", "1,000.00"}, {"mobilePhone", "13700001111"}});
     rows.push_back({{"bidAmount", "200.00"}, {"mobilePhone", "1370000111"}});
-    f.scope.http().respond(kBidLogs, Answer::ok(Value{{"success", 1}, {"data", rows}}.dump()));
+    f.scope.http().respond(kInvestorBidLogs,
+                           Answer::ok(platform::Value{{"success", 1}, {"data", rows}}.dump()));
     f.open();
     ASSERT_EQ(f.rows(), 2);
     auto first = std::dynamic_pointer_cast<InvestorCell>(
-        f.page->investorTableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+        f.page->investorTableView->cellForRowAtIndexPath(platform::IndexPath{0, 0}));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->userNameLB->text(), "137 **** 1111");
     EXPECT_EQ(first->dateLB->text(), "2015-10-28 10:40");
     EXPECT_EQ(first->amountLB->text(), "1,000.00");
     auto second = std::dynamic_pointer_cast<InvestorCell>(
-        f.page->investorTableView->cellForRowAtIndexPath(IndexPath{1, 0}));
+        f.page->investorTableView->cellForRowAtIndexPath(platform::IndexPath{1, 0}));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->userNameLB->text(), "") << "not an 11-character number";
     EXPECT_EQ(second->dateLB->text(), "") << "no time given: blank, not 1970";

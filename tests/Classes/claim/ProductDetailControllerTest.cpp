@@ -11,42 +11,40 @@
 #include "DetailTestSupport.h"
 #include "Platform/UIKit/NavigationItem.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace detailtest;
 
 namespace {
 
-const Label* titleLine(ProductDetailController& page, size_t index) {
+const platform::Label* titleLine(ProductDetailController& page, size_t index) {
     const auto view = page.navigationItem().titleView();
     if (!view || view->subviews().size() <= index) return nullptr;
-    return dynamic_cast<const Label*>(view->subviews()[index].get());
+    return dynamic_cast<const platform::Label*>(view->subviews()[index].get());
 }
 
-std::vector<HttpRequest> incomeRequests(DetailFixture& f) {
-    return f.scope.http().requestsTo(kIncomePath);
+std::vector<platform::HttpRequest> incomeRequests(detailtest::DetailFixture& f) {
+    return f.scope.http().requestsTo(detailtest::kIncomePath);
 }
 
 }  // namespace
 
 TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
-    DetailFixture f;
-    f.answerClaim(claimMsg());
-    f.answerAccount(verifiedAccount());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
+    f.answerAccount(detailtest::verifiedAccount());
     f.open();
     ProductDetailController& page = *f.page;
 
-    const auto detailRequests = f.scope.http().requestsTo(kDetailPath);
+    const auto detailRequests = f.scope.http().requestsTo(detailtest::kDetailPath);
     ASSERT_EQ(detailRequests.size(), 1u);
     EXPECT_EQ(detailRequests[0].field("id"), "1003");
     EXPECT_EQ(detailRequests[0].field("version"), "1.1");
-    EXPECT_EQ(f.scope.http().requestsTo(kAccountPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(detailtest::kAccountPath).size(), 1u);
 
     for (const std::string& text : {std::string("12%"), std::string("6"), std::string("个月"),
                                     std::string("3,000,000.00"), std::string("871"),
                                     Tools::getCalcInterestMethod(1), Tools::getGuaranteeMethod(2),
                                     std::string("按月付息，到期还本"), std::string(" ")}) {
-        EXPECT_NE(labelShowing(*f.app, text), nullptr) << text;
+        EXPECT_NE(detailtest::labelShowing(*f.app, text), nullptr) << text;
     }
     ASSERT_NE(f.amount(), nullptr);
     EXPECT_EQ(f.amount()->placeholder(), "100.00 起投");
@@ -68,7 +66,7 @@ TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
     f.logIn();
     f.typeAmount("100");
     f.tapBuy();
-    EXPECT_EQ(invitationField(*f.app), nullptr);
+    EXPECT_EQ(detailtest::invitationField(*f.app), nullptr);
     EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
 }
 
@@ -112,8 +110,8 @@ TEST(ProductDetailControllerTest, InformationRowsFollowThePageAndTheClaim) {
                           {"newClaimVC", "1", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " transferable " + c.transferable);
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["isTransferable"] = c.transferable;
         msg["transferFreq"] = 30;
         msg["transferFreqUnit"] = 1;
@@ -134,8 +132,8 @@ TEST(ProductDetailControllerTest, RewardBadgeHiddenByTheClaimOrTheOpener) {
     for (const auto& [claimFlag, openerFlag, hidden] :
          std::vector<std::tuple<std::string, std::string, bool>>{
              {"0", "1", true}, {"1", "0", true}, {"1", "1", false}}) {
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["isValidX"] = claimFlag;
         f.answerClaim(msg);
         f.isValidX_fromSuper = openerFlag;
@@ -146,8 +144,8 @@ TEST(ProductDetailControllerTest, RewardBadgeHiddenByTheClaimOrTheOpener) {
 
 TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
     {
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["titleName"] = "zhaocaijing";
         msg["minBidAmount"] = 2000;
         msg["stepAmount"] = 2000;
@@ -158,7 +156,7 @@ TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
         ASSERT_NE(f.amount(), nullptr);
         EXPECT_EQ(f.amount()->text(), "2000");
         EXPECT_FALSE(f.amount()->isEnabled());
-        EXPECT_NE(labelShowing(*f.app, "*投资1元享2000元收益(限购一次)"), nullptr);
+        EXPECT_NE(detailtest::labelShowing(*f.app, "*投资1元享2000元收益(限购一次)"), nullptr);
         const auto income = incomeRequests(f);
         ASSERT_FALSE(income.empty()) << "the trial's income is asked for at once";
         EXPECT_EQ(income.back().field("bidAmount"), "2000");
@@ -166,13 +164,14 @@ TEST(ProductDetailControllerTest, ProductLinesAndTransferredClaims) {
         EXPECT_FALSE(f.app->shows("递增金额  100.00")) << "no step for the trial";
     }
     for (const double width : {375.0, 320.0}) {
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["titleName"] = "wangcaijing";
         msg["type"] = 2;
         f.answerClaim(msg);
         f.open("oldClaimVC", "ProductDetailController", {width, 568});
-        EXPECT_NE(labelShowing(*f.app, width > 320 ? "*100元起投限购5000元(限购一次)" : "*100元起投限购5000元"),
+        EXPECT_NE(detailtest::labelShowing(
+                      *f.app, width > 320 ? "*100元起投限购5000元(限购一次)" : "*100元起投限购5000元"),
                   nullptr);
         EXPECT_TRUE(f.app->shows("转让期限"));
         EXPECT_FALSE(f.app->shows("投资期限"));
@@ -190,8 +189,8 @@ TEST(ProductDetailControllerTest, ClosedClaimsDisableBuying) {
                                                  {0, ProductDetailController::kBuyTitle}};
     for (const auto& [status, title] : cases) {
         SCOPED_TRACE(status);
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["claimStatus"] = status;
         f.answerClaim(msg);
         f.open();
@@ -204,27 +203,29 @@ TEST(ProductDetailControllerTest, ClosedClaimsDisableBuying) {
 }
 
 TEST(ProductDetailControllerTest, InvitationNeedFollowsEachLoadAndErrorsKeepThePage) {
-    DetailFixture f;
-    Value msg = claimMsg();
+    detailtest::DetailFixture f;
+    platform::Value msg = detailtest::claimMsg();
     msg["hasInvitationCode"] = "1";
-    f.scope.http().respondOnce(kDetailPath, Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
-    f.scope.http().respondOnce(kAccountPath, Answer::ok(R"({"success":0,"msg":"请先登录"})"));
+    f.scope.http().respondOnce(detailtest::kDetailPath,
+                               detailtest::Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
+    f.scope.http().respondOnce(detailtest::kAccountPath,
+                               detailtest::Answer::ok(R"({"success":0,"msg":"请先登录"})"));
     f.answerClaim(msg);
-    f.answerAccount(verifiedAccount());
+    f.answerAccount(detailtest::verifiedAccount());
     f.open();
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, "该产品不存在");
-    EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Error);
+    EXPECT_EQ(f.app->hud()->kind, platform::ProgressHUD::Kind::Error);
     EXPECT_FALSE(f.app->shows("100.00 起投")) << "no claim shown";
     EXPECT_FALSE(f.app->shows("12%"));
-    EXPECT_EQ(invitationField(*f.app), nullptr) << "nothing known about the claim yet";
+    EXPECT_EQ(detailtest::invitationField(*f.app), nullptr) << "nothing known about the claim yet";
 
     // Covered and shown again: both are asked again.
-    f.navigation->pushViewController(std::make_shared<ViewController>(), false);
+    f.navigation->pushViewController(std::make_shared<platform::ViewController>(), false);
     f.app->runUntilIdle();
     f.navigation->popViewController(false);
     f.app->advance(1s);
-    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
+    EXPECT_EQ(f.scope.http().requestsTo(detailtest::kDetailPath).size(), 2u);
     ASSERT_TRUE(f.app->shows("100.00 起投")) << "the claim is shown";
     f.app->advance(5s);  // the error toast's mask takes every tap until it goes
 
@@ -233,9 +234,10 @@ TEST(ProductDetailControllerTest, InvitationNeedFollowsEachLoadAndErrorsKeepTheP
     f.logIn();
     f.typeAmount("500");
     f.tapBuy();
-    ASSERT_NE(invitationField(*f.app), nullptr) << "a claim that needs a code asks for it";
-    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})"));
-    ASSERT_TRUE(f.app->typeInto(kInvitationPlaceholder, "JJ2026"));
+    ASSERT_NE(detailtest::invitationField(*f.app), nullptr) << "a claim that needs a code asks for it";
+    f.scope.http().respond(detailtest::kInvitationPath,
+                           detailtest::Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})"));
+    ASSERT_TRUE(f.app->typeInto(detailtest::kInvitationPlaceholder, "JJ2026"));
     ASSERT_TRUE(f.app->tap("确认"));
     f.app->runUntilIdle();
     ASSERT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
@@ -243,28 +245,29 @@ TEST(ProductDetailControllerTest, InvitationNeedFollowsEachLoadAndErrorsKeepTheP
     // Back from the order page the claim is loaded again, and the code is asked for again.
     f.navigation->popViewController(false);
     f.app->advance(1s);
-    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 3u);
+    EXPECT_EQ(f.scope.http().requestsTo(detailtest::kDetailPath).size(), 3u);
     f.tapBuy();
-    EXPECT_NE(invitationField(*f.app), nullptr) << "a claim that needs a code needs it again after each load";
+    EXPECT_NE(detailtest::invitationField(*f.app), nullptr)
+        << "a claim that needs a code needs it again after each load";
 }
 
 TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
     struct Case {
         const char* amount;
-        Value minimum;
-        Value step;
+        platform::Value minimum;
+        platform::Value step;
         bool passes;
     };
     const Case cases[] = {
         {"150", 100, 100, false},    {"300", 100, 100, true},     {"50", 100, 100, false},
-        {"", 100, 100, true},        {"300", 100, 0, false},      {"300", 100, Value(), false},
+        {"", 100, 100, true},        {"300", 100, 0, false},      {"300", 100, platform::Value(), false},
         {"100.3", 100, 0.1, true},  // exact: a binary float leaves a remainder here
         {"100.35", 100, 0.1, false}, {"1000.9", 100, 100, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " step " + c.step.dump());
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg["minBidAmount"] = c.minimum;
         if (c.step.is_null()) {
             msg.erase("stepAmount");
@@ -275,7 +278,7 @@ TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
         f.answerIncome({{"formattedRawInterest", "1.00"}});
         f.open();
         f.scope.http().clearRequests();
-        ProgressHUD::dismiss();
+        platform::ProgressHUD::dismiss();
         f.typeAmount(c.amount);
         EXPECT_EQ(f.buy()->isEnabled(), c.passes);
         const bool toast = f.app->hud() && f.app->hud()->status == ProductDetailController::kStepMessage;
@@ -289,7 +292,7 @@ TEST(ProductDetailControllerTest, StepRuleOnEndOfEditing) {
 
 TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
     struct Case {
-        Value msg;
+        platform::Value msg;
         bool shown;
         std::string income;
         std::string percent;
@@ -317,8 +320,8 @@ TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msg.dump());
-        DetailFixture f;
-        f.answerClaim(claimMsg());
+        detailtest::DetailFixture f;
+        f.answerClaim(detailtest::claimMsg());
         f.answerIncome(c.msg);
         f.open();
         f.typeAmount("1000");
@@ -326,7 +329,7 @@ TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
         EXPECT_EQ(income != nullptr, c.shown);
         EXPECT_EQ(income ? income->text() : "", c.income);
         if (c.shown) {
-            const auto rate = badgeRateLabel(*f.app);
+            const auto rate = detailtest::badgeRateLabel(*f.app);
             ASSERT_NE(rate, nullptr) << "the bonus rate shows on the badge";
             EXPECT_EQ(rate->text(), c.percent);
         }
@@ -336,8 +339,8 @@ TEST(ProductDetailControllerTest, ExpectedIncomePreview) {
 }
 
 TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestAmountsAnswer) {
-    DetailFixture f;
-    f.answerClaim(claimMsg());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
     f.open();
     EXPECT_TRUE(incomeRequests(f).empty()) << "an empty field asks for nothing";
     f.typeAmount("0");
@@ -345,9 +348,15 @@ TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestA
     EXPECT_TRUE(incomeRequests(f).empty());
 
     // The answer for 100 comes after the one for 1000.5: the field says 1000.5, so does the income.
-    f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
-    f.scope.http().respondOnce(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "1.00"}})).after(3s));
-    f.scope.http().respond(kIncomePath, Answer::ok(ok({{"formattedRawInterest", "10.05"}})).after(1s));
+    f.scope.http().respondOnce(
+        detailtest::kIncomePath,
+        detailtest::Answer::ok(detailtest::ok({{"formattedRawInterest", "1.00"}})).after(3s));
+    f.scope.http().respondOnce(
+        detailtest::kIncomePath,
+        detailtest::Answer::ok(detailtest::ok({{"formattedRawInterest", "1.00"}})).after(3s));
+    f.scope.http().respond(
+        detailtest::kIncomePath,
+        detailtest::Answer::ok(detailtest::ok({{"formattedRawInterest", "10.05"}})).after(1s));
     f.amount()->setText("100");
     f.page->getReceivableIncludeAct();
     f.amount()->setText("1000.5");
@@ -363,8 +372,8 @@ TEST(ProductDetailControllerTest, IncomeIsAskedOnlyForAnAmountAndShowsTheNewestA
 }
 
 TEST(ProductDetailControllerTest, AllInTakesTheRemainingAmountAndBack) {
-    DetailFixture f;
-    Value msg = claimMsg();
+    detailtest::DetailFixture f;
+    platform::Value msg = detailtest::claimMsg();
     msg["residueValue"] = 50000.5;
     f.answerClaim(msg);
     f.answerIncome({{"formattedRawInterest", "3000.03"}});
@@ -387,25 +396,25 @@ TEST(ProductDetailControllerTest, AllInTakesTheRemainingAmountAndBack) {
     EXPECT_EQ(f.allIn()->image().name(), "quanbaole_0") << "no longer all in";
     EXPECT_EQ(f.amount()->text(), "");
     EXPECT_EQ(f.income()->text(), "预计收益: 0元");
-    EXPECT_EQ(badgeRateLabel(*f.app), nullptr) << "the bonus rate is hidden";
+    EXPECT_EQ(detailtest::badgeRateLabel(*f.app), nullptr) << "the bonus rate is hidden";
     ASSERT_NE(f.badge(), nullptr);
     EXPECT_EQ(f.badge()->image().name(), "productCell_jiang");
 }
 
 TEST(ProductDetailControllerTest, KeyboardDoneButtonAndViewShift) {
-    DetailFixture f;
-    f.answerClaim(claimMsg());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
     f.open();
-    const Rect before = f.page->view()->frame();
+    const platform::Rect before = f.page->view()->frame();
     const auto field = f.amount();
     f.app->type(*field, "200");
     f.app->runUntilIdle();
-    const auto done = std::dynamic_pointer_cast<Button>(f.app->find("完成"));
+    const auto done = std::dynamic_pointer_cast<platform::Button>(f.app->find("完成"));
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->window(), f.app->windowPtr());
-    EXPECT_EQ(done->frame(), (Rect{0, 667 - 63, 375.0 / 3, 73}));
+    EXPECT_EQ(done->frame(), (platform::Rect{0, 667 - 63, 375.0 / 3, 73}));
     // The view moved up by as much as leaves the keyboard's room below the field.
-    const Rect shifted = f.page->view()->frame();
+    const platform::Rect shifted = f.page->view()->frame();
     const double moveY = before.y() - shifted.y();
     EXPECT_GT(moveY, 0);
     EXPECT_EQ(shifted.height(), before.height() + moveY);
@@ -423,8 +432,8 @@ TEST(ProductDetailControllerTest, KeyboardDoneButtonAndViewShift) {
 
 TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPagesOrTheActivityPage) {
     {
-        DetailFixture f;
-        f.answerClaim(claimMsg());
+        detailtest::DetailFixture f;
+        f.answerClaim(detailtest::claimMsg());
         f.open("oldClaimVC");
         ASSERT_TRUE(f.app->tap("项目详情"));
         f.app->runUntilIdle();
@@ -433,8 +442,8 @@ TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPages
         EXPECT_EQ(pages->claimSn, "JJ20261201003");
     }
     {
-        DetailFixture f;
-        f.answerClaim(claimMsg());
+        detailtest::DetailFixture f;
+        f.answerClaim(detailtest::claimMsg());
         f.open("newClaimVC");
         ASSERT_TRUE(f.app->tap("项目详情"));
         f.app->runUntilIdle();
@@ -444,8 +453,8 @@ TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPages
         EXPECT_EQ(web->titles, "活动介绍");
     }
     {
-        DetailFixture f;
-        Value msg = claimMsg();
+        detailtest::DetailFixture f;
+        platform::Value msg = detailtest::claimMsg();
         msg.erase("detailUrl");
         f.answerClaim(msg);
         f.open("newClaimVC");
@@ -456,14 +465,14 @@ TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPages
 }
 
 TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsAgain) {
-    DetailFixture f;
-    f.answerClaim(claimMsg());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
     f.open();
     f.navigation->pushViewController(std::make_shared<PaymentControllerViewController>(), false);
     auto result = std::make_shared<BuyReturnController>();
     f.navigation->pushViewController(result, false);
     f.app->runUntilIdle();
-    Value sold = claimMsg();
+    platform::Value sold = detailtest::claimMsg();
     sold["residueValue"] = 0;
     sold["residueValueF"] = "0.00";
     sold["claimStatus"] = 3;
@@ -473,7 +482,7 @@ TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsA
     f.app->advance(1s);
     EXPECT_EQ(f.app->visibleViewController(), f.page);
     EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
-    EXPECT_EQ(f.scope.http().requestsTo(kDetailPath).size(), 2u);
+    EXPECT_EQ(f.scope.http().requestsTo(detailtest::kDetailPath).size(), 2u);
     EXPECT_EQ(f.buy()->title(), "已满额");
     EXPECT_TRUE(f.app->shows("剩余可投  0.00"));
 }

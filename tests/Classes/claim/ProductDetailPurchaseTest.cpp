@@ -10,9 +10,7 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "DetailTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace detailtest;
 
 namespace {
 
@@ -30,7 +28,8 @@ enum class Outcome { Toast, Login, BindCardDialog, TradePasswordDialog, OrderPag
 
 struct Purchase {
     std::string name;
-    std::function<void(Value& claim, Value& account)> change = [](Value&, Value&) {};
+    std::function<void(platform::Value& claim, platform::Value& account)> change = [](platform::Value&,
+                                                                                      platform::Value&) {};
     std::string amount = "1000";
     bool loggedIn = true;
     Outcome outcome = Outcome::OrderPage;
@@ -39,26 +38,26 @@ struct Purchase {
 
 // Opens the page for the claim and account as changed, puts the amount in the field (as
 // all-in or a paste would, without editing) and taps the buy button.
-void buy(DetailFixture& f, const Purchase& p) {
-    Value claim = claimMsg();
+void buy(detailtest::DetailFixture& f, const Purchase& p) {
+    platform::Value claim = detailtest::claimMsg();
     claim["residueValue"] = 10000;
-    Value account = verifiedAccount();
+    platform::Value account = detailtest::verifiedAccount();
     if (p.change) p.change(claim, account);
     f.answerClaim(claim);
     f.answerAccount(account);
     if (p.loggedIn) f.logIn();
     f.open();
-    ProgressHUD::dismiss();
+    platform::ProgressHUD::dismiss();
     f.amount()->setText(p.amount);
     f.tapBuy();
 }
 
-void expectOutcome(DetailFixture& f, const Purchase& p) {
-    const bool toast = f.app->hud() && f.app->hud()->kind == ProgressHUD::Kind::Error;
+void expectOutcome(detailtest::DetailFixture& f, const Purchase& p) {
+    const bool toast = f.app->hud() && f.app->hud()->kind == platform::ProgressHUD::Kind::Error;
     EXPECT_EQ(toast, p.outcome == Outcome::Toast);
     if (toast) {
         EXPECT_EQ(f.app->hud()->status, p.toast);
-        EXPECT_EQ(f.app->hud()->mask, HUDMaskType::None);
+        EXPECT_EQ(f.app->hud()->mask, platform::HUDMaskType::None);
     }
     EXPECT_EQ(f.app->visible<LoginProViewController>() != nullptr, p.outcome == Outcome::Login);
     EXPECT_EQ(f.app->visible<PaymentControllerViewController>() != nullptr, p.outcome == Outcome::OrderPage);
@@ -67,11 +66,11 @@ void expectOutcome(DetailFixture& f, const Purchase& p) {
 }
 
 // A verified, logged-in user on the page of a claim that needs an invitation code.
-void openClaimNeedingACode(DetailFixture& f) {
-    Value claim = claimMsg();
+void openClaimNeedingACode(detailtest::DetailFixture& f) {
+    platform::Value claim = detailtest::claimMsg();
     claim["hasInvitationCode"] = "1";
     f.answerClaim(claim);
-    f.answerAccount(verifiedAccount());
+    f.answerAccount(detailtest::verifiedAccount());
     f.logIn();
     f.open();
 }
@@ -79,14 +78,14 @@ void openClaimNeedingACode(DetailFixture& f) {
 }  // namespace
 
 TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
-    const auto set = [](const char* key, Value value) {
-        return [key, value](Value& claim, Value&) { claim[key] = value; };
+    const auto set = [](const char* key, platform::Value value) {
+        return [key, value](platform::Value& claim, platform::Value&) { claim[key] = value; };
     };
     const Purchase cases[] = {
         {"canBid 2 before any amount check", set("canBid", 2), "abc", true, Outcome::Toast, kCanBidTwo},
         {"canBid 3", set("canBid", 3), "99999", true, Outcome::Toast, kCanBidThree},
         {"canBid 0 passes", set("canBid", 0), "1000"},
-        {"canBid missing passes", [](Value& c, Value&) { c.erase("canBid"); }, "1000"},
+        {"canBid missing passes", [](platform::Value& c, platform::Value&) { c.erase("canBid"); }, "1000"},
         {"below the minimum, exactly", {}, "99.99", true, Outcome::Toast, kBelowMinimum},
         {"not an amount fails the minimum", {}, "1e3", true, Outcome::Toast, kBelowMinimum},
         {"three decimals are not an amount", {}, "100.001", true, Outcome::Toast, kBelowMinimum},
@@ -98,38 +97,40 @@ TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
          kCap},
         {"the cap itself", set("titleName", "wangcaijing"), "5000"},
         {"the remaining amount comes before the cap",
-         [](Value& c, Value&) {
+         [](platform::Value& c, platform::Value&) {
              c["titleName"] = "wangcaijing";
              c["residueValue"] = 3000;
          },
          "4000", true, Outcome::Toast, kAboveRemaining},
         {"no cap on other lines", set("titleName", "jucaijing"), "9000"},
         {"no login token: login, even when verified", {}, "1000", false, Outcome::Login},
-        {"verified without a card", [](Value&, Value& a) { a["bankMsg"] = "招"; }, "1000", true,
-         Outcome::BindCardDialog},
-        {"not verified", [](Value&, Value& a) { a["isCert"] = 0; }, "1000", true, Outcome::BindCardDialog},
-        {"no account answer counts as not verified", [](Value&, Value& a) { a = Value::object(); }, "1000",
+        {"verified without a card", [](platform::Value&, platform::Value& a) { a["bankMsg"] = "招"; }, "1000",
          true, Outcome::BindCardDialog},
-        {"no trade password", [](Value&, Value& a) { a["hasTradePwd"] = 0; }, "1000", true,
-         Outcome::TradePasswordDialog},
+        {"not verified", [](platform::Value&, platform::Value& a) { a["isCert"] = 0; }, "1000", true,
+         Outcome::BindCardDialog},
+        {"no account answer counts as not verified",
+         [](platform::Value&, platform::Value& a) { a = platform::Value::object(); }, "1000", true,
+         Outcome::BindCardDialog},
+        {"no trade password", [](platform::Value&, platform::Value& a) { a["hasTradePwd"] = 0; }, "1000",
+         true, Outcome::TradePasswordDialog},
     };
     for (const Purchase& p : cases) {
         SCOPED_TRACE(p.name);
-        DetailFixture f;
+        detailtest::DetailFixture f;
         buy(f, p);
         expectOutcome(f, p);
     }
 }
 
 TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPage) {
-    DetailFixture f;
+    detailtest::DetailFixture f;
     PayCoupon coupon;
     coupon.cId = JsonNumber(77);
     Purchase p{"fractions", {}, "1000.50"};
-    Value claim = claimMsg();
+    platform::Value claim = detailtest::claimMsg();
     claim["minBidAmount"] = 0.5;  // 1000.50 is the minimum and whole steps of 100
     f.answerClaim(claim);
-    f.answerAccount(verifiedAccount());
+    f.answerAccount(detailtest::verifiedAccount());
     f.logIn();
     f.open();
     f.page->payCoupon = coupon;
@@ -147,9 +148,9 @@ TEST(ProductDetailPurchaseTest, AllChecksPassedHandsTheCheckedAmountToTheOrderPa
 }
 
 TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
-    DetailFixture f;
-    f.answerClaim(claimMsg());
-    f.answerAccount(verifiedAccount());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
+    f.answerAccount(detailtest::verifiedAccount());
     f.logIn();
     f.open();
     f.app->type(*f.amount(), "150");
@@ -168,7 +169,7 @@ TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
 }
 
 TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
-    DetailFixture f;
+    detailtest::DetailFixture f;
     openClaimNeedingACode(f);
     f.amount()->setText("50");  // too little: not checked before the code
     f.tapBuy();
@@ -179,47 +180,50 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     ASSERT_TRUE(f.app->tap("确认"));
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, "请输入正确的邀请码");
-    EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
-    EXPECT_TRUE(f.scope.http().requestsTo(kInvitationPath).empty());
+    EXPECT_EQ(f.app->hud()->mask, platform::HUDMaskType::Black);
+    EXPECT_TRUE(f.scope.http().requestsTo(detailtest::kInvitationPath).empty());
     f.app->advance(5s);
 
     // Refused: the server's reason, the overlay stays.
-    f.scope.http().respondOnce(kInvitationPath,
-                               Answer::ok(R"({"success":0,"msg":"邀请码错误，请重新输入"})"));
+    f.scope.http().respondOnce(detailtest::kInvitationPath,
+                               detailtest::Answer::ok(R"({"success":0,"msg":"邀请码错误，请重新输入"})"));
     f.app->typeInto("请输入产品的抢购邀请码", "JJ2025");
     f.app->tap("确认");
     f.app->runUntilIdle();
     EXPECT_EQ(f.app->hud()->status, "邀请码错误，请重新输入");
-    EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
+    EXPECT_EQ(f.app->hud()->mask, platform::HUDMaskType::Black);
     EXPECT_TRUE(f.app->shows("请输入产品的抢购邀请码"));
     f.app->advance(5s);  // the toast's mask takes every tap until it goes
 
     // No answer: the busy message, the overlay stays.
-    f.scope.http().respondOnce(kInvitationPath, Answer::failure(HttpError::Timeout));
+    f.scope.http().respondOnce(detailtest::kInvitationPath,
+                               detailtest::Answer::failure(platform::HttpError::Timeout));
     f.app->tap("确认");
     f.app->runUntilIdle();
     EXPECT_EQ(f.app->hud()->status, "系统忙，请稍后再试");
-    EXPECT_NE(invitationField(*f.app), nullptr) << "the code is still asked for";
+    EXPECT_NE(detailtest::invitationField(*f.app), nullptr) << "the code is still asked for";
     f.app->advance(5s);
 
     // Accepted: the remaining checks follow at once.
-    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
-    invitationField(*f.app)->setText("JJ2026");
+    f.scope.http().respond(detailtest::kInvitationPath,
+                           detailtest::Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    detailtest::invitationField(*f.app)->setText("JJ2026");
     f.app->tap("确认");
     f.app->tap("确认");  // again while the server checks: ignored
-    EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Spinner);
+    EXPECT_EQ(f.app->hud()->kind, platform::ProgressHUD::Kind::Spinner);
     EXPECT_EQ(f.app->hud()->status, "请稍候");
     f.app->advance(1s);
-    const auto requests = f.scope.http().requestsTo(kInvitationPath);
+    const auto requests = f.scope.http().requestsTo(detailtest::kInvitationPath);
     ASSERT_EQ(requests.size(), 3u);
-    const HttpRequest& check = requests.back();
+    const platform::HttpRequest& check = requests.back();
     EXPECT_EQ(check.field("claimSn"), "JJ20261201003");
     EXPECT_EQ(check.field("invitationCode"), "JJ2026");
     EXPECT_EQ(check.field("token"), "login-token");
     EXPECT_EQ(check.field("channel"), "ios");
     EXPECT_EQ(check.field("version"), "1.0");
-    EXPECT_EQ(check.field("sign"), Tools::signPara(Value::object())) << "signed over the common fields only";
-    EXPECT_EQ(invitationField(*f.app), nullptr) << "the code is accepted";
+    EXPECT_EQ(check.field("sign"), Tools::signPara(platform::Value::object()))
+        << "signed over the common fields only";
+    EXPECT_EQ(detailtest::invitationField(*f.app), nullptr) << "the code is accepted";
     ASSERT_NE(f.app->hud(), nullptr);
     EXPECT_EQ(f.app->hud()->status, kBelowMinimum) << "the amount is checked once the code is accepted";
     EXPECT_FALSE(f.app->shows("请输入产品的抢购邀请码"));
@@ -232,12 +236,12 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
 }
 
 TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {
-    DetailFixture f;
+    detailtest::DetailFixture f;
     openClaimNeedingACode(f);
     f.amount()->setText("500");
 
     // A refusal without a reason reads as busy, not "(null)".
-    f.scope.http().respondOnce(kInvitationPath, Answer::ok(R"({"success":0})"));
+    f.scope.http().respondOnce(detailtest::kInvitationPath, detailtest::Answer::ok(R"({"success":0})"));
     f.tapBuy();
     f.app->typeInto("请输入产品的抢购邀请码", "ABC");
     f.app->tap("确认");
@@ -246,7 +250,8 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
     f.app->advance(5s);
 
     // The user goes back while the server checks: the spinner goes, the late yes buys nothing.
-    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.scope.http().respond(detailtest::kInvitationPath,
+                           detailtest::Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
     f.app->tap("确认");
     EXPECT_EQ(f.app->hud()->status, "请稍候");
     ASSERT_TRUE(f.app->tap("返回"));
@@ -256,10 +261,10 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
 
     // A new dialog, and a code changed while the first is checked: the checked one is kept.
     f.tapBuy();
-    ASSERT_NE(invitationField(*f.app), nullptr) << "the late yes accepted no code";
+    ASSERT_NE(detailtest::invitationField(*f.app), nullptr) << "the late yes accepted no code";
     f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
     f.app->tap("确认");
-    invitationField(*f.app)->setText("");
+    detailtest::invitationField(*f.app)->setText("");
     f.app->advance(1s);
     const auto order = f.app->visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
@@ -267,10 +272,11 @@ TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedC
 }
 
 TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinner) {
-    DetailFixture f;
+    detailtest::DetailFixture f;
     openClaimNeedingACode(f);
     f.amount()->setText("500");
-    f.scope.http().respond(kInvitationPath, Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.scope.http().respond(detailtest::kInvitationPath,
+                           detailtest::Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
     f.tapBuy();
     f.app->typeInto("请输入产品的抢购邀请码", "JJ2026");
     f.app->tap("确认");
@@ -289,8 +295,8 @@ TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinne
 TEST(ProductDetailPurchaseTest, CardDialogLeadsToCardBindingWithWhatIsKnown) {
     for (const bool verified : {true, false}) {
         SCOPED_TRACE(verified);
-        DetailFixture f;
-        Purchase p{"no card", [verified](Value&, Value& a) {
+        detailtest::DetailFixture f;
+        Purchase p{"no card", [verified](platform::Value&, platform::Value& a) {
                        a["bankMsg"] = "";
                        a["isCert"] = verified ? 1 : 0;
                    }};
@@ -309,8 +315,8 @@ TEST(ProductDetailPurchaseTest, CardDialogLeadsToCardBindingWithWhatIsKnown) {
 }
 
 TEST(ProductDetailPurchaseTest, TradePasswordDialogLeadsToSettingItAndCloses) {
-    DetailFixture f;
-    buy(f, {"no trade password", [](Value&, Value& a) { a["hasTradePwd"] = false; }});
+    detailtest::DetailFixture f;
+    buy(f, {"no trade password", [](platform::Value&, platform::Value& a) { a["hasTradePwd"] = false; }});
     ASSERT_TRUE(f.app->shows("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码"));
     ASSERT_TRUE(f.app->tap("×"));
     EXPECT_FALSE(f.app->shows(kSetPassword));
@@ -339,9 +345,9 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount + " ending " + std::to_string(int(c.ending)));
-        DetailFixture f;
-        f.answerClaim(claimMsg());
-        f.answerAccount(verifiedAccount());
+        detailtest::DetailFixture f;
+        f.answerClaim(detailtest::claimMsg());
+        f.answerAccount(detailtest::verifiedAccount());
         f.logIn();
         f.open();
         f.app->type(*f.amount(), c.amount);
@@ -364,9 +370,9 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
         }
     }
 
-    DetailFixture f;
-    f.answerClaim(claimMsg());
-    f.answerAccount(verifiedAccount());
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
+    f.answerAccount(detailtest::verifiedAccount());
     f.answerIncome({{"formattedRawInterest", "6.00"}});
     f.open();
     f.typeAmount("200");
@@ -384,15 +390,19 @@ TEST(ProductDetailPurchaseTest, TheBuyChecksTheStepRuleOnTheAmountItSendsHowever
 // the invitation dialog for a claim not known, never the card dialog for account data not
 // known, and nothing asked for twice.
 TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOnesThatFailed) {
-    const Answer dropped = Answer::failure(HttpError::Connection);
-    const Answer html = Answer::ok("<html><body>502 Bad Gateway</body></html>");
-    const Answer serverError = Answer::ok(ok(claimMsg()), 503);
-    const Answer refused = Answer::ok(R"({"success":0,"msg":"该债权已下架"})");
-    const Answer noClaim = Answer::ok(R"({"success":1,"msg":"没有"})");  // its text is what is said
-    const Answer claim = Answer::ok(ok(claimMsg()));
-    const Answer account = Answer::ok(ok(verifiedAccount()));
-    const Answer lateClaim = Answer::ok(ok(claimMsg())).after(8s);
-    const Answer lateAccount = Answer::ok(ok(verifiedAccount())).after(8s);
+    const detailtest::Answer dropped = detailtest::Answer::failure(platform::HttpError::Connection);
+    const detailtest::Answer html = detailtest::Answer::ok("<html><body>502 Bad Gateway</body></html>");
+    const detailtest::Answer serverError =
+        detailtest::Answer::ok(detailtest::ok(detailtest::claimMsg()), 503);
+    const detailtest::Answer refused = detailtest::Answer::ok(R"({"success":0,"msg":"该债权已下架"})");
+    const detailtest::Answer noClaim =
+        detailtest::Answer::ok(R"({"success":1,"msg":"没有"})");  // its text is what is said
+    const detailtest::Answer claim = detailtest::Answer::ok(detailtest::ok(detailtest::claimMsg()));
+    const detailtest::Answer account = detailtest::Answer::ok(detailtest::ok(detailtest::verifiedAccount()));
+    const detailtest::Answer lateClaim =
+        detailtest::Answer::ok(detailtest::ok(detailtest::claimMsg())).after(8s);
+    const detailtest::Answer lateAccount =
+        detailtest::Answer::ok(detailtest::ok(detailtest::verifiedAccount())).after(8s);
     constexpr const char* kBusy = "系统忙，请稍后再试";
     constexpr const char* kStep = ProductDetailController::kStepMessage;
     enum class Ending { Done, BuyTap };
@@ -400,7 +410,7 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
     struct Case {
         std::string name;
         const char* path;             // the request that misbehaves
-        std::vector<Answer> answers;  // its answers: at the load, then when asked again
+        std::vector<detailtest::Answer> answers;  // its answers: at the load, then when asked again
         size_t sent;                  // requests to it in all
         Outcome outcome = Outcome::OrderPage;
         std::string toast = {};
@@ -410,21 +420,38 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
         bool late = false;  // an answer still on its way at the tap
     };
     const Case cases[] = {
-        {"claim dropped, then answered", kDetailPath, {dropped, claim}, 2},
-        {"claim dropped twice", kDetailPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
-        {"claim in HTML twice", kDetailPath, {html, html}, 2, Outcome::Toast, kBusy, "1000", Ending::Done},
+        {"claim dropped, then answered", detailtest::kDetailPath, {dropped, claim}, 2},
+        {"claim dropped twice", detailtest::kDetailPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
+        {"claim in HTML twice",
+         detailtest::kDetailPath,
+         {html, html},
+         2,
+         Outcome::Toast,
+         kBusy,
+         "1000",
+         Ending::Done},
         {"claim with a 5xx, then answered",
-         kDetailPath,
+         detailtest::kDetailPath,
          {serverError, claim},
          2,
          Outcome::OrderPage,
          "",
          "1000",
          Ending::Done},
-        {"claim refused twice", kDetailPath, {refused, refused}, 2, Outcome::Toast, "该债权已下架"},
-        {"an answer without a claim twice", kDetailPath, {noClaim, noClaim}, 2, Outcome::Toast, "没有"},
+        {"claim refused twice",
+         detailtest::kDetailPath,
+         {refused, refused},
+         2,
+         Outcome::Toast,
+         "该债权已下架"},
+        {"an answer without a claim twice",
+         detailtest::kDetailPath,
+         {noClaim, noClaim},
+         2,
+         Outcome::Toast,
+         "没有"},
         {"claim still on its way",
-         kDetailPath,
+         detailtest::kDetailPath,
          {lateClaim},
          1,
          Outcome::OrderPage,
@@ -434,25 +461,25 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
          true,
          true},
         {"claim dropped, an amount failing the step rule",
-         kDetailPath,
+         detailtest::kDetailPath,
          {dropped},
          2,
          Outcome::Toast,
          kStep,
          "150",
          Ending::Done},
-        {"account dropped, then answered", kAccountPath, {dropped, account}, 2},
+        {"account dropped, then answered", detailtest::kAccountPath, {dropped, account}, 2},
         {"account refused, then answered",
-         kAccountPath,
+         detailtest::kAccountPath,
          {refused, account},
          2,
          Outcome::OrderPage,
          "",
          "1000",
          Ending::Done},
-        {"account dropped twice", kAccountPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
+        {"account dropped twice", detailtest::kAccountPath, {dropped, dropped}, 2, Outcome::Toast, kBusy},
         {"account still on its way",
-         kAccountPath,
+         detailtest::kAccountPath,
          {lateAccount},
          1,
          Outcome::OrderPage,
@@ -462,7 +489,7 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
          true,
          true},
         {"logged out: the account is not waited for",
-         kAccountPath,
+         detailtest::kAccountPath,
          {dropped},
          1,
          Outcome::Login,
@@ -473,10 +500,10 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DetailFixture f;
-        f.answerClaim(claimMsg());
-        f.answerAccount(verifiedAccount());
-        for (const Answer& answer : c.answers) f.scope.http().respondOnce(c.path, answer);
+        detailtest::DetailFixture f;
+        f.answerClaim(detailtest::claimMsg());
+        f.answerAccount(detailtest::verifiedAccount());
+        for (const detailtest::Answer& answer : c.answers) f.scope.http().respondOnce(c.path, answer);
         if (c.loggedIn) f.logIn();
         f.open();            // a second passes: answers given without delay have landed
         f.app->advance(3s);  // what the load said has gone
@@ -495,7 +522,7 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
         EXPECT_FALSE(f.app->shows(kBindCard)) << "no conclusion from account data not known";
         if (c.late) {
             ASSERT_NE(f.app->hud(), nullptr);
-            EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Spinner);
+            EXPECT_EQ(f.app->hud()->kind, platform::ProgressHUD::Kind::Spinner);
             EXPECT_EQ(f.app->visibleViewController(), f.page);
             f.page->donAction();  // tapped again while waiting: nothing more is sent
             f.app->advance(5s);
@@ -503,7 +530,7 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
         expectOutcome(f, Purchase{c.name, {}, c.amount, c.loggedIn, c.outcome, c.toast});
         EXPECT_EQ(f.scope.http().requestsTo(c.path).size(), c.sent) << "asked again only after a failure";
         if (f.app->hud()) {
-            EXPECT_NE(f.app->hud()->kind, ProgressHUD::Kind::Spinner) << "no spinner left up";
+            EXPECT_NE(f.app->hud()->kind, platform::ProgressHUD::Kind::Spinner) << "no spinner left up";
         }
     }
 }

@@ -22,7 +22,6 @@
 #include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
-using namespace platform;
 
 namespace {
 
@@ -47,8 +46,8 @@ protected:
 
 TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage) {
     logIn();
-    auto list =
-        Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
+    auto list = platform::Storyboard::named(kMainStoryboard)
+                    ->instantiate<ProductListController>("ProductListController");
     platform::testing::ScreenDriver app(scope, std::make_shared<MainNavigationController>(list));
     ASSERT_TRUE(pumpUntil([&] { return !list->productList.empty(); }));
 
@@ -56,7 +55,7 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     size_t row = 0;
     while (row < list->productList.size() && list->productList[row].claimSn != "JJ20261201004") ++row;
     ASSERT_LT(row, list->productList.size());
-    ASSERT_TRUE(app.tapCell(*list->productTableView, IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(app.tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     // The claim's answer shows; the account's is in once the server has answered its request.
@@ -92,9 +91,9 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
 
     // The code is asked for first, checked by the server (signed over the common fields), and
     // the remaining checks of a verified user with a card and a trade password follow.
-    ASSERT_TRUE(pumpUntil([&] { return ProgressHUD::current() == nullptr; }));
-    detail->tableView()->scrollToRowAtIndexPath(IndexPath{ProductDetailController::kBuy, 0},
-                                                TableViewScrollPosition::Bottom, false);
+    ASSERT_TRUE(pumpUntil([&] { return platform::ProgressHUD::current() == nullptr; }));
+    detail->tableView()->scrollToRowAtIndexPath(platform::IndexPath{ProductDetailController::kBuy, 0},
+                                                platform::TableViewScrollPosition::Bottom, false);
     app.runUntilIdle();
     ASSERT_TRUE(app.tap(*detailtest::buyButton(app)));
     ASSERT_TRUE(pumpUntil([&] { return app.shows("请输入产品的抢购邀请码"); }));

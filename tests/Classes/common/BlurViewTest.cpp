@@ -5,7 +5,6 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
@@ -76,14 +75,14 @@ TEST(BlurViewTest, AnUnusablePictureIsLoggedAndGivesNothing) {
 TEST(BlurViewTest, WithARendererTheCoverShowsTheBlurredLastFrame) {
     PlatformTestScope scope;
     ScreenSnapshots::ScopedProvider provider([] { return picture(); });
-    auto window = std::make_shared<Window>();
+    auto window = std::make_shared<platform::Window>();
     auto cover = std::make_shared<BlurView>(window->frame());
     cover->setTag(11111);
     window->addSubview(cover);
 
     ASSERT_TRUE(cover->isBlurred());
-    const Image& image = cover->imageView()->image();
-    EXPECT_EQ(image.size(), (Size{2, 1.5})) << "pixels over the scale";
+    const platform::Image& image = cover->imageView()->image();
+    EXPECT_EQ(image.size(), (platform::Size{2, 1.5})) << "pixels over the scale";
     ASSERT_TRUE(image.data());
     EXPECT_EQ(image.data()->rfind("P6\n4 3\n255\n", 0), 0u);
     EXPECT_EQ(image.data()->size(), std::string("P6\n4 3\n255\n").size() + 12 * 3);
@@ -93,7 +92,7 @@ TEST(BlurViewTest, WithARendererTheCoverShowsTheBlurredLastFrame) {
 
 TEST(BlurViewTest, HeadlessOrFailedBlurStillCoversTheWindow) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
+    auto window = std::make_shared<platform::Window>();
     for (int round = 0; round < 2; ++round) {
         // First no renderer, then a renderer whose picture cannot be blurred.
         std::optional<ScreenSnapshots::ScopedProvider> provider;
@@ -110,9 +109,9 @@ TEST(BlurViewTest, HeadlessOrFailedBlurStillCoversTheWindow) {
         cover->removeFromSuperview();
     }
     // A cover placed away from the origin still covers its own place.
-    auto partial = std::make_shared<BlurView>(Rect{16, 300, 343, 80});
+    auto partial = std::make_shared<BlurView>(platform::Rect{16, 300, 343, 80});
     window->addSubview(partial);
     EXPECT_EQ(partial->imageView()->convertRectToView(partial->imageView()->bounds(), nullptr),
-              (Rect{16, 300, 343, 80}));
+              (platform::Rect{16, 300, 343, 80}));
     EXPECT_FALSE(ScreenSnapshots::hasProvider()) << "the test's provider is gone again";
 }

@@ -10,25 +10,24 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
 // A page with its grey cover, as the payment page shows its dialogs.
-struct Page {
+struct DialogPage {
     PlatformTestScope scope;
-    std::shared_ptr<Window> window = std::make_shared<Window>();
-    std::shared_ptr<View> cover = std::make_shared<View>(window->bounds());
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
+    std::shared_ptr<platform::View> cover = std::make_shared<platform::View>(window->bounds());
 
-    Page() {
-        cover->setBackgroundColor(Color::gray().withAlpha(0.5));
+    DialogPage() {
+        cover->setBackgroundColor(platform::Color::gray().withAlpha(0.5));
         window->addSubview(cover);
     }
-    void tap(const std::shared_ptr<Button>& button) {
+    void tap(const std::shared_ptr<platform::Button>& button) {
         scope.runUntilIdle();
-        const Rect place = button->convertRectToView(button->bounds(), nullptr);
+        const platform::Rect place = button->convertRectToView(button->bounds(), nullptr);
         window->tap(place.center());
     }
 };
@@ -36,7 +35,7 @@ struct Page {
 }  // namespace
 
 TEST(DialogViewsTest, ConfirmButtonRunsCancleClickedAndCancelButtonRunsDismissBlock) {
-    Page page;
+    DialogPage page;
     auto alert = JJKAlertView::alertView();
     alert->setFrame({(375 - 260) / 2.0, 150, 260, 180});
     page.cover->addSubview(alert);
@@ -60,7 +59,7 @@ TEST(DialogViewsTest, ConfirmButtonRunsCancleClickedAndCancelButtonRunsDismissBl
 }
 
 TEST(DialogViewsTest, TipDialogRunsTheSameBlockForBothButtons) {
-    Page page;
+    DialogPage page;
     auto tip = JJKTipView::tipView();
     tip->setFrame({(375 - 260) / 2.0, 150, 260, 180});
     tip->setTitleText("提示", "单笔限额50000元");
@@ -70,14 +69,14 @@ TEST(DialogViewsTest, TipDialogRunsTheSameBlockForBothButtons) {
     page.tap(tip->doneBtn());
     page.tap(tip->cancleBtn());
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(tip->cancleBtn()->titleEdgeInsets(), (EdgeInsets{0, 0, 0, -12}));
+    EXPECT_EQ(tip->cancleBtn()->titleEdgeInsets(), (platform::EdgeInsets{0, 0, 0, -12}));
     EXPECT_EQ(tip->titleLable()->text(), "提示");
     EXPECT_EQ(tip->detailLable()->attributedText().attributesAt(0).lineSpacing, 7);
     EXPECT_EQ(tip->cornerRadius(), 10);
 }
 
 TEST(DialogViewsTest, ShowPopsInAndDismissRemovesAfterItsAnimation) {
-    Page page;
+    DialogPage page;
     auto alert = JJKAlertView::alertView();
     alert->setFrame({57.5, 150, 260, 180});
     page.cover->addSubview(alert);
@@ -102,19 +101,19 @@ TEST(DialogViewsTest, ShowPopsInAndDismissRemovesAfterItsAnimation) {
 TEST(DialogViewsTest, ConfirmDetailGetsLineSpacingInPlace) {
     PlatformTestScope scope;
     auto alert = JJKAlertView::alertView();
-    AttributedString detail("您当日取消支付订单次数超过3次后,当日不能再次提交订单，是否取消？");
-    TextAttributes orange;
-    orange.foregroundColor = Color::orange();
+    platform::AttributedString detail("您当日取消支付订单次数超过3次后,当日不能再次提交订单，是否取消？");
+    platform::TextAttributes orange;
+    orange.foregroundColor = platform::Color::orange();
     detail.addAttributes({13, 1}, orange);
     alert->setTitleText("提示", detail);
     EXPECT_EQ(detail.attributesAt(0).lineSpacing, 5) << "the caller's text is changed too";
     const auto shown = alert->detailLable()->attributedText();
-    EXPECT_EQ(shown.attributesAt(13).foregroundColor, Color::orange());
+    EXPECT_EQ(shown.attributesAt(13).foregroundColor, platform::Color::orange());
     EXPECT_EQ(shown.attributesAt(20).lineSpacing, 5);
     alert->layoutIfNeeded();
     EXPECT_GT(alert->detailLable()->frame().height(), 0);
 
-    AttributedString empty;
+    platform::AttributedString empty;
     alert->setTitleText("提示", empty);
     alert->layoutIfNeeded();
     EXPECT_EQ(alert->detailLable()->attributedText().string(), "");
@@ -125,34 +124,35 @@ TEST(DialogViewsTest, ConfirmDetailGetsLineSpacingInPlace) {
 
 TEST(DialogViewsTest, FieldPlaceholderStartsAThirdOfTheWayIn) {
     PlatformTestScope scope;
-    auto field = std::make_shared<JJKField>(Rect{0, 0, 200, 40});
-    EXPECT_EQ(field->placeholderRectForBounds(field->bounds()), (Rect{70, 2, 190, 40}));
-    EXPECT_EQ(field->placeholderRectForBounds({5, 10, 100, 30}), (Rect{35, 12, 90, 30}));
-    EXPECT_EQ(field->textRectForBounds(field->bounds()), TextField().textRectForBounds(field->bounds()));
+    auto field = std::make_shared<JJKField>(platform::Rect{0, 0, 200, 40});
+    EXPECT_EQ(field->placeholderRectForBounds(field->bounds()), (platform::Rect{70, 2, 190, 40}));
+    EXPECT_EQ(field->placeholderRectForBounds({5, 10, 100, 30}), (platform::Rect{35, 12, 90, 30}));
+    EXPECT_EQ(field->textRectForBounds(field->bounds()),
+              platform::TextField().textRectForBounds(field->bounds()));
 }
 
 TEST(DialogViewsTest, LabelContentSizeMeasuresWithinTheFrame) {
     PlatformTestScope scope;
     // Fixed metrics: a CJK character is one em wide, a line 1.2 em high.
-    Label label(Rect{0, 0, 100, 100});
-    label.setFont(Font::systemFont(10));
+    platform::Label label(platform::Rect{0, 0, 100, 100});
+    label.setFont(platform::Font::systemFont(10));
     label.setNumberOfLines(0);
     label.setText("鲸鲸宝");
-    EXPECT_EQ(contentSize(label), (Size{30, 12}));
+    EXPECT_EQ(contentSize(label), (platform::Size{30, 12}));
     label.setText("一二三四五六七八九十一二三四五");  // 15 characters: two lines at 100 points
-    EXPECT_EQ(contentSize(label), (Size{100, 24}));
+    EXPECT_EQ(contentSize(label), (platform::Size{100, 24}));
     label.setFrame({0, 0, 100, 15});  // room for one line only
     EXPECT_EQ(contentSize(label).height, 12);
 }
 
 TEST(DialogViewsTest, PopWindowBoxLayout) {
     PlatformTestScope scope;  // 375 x 667
-    popWindowView box(Rect{0, 0, 375, 667});
-    EXPECT_EQ(box.contentView->frame(), (Rect{30, (667 - 64) * 0.5 - 85, 315, 170}));
-    EXPECT_EQ(box.textLB->frame(), (Rect{20, 30, 275, 50}));
-    EXPECT_EQ(box.backBtn->frame(), (Rect{285, 10, 20, 20}));
+    popWindowView box(platform::Rect{0, 0, 375, 667});
+    EXPECT_EQ(box.contentView->frame(), (platform::Rect{30, (667 - 64) * 0.5 - 85, 315, 170}));
+    EXPECT_EQ(box.textLB->frame(), (platform::Rect{20, 30, 275, 50}));
+    EXPECT_EQ(box.backBtn->frame(), (platform::Rect{285, 10, 20, 20}));
     EXPECT_EQ(box.backBtn->title(), "×");
-    EXPECT_EQ(box.goBtn->frame(), (Rect{20, 100, 275, 50}));
+    EXPECT_EQ(box.goBtn->frame(), (platform::Rect{20, 100, 275, 50}));
     EXPECT_EQ(box.textLB->numberOfLines(), 0);
     EXPECT_EQ(box.backgroundView, nullptr);
 }

@@ -7,18 +7,17 @@
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-struct Fixture {
+struct CountDownFixture {
     PlatformTestScope scope;
     std::shared_ptr<JYCountDownView> view = JYCountDownView::loadCountDownView();
     int ends = 0;
 
-    Fixture() {
+    CountDownFixture() {
         view->setTimerStopComplete([this] { ++ends; });
     }
     std::string shown() const { return view->minuteLabel()->text() + ":" + view->secondLabel()->text(); }
@@ -27,8 +26,8 @@ struct Fixture {
 }  // namespace
 
 TEST(JYCountDownViewTest, CountsDownEverySecondAndEndsAtZero) {
-    Fixture f;
-    f.view->countDownViewWithEndData(dates::now() + 125s);
+    CountDownFixture f;
+    f.view->countDownViewWithEndData(platform::dates::now() + 125s);
     f.scope.runUntilIdle();
     EXPECT_EQ(f.shown(), "02:05") << "the first tick comes at once";
     f.scope.advance(1s);
@@ -52,19 +51,19 @@ TEST(JYCountDownViewTest, CountsDownEverySecondAndEndsAtZero) {
 }
 
 TEST(JYCountDownViewTest, HoursAreNotShown) {
-    Fixture f;
+    CountDownFixture f;
     f.view->fireWithTimeIntervar(3700);
     f.scope.runUntilIdle();
     EXPECT_EQ(f.shown(), "01:40");
 }
 
 TEST(JYCountDownViewTest, StartingAgainWithANewEndDateRestartsTheCount) {
-    Fixture f;
-    f.view->countDownViewWithEndData(dates::now() + 300s);
+    CountDownFixture f;
+    f.view->countDownViewWithEndData(platform::dates::now() + 300s);
     f.scope.advance(10s);
     EXPECT_EQ(f.shown(), "04:50");
 
-    f.view->countDownViewWithEndData(dates::now() + 60s);
+    f.view->countDownViewWithEndData(platform::dates::now() + 60s);
     f.scope.runUntilIdle();
     EXPECT_EQ(f.shown(), "01:00") << "the second order's time, not the first";
     f.scope.advance(59s);
@@ -77,7 +76,7 @@ TEST(JYCountDownViewTest, StartingAgainWithANewEndDateRestartsTheCount) {
 }
 
 TEST(JYCountDownViewTest, TicksReachTheViewOnlyThroughTheMainRunLoop) {
-    Fixture f;
+    CountDownFixture f;
     f.view->fireWithTimeIntervar(125);
     // The background tick alone changes nothing on screen: it hands the update to the main loop.
     f.scope.backgroundQueue().loop().runUntilIdle();
@@ -103,7 +102,7 @@ TEST(JYCountDownViewTest, TicksReachTheViewOnlyThroughTheMainRunLoop) {
 
 TEST(JYCountDownViewTest, ACountAtOrBelowZeroIsFinishedAtOnce) {
     for (const double seconds : {0.5, 0.0, -30.0}) {
-        Fixture f;
+        CountDownFixture f;
         f.view->minuteLabel()->setText("09");
         f.view->fireWithTimeIntervar(seconds);
         f.scope.runUntilIdle();
@@ -114,7 +113,7 @@ TEST(JYCountDownViewTest, ACountAtOrBelowZeroIsFinishedAtOnce) {
 }
 
 TEST(JYCountDownViewTest, EndTextCountsToMidnightOfThatDay) {
-    Fixture f;
+    CountDownFixture f;
     // The scope starts at 2026-12-01 10:00:00 local time: 14 hours to midnight.
     f.view->countDownViewWithEndString("2026-12-02");
     f.scope.runUntilIdle();
@@ -127,7 +126,7 @@ TEST(JYCountDownViewTest, EndTextCountsToMidnightOfThatDay) {
     f.scope.advance(1s);
     EXPECT_EQ(f.ends, 1);
 
-    Fixture bad;
+    CountDownFixture bad;
     bad.view->countDownViewWithEndString("2026/12/02");
     bad.scope.advance(5s);
     EXPECT_FALSE(bad.view->isCounting()) << "no end time known: nothing starts";
@@ -135,7 +134,7 @@ TEST(JYCountDownViewTest, EndTextCountsToMidnightOfThatDay) {
 }
 
 TEST(JYCountDownViewTest, EachPageGetsItsOwnViewAndItsTimerStopsWithIt) {
-    Fixture f;
+    CountDownFixture f;
     auto other = JYCountDownView::loadCountDownView();
     EXPECT_NE(other, f.view);
     EXPECT_EQ(f.shown(), "00:00");
@@ -151,7 +150,7 @@ TEST(JYCountDownViewTest, EachPageGetsItsOwnViewAndItsTimerStopsWithIt) {
 }
 
 TEST(JYCountDownViewTest, AStoppedCountNeitherTicksNorEndsEvenWithATickOnItsWay) {
-    Fixture f;
+    CountDownFixture f;
     f.view->fireWithTimeIntervar(2);
     f.scope.advance(1s);
     EXPECT_EQ(f.shown(), "00:01");

@@ -6,18 +6,17 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
 
 namespace {
 
 // A page that counts the loads of its view (where a real page sends its first request).
-class CountingPage : public ViewController {
+class CountingPage : public platform::ViewController {
 public:
     explicit CountingPage(int* loads) : loads_(loads) {}
     void viewDidLoad() override {
-        ViewController::viewDidLoad();
+        platform::ViewController::viewDidLoad();
         ++*loads_;
     }
 
@@ -33,15 +32,15 @@ public:
         Layout layout;
         layout.titles = {"甲", "乙", "丙"};
         layout.tabBar = {0, 90, 375, 50};
-        layout.marker = Rect{0, 137, 125, 3};
+        layout.marker = platform::Rect{0, 137, 125, 3};
         layout.pager = {0, 140, 375, 400};
         layout.firstPage = {0, 60, 375, 300};
         layout.makeAllPages = makeAll_;
         setUpTabs(std::move(layout));
         btnClick();
     }
-    const std::shared_ptr<Label>& marker() const { return sliderLB; }
-    ScrollView& pager() const { return *scrollView; }
+    const std::shared_ptr<platform::Label>& marker() const { return sliderLB; }
+    platform::ScrollView& pager() const { return *scrollView; }
     bool selected(size_t index) const { return tabButtons[index]->isSelected(); }
 
     int loads[3] = {0, 0, 0};
@@ -59,7 +58,8 @@ private:
 
 struct TabsFixture {
     explicit TabsFixture(bool makeAll = false)
-        : tabs(std::make_shared<Tabs>(makeAll)), app(scope, std::make_shared<NavigationController>(tabs)) {
+        : tabs(std::make_shared<Tabs>(makeAll)),
+          app(scope, std::make_shared<platform::NavigationController>(tabs)) {
         app.runUntilIdle();
     }
     // The one selected tab, checked against the marker and the pager.
@@ -89,13 +89,13 @@ TEST(PagedTabControllerTest, EachPageIsMadeAndLoadedOnItsFirstVisitByTapOrSettle
     EXPECT_EQ(f.tabs->loads[0], 1);
     EXPECT_EQ(f.tabs->made[1] + f.tabs->made[2], 0) << "other tabs wait for their first visit";
     ASSERT_NE(f.tabs->pageAt(0), nullptr);
-    EXPECT_EQ(f.tabs->pageAt(0)->view()->frame(), (Rect{0, 60, 375, 300}));
+    EXPECT_EQ(f.tabs->pageAt(0)->view()->frame(), (platform::Rect{0, 60, 375, 300}));
     EXPECT_EQ(f.tabs->pageAt(0)->parentViewController(), f.tabs.get());
 
     ASSERT_TRUE(f.app.tap("丙"));
     EXPECT_EQ(f.shownTab(), 2u);
     EXPECT_EQ(f.tabs->loads[2], 1);
-    EXPECT_EQ(f.tabs->pageAt(2)->view()->frame(), (Rect{750, 60, 375, 300}));
+    EXPECT_EQ(f.tabs->pageAt(2)->view()->frame(), (platform::Rect{750, 60, 375, 300}));
     EXPECT_EQ(f.scope.animations().involving(*f.tabs->marker()).back().duration, 0.3) << "the marker slides";
 
     // Dragged back part of a page: paging settles it on the middle page.
@@ -128,5 +128,5 @@ TEST(PagedTabControllerTest, ContainersThatLoadEveryPageMakeThemAllAtOnce) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f.tabs->loads[i], 1);
     ASSERT_TRUE(f.app.tap("乙"));
     EXPECT_EQ(f.tabs->made[0] + f.tabs->made[1] + f.tabs->made[2], 3);
-    EXPECT_EQ(f.tabs->pageAt(1)->view()->frame(), (Rect{375, 60, 375, 300}));
+    EXPECT_EQ(f.tabs->pageAt(1)->view()->frame(), (platform::Rect{375, 60, 375, 300}));
 }

@@ -7,31 +7,32 @@
 #include "Classes/common/PiechartView.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-const double kTop = 3 * M_PI / 2;  // 12 o'clock, as the circle starts
+const double kPieTop = 3 * M_PI / 2;  // 12 o'clock, as the circle starts
 
 std::vector<PiechartModel> models(const std::vector<std::string>& shares) {
-    const Color colours[] = {Color::red(), Color::green(), Color::blue(), Color::orange(), Color::purple()};
+    const platform::Color colours[] = {platform::Color::red(), platform::Color::green(),
+                                       platform::Color::blue(), platform::Color::orange(),
+                                       platform::Color::purple()};
     std::vector<PiechartModel> out;
     for (const std::string& share : shares) out.push_back({colours[out.size() % 5], share});
     return out;
 }
 
 // The stroked arc of a segment layer, if it draws one.
-std::optional<PathElement> strokedArc(ShapeLayer& layer) {
-    const auto strokes = layer.drawing().commandsOfKind(DrawCommand::Kind::Stroke);
+std::optional<platform::PathElement> strokedArc(ShapeLayer& layer) {
+    const auto strokes = layer.drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke);
     if (strokes.empty()) return std::nullopt;
     return strokes[0].path.elements().at(0);
 }
 
 // The part of the circle an arc covers, in turns counted counter-clockwise from 12 o'clock.
-std::pair<double, double> turns(const PathElement& arc) {
-    return {(kTop - arc.startAngle) / (2 * M_PI), (kTop - arc.endAngle) / (2 * M_PI)};
+std::pair<double, double> turns(const platform::PathElement& arc) {
+    return {(kPieTop - arc.startAngle) / (2 * M_PI), (kPieTop - arc.endAngle) / (2 * M_PI)};
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ TEST(PiechartTest, SegmentsLieEndToEndCounterClockwiseFromTwelve) {
     };
     for (const Case& c : cases) {
         PlatformTestScope scope;
-        auto chart = std::make_shared<PiechartDetchView>(Rect{0, 0, 200, 200}, 15, Color::red(),
-                                                         models(c.shares), false);
+        auto chart = std::make_shared<PiechartDetchView>(platform::Rect{0, 0, 200, 200}, 15,
+                                                         platform::Color::red(), models(c.shares), false);
         ASSERT_EQ(chart->layerArray().size(), c.parts.size());
         for (size_t i = 0; i < c.parts.size(); ++i) {
             SCOPED_TRACE(::testing::Message() << "segment " << i);
@@ -62,31 +63,34 @@ TEST(PiechartTest, SegmentsLieEndToEndCounterClockwiseFromTwelve) {
             EXPECT_EQ(arc->radius, 95);
             EXPECT_NEAR(turns(*arc).first, c.parts[i]->first, 1e-6);
             EXPECT_NEAR(turns(*arc).second, c.parts[i]->second, 1e-6);
-            const auto stroke = layer.drawing().commandsOfKind(DrawCommand::Kind::Stroke)[0];
+            const auto stroke = layer.drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke)[0];
             EXPECT_EQ(stroke.color, chart->perArray()[i].color);
             EXPECT_EQ(stroke.lineWidth, 15);
         }
         const auto grey = strokedArc(*chart->bgCircleLayer());
         ASSERT_TRUE(grey);
         EXPECT_NEAR(turns(*grey).second, 1.0, 1e-12) << "the grey circle goes all the way round";
-        EXPECT_EQ(chart->bgCircleLayer()->drawing().commandsOfKind(DrawCommand::Kind::Stroke)[0].color,
-                  Color::lightGray());
+        EXPECT_EQ(
+            chart->bgCircleLayer()->drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke)[0].color,
+            platform::Color::lightGray());
     }
 }
 
 TEST(PiechartTest, RadiusComesFromTheSmallerSide) {
     PlatformTestScope scope;
-    PiechartDetchView detch(Rect{0, 0, 200, 150}, 15, Color::red(), models({"0.5"}), false);
-    PiechartView single(Rect{0, 0, 200, 150}, 15, Color::red(), 0.5, false);
+    PiechartDetchView detch(platform::Rect{0, 0, 200, 150}, 15, platform::Color::red(), models({"0.5"}),
+                            false);
+    PiechartView single(platform::Rect{0, 0, 200, 150}, 15, platform::Color::red(), 0.5, false);
     EXPECT_EQ(detch.circlePath().elements()[0].radius, 70);
     EXPECT_EQ(single.circlePath().elements()[0].radius, 70 - 15);
-    EXPECT_EQ(detch.circlePath().elements()[0].center, (Point{100, 75}));
+    EXPECT_EQ(detch.circlePath().elements()[0].center, (platform::Point{100, 75}));
 }
 
 TEST(PiechartTest, AnimatedSegmentsGrowTogetherAndTheEndIsOnlyLogged) {
     PlatformTestScope scope;
-    auto chart = std::make_shared<PiechartDetchView>(Rect{0, 0, 200, 200}, 15, Color::red(),
-                                                     models({"0.2", "0.6", "0.1", "0.1"}), true);
+    auto chart =
+        std::make_shared<PiechartDetchView>(platform::Rect{0, 0, 200, 200}, 15, platform::Color::red(),
+                                            models({"0.2", "0.6", "0.1", "0.1"}), true);
     const auto records = scope.animations().named("strokeEnd");
     ASSERT_EQ(records.size(), 4u);
     for (const auto& record : records) EXPECT_EQ(record.duration, 1.0);
@@ -102,7 +106,7 @@ TEST(PiechartTest, AnimatedSegmentsGrowTogetherAndTheEndIsOnlyLogged) {
     EXPECT_EQ(ends, 4);
     EXPECT_FALSE(chart->layerArray()[1]->runningAnimation());
 
-    PiechartView single(Rect{0, 0, 200, 200}, 10, Color::blue(), 0.7, true);
+    PiechartView single(platform::Rect{0, 0, 200, 200}, 10, platform::Color::blue(), 0.7, true);
     const auto arc = single.percentLayer()->runningAnimation();
     ASSERT_TRUE(arc);
     EXPECT_EQ(arc->duration, 2.0);
@@ -115,7 +119,8 @@ TEST(PiechartTest, AnimatedSegmentsGrowTogetherAndTheEndIsOnlyLogged) {
 
 TEST(PiechartTest, WithoutAnimationSegmentsAreCompleteAtOnce) {
     PlatformTestScope scope;
-    PiechartDetchView chart(Rect{0, 0, 200, 200}, 15, Color::red(), models({"0.5", "0.5"}), false);
+    PiechartDetchView chart(platform::Rect{0, 0, 200, 200}, 15, platform::Color::red(),
+                            models({"0.5", "0.5"}), false);
     EXPECT_TRUE(scope.animations().records().empty());
     for (const auto& layer : chart.layerArray()) EXPECT_FALSE(layer->runningAnimation());
     int logged = 0;

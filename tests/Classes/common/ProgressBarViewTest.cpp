@@ -7,7 +7,6 @@
 
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
@@ -33,7 +32,7 @@ public:
 };
 
 std::shared_ptr<ProgressBarView> makeBar() {
-    auto bar = std::make_shared<ProgressBarView>(Rect{0, 0, 100, 100});
+    auto bar = std::make_shared<ProgressBarView>(platform::Rect{0, 0, 100, 100});
     bar->setProgressBarArcWidth(3.0);
     bar->setWrapperArcWidth(3.0);
     bar->setDuration(1.0);
@@ -48,49 +47,49 @@ std::shared_ptr<ChainingScreen> chainTo(const std::shared_ptr<ProgressBarView>& 
     return screen;
 }
 
-PathElement arcOf(ProgressBarView& bar) {
-    const auto strokes = bar.shapeLayer()->drawing().commandsOfKind(DrawCommand::Kind::Stroke);
+platform::PathElement arcOf(ProgressBarView& bar) {
+    const auto strokes = bar.shapeLayer()->drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke);
     EXPECT_EQ(strokes.size(), 1u);
-    return strokes.empty() ? PathElement{} : strokes[0].path.elements().at(0);
+    return strokes.empty() ? platform::PathElement{} : strokes[0].path.elements().at(0);
 }
 
 }  // namespace
 
 TEST(ProgressBarViewTest, DefaultsAndBackgroundCircle) {
     PlatformTestScope scope;
-    auto bar = std::make_shared<ProgressBarView>(Rect{0, 0, 100, 100});
-    EXPECT_EQ(bar->progressBarColor(), Color::white());
+    auto bar = std::make_shared<ProgressBarView>(platform::Rect{0, 0, 100, 100});
+    EXPECT_EQ(bar->progressBarColor(), platform::Color::white());
     EXPECT_EQ(bar->progressBarArcWidth(), 2.0);
     EXPECT_EQ(bar->wrapperArcWidth(), 1.0);
     EXPECT_EQ(bar->duration(), 0.5);
     EXPECT_EQ(bar->progressBarShadowOpacity(), 0.1);
-    bar->setWrapperColor(Color::gray());
+    bar->setWrapperColor(platform::Color::gray());
 
-    const auto strokes = bar->drawing().commandsOfKind(DrawCommand::Kind::Stroke);
+    const auto strokes = bar->drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke);
     ASSERT_EQ(strokes.size(), 1u);
     // i = 1.5: a centred circle of diameter 100 - 1.5.
-    EXPECT_EQ(strokes[0].path.elements()[0].rect, (Rect{0.75, 0.75, 98.5, 98.5}));
-    EXPECT_EQ(strokes[0].color, Color::gray());
+    EXPECT_EQ(strokes[0].path.elements()[0].rect, (platform::Rect{0.75, 0.75, 98.5, 98.5}));
+    EXPECT_EQ(strokes[0].color, platform::Color::gray());
     EXPECT_EQ(strokes[0].lineWidth, 1.0);
 }
 
 TEST(ProgressBarViewTest, RunDrawsTheArcAndAnimatesFromTheLastValue) {
     PlatformTestScope scope;
     auto bar = makeBar();
-    bar->setProgressBarColor(Color::orange());
+    bar->setProgressBarColor(platform::Color::orange());
     bar->run(0.5);
     bar->layoutIfNeeded();
 
-    const PathElement arc = arcOf(*bar);
-    EXPECT_EQ(arc.center, (Point{50, 50}));
+    const platform::PathElement arc = arcOf(*bar);
+    EXPECT_EQ(arc.center, (platform::Point{50, 50}));
     EXPECT_EQ(arc.radius, 50 - 1.5);
     EXPECT_DOUBLE_EQ(arc.startAngle, -M_PI / 2);
     EXPECT_NEAR(arc.endAngle, (0.5 + ProgressBarView::kProgressStep) * 2 * M_PI - M_PI / 2, 1e-12);
     EXPECT_TRUE(arc.clockwise);
-    const auto stroke = bar->shapeLayer()->drawing().commandsOfKind(DrawCommand::Kind::Stroke)[0];
-    EXPECT_EQ(stroke.color, Color::orange());
+    const auto stroke = bar->shapeLayer()->drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke)[0];
+    EXPECT_EQ(stroke.color, platform::Color::orange());
     EXPECT_EQ(stroke.lineWidth, 3.0);
-    EXPECT_EQ(stroke.lineJoin, LineJoin::Bevel);
+    EXPECT_EQ(stroke.lineJoin, platform::LineJoin::Bevel);
 
     auto animation = bar->shapeLayer()->runningAnimation();
     ASSERT_TRUE(animation);

@@ -10,8 +10,6 @@
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
-using namespace platform::services;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
@@ -19,7 +17,7 @@ namespace {
 
 // A screen under the panel that records what it is told and, like the share callers, sends
 // the page to WeChat for the first two icons and answers WeChat's result.
-class ShareScreen : public SharePanelDelegate, public WeChatDelegate {
+class ShareScreen : public SharePanelDelegate, public platform::services::WeChatDelegate {
 public:
     std::vector<std::string> told;
     size_t animationsWhenTold = 0;
@@ -29,12 +27,13 @@ public:
         told.push_back("share " + std::to_string(index));
         animationsWhenTold = platform::AnimationLog::shared().records().size();
         if (index < 2) {
-            WebPageMessage page;
+            platform::services::WebPageMessage page;
             page.title = "鲸鲸理财";
             page.description = "邀请好友";
             page.link = "https://example.invalid/invite";
-            WeChatClient::shared().sendWebPage(page,
-                                               index == 0 ? WeChatScene::Session : WeChatScene::Timeline);
+            platform::services::WeChatClient::shared().sendWebPage(
+                page, index == 0 ? platform::services::WeChatScene::Session
+                                 : platform::services::WeChatScene::Timeline);
         }
     }
     void didClickOnGZButtonIndex(int64_t index) override {
@@ -43,7 +42,9 @@ public:
     void didClickOnButtonIndex(int64_t index) override { told.push_back("button " + std::to_string(index)); }
     void didClickOnDestructiveButton() override { told.push_back("destructive"); }
     void didClickOnCancelButton() override { told.push_back("cancel"); }
-    void onResp(const WeChatResponse& response) override { weChatResults.push_back(response.errorCode); }
+    void onResp(const platform::services::WeChatResponse& response) override {
+        weChatResults.push_back(response.errorCode);
+    }
 };
 
 // Only the follow callback, as a screen that ignores sharing.
@@ -54,15 +55,15 @@ public:
 };
 
 // The application delegate with its main window.
-class AppDelegate : public ApplicationDelegate {
+class AppDelegate : public platform::ApplicationDelegate {
 public:
-    std::shared_ptr<Window> mainWindow;
-    std::shared_ptr<Window> window() const override { return mainWindow; }
+    std::shared_ptr<platform::Window> mainWindow;
+    std::shared_ptr<platform::Window> window() const override { return mainWindow; }
 };
 
-struct Fixture {
+struct SharePanelFixture {
     PlatformTestScope scope;
-    std::shared_ptr<Window> window = std::make_shared<Window>();
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
     std::shared_ptr<ShareScreen> screen = std::make_shared<ShareScreen>();
 
     std::shared_ptr<SharePanel> show(std::vector<std::string> items, std::string title = "分享到") {
@@ -71,7 +72,7 @@ struct Fixture {
         scope.runUntilIdle();
         return panel;
     }
-    void tapCentre(const View& view) {
+    void tapCentre(const platform::View& view) {
         window->tap(view.convertRectToView(view.bounds(), nullptr).center());
         scope.runUntilIdle();
     }
@@ -84,21 +85,21 @@ struct Fixture {
 }  // namespace
 
 TEST(SharePanelTest, FourItemsAndTwoItemsTakeTheirPlacesInTheRow) {
-    Fixture f;  // 375 x 667 at scale 2: a 750 x 1334-pixel phone, gap 27
+    SharePanelFixture f;  // 375 x 667 at scale 2: a 750 x 1334-pixel phone, gap 27
     auto four = f.show({"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
     ASSERT_EQ(four->itemViews().size(), 4u);
     const double xs[] = {27, 114, 201, 288};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(four->itemViews()[i]->frame(), (Rect{xs[i], 65, 60, 78}));
+        EXPECT_EQ(four->itemViews()[i]->frame(), (platform::Rect{xs[i], 65, 60, 78}));
         EXPECT_EQ(four->itemViews()[i]->tag(), int64_t(i));
     }
     EXPECT_EQ(four->itemViews()[2]->image().name(), "QQ");
-    EXPECT_EQ(four->backGroundView()->frame(), (Rect{0, 667 - 250, 375, 250}));
+    EXPECT_EQ(four->backGroundView()->frame(), (platform::Rect{0, 667 - 250, 375, 250}));
     EXPECT_EQ(four->titleLabel()->text(), "分享到");
     EXPECT_EQ(four->cancelButton()->title(), "取消");
-    EXPECT_EQ(four->cancelButton()->frame(), (Rect{10, 168, 355, 45}));
-    EXPECT_EQ(four->frame(), (Rect{0, 0, 375, 667}));
-    EXPECT_EQ(four->backgroundColor(), Color::rgba(0, 0, 0, 0.4));
+    EXPECT_EQ(four->cancelButton()->frame(), (platform::Rect{10, 168, 355, 45}));
+    EXPECT_EQ(four->frame(), (platform::Rect{0, 0, 375, 667}));
+    EXPECT_EQ(four->backgroundColor(), platform::Color::rgba(0, 0, 0, 0.4));
     EXPECT_EQ(f.scope.animations().involving(*four->backGroundView()).front().duration, 0.25);
 
     auto two = f.show({"weixin", "xinlangweibo"}, "关注我们");
@@ -117,11 +118,11 @@ TEST(SharePanelTest, FourItemsAndTwoItemsTakeTheirPlacesInTheRow) {
 
 TEST(SharePanelTest, IconGapFollowsTheScreen) {
     PlatformTestScope scope;
-    const std::tuple<Size, double, double> cases[] = {{{414, 736}, 3, 35},
-                                                      {{375, 667}, 2, 27},
-                                                      {{375, 667}, 3, 27},
-                                                      {{320, 568}, 2, 16},
-                                                      {{320, 480}, 2, 16}};
+    const std::tuple<platform::Size, double, double> cases[] = {{{414, 736}, 3, 35},
+                                                                {{375, 667}, 2, 27},
+                                                                {{375, 667}, 3, 27},
+                                                                {{320, 568}, 2, 16},
+                                                                {{320, 480}, 2, 16}};
     for (const auto& [points, scale, gap] : cases) {
         scope.screen().setSize(points);
         scope.screen().setScale(scale);
@@ -130,8 +131,8 @@ TEST(SharePanelTest, IconGapFollowsTheScreen) {
 }
 
 TEST(SharePanelTest, FourIconTapClosesFirstThenReportsTheShareIndexAndTheResultComesBack) {
-    Fixture f;
-    WeChatClient::shared().registerApp("wx0123", f.screen);
+    SharePanelFixture f;
+    platform::services::WeChatClient::shared().registerApp("wx0123", f.screen);
     auto panel = f.show({"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
     const size_t before = f.scope.animations().records().size();
     f.tapCentre(*panel->itemViews()[1]);
@@ -140,20 +141,23 @@ TEST(SharePanelTest, FourIconTapClosesFirstThenReportsTheShareIndexAndTheResultC
     EXPECT_EQ(panel->alpha(), 0);
     EXPECT_TRUE(f.gone(*panel));
 
-    ASSERT_EQ(WeChatClient::shared().sentMessages().size(), 1u);
-    EXPECT_EQ(WeChatClient::shared().sentMessages()[0].scene, WeChatScene::Timeline);
-    WeChatClient::shared().answerLastRequest(WeChatResponse::UserCancelled);
+    ASSERT_EQ(platform::services::WeChatClient::shared().sentMessages().size(), 1u);
+    EXPECT_EQ(platform::services::WeChatClient::shared().sentMessages()[0].scene,
+              platform::services::WeChatScene::Timeline);
+    platform::services::WeChatClient::shared().answerLastRequest(
+        platform::services::WeChatResponse::UserCancelled);
     f.scope.runUntilIdle();
-    EXPECT_EQ(f.screen->weChatResults, (std::vector<int>{WeChatResponse::UserCancelled}));
+    EXPECT_EQ(f.screen->weChatResults, (std::vector<int>{platform::services::WeChatResponse::UserCancelled}));
 
     auto again = f.show({"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
     f.tapCentre(*again->itemViews()[0]);
     EXPECT_EQ(f.screen->told.back(), "share 0");
-    EXPECT_EQ(WeChatClient::shared().sentMessages().back().scene, WeChatScene::Session);
+    EXPECT_EQ(platform::services::WeChatClient::shared().sentMessages().back().scene,
+              platform::services::WeChatScene::Session);
 }
 
 TEST(SharePanelTest, TwoIconTapReportsTheFollowIndex) {
-    Fixture f;
+    SharePanelFixture f;
     auto panel = f.show({"weixin", "xinlangweibo"}, "关注我们");
     f.tapCentre(*panel->itemViews()[0]);
     EXPECT_EQ(f.screen->told, (std::vector<std::string>{"follow 0"}));
@@ -161,7 +165,7 @@ TEST(SharePanelTest, TwoIconTapReportsTheFollowIndex) {
 }
 
 TEST(SharePanelTest, OtherTapsOnlyClose) {
-    Fixture f;
+    SharePanelFixture f;
     auto byCancel = f.show({"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
     f.tapCentre(*byCancel->cancelButton());
     EXPECT_TRUE(f.gone(*byCancel));
@@ -181,7 +185,7 @@ TEST(SharePanelTest, OtherTapsOnlyClose) {
 }
 
 TEST(SharePanelTest, ADelegateThatLacksTheCallbackOrIsGoneOnlyCloses) {
-    Fixture f;
+    SharePanelFixture f;
     auto followOnly = std::make_shared<FollowOnly>();
     auto panel = SharePanel::initWithTitle("分享到", followOnly, "取消",
                                            {"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
@@ -198,7 +202,7 @@ TEST(SharePanelTest, ADelegateThatLacksTheCallbackOrIsGoneOnlyCloses) {
 }
 
 TEST(SharePanelTest, ListFormReportsEveryButtonByPosition) {
-    Fixture f;
+    SharePanelFixture f;
     auto panel = SharePanel::initWithTitle("操作", f.screen, "取消", "删除", {"编辑", "转发"});
     panel->showInView(*f.window);
     f.scope.runUntilIdle();
@@ -206,9 +210,10 @@ TEST(SharePanelTest, ListFormReportsEveryButtonByPosition) {
     EXPECT_EQ(panel->postionIndexNumber(), 4);
     // Title 65; destructive at 65 (+50); others at 115 (+50) and 165 (+60); cancel at 225 (+60).
     const double ys[] = {65, 115, 165, 225};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(panel->listButtons()[i]->frame(), (Rect{30, ys[i], 260, 40}));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(panel->listButtons()[i]->frame(), (platform::Rect{30, ys[i], 260, 40}));
     EXPECT_EQ(panel->SharePanelHeight(), 285);
-    EXPECT_EQ(panel->backGroundView()->frame(), (Rect{0, 667 - 285, 375, 285}));
+    EXPECT_EQ(panel->backGroundView()->frame(), (platform::Rect{0, 667 - 285, 375, 285}));
 
     f.tapCentre(*panel->listButtons()[0]);
     EXPECT_EQ(f.screen->told, (std::vector<std::string>{"destructive", "button 0"}));
@@ -227,17 +232,17 @@ TEST(SharePanelTest, ListFormReportsEveryButtonByPosition) {
 }
 
 TEST(SharePanelTest, ShowInViewCoversTheMainWindowsRootScreen) {
-    Fixture f;
+    SharePanelFixture f;
     auto appDelegate = std::make_shared<AppDelegate>();
-    appDelegate->mainWindow = std::make_shared<Window>();
-    auto root = std::make_shared<ViewController>();
+    appDelegate->mainWindow = std::make_shared<platform::Window>();
+    auto root = std::make_shared<platform::ViewController>();
     appDelegate->mainWindow->setRootViewController(root);
-    Application::shared().setDelegate(appDelegate);
+    platform::Application::shared().setDelegate(appDelegate);
 
-    auto callerView = std::make_shared<View>(Rect{0, 100, 375, 200});
+    auto callerView = std::make_shared<platform::View>(platform::Rect{0, 100, 375, 200});
     root->view()->addSubview(callerView);
     auto panel = SharePanel::initWithTitle("分享到", f.screen, "取消", {"weixin", "weixinpengyouquan"});
     panel->showInView(*callerView);
     EXPECT_EQ(panel->superview(), root->view()) << "whatever view is passed";
-    EXPECT_EQ(panel->frame(), (Rect{0, 0, 375, 667}));
+    EXPECT_EQ(panel->frame(), (platform::Rect{0, 0, 375, 667}));
 }

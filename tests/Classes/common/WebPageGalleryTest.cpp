@@ -9,25 +9,25 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
 
 TEST(WebPageGalleryTest, TheTourOpensTheNewcomerPageTitledByThePage) {
     PlatformTestScope scope;
-    Config::install(
-        std::make_shared<Config>(Config::fromJson(Value{{"apiBaseURL", "https://127.0.0.1:1/api/"},
-                                                        {"webSiteURL", "https://127.0.0.1:1/"},
-                                                        {"webPagesBaseURL", "https://127.0.0.1:1/m/"},
-                                                        {"signingSalt", "salt"}})));
+    platform::Config::install(std::make_shared<platform::Config>(
+        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://127.0.0.1:1/api/"},
+                                                   {"webSiteURL", "https://127.0.0.1:1/"},
+                                                   {"webPagesBaseURL", "https://127.0.0.1:1/m/"},
+                                                   {"signingSalt", "salt"}})));
     scope.http().respond("m/prom/register.htm",
-                         FakeHttpClient::Answer::ok(
+                         platform::FakeHttpClient::Answer::ok(
                              "<title>新手攻略</title><h1>新手专享</h1><a href=\"#isGoRegist\">立即注册</a>"));
     WebPageGalleryViewController::registerScene();
-    const auto scene = Storyboard::named("Gallery")->instantiateViewControllerWithIdentifier("WebPage");
+    const auto scene =
+        platform::Storyboard::named("Gallery")->instantiateViewControllerWithIdentifier("WebPage");
     ASSERT_TRUE(std::dynamic_pointer_cast<WebPageGalleryViewController>(scene));
 
-    ScreenDriver app(scope, std::make_shared<NavigationController>(scene));
+    ScreenDriver app(scope, std::make_shared<platform::NavigationController>(scene));
     app.runUntilIdle();
     EXPECT_EQ(scope.http().lastRequest().url, "https://127.0.0.1:1/m/prom/register.htm");
     EXPECT_EQ(scene->title(), "新手攻略");

@@ -19,7 +19,6 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
@@ -28,7 +27,7 @@ namespace {
 
 // Every view of the class in the tree, scrolled out of sight or not.
 template <class T>
-std::vector<std::shared_ptr<T>> allOf(const std::shared_ptr<View>& root) {
+std::vector<std::shared_ptr<T>> allOf(const std::shared_ptr<platform::View>& root) {
     std::vector<std::shared_ptr<T>> found;
     if (auto match = std::dynamic_pointer_cast<T>(root)) found.push_back(match);
     for (const auto& sub : root->subviews()) {
@@ -45,7 +44,7 @@ TEST(WidgetGalleryTest, ShowsEveryWidgetInAScrollView) {
     auto gallery = std::make_shared<WidgetGalleryViewController>();
     ScreenDriver driver(scope, gallery);
     scope.advance(1s);
-    const std::shared_ptr<View> root = gallery->galleryView();
+    const std::shared_ptr<platform::View> root = gallery->galleryView();
     ASSERT_TRUE(root);
 
     const auto rings = allOf<AmountRing>(root);
@@ -65,13 +64,14 @@ TEST(WidgetGalleryTest, ShowsEveryWidgetInAScrollView) {
     EXPECT_EQ(countdowns[0]->minuteLabel()->text() + ":" + countdowns[0]->secondLabel()->text(), "04:58");
 
     EXPECT_GT(gallery->galleryView()->contentSize().height, 667 * 3);
-    EXPECT_EQ(gallery->galleryView()->frame(), (Rect{0, 0, 375, 667}));
+    EXPECT_EQ(gallery->galleryView()->frame(), (platform::Rect{0, 0, 375, 667}));
     EXPECT_TRUE(driver.shows("进度环"));
 }
 
 TEST(WidgetGalleryTest, TheTourOpensItFromTheGalleryStoryboard) {
     PlatformTestScope scope;
     WidgetGalleryViewController::registerScene();
-    const auto scene = Storyboard::named("Gallery")->instantiateViewControllerWithIdentifier("WidgetGallery");
+    const auto scene =
+        platform::Storyboard::named("Gallery")->instantiateViewControllerWithIdentifier("WidgetGallery");
     EXPECT_TRUE(std::dynamic_pointer_cast<WidgetGalleryViewController>(scene));
 }

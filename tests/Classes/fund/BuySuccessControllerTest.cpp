@@ -14,7 +14,7 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kPath = BuySuccessController::kPath;
+constexpr const char* kBuySuccessPath = BuySuccessController::kPath;
 // Midnight of 10 November 2015, China time.
 constexpr int64_t kPaidMs = 1447084800000;
 
@@ -60,9 +60,10 @@ TEST(BuySuccessControllerTest, EachStateShowsItsPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg.dump());
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kPath, fundtest::answer(Value{{"success", 1}, {"msg", c.msg}}));
+        scope.platform.http().respond(kBuySuccessPath,
+                                      fundtest::answer(Value{{"success", 1}, {"msg", c.msg}}));
         Result result(scope, "1001");
-        const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+        const auto sent = scope.platform.http().requestsTo(kBuySuccessPath).at(0);
         EXPECT_EQ(sent.field("orderId"), "1001");
         EXPECT_EQ(sent.field("token"), "login-token");
         EXPECT_FALSE(sent.field("sign").has_value());
@@ -75,7 +76,7 @@ TEST(BuySuccessControllerTest, EachStateShowsItsPage) {
 
 TEST(BuySuccessControllerTest, AMissingTimeIsBlankNot1970) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath,
+    scope.platform.http().respond(kBuySuccessPath,
                                   fundtest::answer(Value{{"success", 1}, {"msg", {{"orderStatus", 1}}}}));
     Result result(scope, "1001");
     EXPECT_TRUE(result.app().shows("购买成功"));
@@ -95,7 +96,7 @@ TEST(BuySuccessControllerTest, ARefusalOrFailureSaysWhyAndShowsNoPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toast);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kPath, c.answer);
+        scope.platform.http().respond(kBuySuccessPath, c.answer);
         Result result(scope, "1001");
         EXPECT_EQ(hud(), c.toast);
         EXPECT_FALSE(result.app().shows("确定"));
@@ -106,7 +107,7 @@ TEST(BuySuccessControllerTest, ARefusalOrFailureSaysWhyAndShowsNoPage) {
 TEST(BuySuccessControllerTest, WithoutAnOrderIdNothingIsAskedAndItIsProcessing) {
     shelltest::ShellScope scope;
     Result result(scope, "");
-    EXPECT_TRUE(scope.platform.http().requestsTo(kPath).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(kBuySuccessPath).empty());
     EXPECT_TRUE(result.app().shows("后台处理中"));
 }
 
@@ -115,7 +116,7 @@ TEST(BuySuccessControllerTest, BothButtonsReturnToTheDetailPastTheStack) {
         SCOPED_TRACE(bottom ? "确定" : "back");
         shelltest::ShellScope scope;
         scope.platform.http().respond(
-            kPath,
+            kBuySuccessPath,
             fundtest::answer(Value{{"success", 1}, {"msg", {{"orderStatus", 1}, {"payTime", kPaidMs}}}}));
         Result result(scope, "1001");
         if (bottom) {

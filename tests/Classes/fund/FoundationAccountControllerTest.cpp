@@ -12,15 +12,14 @@
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
-using namespace fundaccounttest;
 using platform::FakeHttpClient;
 using platform::Value;
 
 namespace {
 
 void answerAllEmpty(shelltest::ShellScope& scope) {
-    for (const char* path : {kHold, kRecord, kRepurchase})
-        scope.platform.http().respond(path, fundtest::answer(kEmptyPage));
+    for (const char* path : {fundaccounttest::kHold, fundaccounttest::kRecord, fundaccounttest::kRepurchase})
+        scope.platform.http().respond(path, fundtest::answer(fundaccounttest::kEmptyPage));
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ TEST(FoundationAccountControllerTest, ShowsTheTotalsAsGivenAndLoadsEachListOnIts
     shelltest::ShellScope scope;
     scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
     answerAllEmpty(scope);
-    Account account(scope);
+    fundaccounttest::Account account(scope);
     auto& app = account.app();
     EXPECT_TRUE(app.shows("基金账户"));
     EXPECT_TRUE(app.shows("12,345.67"));
@@ -38,7 +37,7 @@ TEST(FoundationAccountControllerTest, ShowsTheTotalsAsGivenAndLoadsEachListOnIts
 
     // Only the holdings list asks, once, signed over everything it sends.
     ASSERT_EQ(account.http.requestCount(), 1u);
-    const auto hold = account.http.requestsTo(kHold);
+    const auto hold = account.http.requestsTo(fundaccounttest::kHold);
     ASSERT_EQ(hold.size(), 1u);
     Value fields = Value::object();
     for (const auto& [key, value] : hold[0].fields) fields[key] = value;
@@ -50,13 +49,13 @@ TEST(FoundationAccountControllerTest, ShowsTheTotalsAsGivenAndLoadsEachListOnIts
     EXPECT_EQ(sign, Tools::signPara(fields));
 
     ASSERT_TRUE(app.tap("申购纪录"));
-    EXPECT_EQ(account.http.requestsTo(kRecord).size(), 1u);
+    EXPECT_EQ(account.http.requestsTo(fundaccounttest::kRecord).size(), 1u);
     EXPECT_TRUE(app.shows("投资金额"));
     // A swipe that settles on the third page makes its list.
     app.drag({300, 500}, {100, 500}, 8);
     app.runUntilIdle();
     EXPECT_EQ(account.screen->selectedTab(), 2u);
-    EXPECT_EQ(account.http.requestsTo(kRepurchase).size(), 1u);
+    EXPECT_EQ(account.http.requestsTo(fundaccounttest::kRepurchase).size(), 1u);
     EXPECT_EQ(account.table(2)->superview()->frame(), (platform::Rect{750, 60, 375, 667 - 260}));
 
     for (const char* tab : {"我持有的", "我持有的", "赎回纪录", "申购纪录"}) ASSERT_TRUE(app.tap(tab));
@@ -66,7 +65,7 @@ TEST(FoundationAccountControllerTest, ShowsTheTotalsAsGivenAndLoadsEachListOnIts
 TEST(FoundationAccountControllerTest, TotalsNotGivenStayBlank) {
     shelltest::ShellScope scope;
     answerAllEmpty(scope);
-    Account account(scope, "", "");
+    fundaccounttest::Account account(scope, "", "");
     EXPECT_TRUE(account.app().shows("总金额(元)"));
     EXPECT_FALSE(account.app().shows("(null)"));
     EXPECT_EQ(account.http.requestCount(), 1u) << "nothing is asked to fill them";
@@ -99,7 +98,7 @@ TEST(FoundationAccountControllerTest, RowTextsAndStatusesOfTheThreeLists) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra.dump() + " kind " + std::to_string(int(c.kind)));
-        const Value record = order("7", c.extra);
+        const Value record = fundaccounttest::order("7", c.extra);
         const FundOrderRowTexts texts = fundOrderRowTexts(c.kind, record);
         EXPECT_EQ(texts.name, "七日盈7");
         EXPECT_EQ(texts.code, "FP7");
@@ -117,15 +116,20 @@ TEST(FoundationAccountControllerTest, RowTextsAndStatusesOfTheThreeLists) {
 TEST(FoundationAccountControllerTest, DateGroupsAreSectionsAndRowsOpenTheirDetail) {
     shelltest::ShellScope scope;
     scope.platform.http().respond(
-        kHold,
-        fundtest::answer(groupsPage({{"2026-12-01", {order("H1", {{"canRepurchase", 1}}), order("H2")}},
-                                     {"2026-11-30", {order("H3", {{"productDetailStatus", 3}})}}})));
+        fundaccounttest::kHold,
+        fundtest::answer(fundaccounttest::groupsPage(
+            {{"2026-12-01",
+              {fundaccounttest::order("H1", {{"canRepurchase", 1}}), fundaccounttest::order("H2")}},
+             {"2026-11-30", {fundaccounttest::order("H3", {{"productDetailStatus", 3}})}}})));
+    scope.platform.http().respond(fundaccounttest::kRecord,
+                                  fundtest::answer(fundaccounttest::groupsPage(
+                                      {{"2026-12-01", {fundaccounttest::order("B1", {{"isSuccess", 3}})}}})));
     scope.platform.http().respond(
-        kRecord, fundtest::answer(groupsPage({{"2026-12-01", {order("B1", {{"isSuccess", 3}})}}})));
-    scope.platform.http().respond(
-        kRepurchase, fundtest::answer(groupsPage(
-                         {{"2026-12-02", {order("R1", {{"repurchaseTime", kDec1 + 86400000}})}}})));
-    Account account(scope);
+        fundaccounttest::kRepurchase,
+        fundtest::answer(fundaccounttest::groupsPage(
+            {{"2026-12-02",
+              {fundaccounttest::order("R1", {{"repurchaseTime", fundaccounttest::kDec1 + 86400000}})}}})));
+    fundaccounttest::Account account(scope);
     auto& app = account.app();
     const auto holdings = account.table(0);
     ASSERT_EQ(holdings->numberOfSections(), 2);
@@ -141,7 +145,7 @@ TEST(FoundationAccountControllerTest, DateGroupsAreSectionsAndRowsOpenTheirDetai
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->orderId, "H1");
     EXPECT_EQ(detail->amount, "1,000.00");
-    EXPECT_EQ(detail->startDate, std::to_string(kDec1));
+    EXPECT_EQ(detail->startDate, std::to_string(fundaccounttest::kDec1));
     EXPECT_EQ(detail->canRepurchase, "1");
     EXPECT_EQ(detail->isFrom, "isFromMy");
     EXPECT_EQ(detail->endDate, "");
@@ -164,7 +168,7 @@ TEST(FoundationAccountControllerTest, DateGroupsAreSectionsAndRowsOpenTheirDetai
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->orderId, "R1");
     EXPECT_EQ(detail->amount, "1,000.86");
-    EXPECT_EQ(detail->endDate, std::to_string(kDec1 + 86400000));
+    EXPECT_EQ(detail->endDate, std::to_string(fundaccounttest::kDec1 + 86400000));
     EXPECT_EQ(detail->canRepurchase, "0");
     EXPECT_EQ(detail->isFrom, "isFromRansom");
 }
@@ -172,8 +176,9 @@ TEST(FoundationAccountControllerTest, DateGroupsAreSectionsAndRowsOpenTheirDetai
 TEST(FoundationAccountControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJoinsARefreshedList) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kHold, fundtest::answer(groupsPage({{"2026-12-01", {order("A")}}}, 2)));
-    Account account(scope);
+    http.respondOnce(fundaccounttest::kHold, fundtest::answer(fundaccounttest::groupsPage(
+                                                 {{"2026-12-01", {fundaccounttest::order("A")}}}, 2)));
+    fundaccounttest::Account account(scope);
     auto& app = account.app();
     const auto table = account.table(0);
     const auto pullUp = [&] {
@@ -182,17 +187,18 @@ TEST(FoundationAccountControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJo
     };
     const auto pages = [&] {
         std::vector<std::string> asked;
-        for (const auto& request : http.requestsTo(kHold))
+        for (const auto& request : http.requestsTo(fundaccounttest::kHold))
             asked.push_back(request.field("pageNum").value_or("?"));
         return asked;
     };
 
-    http.respondOnce(kHold, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(fundaccounttest::kHold, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     pullUp();
     EXPECT_TRUE(app.textHUDs().empty());
     EXPECT_EQ(app.hud(), nullptr) << "a page that did not come says nothing";
     // The same date goes on across the page: a second section under the same heading.
-    http.respondOnce(kHold, fundtest::answer(groupsPage({{"2026-12-01", {order("B")}}}, 2)));
+    http.respondOnce(fundaccounttest::kHold, fundtest::answer(fundaccounttest::groupsPage(
+                                                 {{"2026-12-01", {fundaccounttest::order("B")}}}, 2)));
     pullUp();
     EXPECT_EQ(pages(), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(table->numberOfSections(), 2);
@@ -200,10 +206,12 @@ TEST(FoundationAccountControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJo
 
     // Page 2 is slow; a pull-down meanwhile replaces the list, and page 2 never joins it.
     http.respondOnce(
-        kHold,
-        fundtest::answer(groupsPage({{"2026-11-29", {order("late")}}}, 2)).after(std::chrono::seconds(3)));
+        fundaccounttest::kHold,
+        fundtest::answer(fundaccounttest::groupsPage({{"2026-11-29", {fundaccounttest::order("late")}}}, 2))
+            .after(std::chrono::seconds(3)));
     pullUp();
-    http.respondOnce(kHold, fundtest::answer(groupsPage({{"2026-12-03", {order("new")}}}, 2)));
+    http.respondOnce(fundaccounttest::kHold, fundtest::answer(fundaccounttest::groupsPage(
+                                                 {{"2026-12-03", {fundaccounttest::order("new")}}}, 2)));
     platform::RefreshHeader::of(*table)->beginRefreshing();
     app.advance(std::chrono::seconds(5));
     EXPECT_EQ(table->numberOfSections(), 1);

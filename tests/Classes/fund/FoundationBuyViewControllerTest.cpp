@@ -21,10 +21,10 @@ using sessiontest::hud;
 namespace {
 
 constexpr const char* kOrderInfo = FoundationBuyViewController::kOrderInfoPath;
-constexpr const char* kConfirm = FoundationBuyViewController::kConfirmPath;
-constexpr const char* kCards = "bank/getBankMessage.htm";
+constexpr const char* kFundConfirm = FoundationBuyViewController::kConfirmPath;
+constexpr const char* kFundCards = "bank/getBankMessage.htm";
 
-Value cardList(const std::string& cardNo) {
+Value fundCardList(const std::string& cardNo) {
     return Value{{"success", 1},
                  {"msg", Value::array({Value{{"cardNo", "6222000011112222"}, {"unbindStatus", 1}},
                                        Value{{"cardNo", cardNo}, {"unbindStatus", 0}}})}};
@@ -37,7 +37,7 @@ struct Buy {
         : http(scope.platform.http()) {
         scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
         http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true, card)));
-        http.respond(kCards, fundtest::answer(cardList("6203080000001234")));
+        http.respond(kFundCards, fundtest::answer(fundCardList("6203080000001234")));
         http.respond(kOrderInfo,
                      fundtest::answer(Value{{"success", 1}, {"msg", {{"cashBalance", balance}}}}));
         screen = std::make_shared<FoundationBuyViewController>();
@@ -62,7 +62,7 @@ struct Buy {
         ASSERT_TRUE(app().tap("确定"));
         app().runUntilIdle();
     }
-    size_t confirmations() { return http.requestsTo(kConfirm).size(); }
+    size_t confirmations() { return http.requestsTo(kFundConfirm).size(); }
     template <class Screen>
     std::shared_ptr<Screen> top() {
         return std::dynamic_pointer_cast<Screen>(pushed->stack->topViewController());
@@ -91,9 +91,10 @@ TEST(FoundationBuyViewControllerTest, TheSplitShownIsTheSplitSent) {
     EXPECT_EQ(info.field("periodNo"), "002");
     EXPECT_EQ(info.field("token"), "login-token");
 
-    buy.http.respond(kConfirm, fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
+    buy.http.respond(kFundConfirm,
+                     fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
     buy.pay("735194");
-    const auto sent = buy.http.requestsTo(kConfirm).at(0);
+    const auto sent = buy.http.requestsTo(kFundConfirm).at(0);
     EXPECT_EQ(sent.field("amount"), "1000.00");
     EXPECT_EQ(sent.field("accountValue"), "300.00");
     EXPECT_EQ(sent.field("bankcardValue"), "700.00");
@@ -115,9 +116,10 @@ TEST(FoundationBuyViewControllerTest, WithoutABoundCardTheTypedNumberGoesAlong) 
     EXPECT_EQ(hud(), "error:请输入银行卡号");
     EXPECT_FALSE(buy.popUp());
     ASSERT_TRUE(buy.app().typeInto("请输入银行卡号", "6203 0800 0000 5005"));
-    buy.http.respond(kConfirm, fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
+    buy.http.respond(kFundConfirm,
+                     fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
     buy.pay();
-    const auto sent = buy.http.requestsTo(kConfirm).at(0);
+    const auto sent = buy.http.requestsTo(kFundConfirm).at(0);
     EXPECT_EQ(sent.field("bankCardNo"), "6203 0800 0000 5005");
     EXPECT_EQ(sent.field("accountValue"), "0.00");
     EXPECT_EQ(sent.field("bankcardValue"), "1000.00");
@@ -144,13 +146,13 @@ TEST(FoundationBuyViewControllerTest, EachConfirmationAnswerLeadsOn) {
         shelltest::ShellScope scope;
         // Completed at once: the result for the order; the pop-up and its password are gone.
         Buy buy(scope, "5000");
-        buy.http.respond(kConfirm,
+        buy.http.respond(kFundConfirm,
                          fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}})));
         buy.pay();
         const auto result = buy.top<BuySuccessController>();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->orderId, "1001");
-        EXPECT_EQ(buy.http.requestsTo(kConfirm).at(0).field("bankcardValue"), "0.00");
+        EXPECT_EQ(buy.http.requestsTo(kFundConfirm).at(0).field("bankcardValue"), "0.00");
         EXPECT_FALSE(buy.popUp());
         EXPECT_TRUE(buy.app().textHUDs().empty());
     }
@@ -160,7 +162,7 @@ TEST(FoundationBuyViewControllerTest, EachConfirmationAnswerLeadsOn) {
         Buy buy(scope, "300.00", false);
         ASSERT_TRUE(buy.app().typeInto("请输入银行卡号", "6203&x=1"));
         buy.http.respond(
-            kConfirm,
+            kFundConfirm,
             fundtest::answer(answered(Value{{"fpOrderId", 1002}, {"orderType", 3}, {"toLianLian", true}})));
         buy.pay();
         const auto cashier = buy.top<WAPRechargeViewController>();
@@ -181,7 +183,7 @@ TEST(FoundationBuyViewControllerTest, RefusalsAndFailuresLeaveThePopUpAsTheUserN
         shelltest::ShellScope scope;
         // Said as text: the pop-up stays, its password emptied and ready for another.
         Buy buy(scope);
-        buy.http.respond(kConfirm, fundtest::answer(fundingtest::refusal("交易密码错误")));
+        buy.http.respond(kFundConfirm, fundtest::answer(fundingtest::refusal("交易密码错误")));
         buy.pay("111111");
         EXPECT_EQ(hud(), "error:交易密码错误");
         ASSERT_TRUE(buy.popUp());
@@ -194,7 +196,7 @@ TEST(FoundationBuyViewControllerTest, RefusalsAndFailuresLeaveThePopUpAsTheUserN
         shelltest::ShellScope scope;
         // Said in errMsg: the pop-up goes; the next 确认付款 opens a new, empty one.
         Buy buy(scope);
-        buy.http.respond(kConfirm, fundtest::answer(answered(Value{{"errMsg", "可用余额不足"}}, 0)));
+        buy.http.respond(kFundConfirm, fundtest::answer(answered(Value{{"errMsg", "可用余额不足"}}, 0)));
         buy.pay();
         EXPECT_EQ(hud(), "error:可用余额不足");
         EXPECT_FALSE(buy.popUp());
@@ -206,7 +208,7 @@ TEST(FoundationBuyViewControllerTest, RefusalsAndFailuresLeaveThePopUpAsTheUserN
         shelltest::ShellScope scope;
         // A transport failure: spinner down, the busy toast, nothing sent again.
         Buy buy(scope);
-        buy.http.respond(kConfirm, FakeHttpClient::Answer::failure(platform::HttpError::Connection));
+        buy.http.respond(kFundConfirm, FakeHttpClient::Answer::failure(platform::HttpError::Connection));
         buy.pay();
         EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
         EXPECT_TRUE(buy.app().textHUDs().empty());
@@ -219,8 +221,9 @@ TEST(FoundationBuyViewControllerTest, RefusalsAndFailuresLeaveThePopUpAsTheUserN
 TEST(FoundationBuyViewControllerTest, ASecondConfirmWhileTheFirstIsOnItsWaySendsNothing) {
     shelltest::ShellScope scope;
     Buy buy(scope);
-    buy.http.respond(kConfirm, fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}}))
-                                   .after(std::chrono::seconds(2)));
+    buy.http.respond(kFundConfirm,
+                     fundtest::answer(answered(Value{{"fpOrderId", 1001}, {"toLianLian", false}}))
+                         .after(std::chrono::seconds(2)));
     buy.pay();
     EXPECT_FALSE(buy.app().textHUDs().empty()) << "请稍后";
     // The window's spinner covers the pop-up; a confirm that still reaches the page sends nothing.

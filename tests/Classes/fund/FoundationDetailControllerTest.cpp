@@ -19,18 +19,18 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kPath = FoundationDetailController::kPath;
+constexpr const char* kFundDetailPath = FoundationDetailController::kPath;
 
-struct Detail {
+struct FundDetail {
     // A user logged in (verified or not), or nobody; the period's record as given.
-    explicit Detail(shelltest::ShellScope& scope, std::optional<bool> certified = true,
-                    const Value& record = fundtest::record())
+    explicit FundDetail(shelltest::ShellScope& scope, std::optional<bool> certified = true,
+                        const Value& record = fundtest::record())
         : http(scope.platform.http()) {
         if (certified) {
             scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
             http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(*certified)));
         }
-        http.respond(kPath, fundtest::answer(Value{{"success", 1}, {"msg", record}}));
+        http.respond(kFundDetailPath, fundtest::answer(Value{{"success", 1}, {"msg", record}}));
         // What the purchase page asks when it opens.
         http.respond(FoundationBuyViewController::kOrderInfoPath,
                      fundtest::answer(Value{{"success", 1}, {"msg", {{"cashBalance", 0}}}}));
@@ -68,8 +68,8 @@ struct Detail {
 
 TEST(FoundationDetailControllerTest, ThePeriodIsAskedWithoutTokenAndShownWithItsRing) {
     shelltest::ShellScope scope;
-    Detail detail(scope);
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    FundDetail detail(scope);
+    const auto sent = scope.platform.http().requestsTo(kFundDetailPath).at(0);
     EXPECT_EQ(sent.field("productId"), "101");
     EXPECT_EQ(sent.field("periodNo"), "002");
     EXPECT_EQ(sent.field("version"), "1.0");
@@ -86,7 +86,7 @@ TEST(FoundationDetailControllerTest, OnlyARemainingOfExactlyZeroDisablesTheButto
     for (const Value& remaining : {Value(0), Value("0.00"), Value("0.5")}) {
         SCOPED_TRACE(remaining.dump());
         shelltest::ShellScope scope;
-        Detail detail(scope, true, fundtest::record(remaining));
+        FundDetail detail(scope, true, fundtest::record(remaining));
         ASSERT_TRUE(detail.investButton());
         EXPECT_EQ(detail.investButton()->isEnabled(), remaining != Value("0.00") && remaining != Value(0));
     }
@@ -112,7 +112,7 @@ TEST(FoundationDetailControllerTest, TheChecksGoLoginThenRealNameThenAmount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " " + c.opens);
         shelltest::ShellScope scope;
-        Detail detail(scope, c.certified);
+        FundDetail detail(scope, c.certified);
         detail.invest(c.amount);
         EXPECT_EQ(hud(), c.toast);
         const std::string opens = detail.top<LoginProViewController>()        ? "login"
@@ -129,7 +129,7 @@ TEST(FoundationDetailControllerTest, TheChecksGoLoginThenRealNameThenAmount) {
 
 TEST(FoundationDetailControllerTest, AVerificationRunsTheAmountChecksAndCountsFromThenOn) {
     shelltest::ShellScope scope;
-    Detail detail(scope, false);
+    FundDetail detail(scope, false);
     detail.invest("1050");
     const auto verification = detail.top<RZViewController>();
     ASSERT_TRUE(verification);
@@ -153,7 +153,7 @@ TEST(FoundationDetailControllerTest, WithoutTheAccountDataTheButtonAsksAgainInst
     shelltest::ShellScope scope;
     scope.platform.http().respondOnce(
         fundtest::kAccountPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-    Detail detail(scope, true);
+    FundDetail detail(scope, true);
     EXPECT_EQ(scope.platform.http().requestsTo(fundtest::kAccountPath).size(), 1u);
     detail.invest("1100");
     EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
@@ -166,16 +166,16 @@ TEST(FoundationDetailControllerTest, WithoutTheAccountDataTheButtonAsksAgainInst
 
 TEST(FoundationDetailControllerTest, AFailedDetailLeavesNoButtonAndSaysSo) {
     shelltest::ShellScope scope;
-    scope.platform.http().respondOnce(kPath,
+    scope.platform.http().respondOnce(kFundDetailPath,
                                       fundtest::answer(Value{{"success", 0}, {"msg", "该产品不存在"}}));
-    Detail detail(scope);
+    FundDetail detail(scope);
     EXPECT_FALSE(detail.investButton());
     EXPECT_EQ(hud(), "error:该产品不存在");
 }
 
 TEST(FoundationDetailControllerTest, ProductDetailsOpensTheIntroductionForThisPeriod) {
     shelltest::ShellScope scope;
-    Detail detail(scope);
+    FundDetail detail(scope);
     ASSERT_TRUE(detail.app().tap("产品详情"));
     detail.app().runUntilIdle();
     EXPECT_TRUE(detail.top<FoundationintrodouceController>());

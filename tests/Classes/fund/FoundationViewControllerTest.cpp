@@ -14,10 +14,10 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = FoundationViewController::kPath;
+constexpr const char* kFundListPath = FoundationViewController::kPath;
 
-struct List {
-    explicit List(shelltest::ShellScope& scope)
+struct FundList {
+    explicit FundList(shelltest::ShellScope& scope)
         : http(scope.platform.http()),
           screen(std::make_shared<FoundationViewController>()),
           pushed(scope, screen) {}
@@ -55,10 +55,10 @@ TEST(FoundationViewControllerTest, TheFirstPageIsAskedWithoutTokenOrSignatureAnd
                                          {"period", 7},
                                          {"minBidAmount", 1000},
                                          {"bidPercentage", 100}});
-    scope.platform.http().respond(kPath, fundtest::answer(first));
-    List list(scope);
+    scope.platform.http().respond(kFundListPath, fundtest::answer(first));
+    FundList list(scope);
 
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kFundListPath).at(0);
     EXPECT_EQ(sent.field("pageNum"), "0");
     EXPECT_EQ(sent.field("pageSize"), "10");
     EXPECT_EQ(sent.field("channel"), "ios");
@@ -81,9 +81,9 @@ TEST(FoundationViewControllerTest, TheFirstPageIsAskedWithoutTokenOrSignatureAnd
 TEST(FoundationViewControllerTest, TheEmptyPictureShowsWhileTheListIsEmptyAndGoesWithTheFirstRows) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, fundtest::answer(fundtest::page(0, 0, 0)));
-    http.respondOnce(kPath, fundtest::answer(fundtest::page(0, 2, 0)));
-    List list(scope);
+    http.respondOnce(kFundListPath, fundtest::answer(fundtest::page(0, 0, 0)));
+    http.respondOnce(kFundListPath, fundtest::answer(fundtest::page(0, 2, 0)));
+    FundList list(scope);
     EXPECT_EQ(list.rows(), 0);
     EXPECT_TRUE(list.showsEmptyPicture());
     list.screen->headerRereshing();
@@ -95,11 +95,11 @@ TEST(FoundationViewControllerTest, TheEmptyPictureShowsWhileTheListIsEmptyAndGoe
 TEST(FoundationViewControllerTest, LoadMoreAppendsAndARefreshShowsOnlyTheFirstPageAgain) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kPath, [](const platform::HttpRequest& request) {
+    http.respond(kFundListPath, [](const platform::HttpRequest& request) {
         const int number = std::stoi(request.field("pageNum").value_or("0"));
         return fundtest::answer(fundtest::page(number, number < 2 ? 10 : 0, 2));
     });
-    List list(scope);
+    FundList list(scope);
     list.screen->footerRereshing();
     list.pushed.app.runUntilIdle();
     EXPECT_EQ(list.rows(), 20);
@@ -111,8 +111,8 @@ TEST(FoundationViewControllerTest, LoadMoreAppendsAndARefreshShowsOnlyTheFirstPa
 
 TEST(FoundationViewControllerTest, ARowOpensTheDetailOfItsPlanPeriod) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, fundtest::answer(fundtest::page(0, 3, 0)));
-    List list(scope);
+    scope.platform.http().respond(kFundListPath, fundtest::answer(fundtest::page(0, 3, 0)));
+    FundList list(scope);
     ASSERT_TRUE(list.pushed.app.tapCell(list.table(), {1, 0}));
     list.pushed.app.runUntilIdle();
     const auto detail = list.pushed.app.visible<FoundationDetailController>();

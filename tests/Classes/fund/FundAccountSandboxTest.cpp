@@ -11,8 +11,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace fundaccounttest;
-
 TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemptionList) {
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;

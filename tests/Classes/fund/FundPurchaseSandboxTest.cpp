@@ -18,14 +18,14 @@ using testsupport::LiveSandbox;
 
 namespace {
 
-constexpr const char* kMobile = "13800000500";
+constexpr const char* kPurchaseMobile = "13800000500";
 
 }  // namespace
 
 TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDetail) {
     shelltest::ShellScope scope;
     LiveSandbox live;
-    testsupport::logInDemoUser(live, kMobile);
+    testsupport::logInDemoUser(live, kPurchaseMobile);
     const auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
     detail->periodNo = "001";
@@ -58,7 +58,7 @@ TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDet
         return std::dynamic_pointer_cast<WAPRechargeViewController>(top()) &&
                app.shows("银行卡支付：500.00 元") && app.findTextField("短信验证码");
     })) << fundingtest::hud();
-    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
+    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kPurchaseMobile)));
     ASSERT_TRUE(app.tap("确认支付"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
         return std::dynamic_pointer_cast<BuySuccessController>(top()) && app.shows("购买成功");

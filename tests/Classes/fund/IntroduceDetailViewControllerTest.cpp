@@ -14,12 +14,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kPath = introduceDetailViewController::kPath;
+constexpr const char* kIntroducePath = introduceDetailViewController::kPath;
 
 const Value kPeriod{{"minBidAmount", "1,000"}, {"mjStart", "2026.12.08"}, {"mjEnd", "2026.12.10"},
                     {"fbStart", "2026.12.11"}, {"fbEnd", "2026.12.17"},   {"period", 7}};
 
-Value good(const Value& msg) {
+Value goodIntroduction(const Value& msg) {
     return Value{{"success", 1}, {"msg", msg}};
 }
 
@@ -47,10 +47,10 @@ TEST(IntroduceDetailViewControllerTest, AsksOnceForTheStoredPeriodWithExactlyFou
         shelltest::ShellScope scope;
         if (c.session) scope.platform.defaults().setObject(Value("a-session-token"), c.session);
         introtest::storePeriod(scope, c.productId, c.periodNo);
-        scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+        scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
         introtest::Opened opened(scope);
 
-        const auto sent = scope.platform.http().requestsTo(kPath);
+        const auto sent = scope.platform.http().requestsTo(kIntroducePath);
         ASSERT_EQ(sent.size(), 1u);
         std::set<std::string> names;
         for (const auto& [name, value] : sent[0].fields) names.insert(name);
@@ -85,12 +85,13 @@ TEST(IntroduceDetailViewControllerTest, TheTermScopeAndMinimumShowTheAnswerAsItC
         std::optional<platform::FakeHttpClient::Answer> answer;  // none: not come yet
         std::string term, scopeDays, minimum;
     } cases[] = {
-        {"full answer", fundtest::answer(good(kPeriod)), fullTerm, "7", "1,000元起购，投资无上限。"},
+        {"full answer", fundtest::answer(goodIntroduction(kPeriod)), fullTerm, "7",
+         "1,000元起购，投资无上限。"},
         {"not come yet", std::nullopt, unsetTerm, "—", "—元起购，投资无上限。"},
         {"refused", fundtest::answer(Value{{"success", 0}, {"msg", "计划不存在"}}), unsetTerm, "—",
          "—元起购，投资无上限。"},
         {"dropped", failure, unsetTerm, "—", "—元起购，投资无上限。"},
-        {"sparse answer", fundtest::answer(good(sparse)),
+        {"sparse answer", fundtest::answer(goodIntroduction(sparse)),
          "募集期+—天封闭期\n募集期：2026.12.08-—\n封闭期：—-2026.12."
          "17\n若募集期资金未募满，将自动生成第二个募集期。在第"
          "二个募集期内投资者可选择赎回资金，若不进行任何操作则默认为继续等待资金募满。",
@@ -100,8 +101,8 @@ TEST(IntroduceDetailViewControllerTest, TheTermScopeAndMinimumShowTheAnswerAsItC
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
         introtest::storePeriod(scope, "101", "002");
-        scope.platform.http().respond(kPath,
-                                      c.answer ? *c.answer : fundtest::answer(good(kPeriod)).after(10s));
+        scope.platform.http().respond(
+            kIntroducePath, c.answer ? *c.answer : fundtest::answer(goodIntroduction(kPeriod)).after(10s));
         introtest::Opened opened(scope);
 
         EXPECT_EQ(sectionText(opened, 3), c.term);
@@ -122,7 +123,7 @@ TEST(IntroduceDetailViewControllerTest, NineSectionsOfFixedHeightsWithTheAgreeme
         SCOPED_TRACE(screen.width);
         shelltest::ShellScope scope;
         introtest::storePeriod(scope, "101", "002");
-        scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+        scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
         introtest::Opened opened(scope, screen);
         auto& page = *opened.container->introduceVC;
         auto& table = *page.tableView();
@@ -148,7 +149,7 @@ TEST(IntroduceDetailViewControllerTest, NineSectionsOfFixedHeightsWithTheAgreeme
 TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShowsTheIntroductionUnchanged) {
     shelltest::ShellScope scope;
     introtest::storePeriod(scope, "101", "002");
-    scope.platform.http().respond(kPath, fundtest::answer(good(kPeriod)));
+    scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
     introtest::Opened opened(scope);
     const auto page = opened.container->introduceVC;
     auto& table = *page->tableView();
@@ -168,7 +169,7 @@ TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShows
     EXPECT_EQ(opened.container->introduceVC, page);
     EXPECT_TRUE(opened.container->btn1->isSelected());
     EXPECT_EQ(opened.container->recordVC, nullptr);
-    EXPECT_EQ(scope.platform.http().requestsTo(kPath).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(kIntroducePath).size(), 1u);
     EXPECT_EQ(sectionText(opened, 4), "1,000元起购，投资无上限。");
 }
 

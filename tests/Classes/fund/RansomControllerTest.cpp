@@ -10,19 +10,19 @@
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/TextField.h"
 
-using namespace fundaccounttest;
 using platform::FakeHttpClient;
 using platform::Value;
 
 namespace {
 
 FundOrderDetailArguments holding(const std::string& canRepurchase) {
-    return {"O1", "七日盈O1", "1,000.00", "4.50", "7", std::to_string(kDec1), "", canRepurchase, kIsFromMy};
+    return {"O1", "七日盈O1",    "1,000.00", "4.50", "7", std::to_string(fundaccounttest::kDec1),
+            "",   canRepurchase, kIsFromMy};
 }
 
 // The fund account with the detail of an order pushed over it.
-struct Detail {
-    Detail(shelltest::ShellScope& scope, const FundOrderDetailArguments& arguments) : account(scope) {
+struct OrderDetail {
+    OrderDetail(shelltest::ShellScope& scope, const FundOrderDetailArguments& arguments) : account(scope) {
         screen = std::make_shared<RansomRecordController>();
         screen->setArguments(arguments);
         account.pushed.stack->pushViewController(screen, false);
@@ -30,19 +30,19 @@ struct Detail {
     }
     platform::testing::ScreenDriver& app() { return account.app(); }
 
-    Account account;
+    fundaccounttest::Account account;
     std::shared_ptr<RansomRecordController> screen;
 };
 
-void answerLists(shelltest::ShellScope& scope, const Value& log = groupsPage({})) {
-    for (const char* path : {kHold, kRecord, kRepurchase})
-        scope.platform.http().respond(path, fundtest::answer(kEmptyPage));
-    scope.platform.http().respond(kLog, fundtest::answer(log));
+void answerLists(shelltest::ShellScope& scope, const Value& log = fundaccounttest::groupsPage({})) {
+    for (const char* path : {fundaccounttest::kHold, fundaccounttest::kRecord, fundaccounttest::kRepurchase})
+        scope.platform.http().respond(path, fundtest::answer(fundaccounttest::kEmptyPage));
+    scope.platform.http().respond(fundaccounttest::kLog, fundtest::answer(log));
 }
 
 // The redemption page of a redeemable order, reached through its detail.
-struct Redemption : Detail {
-    explicit Redemption(shelltest::ShellScope& scope) : Detail(scope, holding("1")) {
+struct Redemption : OrderDetail {
+    explicit Redemption(shelltest::ShellScope& scope) : OrderDetail(scope, holding("1")) {
         EXPECT_TRUE(app().tap("申请赎回"));
         app().runUntilIdle();
         page = app().visible<RansomController>();
@@ -70,8 +70,8 @@ TEST(RansomControllerTest, TheDetailHeaderFollowsWhereItWasOpenedFrom) {
         {holding("1"), "投资金额", true, false},
         {holding("0"), "投资金额", false, false},
         {holding(""), "投资金额", false, false},
-        {{"O2", "七日盈O2", "1,000.86", "4.50", "7", std::to_string(kDec1),
-          std::to_string(kDec1 + 2 * 86400000), "1", kIsFromRansom},
+        {{"O2", "七日盈O2", "1,000.86", "4.50", "7", std::to_string(fundaccounttest::kDec1),
+          std::to_string(fundaccounttest::kDec1 + 2 * 86400000), "1", kIsFromRansom},
          "赎回金额",
          false,
          true},
@@ -80,7 +80,7 @@ TEST(RansomControllerTest, TheDetailHeaderFollowsWhereItWasOpenedFrom) {
         SCOPED_TRACE(c.arguments.orderId + " " + c.arguments.canRepurchase);
         shelltest::ShellScope scope;
         answerLists(scope);
-        Detail detail(scope, c.arguments);
+        OrderDetail detail(scope, c.arguments);
         auto& app = detail.app();
         EXPECT_TRUE(app.shows(c.arguments.productName));
         EXPECT_TRUE(app.shows(c.amountCaption));
@@ -97,7 +97,7 @@ TEST(RansomControllerTest, TheDetailHeaderFollowsWhereItWasOpenedFrom) {
     answerLists(scope);
     FundOrderDetailArguments odd = holding("1");
     odd.startDate = "(null)";
-    Detail detail(scope, odd);
+    OrderDetail detail(scope, odd);
     EXPECT_TRUE(detail.app().shows("申购时间"));
     EXPECT_FALSE(detail.app().shows("1970-01-01")) << "a date not given stays blank";
 }
@@ -106,12 +106,13 @@ TEST(RansomControllerTest, TheIncomeLogIsSignedPagedAndShown) {
     shelltest::ShellScope scope;
     answerLists(scope);
     Value entries = Value::array();
-    entries.push_back({{"dataTime", kDec1}, {"interest", "0.12"}, {"description", "募集期收益"}});
+    entries.push_back(
+        {{"dataTime", fundaccounttest::kDec1}, {"interest", "0.12"}, {"description", "募集期收益"}});
     scope.platform.http().respond(
-        kLog,
+        fundaccounttest::kLog,
         fundtest::answer(Value{{"success", 1}, {"msg", {{"page", {{"totalPage", 1}}}, {"data", entries}}}}));
-    Detail detail(scope, holding("1"));
-    const auto sent = scope.platform.http().requestsTo(kLog);
+    OrderDetail detail(scope, holding("1"));
+    const auto sent = scope.platform.http().requestsTo(fundaccounttest::kLog);
     ASSERT_EQ(sent.size(), 1u);
     Value fields = Value::object();
     for (const auto& [key, value] : sent[0].fields) fields[key] = value;
@@ -138,9 +139,10 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
         {"no password", "", {}, Ends::stays, {}, "请输入六位纯数字交易密码！"},
         {"accepted",
          "q7",
-         fundtest::answer(
-             Value{{"success", 1},
-                   {"msg", {{"createTime", kDec1}, {"expectedTime", std::to_string(kDec1 + 2 * 86400000)}}}}),
+         fundtest::answer(Value{{"success", 1},
+                                {"msg",
+                                 {{"createTime", fundaccounttest::kDec1},
+                                  {"expectedTime", std::to_string(fundaccounttest::kDec1 + 2 * 86400000)}}}}),
          Ends::success,
          {"赎回请求提交成功", "2026-12-01", "2026-12-03(前)", "确定"},
          nullptr},
@@ -186,7 +188,7 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
         shelltest::ShellScope scope;
         platform::Log::setDebugEnabled(true);  // requests are written out too, their secrets masked
         answerLists(scope);
-        if (c.answer) scope.platform.http().respond(kRedeem, *c.answer);
+        if (c.answer) scope.platform.http().respond(fundaccounttest::kRedeem, *c.answer);
         Redemption redemption(scope);
         ASSERT_NE(redemption.page, nullptr);
         auto& app = redemption.app();
@@ -198,7 +200,7 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
         ASSERT_TRUE(app.tap("确认赎回"));
         app.runUntilIdle();
 
-        const auto sent = scope.platform.http().requestsTo(kRedeem);
+        const auto sent = scope.platform.http().requestsTo(fundaccounttest::kRedeem);
         ASSERT_EQ(sent.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(sent[0].field("orderId"), "O1");
@@ -236,8 +238,11 @@ TEST(RansomControllerTest, ConfirmIgnoresTapsWhileTheRedemptionIsOnItsWay) {
     shelltest::ShellScope scope;
     answerLists(scope);
     scope.platform.http().respond(
-        kRedeem,
-        fundtest::answer(Value{{"success", 1}, {"msg", {{"createTime", kDec1}, {"expectedTime", kDec1}}}})
+        fundaccounttest::kRedeem,
+        fundtest::answer(
+            Value{
+                {"success", 1},
+                {"msg", {{"createTime", fundaccounttest::kDec1}, {"expectedTime", fundaccounttest::kDec1}}}})
             .after(std::chrono::seconds(2)));
     Redemption redemption(scope);
     auto& app = redemption.app();
@@ -247,7 +252,7 @@ TEST(RansomControllerTest, ConfirmIgnoresTapsWhileTheRedemptionIsOnItsWay) {
     app.tap("确认赎回");
     app.tap("确认赎回");
     app.advance(std::chrono::seconds(3));
-    EXPECT_EQ(scope.platform.http().requestsTo(kRedeem).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(fundaccounttest::kRedeem).size(), 1u);
     EXPECT_NE(app.visible<RansomSuccessController>(), nullptr);
 }
 
@@ -257,18 +262,19 @@ TEST(RansomControllerTest, TheResultButtonsReturnToTheFundAccountPastDetailAndRe
         shelltest::ShellScope scope;
         answerLists(scope);
         scope.platform.http().respond(
-            kRedeem, fundtest::answer(Value{{"success", success}, {"msg", {{"createTime", kDec1}}}}));
+            fundaccounttest::kRedeem,
+            fundtest::answer(Value{{"success", success}, {"msg", {{"createTime", fundaccounttest::kDec1}}}}));
         Redemption redemption(scope);
         auto& app = redemption.app();
         app.typeInto("请输入六位纯数字交易密码", "123456");
         app.tap("确认赎回");
         app.runUntilIdle();
-        const size_t asked = scope.platform.http().requestsTo(kHold).size();
+        const size_t asked = scope.platform.http().requestsTo(fundaccounttest::kHold).size();
         ASSERT_TRUE(tapResultButton(app, success == 1 ? "确定" : "返回"));
         app.runUntilIdle();
         EXPECT_EQ(app.visibleViewController(), redemption.account.screen);
         EXPECT_EQ(app.navigationStack().size(), 2u) << "the opener and the fund account";
-        EXPECT_EQ(scope.platform.http().requestsTo(kHold).size(), asked)
+        EXPECT_EQ(scope.platform.http().requestsTo(fundaccounttest::kHold).size(), asked)
             << "the lists reload only when pulled";
     }
 

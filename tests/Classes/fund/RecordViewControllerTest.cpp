@@ -14,7 +14,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = RecordViewController::kPath;
+constexpr const char* kFundRecordsPath = RecordViewController::kPath;
 constexpr int64_t kMidnightMs = 1796054400000;  // 2026-12-01 00:00 China Standard Time
 
 Value buyer(int n) {
@@ -24,14 +24,14 @@ Value buyer(int n) {
 }
 
 // A good page: `rows` buyers numbered from `first`.
-Value page(int first, int rows, int64_t totalPage) {
+Value fundRecordsPage(int first, int rows, int64_t totalPage) {
     Value data = Value::array();
     for (int n = first; n < first + rows; ++n) data.push_back(buyer(n));
     return Value{{"success", 1}, {"msg", {{"page", {{"totalPage", totalPage}}}, {"data", data}}}};
 }
 
-struct Records {
-    explicit Records(shelltest::ShellScope& scope)
+struct FundRecords {
+    explicit FundRecords(shelltest::ShellScope& scope)
         : screen(std::make_shared<RecordViewController>()), opened(scope, {375, 667}, screen) {}
 
     int64_t rows() { return screen->tableView()->numberOfSections(); }
@@ -55,13 +55,14 @@ TEST(RecordViewControllerTest, PagesOfTheStoredPeriodArePublicAndLoadMoreStopsAf
     scope.platform.defaults().setObject(Value("a-session-token"), SessionKey::loginToken);
     introtest::storePeriod(scope, "101", "002");
     auto& http = scope.platform.http();
-    http.respond(kPath, [](const platform::HttpRequest& request) {
+    http.respond(kFundRecordsPath, [](const platform::HttpRequest& request) {
         const int number = std::stoi(request.field("pageNum").value_or("0"));
-        return fundtest::answer(number == 0 ? page(0, 10, 1) : page(10 * number, number == 1 ? 3 : 0, 1));
+        return fundtest::answer(number == 0 ? fundRecordsPage(0, 10, 1)
+                                            : fundRecordsPage(10 * number, number == 1 ? 3 : 0, 1));
     });
-    Records records(scope);
+    FundRecords records(scope);
 
-    const auto first = http.requestsTo(kPath).at(0);
+    const auto first = http.requestsTo(kFundRecordsPath).at(0);
     std::set<std::string> names;
     for (const auto& [name, value] : first.fields) names.insert(name);
     EXPECT_EQ(names,
@@ -76,15 +77,15 @@ TEST(RecordViewControllerTest, PagesOfTheStoredPeriodArePublicAndLoadMoreStopsAf
     // With one page counted, page 1 is still asked, and then nothing more.
     records.loadMore();
     EXPECT_EQ(records.rows(), 13);
-    EXPECT_EQ(http.requestsTo(kPath).at(1).field("pageNum"), "1");
+    EXPECT_EQ(http.requestsTo(kFundRecordsPath).at(1).field("pageNum"), "1");
     records.loadMore();
-    EXPECT_EQ(http.requestsTo(kPath).size(), 2u);
+    EXPECT_EQ(http.requestsTo(kFundRecordsPath).size(), 2u);
 
     // A refresh reads the stored period again and shows only its first page.
     introtest::storePeriod(scope, "101", "004");
     records.refresh();
     EXPECT_EQ(records.rows(), 10);
-    EXPECT_EQ(http.requestsTo(kPath).back().field("periodNo"), "004");
+    EXPECT_EQ(http.requestsTo(kFundRecordsPath).back().field("periodNo"), "004");
     EXPECT_FALSE(records.opened.app.hud());
     EXPECT_TRUE(records.opened.app.textHUDs().empty());
 }
@@ -93,15 +94,16 @@ TEST(RecordViewControllerTest, AFailedPageIsAskedAgainByTheNextLoadMoreAndAFaile
     shelltest::ShellScope scope;
     introtest::storePeriod(scope, "101", "002");
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, fundtest::answer(page(0, 10, 2)));
-    http.respondOnce(kPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-    http.respondOnce(kPath, fundtest::answer(page(10, 10, 2)));
-    http.respondOnce(kPath, fundtest::answer(Value{{"success", 0}, {"msg", "系统维护"}}));
-    Records records(scope);
+    http.respondOnce(kFundRecordsPath, fundtest::answer(fundRecordsPage(0, 10, 2)));
+    http.respondOnce(kFundRecordsPath,
+                     platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(kFundRecordsPath, fundtest::answer(fundRecordsPage(10, 10, 2)));
+    http.respondOnce(kFundRecordsPath, fundtest::answer(Value{{"success", 0}, {"msg", "系统维护"}}));
+    FundRecords records(scope);
     records.loadMore();
     EXPECT_EQ(records.rows(), 10);
     records.loadMore();
-    EXPECT_EQ(http.requestsTo(kPath).at(2).field("pageNum"), "1") << "the failed page again";
+    EXPECT_EQ(http.requestsTo(kFundRecordsPath).at(2).field("pageNum"), "1") << "the failed page again";
     EXPECT_EQ(records.rows(), 20);
     records.refresh();
     EXPECT_EQ(records.rows(), 20) << "a refused refresh leaves the list";
@@ -133,10 +135,10 @@ TEST(RecordViewControllerTest, ARowShowsTheBuyerTheLocalDayAndTheAmountAsTheServ
 
     shelltest::ShellScope scope;
     introtest::storePeriod(scope, "101", "002");
-    Value answer = page(0, 1, 1);
+    Value answer = fundRecordsPage(0, 1, 1);
     answer["msg"]["data"][0]["payTime"] = kMidnightMs - 1;
-    scope.platform.http().respond(kPath, fundtest::answer(answer));
-    Records records(scope);
+    scope.platform.http().respond(kFundRecordsPath, fundtest::answer(answer));
+    FundRecords records(scope);
     const auto labels = introtest::rowLabels(records.opened.app, *records.screen->tableView(), 0);
     ASSERT_EQ(labels.size(), 4u);
     EXPECT_EQ(labels[0]->text(), "138****1000");
@@ -151,11 +153,11 @@ TEST(RecordViewControllerTest, ARowShowsTheBuyerTheLocalDayAndTheAmountAsTheServ
 TEST(RecordViewControllerTest, APeriodWithoutPurchasesShowsAnEmptyTableAndNoMessage) {
     shelltest::ShellScope scope;
     introtest::storePeriod(scope, "101", "001");
-    scope.platform.http().respond(kPath, fundtest::answer(page(0, 0, 0)));
-    Records records(scope);
+    scope.platform.http().respond(kFundRecordsPath, fundtest::answer(fundRecordsPage(0, 0, 0)));
+    FundRecords records(scope);
     EXPECT_EQ(records.rows(), 0);
     records.loadMore();
-    EXPECT_EQ(scope.platform.http().requestsTo(kPath).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(kFundRecordsPath).size(), 1u);
     EXPECT_EQ(records.opened.app.hud(), nullptr);
     EXPECT_TRUE(records.opened.app.textHUDs().empty());
 }

@@ -33,8 +33,8 @@ Value supported(const Value& paySingle, const Value& payOneDay) {
 
 const Value kUnsupported{{"success", 0}, {"msg", "暂不支持该银行卡，请更换其他银行卡"}};
 
-struct Page {
-    explicit Page(shelltest::ShellScope& scope, bool isCert = true)
+struct BindCardPage {
+    explicit BindCardPage(shelltest::ShellScope& scope, bool isCert = true)
         : http(scope.platform.http()),
           screen((http.respond(kUserInfo, fundingtest::answer(userInfo(isCert))),
                   fundingtest::scene<BindCardController>(kMainStoryboard, BindCardController::kIdentifier))),
@@ -87,7 +87,7 @@ TEST(BindCardControllerTest, TheNumberIsGroupedByFourAndHoldsAtMostTwentyDigits)
         SCOPED_TRACE(c.typed + "|" + c.pasted);
         shelltest::ShellScope scope;
         scope.platform.http().respond(kCardBin, fundingtest::answer(kUnsupported));
-        Page page(scope);
+        BindCardPage page(scope);
         page.type(c.typed);
         if (!c.pasted.empty()) page.paste(c.pasted);
         EXPECT_EQ(page.card->text(), c.shown);
@@ -99,7 +99,7 @@ TEST(BindCardControllerTest, TheNumberIsGroupedByFourAndHoldsAtMostTwentyDigits)
 TEST(BindCardControllerTest, TheBankIsLookedUpFromTheEleventhDigitForEachFurtherDigit) {
     shelltest::ShellScope scope;
     scope.platform.http().respond(kCardBin, fundingtest::answer(supported(-1, 50000)));
-    Page page(scope);
+    BindCardPage page(scope);
     page.type("6222020200");
     EXPECT_TRUE(page.lookedUp().empty());
     EXPECT_EQ(page.rows(1), 1);
@@ -128,7 +128,7 @@ TEST(BindCardControllerTest, AnAnswerForANumberTheFieldNoLongerHoldsIsIgnored) {
         if (request.field("cardNo") == "62220202001") return fundingtest::answer(kUnsupported).after(2s);
         return fundingtest::answer(supported(5000, 50000));
     });
-    Page page(scope);
+    BindCardPage page(scope);
     page.type("622202020012");
     page.app().advance(3s);
     EXPECT_TRUE(page.app().shows("单笔限额5000元,单日限额50000元."));
@@ -137,7 +137,7 @@ TEST(BindCardControllerTest, AnAnswerForANumberTheFieldNoLongerHoldsIsIgnored) {
     // The same late answer for the number the field still holds does count.
     shelltest::ShellScope scope2;
     scope2.platform.http().respond(kCardBin, fundingtest::answer(kUnsupported).after(2s));
-    Page page2(scope2);
+    BindCardPage page2(scope2);
     page2.type("62220202001");
     EXPECT_EQ(page2.rows(1), 1);
     page2.app().advance(3s);
@@ -163,7 +163,7 @@ TEST(BindCardControllerTest, PayChecksConsentThenNumberThenAmountAndSendsWhatItC
         SCOPED_TRACE(c.digits + "|" + c.amount);
         shelltest::ShellScope scope;
         scope.platform.http().respond(kCardBin, fundingtest::answer(kUnsupported));
-        Page page(scope);
+        BindCardPage page(scope);
         page.type(c.digits);
         page.amount->setText(c.amount);
         if (!c.agree) {
@@ -183,7 +183,7 @@ TEST(BindCardControllerTest, PayChecksConsentThenNumberThenAmountAndSendsWhatItC
 
 TEST(BindCardControllerTest, ConsentTogglesAndTheAgreementShowsUntilTappedAway) {
     shelltest::ShellScope scope;
-    Page page(scope);
+    BindCardPage page(scope);
     const auto consent = page.app().findAll<platform::Button>().at(0);
     page.app().tap(*consent);
     EXPECT_EQ(page.screen->isAgree(), "0");
@@ -199,7 +199,7 @@ TEST(BindCardControllerTest, ConsentTogglesAndTheAgreementShowsUntilTappedAway) 
 TEST(BindCardControllerTest, AnUnverifiedUserIsOfferedTheVerificationOrLeaves) {
     {
         shelltest::ShellScope scope;
-        Page page(scope, false);
+        BindCardPage page(scope, false);
         ASSERT_NE(page.app().alert(), nullptr);
         EXPECT_EQ(page.app().alert()->message(), "你还没有实名认证！");
         ASSERT_TRUE(page.app().tapAlertButton("认证"));
@@ -207,20 +207,20 @@ TEST(BindCardControllerTest, AnUnverifiedUserIsOfferedTheVerificationOrLeaves) {
     }
     {
         shelltest::ShellScope scope;
-        Page page(scope, false);
+        BindCardPage page(scope, false);
         ASSERT_TRUE(page.app().tapAlertButton("下次吧"));
         EXPECT_EQ(page.app().visibleViewController(), page.pushed.opener);
     }
     {
         shelltest::ShellScope scope;
-        Page page(scope, true);
+        BindCardPage page(scope, true);
         EXPECT_EQ(page.app().alert(), nullptr);
     }
     {
         // An answer that comes after the user went on to the cashier shows nothing there.
         shelltest::ShellScope scope;
         scope.platform.http().respond(kCardBin, fundingtest::answer(kUnsupported));
-        Page page(scope, true);
+        BindCardPage page(scope, true);
         scope.platform.http().respond(kUserInfo, fundingtest::answer(userInfo(false)).after(2s));
         page.type("6222020200001");
         page.amount->setText("100");

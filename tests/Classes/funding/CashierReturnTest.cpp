@@ -17,7 +17,7 @@ protected:
     platform::testing::PlatformTestScope scope;
 };
 
-struct Case {
+struct ReturnCase {
     const char* url;
     CashierFlags flags;
     CashierHandOff expected;
@@ -34,7 +34,7 @@ const CashierFlags kOlder{};
 
 TEST_F(CashierReturnTest, FlagsAndAddressChooseTheHandOff) {
     using H = CashierHandOff;
-    const std::vector<Case> cases = {
+    const std::vector<ReturnCase> cases = {
         // The result address in each flow, query and fragment aside.
         {"https://api.jj.test/pay/return_url.htm?ticket=1", kRecharge, H::pushRecorde},
         {"https://api.jj.test/pay/return_url.htm", kBinding, H::pushBindCardList},
@@ -63,7 +63,7 @@ TEST_F(CashierReturnTest, FlagsAndAddressChooseTheHandOff) {
         {"https://api.jj.test/dummy_url.html", kClaim, H::None},
         {"not an address /pay/return_url.htm", kRecharge, H::None},
     };
-    for (const Case& c : cases) {
+    for (const ReturnCase& c : cases) {
         EXPECT_EQ(cashierHandOffName(cashierHandOffFor(c.url, c.flags)),
                   std::string(cashierHandOffName(c.expected)))
             << c.url;

@@ -10,17 +10,19 @@
 #include "WithdrawTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace withdrawtest;
 
 namespace {
 
 struct ResultPage {
-    explicit ResultPage(WithdrawScope& scope) : screen(std::make_shared<ChargeReturnViewController>()) {
+    explicit ResultPage(withdrawtest::WithdrawScope& scope)
+        : screen(std::make_shared<ChargeReturnViewController>()) {
         screen->recordId = "1001";
         pushed.emplace(scope, screen);
     }
     platform::testing::ScreenDriver& app() { return pushed->app; }
-    size_t polls(WithdrawScope& scope) { return scope.platform.http().requestsTo(kPoll).size(); }
+    size_t polls(withdrawtest::WithdrawScope& scope) {
+        return scope.platform.http().requestsTo(withdrawtest::kPoll).size();
+    }
 
     std::shared_ptr<ChargeReturnViewController> screen;
     std::optional<fundingtest::Pushed> pushed;
@@ -29,7 +31,7 @@ struct ResultPage {
 }  // namespace
 
 TEST(ChargeReturnViewControllerTest, WaitsWithTheRingAndPollsEveryHalfSecondSigned) {
-    WithdrawScope scope;
+    withdrawtest::WithdrawScope scope;
     ResultPage page(scope);
     auto& app = page.app();
     EXPECT_TRUE(app.shows("Waiting!"));
@@ -40,7 +42,7 @@ TEST(ChargeReturnViewControllerTest, WaitsWithTheRingAndPollsEveryHalfSecondSign
     EXPECT_EQ(page.polls(scope), 0u);
     app.advance(500ms);
     ASSERT_EQ(page.polls(scope), 1u);
-    const auto poll = scope.platform.http().requestsTo(kPoll)[0];
+    const auto poll = scope.platform.http().requestsTo(withdrawtest::kPoll)[0];
     EXPECT_EQ(poll.field("exchangeId"), "1001");
     EXPECT_EQ(poll.field("version"), "1.0");
     EXPECT_TRUE(poll.field("sign"));
@@ -51,31 +53,36 @@ TEST(ChargeReturnViewControllerTest, WaitsWithTheRingAndPollsEveryHalfSecondSign
 
 TEST(ChargeReturnViewControllerTest, EachAnswerShowsItsOutcomeOrKeepsPolling) {
     const struct {
-        Value answer;
+        withdrawtest::Value answer;
         const char* sign;
         const char* desc;
         const char* action;
     } cases[] = {
-        {Value{{"success", 1}, {"msg", "ok"}}, "Success!", "提现申请成功，请耐心等待银行卡资金到账",
-         "查看交易记录"},
-        {Value{{"success", 0}, {"msg", {{"type", 3}, {"message", "银行卡已冻结"}}}}, "Error!", "银行卡已冻结",
+        {withdrawtest::Value{{"success", 1}, {"msg", "ok"}}, "Success!",
+         "提现申请成功，请耐心等待银行卡资金到账", "查看交易记录"},
+        {withdrawtest::Value{{"success", 0}, {"msg", {{"type", 3}, {"message", "银行卡已冻结"}}}}, "Error!",
+         "银行卡已冻结", "返回提现页面"},
+        {withdrawtest::Value{{"success", false}, {"msg", {{"type", 3}, {"message", ""}}}}, "Error!", "",
          "返回提现页面"},
-        {Value{{"success", false}, {"msg", {{"type", 3}, {"message", ""}}}}, "Error!", "", "返回提现页面"},
-        {Value{{"success", 0}, {"msg", {{"type", 4}}}}, "Error!", "提现异常，请联系客服", "400-000-0000"},
-        {Value{{"success", 0}, {"msg", {{"type", 9}}}}, "Error!", ChargeReturnViewController::kWaitingText,
-         ""},
-        {Value{{"success", 2}, {"msg", "处理中"}}, "Waiting!", ChargeReturnViewController::kWaitingText, ""},
-        {Value{{"success", 5}, {"msg", "x"}}, "Waiting!", ChargeReturnViewController::kWaitingText, ""},
-        {Value{{"success", 8}, {"msg", "x"}}, "Waiting!", ChargeReturnViewController::kWaitingText, ""},
-        {Value{{"success", 6}, {"msg", {{"logined", 1}}}}, "Waiting!",
+        {withdrawtest::Value{{"success", 0}, {"msg", {{"type", 4}}}}, "Error!", "提现异常，请联系客服",
+         "400-000-0000"},
+        {withdrawtest::Value{{"success", 0}, {"msg", {{"type", 9}}}}, "Error!",
          ChargeReturnViewController::kWaitingText, ""},
-        {Value{{"msg", {{"type", 3}, {"message", "x"}}}}, "Waiting!",
+        {withdrawtest::Value{{"success", 2}, {"msg", "处理中"}}, "Waiting!",
+         ChargeReturnViewController::kWaitingText, ""},
+        {withdrawtest::Value{{"success", 5}, {"msg", "x"}}, "Waiting!",
+         ChargeReturnViewController::kWaitingText, ""},
+        {withdrawtest::Value{{"success", 8}, {"msg", "x"}}, "Waiting!",
+         ChargeReturnViewController::kWaitingText, ""},
+        {withdrawtest::Value{{"success", 6}, {"msg", {{"logined", 1}}}}, "Waiting!",
+         ChargeReturnViewController::kWaitingText, ""},
+        {withdrawtest::Value{{"msg", {{"type", 3}, {"message", "x"}}}}, "Waiting!",
          ChargeReturnViewController::kWaitingText, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.dump());
-        WithdrawScope scope;
-        scope.platform.http().respond(kPoll, fundingtest::answer(c.answer));
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kPoll, fundingtest::answer(c.answer));
         ResultPage page(scope);
         auto& app = page.app();
         app.advance(500ms);
@@ -94,9 +101,10 @@ TEST(ChargeReturnViewControllerTest, EachAnswerShowsItsOutcomeOrKeepsPolling) {
 }
 
 TEST(ChargeReturnViewControllerTest, OnePollAtATimeAndNoneOnceThePageIsGone) {
-    WithdrawScope scope;
+    withdrawtest::WithdrawScope scope;
     scope.platform.http().respond(
-        kPoll, fundingtest::answer(Value{{"success", 2}, {"msg", "处理中"}}).after(1200ms));
+        withdrawtest::kPoll,
+        fundingtest::answer(withdrawtest::Value{{"success", 2}, {"msg", "处理中"}}).after(1200ms));
     ResultPage page(scope);
     page.app().advance(1600ms);
     EXPECT_EQ(page.polls(scope), 1u);
@@ -114,8 +122,8 @@ TEST(ChargeReturnViewControllerTest, OnePollAtATimeAndNoneOnceThePageIsGone) {
 
 TEST(ChargeReturnViewControllerTest, TheActionsLeadToTheRecordsBackOrToACall) {
     {
-        WithdrawScope scope;
-        scope.platform.http().respond(kPoll, fundingtest::answer(ok("ok")));
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kPoll, fundingtest::answer(withdrawtest::ok("ok")));
         ResultPage page(scope);
         page.app().advance(500ms);
         ASSERT_TRUE(page.app().tap("查看交易记录"));
@@ -123,10 +131,10 @@ TEST(ChargeReturnViewControllerTest, TheActionsLeadToTheRecordsBackOrToACall) {
         EXPECT_TRUE(page.app().visible<TradRecordController>());
     }
     {
-        WithdrawScope scope;
-        scope.platform.http().respond(
-            kPoll,
-            fundingtest::answer(Value{{"success", 0}, {"msg", {{"type", 3}, {"message", "余额不足"}}}}));
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kPoll,
+                                      fundingtest::answer(withdrawtest::Value{
+                                          {"success", 0}, {"msg", {{"type", 3}, {"message", "余额不足"}}}}));
         ResultPage page(scope);
         page.app().advance(500ms);
         ASSERT_TRUE(page.app().tap("返回提现页面"));
@@ -134,9 +142,9 @@ TEST(ChargeReturnViewControllerTest, TheActionsLeadToTheRecordsBackOrToACall) {
         EXPECT_EQ(page.app().visibleViewController(), page.pushed->opener);
     }
     {
-        WithdrawScope scope;
-        scope.platform.http().respond(kPoll,
-                                      fundingtest::answer(Value{{"success", 0}, {"msg", {{"type", 4}}}}));
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kPoll, fundingtest::answer(withdrawtest::Value{
+                                                               {"success", 0}, {"msg", {{"type", 4}}}}));
         ResultPage page(scope);
         auto& app = page.app();
         app.advance(500ms);

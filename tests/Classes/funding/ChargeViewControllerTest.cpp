@@ -14,23 +14,22 @@
 #include "WithdrawTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace withdrawtest;
 using fundingtest::hud;
 
 namespace {
 
-bool enabled(ChargePage& page) {
+bool enabled(withdrawtest::ChargePage& page) {
     return page.submit() && page.submit()->isEnabled();
 }
 
 // Taps the province / city row.
-bool tapPlaceRow(ChargePage& page) {
+bool tapPlaceRow(withdrawtest::ChargePage& page) {
     auto table = page.screen->tableView();
     return page.app().tapCell(*table, {ChargeViewController::kPlace, 0});
 }
 
 // Fills what the submit checks before the amount, and opens the pop-up for `amount`.
-std::shared_ptr<TradePwdView> openPopUp(ChargePage& page, const std::string& amount = "100") {
+std::shared_ptr<TradePwdView> openPopUp(withdrawtest::ChargePage& page, const std::string& amount = "100") {
     if (page.branch()->text().empty()) page.branch()->setText("招商银行杭州市滨江支行");
     page.typeAmount(amount);
     if (!page.app().tap(ChargeViewController::kSubmitTitle)) return nullptr;
@@ -40,11 +39,12 @@ std::shared_ptr<TradePwdView> openPopUp(ChargePage& page, const std::string& amo
 }  // namespace
 
 TEST(ChargeViewControllerTest, ShowsTheFirstCardInUseItsPlaceLimitsAndWithdrawableAmount) {
-    Value unbound = card("44", "4401");
+    withdrawtest::Value unbound = withdrawtest::card("44", "4401");
     unbound["unbindStatus"] = 1;
     unbound["cardNo"] = "6201020000009999";
-    WithdrawScope scope(Value::array({unbound, card("33", "3301", 0, "招商银行杭州市西湖支行")}));
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope(
+        withdrawtest::Value::array({unbound, withdrawtest::card("33", "3301", 0, "招商银行杭州市西湖支行")}));
+    withdrawtest::ChargePage page(scope);
     auto& app = page.app();
     EXPECT_TRUE(app.shows("提现"));
     EXPECT_EQ(hud(), "");
@@ -54,28 +54,29 @@ TEST(ChargeViewControllerTest, ShowsTheFirstCardInUseItsPlaceLimitsAndWithdrawab
     EXPECT_EQ(page.branch()->text(), "招商银行杭州市西湖支行");
     EXPECT_TRUE(app.shows("500.50"));
     EXPECT_TRUE(app.shows("单笔限额：无限额，单日限额50000元。"));
-    EXPECT_EQ(scope.platform.http().requestsTo(kLimits).back().field("bankCode"), "03080000");
+    EXPECT_EQ(scope.platform.http().requestsTo(withdrawtest::kLimits).back().field("bankCode"), "03080000");
     EXPECT_FALSE(app.shows(ChargeViewController::kBindCardTitle));
     EXPECT_FALSE(enabled(page));
 }
 
 TEST(ChargeViewControllerTest, WithoutACardInUseOffersBindingAndAsksNoAmount) {
-    Value unbound = card();
+    withdrawtest::Value unbound = withdrawtest::card();
     unbound["unbindStatus"] = 2;
-    WithdrawScope scope(Value::array({unbound}));
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope(withdrawtest::Value::array({unbound}));
+    withdrawtest::ChargePage page(scope);
     EXPECT_TRUE(page.app().shows(ChargeViewController::kBindCardTitle));
     EXPECT_FALSE(page.app().shows("尾号1234储蓄卡"));
-    EXPECT_TRUE(scope.platform.http().requestsTo(kAsset).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(withdrawtest::kAsset).empty());
     ASSERT_TRUE(page.app().tap(ChargeViewController::kBindCardTitle));
     page.app().runUntilIdle();
     EXPECT_TRUE(page.app().visible<BindCardController>());
 }
 
 TEST(ChargeViewControllerTest, ARefusedCardListIsToldAndThePageLeaves) {
-    WithdrawScope scope;
-    scope.platform.http().respond(kCards, fundingtest::answer(fundingtest::refusal("请先登录后再操作")));
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kCards,
+                                  fundingtest::answer(fundingtest::refusal("请先登录后再操作")));
+    withdrawtest::ChargePage page(scope);
     EXPECT_EQ(hud(), "error:请先登录后再操作");
     EXPECT_EQ(page.app().visibleViewController(), page.screen);
     page.app().advance(1200ms);
@@ -104,11 +105,11 @@ TEST(ChargeViewControllerTest, TheAmountRuleHoldsForThePreviewTheEndOfEditingAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        WithdrawScope scope;
-        ChargePage page(scope);
+        withdrawtest::WithdrawScope scope;
+        withdrawtest::ChargePage page(scope);
         page.branch()->setText("招商银行杭州市滨江支行");
         page.typeAmount(c.typed);
-        const auto previews = scope.platform.http().requestsTo(kPreview);
+        const auto previews = scope.platform.http().requestsTo(withdrawtest::kPreview);
         ASSERT_EQ(previews.size(), c.previewed ? 1u : 0u);
         if (c.previewed) {
             EXPECT_EQ(previews[0].field("amount"), c.typed);
@@ -132,8 +133,8 @@ TEST(ChargeViewControllerTest, TheAmountRuleHoldsForThePreviewTheEndOfEditingAnd
 }
 
 TEST(ChargeViewControllerTest, AnAmountLeftBelowTheMinimumIsNeverSent) {
-    WithdrawScope scope;
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope;
+    withdrawtest::ChargePage page(scope);
     page.branch()->setText("招商银行杭州市滨江支行");
     page.typeAmount("5");
     ASSERT_TRUE(enabled(page));
@@ -146,25 +147,25 @@ TEST(ChargeViewControllerTest, AnAmountLeftBelowTheMinimumIsNeverSent) {
     EXPECT_EQ(page.app().findFirst<TradePwdView>(), nullptr);
     EXPECT_FALSE(enabled(page));
     page.app().advance(5s);
-    EXPECT_TRUE(scope.platform.http().requestsTo(kWithdraw).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(withdrawtest::kWithdraw).empty());
 }
 
 TEST(ChargeViewControllerTest, ThePreviewWaitsForTheLastChangeButNotForALonePoint) {
-    WithdrawScope scope;
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope;
+    withdrawtest::ChargePage page(scope);
     auto& app = page.app();
     app.typeInto(ChargeViewController::kAmountPlaceholder, "3");
     app.advance(1s);
     page.amount()->insertText(".");
     app.advance(600ms);
-    auto previews = scope.platform.http().requestsTo(kPreview);
+    auto previews = scope.platform.http().requestsTo(withdrawtest::kPreview);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].field("amount"), "3.");
     EXPECT_TRUE(app.shows("2.00 元"));
     EXPECT_TRUE(app.shows("1.00元"));
     EXPECT_TRUE(app.shows("2026-12-14"));
     app.advance(5s);
-    EXPECT_EQ(scope.platform.http().requestsTo(kPreview).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(withdrawtest::kPreview).size(), 1u);
 
     // A change clears the preview at once; a rebuilt header keeps the amounts it showed.
     page.amount()->insertText("5");
@@ -177,14 +178,16 @@ TEST(ChargeViewControllerTest, ThePreviewWaitsForTheLastChangeButNotForALonePoin
 }
 
 TEST(ChargeViewControllerTest, APreviewOfAnAmountNoLongerInTheFieldIsDropped) {
-    WithdrawScope scope;
-    scope.platform.http().respond(kPreview, [](const platform::HttpRequest& request) {
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kPreview, [](const platform::HttpRequest& request) {
         const std::string amount = request.field("amount").value_or("");
-        const Value fee = amount == "5" ? Value("4.00") : Value("2.00");
-        return fundingtest::answer(ok(Value{{"withDrawFee", fee}, {"nextWorkDay", "2026-12-14"}}))
+        const withdrawtest::Value fee =
+            amount == "5" ? withdrawtest::Value("4.00") : withdrawtest::Value("2.00");
+        return fundingtest::answer(
+                   withdrawtest::ok(withdrawtest::Value{{"withDrawFee", fee}, {"nextWorkDay", "2026-12-14"}}))
             .after(amount == "5" ? 900ms : 0ms);
     });
-    ChargePage page(scope);
+    withdrawtest::ChargePage page(scope);
     auto& app = page.app();
     page.typeAmount("5");
     page.amount()->insertText("0");  // "50" while the fee of "5" is on its way
@@ -209,8 +212,9 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordedCity);
-        WithdrawScope scope(Value::array({card("33", c.recordedCity)}));
-        ChargePage page(scope);
+        withdrawtest::WithdrawScope scope(
+            withdrawtest::Value::array({withdrawtest::card("33", c.recordedCity)}));
+        withdrawtest::ChargePage page(scope);
         auto& app = page.app();
         ASSERT_TRUE(tapPlaceRow(page));
         app.runUntilIdle();
@@ -220,7 +224,7 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
         app.runUntilIdle();
         ASSERT_EQ(app.visibleViewController(), page.screen);
         EXPECT_TRUE(app.shows("广东省 广州市"));
-        const auto lookups = scope.platform.http().requestsTo(kBranches);
+        const auto lookups = scope.platform.http().requestsTo(withdrawtest::kBranches);
         ASSERT_EQ(lookups.size(), 1u);
         EXPECT_EQ(lookups[0].field("cityCode"), c.lookedUp);
         EXPECT_EQ(lookups[0].field("bankCode"), "03080000");
@@ -235,7 +239,7 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
         ASSERT_TRUE(popUp);
         popUp->nickName()->setText("123456");
         ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
-        const auto sent = scope.platform.http().requestsTo(kWithdraw);
+        const auto sent = scope.platform.http().requestsTo(withdrawtest::kWithdraw);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].field("proviceCode"), "44");
         EXPECT_EQ(sent[0].field("cityCode"), "4401");
@@ -244,8 +248,9 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
 }
 
 TEST(ChargeViewControllerTest, AFixedBranchCannotBeChanged) {
-    WithdrawScope scope(Value::array({card("33", "3301", 1, "招商银行杭州市滨江支行")}));
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope(
+        withdrawtest::Value::array({withdrawtest::card("33", "3301", 1, "招商银行杭州市滨江支行")}));
+    withdrawtest::ChargePage page(scope);
     EXPECT_FALSE(page.branch()->isEnabled());
     tapPlaceRow(page);
     page.app().runUntilIdle();
@@ -271,9 +276,11 @@ TEST(ChargeViewControllerTest, TheSubmitChecksTheFormInOrderBeforeAnySpinner) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.branch) + "/" + c.amount + "/" + c.provinceCode);
-        WithdrawScope scope(Value::array({card(c.provinceCode, "3301")}));
-        scope.platform.defaults().setObject(Value(c.tradePassword ? 1 : 0), SessionKey::TradePassword);
-        ChargePage page(scope);
+        withdrawtest::WithdrawScope scope(
+            withdrawtest::Value::array({withdrawtest::card(c.provinceCode, "3301")}));
+        scope.platform.defaults().setObject(withdrawtest::Value(c.tradePassword ? 1 : 0),
+                                            SessionKey::TradePassword);
+        withdrawtest::ChargePage page(scope);
         page.branch()->setText(c.branch);
         page.amount()->setText(c.amount);
         platform::ProgressHUD::dismiss();
@@ -287,10 +294,10 @@ TEST(ChargeViewControllerTest, TheSubmitChecksTheFormInOrderBeforeAnySpinner) {
 }
 
 TEST(ChargeViewControllerTest, ThePopUpChecksTheLengthSendsOnceAndKeepsTheFormAfterARefusal) {
-    WithdrawScope scope;
+    withdrawtest::WithdrawScope scope;
     auto& http = scope.platform.http();
     platform::Log::setDebugEnabled(true);  // requests are logged, their secrets masked
-    ChargePage page(scope);
+    withdrawtest::ChargePage page(scope);
     auto& app = page.app();
     auto popUp = openPopUp(page);
     ASSERT_TRUE(popUp);
@@ -299,16 +306,17 @@ TEST(ChargeViewControllerTest, ThePopUpChecksTheLengthSendsOnceAndKeepsTheFormAf
     ASSERT_TRUE(app.typeInto(TradePwdView::kPlaceholder, "1234"));
     ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
     EXPECT_EQ(hud(), "error:交易密码有误！");
-    EXPECT_TRUE(http.requestsTo(kWithdraw).empty());
+    EXPECT_TRUE(http.requestsTo(withdrawtest::kWithdraw).empty());
 
-    http.respondOnce(kWithdraw, fundingtest::answer(fundingtest::refusal("交易密码错误")).after(1s));
+    http.respondOnce(withdrawtest::kWithdraw,
+                     fundingtest::answer(fundingtest::refusal("交易密码错误")).after(1s));
     popUp->nickName()->setText("65432");
     ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
     EXPECT_EQ(hud(), "spinner:请稍后");
     ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));  // ignored while on its way
     app.advance(1s);
     EXPECT_EQ(hud(), "error:交易密码错误");
-    ASSERT_EQ(http.requestsTo(kWithdraw).size(), 1u);
+    ASSERT_EQ(http.requestsTo(withdrawtest::kWithdraw).size(), 1u);
     EXPECT_TRUE(app.findFirst<TradePwdView>());
     EXPECT_EQ(page.amount()->text(), "100");
 
@@ -317,7 +325,7 @@ TEST(ChargeViewControllerTest, ThePopUpChecksTheLengthSendsOnceAndKeepsTheFormAf
     popUp->nickName()->setText("123456");
     ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
     app.runUntilIdle();
-    const auto sent = http.requestsTo(kWithdraw);
+    const auto sent = http.requestsTo(withdrawtest::kWithdraw);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].field("amount"), "100");
     EXPECT_EQ(sent[1].field("bankCode"), "03080000");
@@ -337,8 +345,8 @@ TEST(ChargeViewControllerTest, ThePopUpChecksTheLengthSendsOnceAndKeepsTheFormAf
 }
 
 TEST(ChargeViewControllerTest, ForgottenPasswordLeavesThePopUpForTheRecovery) {
-    WithdrawScope scope;
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope;
+    withdrawtest::ChargePage page(scope);
     ASSERT_TRUE(openPopUp(page));
     ASSERT_TRUE(page.app().tap(TradePwdView::kForgotTitle));
     page.app().runUntilIdle();
@@ -350,8 +358,8 @@ TEST(ChargeViewControllerTest, ForgottenPasswordLeavesThePopUpForTheRecovery) {
 }
 
 TEST(ChargeViewControllerTest, CancelAndATapOnTheCoverCloseThePopUp) {
-    WithdrawScope scope;
-    ChargePage page(scope);
+    withdrawtest::WithdrawScope scope;
+    withdrawtest::ChargePage page(scope);
     ASSERT_TRUE(openPopUp(page));
     ASSERT_TRUE(page.app().tap(TradePwdView::kCancelTitle));
     EXPECT_EQ(page.app().findFirst<TradePwdView>(), nullptr);
@@ -359,5 +367,5 @@ TEST(ChargeViewControllerTest, CancelAndATapOnTheCoverCloseThePopUp) {
     ASSERT_TRUE(page.app().findFirst<TradePwdView>());
     page.app().tapAt({20, 600});
     EXPECT_EQ(page.app().findFirst<TradePwdView>(), nullptr);
-    EXPECT_TRUE(scope.platform.http().requestsTo(kWithdraw).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(withdrawtest::kWithdraw).empty());
 }

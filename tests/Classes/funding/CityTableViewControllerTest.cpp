@@ -8,7 +8,6 @@
 #include "WithdrawTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace withdrawtest;
 using fundingtest::hud;
 
 namespace {
@@ -18,7 +17,7 @@ struct Picked {
 };
 
 struct Picker {
-    explicit Picker(WithdrawScope& scope)
+    explicit Picker(withdrawtest::WithdrawScope& scope)
         : screen(fundingtest::scene<CityTableViewController>(kMainStoryboard,
                                                              CityTableViewController::kIdentifier)),
           pushed(scope, screen) {
@@ -38,14 +37,14 @@ struct Picker {
 }  // namespace
 
 TEST(CityTableViewControllerTest, AProvinceThenACityGoBackWithTheirIds) {
-    WithdrawScope scope;
+    withdrawtest::WithdrawScope scope;
     Picker picker(scope);
     auto& app = picker.app();
     EXPECT_TRUE(app.shows("省市选择"));
     EXPECT_TRUE(app.shows("浙江省"));
     EXPECT_FALSE(picker.screen->isCity());
     ASSERT_TRUE(app.tap("浙江省"));
-    EXPECT_EQ(scope.platform.http().requestsTo(kCities).at(0).field("provinceID"), "33");
+    EXPECT_EQ(scope.platform.http().requestsTo(withdrawtest::kCities).at(0).field("provinceID"), "33");
     EXPECT_TRUE(picker.screen->isCity());
     EXPECT_TRUE(app.shows("宁波市"));
     EXPECT_FALSE(app.shows("广东省"));
@@ -62,10 +61,11 @@ TEST(CityTableViewControllerTest, AProvinceThenACityGoBackWithTheirIds) {
 // Two provinces tapped before the first's cities came: the cities shown, and the province
 // handed back, are those of the last tap, whichever list arrives last.
 TEST(CityTableViewControllerTest, OnlyTheCitiesOfTheProvinceTappedLastCount) {
-    WithdrawScope scope;
-    scope.platform.http().respond(kCities, [](const platform::HttpRequest& request) {
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kCities, [](const platform::HttpRequest& request) {
         const std::string province = request.field("provinceID").value_or("");
-        return fundingtest::answer(ok(cityList(province))).after(province == "33" ? 2s : 500ms);
+        return fundingtest::answer(withdrawtest::ok(withdrawtest::cityList(province)))
+            .after(province == "33" ? 2s : 500ms);
     });
     Picker picker(scope);
     auto& app = picker.app();
@@ -82,8 +82,9 @@ TEST(CityTableViewControllerTest, OnlyTheCitiesOfTheProvinceTappedLastCount) {
 }
 
 TEST(CityTableViewControllerTest, ARefusedCityListIsToldAndTheProvincesStay) {
-    WithdrawScope scope;
-    scope.platform.http().respond(kCities, fundingtest::answer(fundingtest::refusal("省份不存在")));
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kCities,
+                                  fundingtest::answer(fundingtest::refusal("省份不存在")));
     Picker picker(scope);
     ASSERT_TRUE(picker.app().tap("浙江省"));
     EXPECT_EQ(hud(), "error:省份不存在");
@@ -92,8 +93,9 @@ TEST(CityTableViewControllerTest, ARefusedCityListIsToldAndTheProvincesStay) {
 }
 
 TEST(CityTableViewControllerTest, AnEmptyCityListLeavesOnlyTheWayBack) {
-    WithdrawScope scope;
-    scope.platform.http().respond(kCities, fundingtest::answer(ok(Value::array())));
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kCities,
+                                  fundingtest::answer(withdrawtest::ok(withdrawtest::Value::array())));
     Picker picker(scope);
     ASSERT_TRUE(picker.app().tap("浙江省"));
     EXPECT_TRUE(picker.screen->isCity());

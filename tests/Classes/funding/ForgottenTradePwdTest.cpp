@@ -21,7 +21,7 @@ namespace Form = TradePasswordForm;
 namespace {
 
 constexpr const char* kStartPath = "user/forgetTradePwd.htm";
-constexpr const char* kCodePath = "user/getChangeTpwdPhoneCode.htm";
+constexpr const char* kForgottenCodePath = "user/getChangeTpwdPhoneCode.htm";
 constexpr const char* kStep2Path = "user/forgetTradePwd/step2.htm";
 constexpr const char* kStep3Path = "user/forgetTradePwd/step3.htm";
 constexpr const char* kStep4Path = "user/forgetTradePwd/step4.htm";
@@ -62,7 +62,7 @@ struct Flow {
 };
 
 void acceptEverything(shelltest::ShellScope& scope) {
-    for (const char* path : {kStartPath, kCodePath, kStep2Path, kStep3Path, kStep4Path}) {
+    for (const char* path : {kStartPath, kForgottenCodePath, kStep2Path, kStep3Path, kStep4Path}) {
         scope.platform.http().respond(path, fundingtest::answer(fundingtest::kAccepted));
     }
 }
@@ -80,7 +80,7 @@ TEST(ForgottenTradePwdTest, TheFirstScreenStartsTheRecoveryAndStaysUsableWhenItI
 
     flow.app().findTextField(Form::kMobilePlaceholder)->setText("13800000001");
     ASSERT_TRUE(flow.app().tap("获取验证码"));
-    EXPECT_EQ(scope.platform.http().requestsTo(kCodePath).at(0).field("mobilePhone"), "13800000001");
+    EXPECT_EQ(scope.platform.http().requestsTo(kForgottenCodePath).at(0).field("mobilePhone"), "13800000001");
     EXPECT_EQ(hud(), "success:验证码已发，请注意查收！");
     EXPECT_TRUE(flow.app().findTextField(Form::kCodePlaceholder)->isFirstResponder());
     flow.app().advance(1s);

@@ -28,7 +28,6 @@
 #include "tests/Sandbox/SandboxClient.h"
 
 using testsupport::LiveSandbox;
-using namespace platform;
 
 namespace {
 
@@ -44,7 +43,7 @@ protected:
         ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
-        scope.defaults().setObject(Value(mobile), SessionKey::kUserMobile);
+        scope.defaults().setObject(platform::Value(mobile), SessionKey::kUserMobile);
     }
     // Types the code the payment service sent and confirms.
     void confirmWithCode(platform::testing::ScreenDriver& app, const std::string& mobile,
@@ -62,27 +61,28 @@ protected:
 
 TEST_F(FundingSandboxTest, ANewUserFollowsBindCardFromAClaimAndLandsOnMine) {
     logIn("13800000002");
-    auto list =
-        Storyboard::named(kMainStoryboard)->instantiate<ProductListController>("ProductListController");
+    auto list = platform::Storyboard::named(kMainStoryboard)
+                    ->instantiate<ProductListController>("ProductListController");
     platform::testing::ScreenDriver app(scope, std::make_shared<MainNavigationController>(list));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !list->productList.empty(); }));
     size_t row = 0;
     while (row < list->productList.size() && list->productList[row].claimSn != "JJ20261201003") ++row;
     ASSERT_LT(row, list->productList.size());
-    ASSERT_TRUE(app.tapCell(*list->productTableView, IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(app.tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     // The claim is shown once its minimum stands in the amount field.
     const auto amount = [&] { return detailtest::amountField(app); };
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return amount() && !amount()->placeholder().empty() && ProgressHUD::current() == nullptr;
+        return amount() && !amount()->placeholder().empty() && platform::ProgressHUD::current() == nullptr;
     }));
     app.type(*amount(), "100");
     amount()->resignFirstResponder();
     const auto buy = [&] { return detailtest::buyButton(app); };
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return buy()->isEnabled() && ProgressHUD::current() == nullptr; }));
-    detail->tableView()->scrollToRowAtIndexPath(IndexPath{ProductDetailController::kBuy, 0},
-                                                TableViewScrollPosition::Bottom, false);
+    ASSERT_TRUE(LiveSandbox::pumpUntil(
+        [&] { return buy()->isEnabled() && platform::ProgressHUD::current() == nullptr; }));
+    detail->tableView()->scrollToRowAtIndexPath(platform::IndexPath{ProductDetailController::kBuy, 0},
+                                                platform::TableViewScrollPosition::Bottom, false);
     app.runUntilIdle();
     ASSERT_TRUE(app.tap(*buy()));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("去绑卡"); }));

@@ -14,9 +14,9 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = "asset/tradeLogs.htm";
+constexpr const char* kBalanceLogPath = "asset/tradeLogs.htm";
 
-Value entry(const std::string& desc, const Value& amount, const std::string& amountF) {
+Value balanceEntry(const std::string& desc, const Value& amount, const std::string& amountF) {
     return Value{{"tradeTypeCn", "充值"},
                  {"desc", desc},
                  {"amountF", amountF},
@@ -26,15 +26,15 @@ Value entry(const std::string& desc, const Value& amount, const std::string& amo
 }
 
 // A good page: its rows named "<page>-<n>".
-Value page(int number, int rows, int64_t totalPage) {
+Value balancePage(int number, int rows, int64_t totalPage) {
     Value data = Value::array();
     for (int n = 0; n < rows; ++n)
-        data.push_back(entry(std::to_string(number) + "-" + std::to_string(n), 1, "1.00"));
+        data.push_back(balanceEntry(std::to_string(number) + "-" + std::to_string(n), 1, "1.00"));
     return Value{{"success", 1}, {"msg", {{"page", {{"totalPage", totalPage}}}, {"data", data}}}};
 }
 
-struct Log {
-    explicit Log(shelltest::ShellScope& scope)
+struct BalanceLog {
+    explicit BalanceLog(shelltest::ShellScope& scope)
         : http(scope.platform.http()),
           screen(std::make_shared<MyBalanceController>()),
           pushed(scope, screen) {}
@@ -42,7 +42,7 @@ struct Log {
     // The page numbers asked for so far.
     std::vector<std::string> asked() const {
         std::vector<std::string> pages;
-        for (const auto& request : http.requestsTo(kPath))
+        for (const auto& request : http.requestsTo(kBalanceLogPath))
             pages.push_back(request.field("pageNum").value_or("?"));
         return pages;
     }
@@ -63,10 +63,10 @@ struct Log {
 
 TEST(MyBalanceControllerTest, TheFirstPageIsAskedForSignedWithTheBalanceLogsVersion) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kPath, fundingtest::answer(page(0, 2, 1)));
-    Log log(scope);
+    scope.platform.http().respond(kBalanceLogPath, fundingtest::answer(balancePage(0, 2, 1)));
+    BalanceLog log(scope);
     EXPECT_TRUE(log.pushed.app.shows("鲸鲸宝记录"));
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kBalanceLogPath).at(0);
     EXPECT_EQ(sent.field("pageNum"), "0");
     EXPECT_EQ(sent.field("pageSize"), "10");
     EXPECT_EQ(sent.field("version"), "1.1");
@@ -91,11 +91,11 @@ TEST(MyBalanceControllerTest, LoadMoreAsksForEachPageUpToTotalPageAndAppends) {
         SCOPED_TRACE(c.totalPage);
         shelltest::ShellScope scope;
         auto& http = scope.platform.http();
-        http.respond(kPath, [&](const platform::HttpRequest& request) {
+        http.respond(kBalanceLogPath, [&](const platform::HttpRequest& request) {
             const int number = std::stoi(request.field("pageNum").value_or("0"));
-            return fundingtest::answer(page(number, 2, c.totalPage));
+            return fundingtest::answer(balancePage(number, 2, c.totalPage));
         });
-        Log log(scope);
+        BalanceLog log(scope);
         for (int pull = 0; pull < 3; ++pull) {
             log.screen->footerRereshing();
             log.pushed.app.runUntilIdle();
@@ -111,11 +111,12 @@ TEST(MyBalanceControllerTest, LoadMoreAsksForEachPageUpToTotalPageAndAppends) {
 TEST(MyBalanceControllerTest, AFailedLoadMoreKeepsTheRowsAndAsksForTheSamePageAgain) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 3)));
-    http.respondOnce(kPath, fundingtest::answer(fundingtest::refusal("查询失败")));
-    http.respondOnce(kPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
-    Log log(scope);
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(0, 2, 3)));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(fundingtest::refusal("查询失败")));
+    http.respondOnce(kBalanceLogPath,
+                     platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(1, 2, 3)));
+    BalanceLog log(scope);
     log.screen->footerRereshing();
     log.pushed.app.runUntilIdle();
     EXPECT_EQ(hud(), "error:查询失败");
@@ -132,11 +133,11 @@ TEST(MyBalanceControllerTest, AFailedLoadMoreKeepsTheRowsAndAsksForTheSamePageAg
 TEST(MyBalanceControllerTest, ARefreshReplacesTheRowsAndALoadMoreStillOnItsWayIsDropped) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 3)));
-    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
-    http.respondOnce(kPath, fundingtest::answer(page(2, 2, 3)).after(5s));  // late
-    http.respondOnce(kPath, fundingtest::answer(page(0, 1, 3)).after(1s));  // the refresh
-    Log log(scope);
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(0, 2, 3)));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(1, 2, 3)));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(2, 2, 3)).after(5s));  // late
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(0, 1, 3)).after(1s));  // the refresh
+    BalanceLog log(scope);
     log.screen->footerRereshing();
     log.pushed.app.runUntilIdle();
     ASSERT_EQ(log.rows(), 4);
@@ -148,7 +149,7 @@ TEST(MyBalanceControllerTest, ARefreshReplacesTheRowsAndALoadMoreStillOnItsWayIs
     EXPECT_TRUE(log.showsEntry(0, "充值:0-0"));
 
     // Load-more goes on from the refreshed list.
-    http.respondOnce(kPath, fundingtest::answer(page(1, 2, 3)));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(1, 2, 3)));
     log.screen->footerRereshing();
     log.pushed.app.runUntilIdle();
     EXPECT_EQ(log.asked().back(), "1");
@@ -158,9 +159,9 @@ TEST(MyBalanceControllerTest, ARefreshReplacesTheRowsAndALoadMoreStillOnItsWayIs
 TEST(MyBalanceControllerTest, AFailedRefreshKeepsTheRowsShown) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, fundingtest::answer(page(0, 2, 1)));
-    http.respondOnce(kPath, fundingtest::answer(Value{{"success", 0}}));
-    Log log(scope);
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(balancePage(0, 2, 1)));
+    http.respondOnce(kBalanceLogPath, fundingtest::answer(Value{{"success", 0}}));
+    BalanceLog log(scope);
     log.screen->headerRereshing();
     log.pushed.app.runUntilIdle();
     EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
@@ -169,11 +170,12 @@ TEST(MyBalanceControllerTest, AFailedRefreshKeepsTheRowsShown) {
 
 TEST(MyBalanceControllerTest, AGainShowsAPlusAndALossOrZeroDoesNot) {
     shelltest::ShellScope scope;
-    Value data = Value::array({entry("a", 0.5, "0.50"), entry("b", -5, "-5.00"), entry("c", 0, "0.00")});
+    Value data = Value::array(
+        {balanceEntry("a", 0.5, "0.50"), balanceEntry("b", -5, "-5.00"), balanceEntry("c", 0, "0.00")});
     scope.platform.http().respond(
-        kPath,
+        kBalanceLogPath,
         fundingtest::answer(Value{{"success", 1}, {"msg", {{"page", {{"totalPage", 1}}}, {"data", data}}}}));
-    Log log(scope);
+    BalanceLog log(scope);
     EXPECT_TRUE(log.showsEntry(0, "+0.50"));
     EXPECT_TRUE(log.pushed.app.shows("-5.00"));
     EXPECT_TRUE(log.pushed.app.shows("0.00"));

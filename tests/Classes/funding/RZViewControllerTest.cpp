@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kVerify = "pay/idCardVerfiy.htm";
 
-struct Page {
-    explicit Page(shelltest::ShellScope& scope)
+struct RZPage {
+    explicit RZPage(shelltest::ShellScope& scope)
         : screen((scope.platform.defaults().setObject(Value("13800000002"), SessionKey::kUserMobile),
                   std::dynamic_pointer_cast<RZViewController>(
                       makeRZViewController([this](bool done) { calls.push_back(done); })))),
@@ -56,7 +56,7 @@ TEST(RZViewControllerTest, NameAndIdentityLengthsAreCheckedBeforeAnythingIsSent)
         SCOPED_TRACE(c.id);
         shelltest::ShellScope scope;
         scope.platform.http().respond(kVerify, fundingtest::answer(fundingtest::kAccepted).after(1s));
-        Page page(scope);
+        RZPage page(scope);
         page.fill(c.name, c.id);
         ASSERT_TRUE(page.app().tap(RZViewController::kOkTitle));
         const auto sent = scope.platform.http().requestsTo(kVerify);
@@ -89,7 +89,7 @@ TEST(RZViewControllerTest, OnlyASuccessOfOneClosesThePageAndCallsTheBlock) {
         SCOPED_TRACE(c.answer.dump());
         shelltest::ShellScope scope;
         scope.platform.http().respond(kVerify, fundingtest::answer(c.answer));
-        Page page(scope);
+        RZPage page(scope);
         page.fill("李四", "11010119900307777X");
         page.app().tap(RZViewController::kOkTitle);
         EXPECT_EQ(hud(), c.toast);
@@ -102,7 +102,7 @@ TEST(RZViewControllerTest, ASecondTapWhileVerifyingIsIgnored) {
     shelltest::ShellScope scope;
     scope.platform.http().respond(kVerify, fundingtest::answer(fundingtest::kAccepted).after(2s));
     platform::Log::setDebugEnabled(true);  // requests are written out too
-    Page page(scope);
+    RZPage page(scope);
     page.fill("李四", "11010119900307777X");
     page.app().tap(RZViewController::kOkTitle);
     page.app().tap(RZViewController::kOkTitle);
@@ -119,7 +119,7 @@ TEST(RZViewControllerTest, ASecondTapWhileVerifyingIsIgnored) {
 
 TEST(RZViewControllerTest, TheFieldBeingEditedIsFramedInBlue) {
     shelltest::ShellScope scope;
-    Page page(scope);
+    RZPage page(scope);
     auto frames = [&] {
         std::vector<std::string> names;
         for (const auto& image : page.app().findAll<platform::ImageView>()) {

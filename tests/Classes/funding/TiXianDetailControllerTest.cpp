@@ -7,7 +7,6 @@
 #include "Platform/UIKit/ImageView.h"
 #include "WithdrawTestSupport.h"
 
-using namespace withdrawtest;
 using fundingtest::hud;
 
 namespace {
@@ -18,8 +17,8 @@ std::set<std::string> shownImages(platform::testing::ScreenDriver& app) {
     return names;
 }
 
-struct DetailPage {
-    DetailPage(WithdrawScope& scope, const std::string& recordId)
+struct WithdrawDetailPage {
+    WithdrawDetailPage(withdrawtest::WithdrawScope& scope, const std::string& recordId)
         : screen(fundingtest::scene<TiXianDetailController>(kMainStoryboard,
                                                             TiXianDetailController::kIdentifier)) {
         screen->recordId = recordId;
@@ -31,18 +30,18 @@ struct DetailPage {
     std::optional<fundingtest::Pushed> pushed;
 };
 
-Value statusAnswer(const Value& status) {
-    Value msg{
+withdrawtest::Value statusAnswer(const withdrawtest::Value& status) {
+    withdrawtest::Value msg{
         {"applyTime", "2026-12-12 10:00:00"}, {"thirdpartTime", "2026-12-12 10:00:01"}, {"bankTime", ""}};
     if (!status.is_null()) msg["status"] = status;
-    return ok(msg);
+    return withdrawtest::ok(msg);
 }
 
 }  // namespace
 
 TEST(TiXianDetailControllerTest, EachStatusShowsItsStages) {
     const struct {
-        Value status;
+        withdrawtest::Value status;
         const char* lineOne;
         const char* bankCaption;
         std::set<std::string> images;  // among those shown
@@ -61,12 +60,12 @@ TEST(TiXianDetailControllerTest, EachStatusShowsItsStages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status.dump());
-        WithdrawScope scope;
-        scope.platform.http().respond(kStatus, fundingtest::answer(statusAnswer(c.status)));
-        DetailPage page(scope, "1001");
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kStatus, fundingtest::answer(statusAnswer(c.status)));
+        WithdrawDetailPage page(scope, "1001");
         auto& app = page.app();
         app.runUntilIdle();
-        EXPECT_EQ(scope.platform.http().requestsTo(kStatus).at(0).field("exchangeId"), "1001");
+        EXPECT_EQ(scope.platform.http().requestsTo(withdrawtest::kStatus).at(0).field("exchangeId"), "1001");
         EXPECT_TRUE(app.shows("提现"));
         EXPECT_TRUE(app.shows("2026-12-12 10:00:01"));
         EXPECT_TRUE(app.shows(c.lineOne));
@@ -82,16 +81,17 @@ TEST(TiXianDetailControllerTest, EachStatusShowsItsStages) {
 
 TEST(TiXianDetailControllerTest, WithoutAnIdNothingIsAskedAndARefusalIsTold) {
     {
-        WithdrawScope scope;
-        DetailPage page(scope, "");
+        withdrawtest::WithdrawScope scope;
+        WithdrawDetailPage page(scope, "");
         page.app().runUntilIdle();
-        EXPECT_TRUE(scope.platform.http().requestsTo(kStatus).empty());
+        EXPECT_TRUE(scope.platform.http().requestsTo(withdrawtest::kStatus).empty());
         EXPECT_TRUE(page.app().shows(TiXianDetailController::kFirstTip));
     }
     {
-        WithdrawScope scope;
-        scope.platform.http().respond(kStatus, fundingtest::answer(fundingtest::refusal("提现记录不存在")));
-        DetailPage page(scope, "1001");
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kStatus,
+                                      fundingtest::answer(fundingtest::refusal("提现记录不存在")));
+        WithdrawDetailPage page(scope, "1001");
         page.app().runUntilIdle();
         EXPECT_EQ(hud(), "error:提现记录不存在");
         EXPECT_TRUE(page.app().shows("您的提现申请已提交,"));

@@ -17,7 +17,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kCards = "bank/getBankMessage.htm";
+constexpr const char* kWithdrawCards = "bank/getBankMessage.htm";
 constexpr const char* kLimits = "pay/queryPayLimit.htm";
 
 Value card(int unbindStatus, const std::string& cardNo, const std::string& bankName,
@@ -35,10 +35,10 @@ Value cards(const Value& list) {
 
 const Value kOneCard = cards(Value::array({card(0, "6225880137706789", "招商银行", "0308")}));
 
-struct Page {
-    Page(shelltest::ShellScope& scope, const Value& cardList)
+struct WithdrawPage {
+    WithdrawPage(shelltest::ShellScope& scope, const Value& cardList)
         : screen(
-              (scope.platform.http().respond(kCards, fundingtest::answer(cardList)),
+              (scope.platform.http().respond(kWithdrawCards, fundingtest::answer(cardList)),
                fundingtest::scene<TiXianViewController>(kMainStoryboard, TiXianViewController::kIdentifier))),
           pushed(scope, screen) {}
 
@@ -69,7 +69,7 @@ TEST(TiXianViewControllerTest, TheCardAndItsBanksLimitsShow) {
     scope.platform.http().respond(
         kLimits,
         fundingtest::answer(Value{{"success", 1}, {"msg", {{"paySingle", -1}, {"payOneDay", 50000}}}}));
-    Page page(scope, kOneCard);
+    WithdrawPage page(scope, kOneCard);
     EXPECT_TRUE(page.app().shows("招商银行"));
     EXPECT_TRUE(page.app().shows("尾号6789储蓄卡"));
     EXPECT_TRUE(page.app().shows("单笔限额：无限额，单日限额50000元。"));
@@ -87,7 +87,7 @@ TEST(TiXianViewControllerTest, ALimitsAnswerForADroppedHeaderIsIgnored) {
         kLimits,
         fundingtest::answer(Value{{"success", 1}, {"msg", {{"paySingle", 5000}, {"payOneDay", 50000}}}})
             .after(1s));
-    Page page(scope, kOneCard);
+    WithdrawPage page(scope, kOneCard);
     // The table builds its headers again before the first answer came.
     page.screen->tableView()->reloadData();
     page.app().runUntilIdle();
@@ -107,7 +107,7 @@ TEST(TiXianViewControllerTest, RechargeTakesOnlyAPlainAmountOfTenOrMore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         shelltest::ShellScope scope;
-        Page page(scope, kOneCard);
+        WithdrawPage page(scope, kOneCard);
         page.pay(c.amount);
         const auto cashier = page.app().visible<WAPRechargeViewController>();
         if (!c.toast.empty()) {
@@ -127,7 +127,7 @@ TEST(TiXianViewControllerTest, WithoutAUsableCardNothingIsSent) {
                               Value{{"success", 0}, {"msg", "查询失败"}}}) {
         SCOPED_TRACE(list.dump());
         shelltest::ShellScope scope;
-        Page page(scope, list);
+        WithdrawPage page(scope, list);
         page.pay("100");
         EXPECT_EQ(hud(), "error:请先绑定银行卡");
         EXPECT_EQ(page.app().visible<WAPRechargeViewController>(), nullptr);

@@ -19,8 +19,8 @@ namespace Form = TradePasswordForm;
 
 namespace {
 
-constexpr const char* kCodePath = "mobileCode/ios/changeTPwd.htm";
-constexpr const char* kChangePath = "pay/changeTradePwd.htm";
+constexpr const char* kChangeTpwdCodePath = "mobileCode/ios/changeTPwd.htm";
+constexpr const char* kTradePwdChangePath = "pay/changeTradePwd.htm";
 
 enum class Kind { Set, Change };
 
@@ -36,8 +36,8 @@ std::shared_ptr<platform::ViewController> makeScreen(shelltest::ShellScope& scop
     return fundingtest::scene<ModTradViewController>(kMainStoryboard, ModTradViewController::kIdentifier);
 }
 
-struct Screen {
-    Screen(shelltest::ShellScope& scope, Kind kind, const std::string& storedMobile = "13800000001")
+struct TradePwdScreen {
+    TradePwdScreen(shelltest::ShellScope& scope, Kind kind, const std::string& storedMobile = "13800000001")
         : screen(makeScreen(scope, kind, storedMobile)), pushed(scope, screen) {}
 
     void fill(const std::string& code, const std::string& newPwd, const std::string& confirm,
@@ -60,17 +60,17 @@ TEST(TradPwdScreensTest, TheNumberIsShownMaskedAndSentAsShownInBothRequests) {
     for (const Kind kind : {Kind::Set, Kind::Change}) {
         shelltest::ShellScope scope;
         auto& http = scope.platform.http();
-        http.respond(kCodePath, fundingtest::answer(fundingtest::kAccepted));
-        http.respond(kChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
+        http.respond(kChangeTpwdCodePath, fundingtest::answer(fundingtest::kAccepted));
+        http.respond(kTradePwdChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
         platform::Log::setDebugEnabled(true);  // requests are logged, their secrets masked
-        Screen screen(scope, kind);
+        TradePwdScreen screen(scope, kind);
         EXPECT_TRUE(screen.app().shows(kind == Kind::Set ? "交易密码设置" : "修改交易密码"));
         EXPECT_TRUE(screen.app().shows("138****0001"));
         ASSERT_TRUE(screen.app().tap("获取验证码"));
-        EXPECT_EQ(http.requestsTo(kCodePath).at(0).field("mobilePhone"), "138****0001");
+        EXPECT_EQ(http.requestsTo(kChangeTpwdCodePath).at(0).field("mobilePhone"), "138****0001");
         screen.fill("1234", "123456", "123456", "");
         ASSERT_TRUE(screen.app().tap("确定"));
-        const auto sent = http.requestsTo(kChangePath).at(0);
+        const auto sent = http.requestsTo(kTradePwdChangePath).at(0);
         EXPECT_EQ(sent.field("oldMobile"), "138****0001");
         EXPECT_EQ(sent.field("mobileVerfiyCode"), "1234");
         EXPECT_EQ(sent.field("newTradePwd"), "123456");
@@ -93,10 +93,10 @@ TEST(TradPwdScreensTest, TheNumberIsShownMaskedAndSentAsShownInBothRequests) {
 
 TEST(TradPwdScreensTest, WithoutAStoredNumberTheLabelIsEmptyAndNoCodeIsAskedFor) {
     shelltest::ShellScope scope;
-    Screen screen(scope, Kind::Set, "");
+    TradePwdScreen screen(scope, Kind::Set, "");
     ASSERT_TRUE(screen.app().tap("获取验证码"));
     EXPECT_EQ(hud(), "error:手机号码有误");
-    EXPECT_TRUE(scope.platform.http().requestsTo(kCodePath).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(kChangeTpwdCodePath).empty());
     EXPECT_FALSE(screen.counting());
 }
 
@@ -120,12 +120,13 @@ TEST(TradPwdScreensTest, EachScreenChecksItsFormBeforeSending) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.newPwd + " " + c.confirm);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
-        Screen screen(scope, c.kind);
+        scope.platform.http().respond(kTradePwdChangePath,
+                                      fundingtest::answer(fundingtest::kAccepted).after(5s));
+        TradePwdScreen screen(scope, c.kind);
         screen.fill(c.code, c.newPwd, c.confirm, "654321");
         ASSERT_TRUE(screen.app().tap("确定"));
         EXPECT_EQ(hud(), c.shown);
-        EXPECT_EQ(scope.platform.http().requestsTo(kChangePath).size(), *c.shown ? 0u : 1u);
+        EXPECT_EQ(scope.platform.http().requestsTo(kTradePwdChangePath).size(), *c.shown ? 0u : 1u);
     }
 }
 
@@ -150,8 +151,8 @@ TEST(TradPwdScreensTest, OnlyAnAcceptedAnswerSetsThePasswordAndPopsTheScreen) {
         shelltest::ShellScope scope;
         auto& defaults = scope.platform.defaults();
         defaults.setObject(Value(0), SessionKey::TradePassword);
-        scope.platform.http().respond(kChangePath, fundingtest::answer(c.answer));
-        Screen screen(scope, c.kind);
+        scope.platform.http().respond(kTradePwdChangePath, fundingtest::answer(c.answer));
+        TradePwdScreen screen(scope, c.kind);
         screen.fill("1234", "123456", "123456", "654321");
         ASSERT_TRUE(screen.app().tap("确定"));
         EXPECT_EQ(hud(), c.shown);
@@ -167,11 +168,11 @@ TEST(TradPwdScreensTest, OnlyAnAcceptedAnswerSetsThePasswordAndPopsTheScreen) {
 TEST(TradPwdScreensTest, ASentCodeStartsTheSixtySecondWaitWhichEndsWithTheScreen) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kCodePath, fundingtest::answer(fundingtest::refusal("发送过于频繁")));
-    http.respond(kCodePath, fundingtest::answer(fundingtest::kAccepted));
+    http.respondOnce(kChangeTpwdCodePath, fundingtest::answer(fundingtest::refusal("发送过于频繁")));
+    http.respond(kChangeTpwdCodePath, fundingtest::answer(fundingtest::kAccepted));
     std::weak_ptr<platform::ViewController> gone;
     {
-        Screen screen(scope, Kind::Set);
+        TradePwdScreen screen(scope, Kind::Set);
         auto& app = screen.app();
         ASSERT_TRUE(app.tap("获取验证码"));
         EXPECT_EQ(hud(), "error:发送过于频繁");
@@ -203,8 +204,8 @@ TEST(TradPwdScreensTest, ASentCodeStartsTheSixtySecondWaitWhichEndsWithTheScreen
 
 TEST(TradPwdScreensTest, TheChangeScreenLeavesTheCursorWhereItWas) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, fundingtest::answer(fundingtest::kAccepted));
-    Screen screen(scope, Kind::Change);
+    scope.platform.http().respond(kChangeTpwdCodePath, fundingtest::answer(fundingtest::kAccepted));
+    TradePwdScreen screen(scope, Kind::Change);
     ASSERT_TRUE(screen.app().tap("获取验证码"));
     EXPECT_TRUE(screen.counting());
     EXPECT_FALSE(screen.app().findTextField(Form::kCodePlaceholder)->isFirstResponder());
@@ -212,7 +213,7 @@ TEST(TradPwdScreensTest, TheChangeScreenLeavesTheCursorWhereItWas) {
 
 TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormAndEndingItPutsItBack) {
     shelltest::ShellScope scope;
-    Screen screen(scope, Kind::Set);
+    TradePwdScreen screen(scope, Kind::Set);
     const platform::Rect resting = screen.screen->view()->frame();
     ASSERT_TRUE(screen.app().typeInto(Form::kCodePlaceholder, "1"));
     EXPECT_EQ(screen.screen->view()->frame(), (platform::Rect{0, -80, 375, 667}));
@@ -223,13 +224,13 @@ TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormAndEndingItPutsItBack) {
 
 TEST(TradPwdScreensTest, ASecondTapWhileThePasswordIsOnItsWaySendsNothingAndALateAnswerFindsNoScreen) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
+    scope.platform.http().respond(kTradePwdChangePath, fundingtest::answer(fundingtest::kAccepted).after(5s));
     {
-        Screen screen(scope, Kind::Set);
+        TradePwdScreen screen(scope, Kind::Set);
         screen.fill("1234", "123456", "123456");
         ASSERT_TRUE(screen.app().tap("确定"));
         ASSERT_TRUE(screen.app().tap("确定"));
-        EXPECT_EQ(scope.platform.http().requestsTo(kChangePath).size(), 1u);
+        EXPECT_EQ(scope.platform.http().requestsTo(kTradePwdChangePath).size(), 1u);
         screen.pushed.stack->popViewController(false);
     }
     scope.platform.advance(6s);  // the answer arrives after the screen went

@@ -14,8 +14,9 @@ using fundingtest::hud;
 
 namespace {
 
-struct Page {
-    Page(shelltest::ShellScope& scope, const std::string& idNum = "", const std::string& name = "")
+struct RealBindCardPage {
+    RealBindCardPage(shelltest::ShellScope& scope, const std::string& idNum = "",
+                     const std::string& name = "")
         : screen(makeRealBindCardViewController(idNum, name)), pushed(scope, screen) {}
 
     platform::testing::ScreenDriver& app() { return pushed.app; }
@@ -51,7 +52,7 @@ TEST(realBindCardViewControllerTest, BlankFieldsAreRefusedInOrderAndNothingIsSen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toast);
         shelltest::ShellScope scope;
-        Page page(scope);
+        RealBindCardPage page(scope);
         if (c.bank) page.choose(2);
         page.field("请输入姓名")->setText(c.name);
         page.field("请输入身份证号")->setText(c.id);
@@ -65,7 +66,7 @@ TEST(realBindCardViewControllerTest, BlankFieldsAreRefusedInOrderAndNothingIsSen
 TEST(realBindCardViewControllerTest, AGivenIdentityIsLockedAndTheCashierGetsTheFieldsAsTyped) {
     shelltest::ShellScope scope;
     platform::Log::setDebugEnabled(true);  // requests and loads are written out too
-    Page page(scope, "440301199203150021", "林海燕");
+    RealBindCardPage page(scope, "440301199203150021", "林海燕");
     EXPECT_FALSE(page.field("请输入姓名")->isEnabled());
     EXPECT_FALSE(page.field("请输入身份证号")->isEnabled());
     EXPECT_FALSE(page.app().type(*page.field("请输入姓名"), "x"));
@@ -102,7 +103,7 @@ TEST(realBindCardViewControllerTest, TheViewMovesUpOnlyForAFieldCloseToItsBottom
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clearance);
         shelltest::ShellScope scope;
-        Page page(scope);
+        RealBindCardPage page(scope);
         const auto field = page.field("请输入银行卡号");
         auto& view = *page.screen->view();
         const platform::Rect inWindow = field->convertRectToView(field->bounds(), nullptr);

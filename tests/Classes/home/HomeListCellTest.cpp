@@ -5,7 +5,6 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Screen.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
@@ -23,14 +22,14 @@ DataModel floor(int64_t duration, int64_t durationUnit, int64_t floorType = 1) {
 }
 
 std::shared_ptr<HomeListCell> filledCell(const DataModel& model, const std::string& description) {
-    auto cell = std::make_shared<HomeListCell>(TableViewCellStyle::Default, "Reuse");
-    cell->setFrame({0, 0, Screen::main().bounds().width(), 140});
+    auto cell = std::make_shared<HomeListCell>(platform::TableViewCellStyle::Default, "Reuse");
+    cell->setFrame({0, 0, platform::Screen::main().bounds().width(), 140});
     cell->setData(model, description);
     cell->layoutIfNeeded();
     return cell;
 }
 
-bool shows(const View& view) {
+bool shows(const platform::View& view) {
     return !view.isHidden();
 }
 
@@ -56,7 +55,8 @@ TEST(HomeListCellTest, TermNumberAndUnitOrTheDemandMark) {
         EXPECT_EQ(shows(*cell->monthLable), !c.demand);
         if (c.demand) {
             EXPECT_EQ(cell->huoqiLable->text(), "活期");
-            EXPECT_EQ(cell->huoqiLable->textColor(), Color::rgba(253 / 255.0, 140 / 255.0, 19 / 155.0));
+            EXPECT_EQ(cell->huoqiLable->textColor(),
+                      platform::Color::rgba(253 / 255.0, 140 / 255.0, 19 / 155.0));
         } else {
             EXPECT_EQ(cell->expiresLable->text(), c.number);
             EXPECT_EQ(cell->monthLable->text(), c.unitText);
@@ -77,14 +77,14 @@ TEST(HomeListCellTest, TitleNameAndTheRateInLargeOrangeDigitsWithASmallPercentSi
     EXPECT_GE(cell->shopName->frame().minX(), 8);
     EXPECT_GE(cell->shopName->frame().width(), cell->shopName->sizeThatFits({}).width);
     EXPECT_EQ(cell->earningsLable->text(), "8.5") << "shown as it comes, no % added";
-    EXPECT_EQ(cell->earningsLable->font(), Font::named("Helvetica", 33));
-    EXPECT_EQ(cell->earningsLable->textColor(), Color::rgb255(238, 115, 47));
+    EXPECT_EQ(cell->earningsLable->font(), platform::Font::named("Helvetica", 33));
+    EXPECT_EQ(cell->earningsLable->textColor(), platform::Color::rgb255(238, 115, 47));
     EXPECT_EQ(cell->percent->text(), "%");
-    EXPECT_EQ(cell->percent->font(), Font::systemFont(12));
+    EXPECT_EQ(cell->percent->font(), platform::Font::systemFont(12));
     EXPECT_DOUBLE_EQ(cell->percent->frame().maxX(), cell->earningsLable->frame().maxX() + 10);
     EXPECT_DOUBLE_EQ(cell->earningsLable->frame().midX(), 375.0 / 2) << "the rate is centred";
     EXPECT_EQ(cell->earningsName->text(), "年化收益率");
-    EXPECT_EQ(cell->lineView->backgroundColor(), Color::rgb255(242, 242, 242));
+    EXPECT_EQ(cell->lineView->backgroundColor(), platform::Color::rgb255(242, 242, 242));
 }
 
 TEST(HomeListCellTest, TheDescriptionShowsAsATagBetweenItsEndCaps) {
@@ -92,10 +92,10 @@ TEST(HomeListCellTest, TheDescriptionShowsAsATagBetweenItsEndCaps) {
     const auto tagged = filledCell(floor(6, 2), "新手专享");
     EXPECT_TRUE(shows(*tagged->imgLable));
     EXPECT_EQ(tagged->imgLable->currentTitle(), "新手专享");
-    EXPECT_EQ(tagged->imgLable->currentTitleColor(), Color::rgb255(250, 118, 104));
-    EXPECT_EQ(tagged->imgLable->currentBackgroundImage(), Image::named("biaoqian_center"));
-    EXPECT_EQ(tagged->imgLeft->image(), Image::named("biaoqian_left"));
-    EXPECT_EQ(tagged->imgRight->image(), Image::named("biaoqian_right"));
+    EXPECT_EQ(tagged->imgLable->currentTitleColor(), platform::Color::rgb255(250, 118, 104));
+    EXPECT_EQ(tagged->imgLable->currentBackgroundImage(), platform::Image::named("biaoqian_center"));
+    EXPECT_EQ(tagged->imgLeft->image(), platform::Image::named("biaoqian_left"));
+    EXPECT_EQ(tagged->imgRight->image(), platform::Image::named("biaoqian_right"));
     EXPECT_DOUBLE_EQ(tagged->imgLeft->frame().maxX(), tagged->imgLable->frame().minX() + 1);
     EXPECT_DOUBLE_EQ(tagged->imgRight->frame().minX(), tagged->imgLable->frame().maxX());
     EXPECT_DOUBLE_EQ(tagged->imgRight->frame().midY(), tagged->imgLable->frame().midY());
@@ -113,7 +113,7 @@ TEST(HomeListCellTest, ProductImagePlaceholderByFloorTypeAndNoStaleImageForOther
     auto cell = filledCell(floor(6, 2, 1), "");
     for (const auto& [type, name] : placeholders) {
         cell->setData(floor(6, 2, type), "");
-        EXPECT_EQ(cell->shopView->image(), Image::named(name)) << type;
+        EXPECT_EQ(cell->shopView->image(), platform::Image::named(name)) << type;
         EXPECT_EQ(cell->shopView->imageUrl(), "https://img.example/floor.png");
     }
     // A reused cell never keeps the picture of the floor it showed before.
@@ -123,7 +123,7 @@ TEST(HomeListCellTest, ProductImagePlaceholderByFloorTypeAndNoStaleImageForOther
 }
 
 TEST(HomeListCellTest, DistancesGrowWithTheScreen) {
-    const std::pair<Size, double> screens[] = {
+    const std::pair<platform::Size, double> screens[] = {
         {{320, 568}, 1.0}, {{375, 667}, 1.171875}, {{414, 736}, 414.0 / 320}};
     for (const auto& [size, s] : screens) {
         PlatformTestScope scope;
@@ -132,8 +132,8 @@ TEST(HomeListCellTest, DistancesGrowWithTheScreen) {
         SCOPED_TRACE(size.width);
         EXPECT_DOUBLE_EQ(cell->title->frame().minX(), 15 * s);
         EXPECT_DOUBLE_EQ(cell->title->frame().minY(), 10 * s);
-        EXPECT_EQ(cell->lineView->frame(), (Rect{0, 36 * s, size.width, 1}));
-        EXPECT_EQ(cell->shopView->frame(), (Rect{20 * s, 36 * s + 15 * s, 40, 40}));
+        EXPECT_EQ(cell->lineView->frame(), (platform::Rect{0, 36 * s, size.width, 1}));
+        EXPECT_EQ(cell->shopView->frame(), (platform::Rect{20 * s, 36 * s + 15 * s, 40, 40}));
         EXPECT_DOUBLE_EQ(cell->earningsLable->frame().minY(), 36 * s + 18 * s);
         EXPECT_DOUBLE_EQ(cell->shopName->frame().maxY(), 140 - 15 * s);
         EXPECT_DOUBLE_EQ(cell->imgLable->frame().maxX(), size.width - 12 * s);

@@ -24,44 +24,43 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using hometest::bannerAnswer;
 using hometest::floorAnswer;
 using hometest::floorRow;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
-using Answer = FakeHttpClient::Answer;
+using Answer = platform::FakeHttpClient::Answer;
 
 namespace {
 
 constexpr const char* kFloors = "appFloor/list.htm";
-constexpr const char* kBanners = "cmsbanner/getSiteBanners.htm";
+constexpr const char* kHomeListBanners = "cmsbanner/getSiteBanners.htm";
 
-struct HomeFixture {
+struct HomeListFixture {
     PlatformTestScope scope;
     std::shared_ptr<HomeListController> home = std::make_shared<HomeListController>();
-    std::shared_ptr<NavigationController> navigation;
+    std::shared_ptr<platform::NavigationController> navigation;
     std::unique_ptr<ScreenDriver> app;
 
-    HomeFixture() {
+    HomeListFixture() {
         hometest::installConfig();
         registerHomeScenes();
         registerProductListScenes();
         registerClaimScenes();
         registerPromoScenes();
-        scope.defaults().setObject(Value("default-token"), SessionKey::defauleToken);
-        scope.http().respond(kBanners, Answer::ok(bannerAnswer({})));
+        scope.defaults().setObject(platform::Value("default-token"), SessionKey::defauleToken);
+        scope.http().respond(kHomeListBanners, Answer::ok(bannerAnswer({})));
     }
-    void open(Size screen = {375, 667}) {
-        navigation = std::make_shared<NavigationController>(home);
+    void open(platform::Size screen = {375, 667}) {
+        navigation = std::make_shared<platform::NavigationController>(home);
         app = std::make_unique<ScreenDriver>(scope, navigation, screen);
     }
     static void writeCache(const std::string& body) {
-        ASSERT_TRUE(writeFileAtomically(HomeListController::cacheFilePath(), body));
+        ASSERT_TRUE(platform::writeFileAtomically(HomeListController::cacheFilePath(), body));
     }
     static std::string cache() {
-        return readFileBytes(HomeListController::cacheFilePath()).value_or("<none>");
+        return platform::readFileBytes(HomeListController::cacheFilePath()).value_or("<none>");
     }
     std::vector<std::string> floorNames() {
         std::vector<std::string> names;
@@ -70,7 +69,7 @@ struct HomeFixture {
     }
     // Pushes a screen over the home page and pops back: the home page appears again.
     void leaveAndComeBack() {
-        navigation->pushViewController(std::make_shared<ViewController>(), false);
+        navigation->pushViewController(std::make_shared<platform::ViewController>(), false);
         app->runUntilIdle();
         navigation->popViewController(false);
         app->runUntilIdle();
@@ -80,10 +79,11 @@ struct HomeFixture {
 }  // namespace
 
 TEST(HomeListControllerTest, CachedFloorsShowAtOnceAndTheAnswerReplacesThem) {
-    HomeFixture f;
+    HomeListFixture f;
     const std::string cached = floorAnswer({floorRow("昨日楼层", 0, 1)});
     f.writeCache(cached);
-    f.scope.defaults().setObject(Value::array({"https://img.test/old.png"}), SessionKey::homeListBanner);
+    f.scope.defaults().setObject(platform::Value::array({"https://img.test/old.png"}),
+                                 SessionKey::homeListBanner);
     const std::string fresh =
         floorAnswer({floorRow("新手专享", 0, 1, 1001, "新手"), floorRow("活期理财", 1, 1)});
     f.scope.http().respond(kFloors, Answer::ok(fresh).after(1s));
@@ -111,7 +111,7 @@ TEST(HomeListControllerTest, AnErrorAnswerLeavesTheFloorsAndTheCacheAsTheyWere) 
     };
     for (const std::string& body : errors) {
         SCOPED_TRACE(body);
-        HomeFixture f;
+        HomeListFixture f;
         const std::string good = floorAnswer({floorRow("精选债权", 0, 2)});
         f.writeCache(good);
         f.scope.http().respond(kFloors, Answer::ok(body, body.empty() ? 500 : 200));
@@ -120,13 +120,13 @@ TEST(HomeListControllerTest, AnErrorAnswerLeavesTheFloorsAndTheCacheAsTheyWere) 
 
         ASSERT_NE(f.app->hud(), nullptr);
         EXPECT_EQ(f.app->hud()->status, "数据加载失败");
-        EXPECT_EQ(f.app->hud()->kind, ProgressHUD::Kind::Error);
-        EXPECT_EQ(f.app->hud()->mask, HUDMaskType::Black);
+        EXPECT_EQ(f.app->hud()->kind, platform::ProgressHUD::Kind::Error);
+        EXPECT_EQ(f.app->hud()->mask, platform::HUDMaskType::Black);
         EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
         EXPECT_EQ(f.cache(), good) << "an error answer never replaces the last good floors";
 
         // The next appearance still shows the good floors from the cache.
-        f.scope.http().respond(kFloors, Answer::failure(HttpError::Timeout));
+        f.scope.http().respond(kFloors, Answer::failure(platform::HttpError::Timeout));
         f.home->_arrayModels.clear();
         f.leaveAndComeBack();
         EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
@@ -134,11 +134,12 @@ TEST(HomeListControllerTest, AnErrorAnswerLeavesTheFloorsAndTheCacheAsTheyWere) 
 }
 
 TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheCache) {
-    HomeFixture f;
+    HomeListFixture f;
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("新手专享", 0, 1)})).after(500ms));
     f.open();
     EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
-    EXPECT_EQ(f.home->_cycleScrollView->imageViews().front()->image(), Image::named("placeholderNew.jpg"));
+    EXPECT_EQ(f.home->_cycleScrollView->imageViews().front()->image(),
+              platform::Image::named("placeholderNew.jpg"));
     EXPECT_EQ(f.cache(), "<none>");
     f.app->advance(500ms);
     EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新手专享"});
@@ -146,7 +147,7 @@ TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheC
 }
 
 TEST(HomeListControllerTest, AnAcceptedEmptyAnswerLeavesOnlyTheBands) {
-    HomeFixture f;
+    HomeListFixture f;
     f.writeCache(floorAnswer({floorRow("精选债权", 0, 2)}));
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
     f.open();
@@ -154,28 +155,28 @@ TEST(HomeListControllerTest, AnAcceptedEmptyAnswerLeavesOnlyTheBands) {
     EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
     EXPECT_TRUE(f.app->shows("高收益")) << "the footer band";
     // The header band's entry buttons, each with its caption.
-    const std::pair<std::shared_ptr<Button>, std::string> entries[] = {
+    const std::pair<std::shared_ptr<platform::Button>, std::string> entries[] = {
         {f.home->inviteBt, "邀请有奖"}, {f.home->turntableBt, "大转盘"}, {f.home->shareBt, "分享红包"}};
     for (const auto& [button, caption] : entries) {
-        const auto label = std::dynamic_pointer_cast<Label>(button->subviews().back());
+        const auto label = std::dynamic_pointer_cast<platform::Label>(button->subviews().back());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), caption);
         EXPECT_EQ(label->frame().maxY(), 92 - 10);
         EXPECT_EQ(label->frame().midX(), button->bounds().midX());
-        EXPECT_EQ(button->imageEdgeInsets(), (EdgeInsets{-25, 0, 0, 0}));
+        EXPECT_EQ(button->imageEdgeInsets(), (platform::EdgeInsets{-25, 0, 0, 0}));
     }
 }
 
 TEST(HomeListControllerTest, TheFloorRequestCarriesItsQueryEncodedAndNoForm) {
-    HomeFixture f;
-    f.scope.defaults().setObject(Value("a&b=c+d e"), SessionKey::loginToken);
+    HomeListFixture f;
+    f.scope.defaults().setObject(platform::Value("a&b=c+d e"), SessionKey::loginToken);
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
     f.open();
     f.app->runUntilIdle();
 
     const auto requests = f.scope.http().requestsTo(kFloors);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, HttpMethod::Post);
+    EXPECT_EQ(requests[0].method, platform::HttpMethod::Post);
     EXPECT_TRUE(requests[0].fields.empty());
     EXPECT_EQ(requests[0].url, std::string(hometest::kApiBase) +
                                    "/appFloor/list.htm?token=a%26b%3Dc%2Bd%20e&channel=ios&version=1.0");
@@ -197,7 +198,7 @@ TEST(HomeListControllerTest, FloorTapsOpenTheirProductWithTheRightOrigin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.productType) + "/" + std::to_string(c.floorType));
-        HomeFixture f;
+        HomeListFixture f;
         f.home->payCoupon = PayCoupon{};
         f.scope.http().respond(
             kFloors, Answer::ok(floorAnswer({floorRow("楼层甲", c.productType, c.floorType, 1003)})));
@@ -222,7 +223,7 @@ TEST(HomeListControllerTest, FloorTapsOpenTheirProductWithTheRightOrigin) {
             if (c.opens == "toast") {
                 ASSERT_NE(hud, nullptr);
                 EXPECT_EQ(hud->status, "暂未开放");
-                EXPECT_EQ(hud->mask, HUDMaskType::Black);
+                EXPECT_EQ(hud->mask, platform::HUDMaskType::Black);
             } else {
                 EXPECT_EQ(hud, nullptr);
             }
@@ -231,8 +232,9 @@ TEST(HomeListControllerTest, FloorTapsOpenTheirProductWithTheRightOrigin) {
 }
 
 TEST(HomeListControllerTest, BannersAreStoredShownAndOpenTheirPage) {
-    HomeFixture f;
-    f.scope.http().respond(kBanners, Answer::ok(bannerAnswer({"新手福利", "幸运大转盘", "邀请有奖"})));
+    HomeListFixture f;
+    f.scope.http().respond(kHomeListBanners,
+                           Answer::ok(bannerAnswer({"新手福利", "幸运大转盘", "邀请有奖"})));
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
     f.open();
     f.app->runUntilIdle();
@@ -242,7 +244,7 @@ TEST(HomeListControllerTest, BannersAreStoredShownAndOpenTheirPage) {
     EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup(), urls);
     const auto stored = f.scope.defaults().objectForKey(SessionKey::homeListBanner);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, Value(urls));
+    EXPECT_EQ(*stored, platform::Value(urls));
 
     f.app->advance(2s);  // the carousel moves on to the second banner
     ASSERT_EQ(f.home->_cycleScrollView->currentIndex(), 1);
@@ -255,10 +257,10 @@ TEST(HomeListControllerTest, BannersAreStoredShownAndOpenTheirPage) {
 }
 
 TEST(HomeListControllerTest, AnEmptyBannerListKeepsTheOldImagesWhichThenOpenNothing) {
-    HomeFixture f;
-    f.scope.defaults().setObject(Value::array({"https://img.test/a.png", "https://img.test/b.png"}),
+    HomeListFixture f;
+    f.scope.defaults().setObject(platform::Value::array({"https://img.test/a.png", "https://img.test/b.png"}),
                                  SessionKey::homeListBanner);
-    f.scope.http().respond(kBanners, Answer::ok(bannerAnswer({})));
+    f.scope.http().respond(kHomeListBanners, Answer::ok(bannerAnswer({})));
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
     f.open();
     f.app->runUntilIdle();
@@ -271,11 +273,11 @@ TEST(HomeListControllerTest, AnEmptyBannerListKeepsTheOldImagesWhichThenOpenNoth
 }
 
 TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTenPointsApart) {
-    const std::tuple<Size, double, double> screens[] = {
+    const std::tuple<platform::Size, double, double> screens[] = {
         {{414, 736}, 160, 175}, {{375, 667}, 140, 160}, {{320, 568}, 140, 135}};
     for (const auto& [size, row, carousel] : screens) {
         SCOPED_TRACE(size.height);
-        HomeFixture f;
+        HomeListFixture f;
         f.scope.http().respond(
             kFloors,
             Answer::ok(floorAnswer({floorRow("甲", 0, 1), floorRow("乙", 0, 1), floorRow("丙", 0, 2)})));
@@ -283,37 +285,37 @@ TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTen
         f.app->runUntilIdle();
         const auto table = f.home->tableView();
         EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), row);
-        EXPECT_EQ(f.home->_cycleScrollView->frame(), (Rect{0, 0, size.width, carousel}));
+        EXPECT_EQ(f.home->_cycleScrollView->frame(), (platform::Rect{0, 0, size.width, carousel}));
         EXPECT_EQ(table->rectForHeaderInSection(0).height(), 0);
         EXPECT_EQ(table->rectForHeaderInSection(1).height(), 10);
         EXPECT_EQ(table->rectForHeaderInSection(2).height(), 10);
         EXPECT_EQ(table->tableHeaderView()->frame().height(), carousel + 102);
         // The entry buttons sit along the band's bottom, a third of the screen each.
-        EXPECT_EQ(f.home->inviteBt->frame(), (Rect{0, carousel, size.width / 3, 92}));
+        EXPECT_EQ(f.home->inviteBt->frame(), (platform::Rect{0, carousel, size.width / 3, 92}));
         EXPECT_EQ(f.home->shareBt->frame().minX(), 2 * (size.width / 3 + 1));
     }
 }
 
 TEST(HomeListControllerTest, PullToRefreshAsksForTheFloorsAgainAndClosesAtOnce) {
-    HomeFixture f;
+    HomeListFixture f;
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1)})));
     f.open();
     f.app->runUntilIdle();
-    const size_t banners = f.scope.http().requestsTo(kBanners).size();
-    const auto header = RefreshHeader::of(*f.home->tableView());
+    const size_t banners = f.scope.http().requestsTo(kHomeListBanners).size();
+    const auto header = platform::RefreshHeader::of(*f.home->tableView());
     ASSERT_NE(header, nullptr);
 
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("乙", 0, 1)})).after(1s));
     header->beginRefreshing();
     EXPECT_FALSE(header->isRefreshing()) << "closed without waiting for the answer";
     EXPECT_EQ(f.scope.http().requestsTo(kFloors).size(), 2u);
-    EXPECT_EQ(f.scope.http().requestsTo(kBanners).size(), banners) << "banners are not asked again";
+    EXPECT_EQ(f.scope.http().requestsTo(kHomeListBanners).size(), banners) << "banners are not asked again";
     f.app->advance(1s);
     EXPECT_EQ(f.floorNames(), std::vector<std::string>{"乙"});
 }
 
 TEST(HomeListControllerTest, AnAnswerOlderThanTheFloorsShowingIsDropped) {
-    HomeFixture f;
+    HomeListFixture f;
     f.scope.http().respondOnce(kFloors, Answer::ok(floorAnswer({floorRow("旧楼层", 0, 1)})).after(5s));
     f.open();
     f.scope.http().respondOnce(kFloors, Answer::ok(floorAnswer({floorRow("新楼层", 0, 1)})).after(1s));
@@ -326,7 +328,7 @@ TEST(HomeListControllerTest, AnAnswerOlderThanTheFloorsShowingIsDropped) {
 }
 
 TEST(HomeListControllerTest, EntryButtonsAndNotificationsOpenTheirScreens) {
-    HomeFixture f;
+    HomeListFixture f;
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({})));
     f.open();
     f.app->runUntilIdle();
@@ -352,11 +354,11 @@ TEST(HomeListControllerTest, EntryButtonsAndNotificationsOpenTheirScreens) {
     backHome();
 
     f.scope.animations().clear();
-    NotificationCenter::defaultCenter().post(AppNotification::goRegisterBtnClick);
+    platform::NotificationCenter::defaultCenter().post(AppNotification::goRegisterBtnClick);
     f.app->runUntilIdle();
     EXPECT_NE(f.app->visible<RegisterProViewController>(), nullptr);
     backHome();
-    NotificationCenter::defaultCenter().post(AppNotification::ruleBtnClick);
+    platform::NotificationCenter::defaultCenter().post(AppNotification::ruleBtnClick);
     f.app->runUntilIdle();
     EXPECT_NE(f.app->visible<RuleWebViewController>(), nullptr);
     EXPECT_TRUE(f.scope.animations().named("push").empty()) << "both pushed without animation";

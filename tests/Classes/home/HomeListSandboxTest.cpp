@@ -22,7 +22,6 @@
 #include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
-using namespace platform;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
 
@@ -56,14 +55,14 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
     const std::vector<std::string> demoFloors = {"新手专享", "活期理财", "精选债权", "公募基金"};
     {
         auto home = std::make_shared<HomeListController>();
-        ScreenDriver app(scope, std::make_shared<NavigationController>(home));
+        ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
         ASSERT_TRUE(live.pumpUntil([&] {
             return home->_arrayModels.size() == 4 &&
                    home->_cycleScrollView->imageURLStringsGroup().size() == 3;
         }));
         EXPECT_EQ(floorNames(*home), demoFloors);
         EXPECT_TRUE(app.shows("新手专享"));
-        EXPECT_EQ(ProgressHUD::current(), nullptr);
+        EXPECT_EQ(platform::ProgressHUD::current(), nullptr);
         const auto stored = scope.defaults().objectForKey(SessionKey::homeListBanner);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->size(), 3u);
@@ -71,21 +70,22 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].param("channel"), "ios");
     }
-    const auto cached = readFileBytes(HomeListController::cacheFilePath());
+    const auto cached = platform::readFileBytes(HomeListController::cacheFilePath());
     ASSERT_TRUE(cached);
 
     live.stopServer();
 
     auto home = std::make_shared<HomeListController>();
-    ScreenDriver app(scope, std::make_shared<NavigationController>(home));
+    ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
     EXPECT_EQ(floorNames(*home), demoFloors) << "shown from the cache before any answer";
     EXPECT_TRUE(app.shows("新手专享"));
     EXPECT_EQ(home->_cycleScrollView->imageURLStringsGroup().size(), 3u) << "the stored banner images";
 
     // The requests fail without an answer: the floors stay, and the floor request shows
     // nothing of its own (the banner request's transport shows its busy toast).
-    RunLoop::main().runFor(1500ms);
+    platform::RunLoop::main().runFor(1500ms);
     EXPECT_EQ(floorNames(*home), demoFloors);
-    for (const auto& shown : ProgressHUD::history()) EXPECT_NE(shown.status, HomeListController::kLoadFailed);
-    EXPECT_EQ(readFileBytes(HomeListController::cacheFilePath()), cached);
+    for (const auto& shown : platform::ProgressHUD::history())
+        EXPECT_NE(shown.status, HomeListController::kLoadFailed);
+    EXPECT_EQ(platform::readFileBytes(HomeListController::cacheFilePath()), cached);
 }

@@ -18,9 +18,7 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "tests/Classes/products/ProductListTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace liststest;
 using platform::testing::ScreenDriver;
 
 namespace {
@@ -30,32 +28,34 @@ constexpr const char* kActivityPath = "prom/register.htm";
 // Counts the notifications the pages refresh on.
 struct Posts {
     std::vector<std::string> names;
-    std::vector<ObserverToken> tokens;
-    explicit Posts(NotificationCenter& center) {
+    std::vector<platform::ObserverToken> tokens;
+    explicit Posts(platform::NotificationCenter& center) {
         for (auto name :
              {AppNotification::refPerNotfiy, AppNotification::refRecNotfiy, AppNotification::refListNotfiy}) {
-            tokens.push_back(center.addObserver(std::string(name),
-                                                [this](const Notification& n) { names.push_back(n.name); }));
+            tokens.push_back(center.addObserver(
+                std::string(name), [this](const platform::Notification& n) { names.push_back(n.name); }));
         }
     }
 };
 
-struct HomeFixture {
-    ListScope scope;
+struct HomeViewFixture {
+    liststest::ListScope scope;
     std::shared_ptr<HomeViewController> home =
-        Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>("HomeViewController");
+        platform::Storyboard::named(kMainStoryboard)->instantiate<HomeViewController>("HomeViewController");
     std::shared_ptr<MainNavigationController> stack =
         std::make_shared<MainNavigationController>(std::make_shared<BaseViewController>());
     std::unique_ptr<ScreenDriver> app;
     Posts posts{scope.platform.notifications()};
 
-    HomeFixture() {
+    HomeViewFixture() {
         scope.http().respond(
             kActivityPath,
-            json({{"success", 1},
-                  {"msg", {{"isOver", 0}, {"payCouponValue", 5000}, {"incInterestValue", 1}}}}));
+            liststest::json({{"success", 1},
+                             {"msg", {{"isOver", 0}, {"payCouponValue", 5000}, {"incInterestValue", 1}}}}));
     }
-    void logIn() { scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken); }
+    void logIn() {
+        scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
+    }
     // Pushed as the older login and registration screens push it.
     void open() {
         app = std::make_unique<ScreenDriver>(scope.platform, stack);
@@ -63,30 +63,30 @@ struct HomeFixture {
         app->advance(100ms);
     }
     std::string title() {
-        auto label = std::dynamic_pointer_cast<Label>(home->navigationItem().titleView());
+        auto label = std::dynamic_pointer_cast<platform::Label>(home->navigationItem().titleView());
         return label ? label->text() : "";
     }
     double W() const { return 375; }
     // The page buttons along the bottom, by their titles.
-    std::shared_ptr<Button> pageButton(const std::string& title) {
+    std::shared_ptr<platform::Button> pageButton(const std::string& title) {
         for (const auto& view : app->findAllWithText(title)) {
-            if (auto button = std::dynamic_pointer_cast<Button>(view)) return button;
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view)) return button;
         }
         ADD_FAILURE() << "no page button " << title;
-        return std::make_shared<Button>();
+        return std::make_shared<platform::Button>();
     }
     // The side-by-side pages' scroll view.
-    std::shared_ptr<ScrollView> pages() {
-        auto scroll = app->findFirst<ScrollView>();
+    std::shared_ptr<platform::ScrollView> pages() {
+        auto scroll = app->findFirst<platform::ScrollView>();
         if (!scroll) ADD_FAILURE() << "no pages";
-        return scroll ? scroll : std::make_shared<ScrollView>();
+        return scroll ? scroll : std::make_shared<platform::ScrollView>();
     }
     // The gift pop-up's cover while it shows.
     std::shared_ptr<GiftOverlay> popUp() { return app->findFirst<GiftOverlay>(); }
 };
 
 TEST(HomeViewControllerTest, AfterARegistrationTheHomePageAndTheRewardPopUp) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.logIn();
     f.home->isLogin = true;
     f.home->isRegister = true;
@@ -109,7 +109,7 @@ TEST(HomeViewControllerTest, AfterARegistrationTheHomePageAndTheRewardPopUp) {
 }
 
 TEST(HomeViewControllerTest, AfterALoginNoPopUp) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.logIn();
     f.home->isLogin = true;
     f.open();
@@ -120,7 +120,7 @@ TEST(HomeViewControllerTest, AfterALoginNoPopUp) {
 }
 
 TEST(HomeViewControllerTest, TheInvitationPopUpLeadsToTheRegistration) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.home->isLaunch = true;
     f.open();
     EXPECT_TRUE(f.app->shows("5000元体验金＋1％加息券"));
@@ -130,14 +130,14 @@ TEST(HomeViewControllerTest, TheInvitationPopUpLeadsToTheRegistration) {
 }
 
 TEST(HomeViewControllerTest, ClosingThePopUpHidesTheCoverAndAllOnIt) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.home->isRegister = true;
     f.open();
     const auto cover = f.popUp();
     ASSERT_TRUE(cover);
-    std::shared_ptr<Button> close;
+    std::shared_ptr<platform::Button> close;
     for (const auto& view : cover->subviews()) {
-        auto button = std::dynamic_pointer_cast<Button>(view);
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
         if (button && button->currentBackgroundImage().name() == "guanbi") close = button;
     }
     ASSERT_TRUE(close);
@@ -148,8 +148,8 @@ TEST(HomeViewControllerTest, ClosingThePopUpHidesTheCoverAndAllOnIt) {
 }
 
 TEST(HomeViewControllerTest, AFailedActivityStillShowsThePopUpWithoutTexts) {
-    HomeFixture f;
-    f.scope.http().respond(kActivityPath, json({{"success", 0}, {"msg", "活动未开始"}}));
+    HomeViewFixture f;
+    f.scope.http().respond(kActivityPath, liststest::json({{"success", 0}, {"msg", "活动未开始"}}));
     f.home->isRegister = true;
     f.open();
     EXPECT_TRUE(f.app->shows("注册成功"));
@@ -159,10 +159,10 @@ TEST(HomeViewControllerTest, AFailedActivityStillShowsThePopUpWithoutTexts) {
 }
 
 TEST(HomeViewControllerTest, ChoosingTheInvestmentThenTheAccountPage) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.logIn();
     f.open();
-    Reachability::setOverride(false);
+    platform::Reachability::setOverride(false);
     ASSERT_TRUE(f.app->tap(*f.pageButton("理财")));
     EXPECT_EQ(f.pages()->contentOffset().x, f.W());
     EXPECT_EQ(f.title(), "理财");
@@ -179,11 +179,11 @@ TEST(HomeViewControllerTest, ChoosingTheInvestmentThenTheAccountPage) {
     EXPECT_EQ(f.posts.names, (std::vector<std::string>{"refRecNotfiy", "refListNotfiy"}));
     ASSERT_TRUE(f.app->banner());  // the network check after the account page was chosen
     EXPECT_EQ(f.app->banner()->subtitle, NetConnection::kNetworkDown);
-    Reachability::setOverride(true);
+    platform::Reachability::setOverride(true);
 }
 
 TEST(HomeViewControllerTest, TheHomePageWhileLoggedOutOnlyLogs) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.open();
     ASSERT_TRUE(f.app->tap(*f.pageButton("理财")));
     f.posts.names.clear();
@@ -197,7 +197,7 @@ TEST(HomeViewControllerTest, TheHomePageWhileLoggedOutOnlyLogs) {
 }
 
 TEST(HomeViewControllerTest, ThreePagesSideBySide) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.logIn();
     f.open();
     const auto& children = f.home->childViewControllers();
@@ -205,20 +205,20 @@ TEST(HomeViewControllerTest, ThreePagesSideBySide) {
     EXPECT_TRUE(std::dynamic_pointer_cast<HomeListController>(children[0]));
     auto master = std::dynamic_pointer_cast<MasterViewController>(children[1]);
     ASSERT_TRUE(master);
-    EXPECT_EQ(master->view()->frame(), (Rect{375, 0, 375, 667 - 64}));
+    EXPECT_EQ(master->view()->frame(), (platform::Rect{375, 0, 375, 667 - 64}));
     // The investment page asked for its counts without holding up the screen.
-    EXPECT_EQ(f.scope.http().requestsTo(kCountPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kCountPath).size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(f.home->thirdPage()));
-    EXPECT_EQ(f.home->thirdPage()->view()->frame(), (Rect{750, 0, 375, 667 - 64}));
-    EXPECT_EQ(f.pages()->frame(), (Rect{0, 0, 375, 667 - 128}));
-    EXPECT_EQ(f.pageButton("首页")->superview()->frame(), (Rect{0, 667 - 128, 375, 64}));
+    EXPECT_EQ(f.home->thirdPage()->view()->frame(), (platform::Rect{750, 0, 375, 667 - 64}));
+    EXPECT_EQ(f.pages()->frame(), (platform::Rect{0, 0, 375, 667 - 128}));
+    EXPECT_EQ(f.pageButton("首页")->superview()->frame(), (platform::Rect{0, 667 - 128, 375, 64}));
 }
 
 TEST(HomeViewControllerTest, TheThirdPageFollowsTheLoginAtEachAppearance) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.open();
     EXPECT_TRUE(std::dynamic_pointer_cast<HoldLoginController>(f.home->thirdPage()));
-    EXPECT_EQ(f.home->thirdPage()->view()->frame(), (Rect{750, 0, 375, 667 - 128}));
+    EXPECT_EQ(f.home->thirdPage()->view()->frame(), (platform::Rect{750, 0, 375, 667 - 128}));
 
     // Away and back after logging in.
     f.stack->pushViewController(std::make_shared<BaseViewController>(), false);
@@ -235,7 +235,7 @@ TEST(HomeViewControllerTest, TheThirdPageFollowsTheLoginAtEachAppearance) {
 }
 
 TEST(HomeViewControllerTest, TheTradeRecordsOpenOnTheirNotification) {
-    HomeFixture f;
+    HomeViewFixture f;
     f.logIn();
     f.open();
     f.scope.platform.notifications().post(AppNotification::k_NOTIFY_PUSH_RECORD);

@@ -21,7 +21,6 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
@@ -86,12 +85,12 @@ std::string binaryArrays(uint32_t depth) {
 }
 
 fs::path defaultsFile() {
-    return Sandbox::preferencesDirectory() / UserDefaults::kStandardFileName;
+    return platform::Sandbox::preferencesDirectory() / platform::UserDefaults::kStandardFileName;
 }
 
 void writeRaw(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(writeFileAtomically(file, bytes));
+    ASSERT_TRUE(platform::writeFileAtomically(file, bytes));
 }
 
 // The files moved aside next to `file`, with their bytes and whether only the owner may read them.
@@ -102,7 +101,7 @@ std::string movedAside(const fs::path& file, const std::string& original) {
         if (!name.starts_with(file.filename().string() + ".unreadable-")) continue;
         struct stat info {};
         ::stat(entry.path().c_str(), &info);
-        seen += readFileBytes(entry.path()) == original ? "intact" : "changed";
+        seen += platform::readFileBytes(entry.path()) == original ? "intact" : "changed";
         seen += (info.st_mode & 0777) == 0600 ? ", owner-only" : ", readable by others";
     }
     return seen.empty() ? "none" : seen;
@@ -114,20 +113,20 @@ std::string defaultsFrom(const std::string& bytes) {
     writeRaw(defaultsFile(), bytes);
     std::string seen;
     {
-        UserDefaults defaults(defaultsFile());
+        platform::UserDefaults defaults(defaultsFile());
         seen = "keys " + std::to_string(defaults.dictionaryRepresentation().size());
-        defaults.setObject(Value("new"), "later");
+        defaults.setObject(platform::Value("new"), "later");
     }
-    UserDefaults reopened(defaultsFile());
+    platform::UserDefaults reopened(defaultsFile());
     seen += "; saved " + reopened.dictionaryRepresentation().dump();
     seen += "; aside " + movedAside(defaultsFile(), bytes);
     return seen;
 }
 
 std::string gestureFileFrom(const std::string& bytes) {
-    const fs::path file = Sandbox::cachesDirectory() / "UserGesture.plist";
+    const fs::path file = platform::Sandbox::cachesDirectory() / "UserGesture.plist";
     writeRaw(file, bytes);
-    return readPropertyListFile(file) ? "read" : "nothing";
+    return platform::readPropertyListFile(file) ? "read" : "nothing";
 }
 
 std::string answerReading(const std::string& bytes) {
@@ -138,22 +137,23 @@ std::string answerReading(const std::string& bytes) {
 std::string homeFloorsFromCache(PlatformTestScope& scope, const std::string& cache) {
     hometest::installConfig();
     scope.http().respond("cmsbanner/getSiteBanners.htm",
-                         FakeHttpClient::Answer::ok(hometest::bannerAnswer({})));
-    scope.http().respond("appFloor/list.htm", FakeHttpClient::Answer::failure(HttpError::Timeout));
+                         platform::FakeHttpClient::Answer::ok(hometest::bannerAnswer({})));
+    scope.http().respond("appFloor/list.htm",
+                         platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     writeRaw(HomeListController::cacheFilePath(), cache);
     auto home = std::make_shared<HomeListController>();
-    ScreenDriver app(scope, std::make_shared<NavigationController>(home));
+    ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
     app.runUntilIdle();
     return std::to_string(home->_arrayModels.size()) + " floors";
 }
 
 std::string configFrom(const std::string& bytes) {
-    const fs::path file = Sandbox::documentsDirectory() / "client-config.json";
+    const fs::path file = platform::Sandbox::documentsDirectory() / "client-config.json";
     writeRaw(file, bytes);
     try {
-        Config::loadFile(file);
+        platform::Config::loadFile(file);
         return "loaded";
-    } catch (const ConfigError& error) {
+    } catch (const platform::ConfigError& error) {
         return std::string(error.what()).find("not valid JSON") != std::string::npos ? "not JSON"
                                                                                      : error.what();
     }
@@ -227,11 +227,11 @@ TEST(HostileInputTest, EachReaderGivesAnErrorOrTheEmptyCaseAndKeepsTheOtherKeys)
          [&](auto&) {
              writeRaw(defaultsFile(), goodDefaults);
              {
-                 UserDefaults defaults(defaultsFile());
-                 defaults.setDate(dates::fromSeconds(7'000'000'000), "when");  // the year 2191
-                 defaults.setObject(Value("new"), "later");
+                 platform::UserDefaults defaults(defaultsFile());
+                 defaults.setDate(platform::dates::fromSeconds(7'000'000'000), "when");  // the year 2191
+                 defaults.setObject(platform::Value("new"), "later");
              }
-             return "saved " + UserDefaults(defaultsFile()).dictionaryRepresentation().dump();
+             return "saved " + platform::UserDefaults(defaultsFile()).dictionaryRepresentation().dump();
          },
          R"(saved {"kUserMobile":"13800000001","count":3,"later":"new"})"},
         {"a readable file is read and kept in place", [&](auto&) { return defaultsFrom(goodDefaults); },
@@ -248,7 +248,7 @@ TEST(HostileInputTest, StaleTemporaryFilesOfInterruptedWritesAreRemovedAtStart) 
     PlatformTestScope scope;
     const fs::path folder = defaultsFile().parent_path();
     fs::create_directories(folder);
-    const std::string prefix = "." + std::string(UserDefaults::kStandardFileName) + ".";
+    const std::string prefix = "." + std::string(platform::UserDefaults::kStandardFileName) + ".";
     const fs::path stale = folder / (prefix + "a1B2c3");
     const fs::path fresh = folder / (prefix + "d4E5f6");  // a write in progress
     const fs::path other = folder / ".other.plist.a1B2c3";
@@ -256,7 +256,7 @@ TEST(HostileInputTest, StaleTemporaryFilesOfInterruptedWritesAreRemovedAtStart) 
     fs::last_write_time(stale, fs::file_time_type::clock::now() - 1h);
     fs::last_write_time(other, fs::file_time_type::clock::now() - 1h);
 
-    UserDefaults defaults(defaultsFile());
+    platform::UserDefaults defaults(defaultsFile());
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(fresh));
     EXPECT_TRUE(fs::exists(other)) << "only our own file's temporary files";

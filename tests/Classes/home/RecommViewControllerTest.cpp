@@ -19,34 +19,33 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
-using Answer = FakeHttpClient::Answer;
+using Answer = platform::FakeHttpClient::Answer;
 
 namespace {
 
 constexpr const char* kFeatured = "claim/index.htm";
-constexpr const char* kBanners = "cmsbanner/getSiteBanners.htm";
+constexpr const char* kRecommBanners = "cmsbanner/getSiteBanners.htm";
 
 // A featured-claim answer: the claim's fields at the top level of an accepted envelope.
-Value featured(Value fields) {
-    Value answer{{"success", 1},
-                 {"msg", "ok"},
-                 {"id", 1003},
-                 {"title", "聚财鲸 6 个月"},
-                 {"titleDisName", "聚财鲸"},
-                 {"yieldRate", 12},
-                 {"totalIncome", 123456.785},
-                 {"issuePrice", 1500000},
-                 {"residueValue", 375000},
-                 {"expires", 6},
-                 {"expireUnit", 0},
-                 {"minBidAmount", 100},
-                 {"guaranteeMethodCN", "本息保障"},
-                 {"investorNum", 23},
-                 {"isForNewer", 0}};
+platform::Value featured(platform::Value fields) {
+    platform::Value answer{{"success", 1},
+                           {"msg", "ok"},
+                           {"id", 1003},
+                           {"title", "聚财鲸 6 个月"},
+                           {"titleDisName", "聚财鲸"},
+                           {"yieldRate", 12},
+                           {"totalIncome", 123456.785},
+                           {"issuePrice", 1500000},
+                           {"residueValue", 375000},
+                           {"expires", 6},
+                           {"expireUnit", 0},
+                           {"minBidAmount", 100},
+                           {"guaranteeMethodCN", "本息保障"},
+                           {"investorNum", 23},
+                           {"isForNewer", 0}};
     for (const auto& [key, value] : fields.items()) answer[key] = value;
     return answer;
 }
@@ -54,7 +53,8 @@ Value featured(Value fields) {
 struct RecommFixture {
     PlatformTestScope scope;
     std::shared_ptr<RecommViewController> page = std::make_shared<RecommViewController>();
-    std::shared_ptr<NavigationController> navigation = std::make_shared<NavigationController>(page);
+    std::shared_ptr<platform::NavigationController> navigation =
+        std::make_shared<platform::NavigationController>(page);
     std::unique_ptr<ScreenDriver> app;
     std::vector<std::string> detailScenes;
 
@@ -67,34 +67,40 @@ struct RecommFixture {
         registerPromoScenes();
         // Note which of the claim detail's two scenes opens.
         for (const char* scene : {"ProductDetailController", "NewerProductDetailController"}) {
-            Storyboard::registerScene("Main", scene, [this, scene] {
+            platform::Storyboard::registerScene("Main", scene, [this, scene] {
                 detailScenes.push_back(scene);
                 return std::make_shared<ProductDetailController>();
             });
         }
-        scope.defaults().setObject(Value("default-token"), SessionKey::defauleToken);
-        scope.http().respond(kBanners, Answer::ok(hometest::bannerAnswer({})));
+        scope.defaults().setObject(platform::Value("default-token"), SessionKey::defauleToken);
+        scope.http().respond(kRecommBanners, Answer::ok(hometest::bannerAnswer({})));
     }
-    void open(const Value& answer, Size screen = {375, 667}) {
+    void open(const platform::Value& answer, platform::Size screen = {375, 667}) {
         scope.http().respond(kFeatured, Answer::ok(answer.dump()));
         app = std::make_unique<ScreenDriver>(scope, navigation, screen);
         app->runUntilIdle();
     }
-    std::string text(const std::shared_ptr<Label>& label) { return label->attributedText().string(); }
+    std::string text(const std::shared_ptr<platform::Label>& label) {
+        return label->attributedText().string();
+    }
 };
 
 }  // namespace
 
 TEST(RecommViewControllerTest, TheRateRollsInAsWholeAndFractionDigits) {
     struct Case {
-        Value rate;
+        platform::Value rate;
         std::string left, right;
         bool line1;
     };
     const Case cases[] = {
-        {12, "12", "00", true},    {8.5, "8", "5", false},     {12.3, "12", "30", true},
-        {12.35, "12", "35", true}, {12.345, "12", "35", true}, {"9.8", "9", "8", false},
-        {Value(), "", "", false},
+        {12, "12", "00", true},
+        {8.5, "8", "5", false},
+        {12.3, "12", "30", true},
+        {12.35, "12", "35", true},
+        {12.345, "12", "35", true},
+        {"9.8", "9", "8", false},
+        {platform::Value(), "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate.dump());
@@ -111,9 +117,10 @@ TEST(RecommViewControllerTest, TheRateRollsInAsWholeAndFractionDigits) {
 }
 
 TEST(RecommViewControllerTest, DigitsSitAndRollByTheScreen) {
-    const std::tuple<Size, Point, Point, double> screens[] = {{{375, 667}, {113, 53}, {178, 53}, 30},
-                                                              {{320, 568}, {75, 35}, {126, 35}, 20},
-                                                              {{320, 480}, {78, 43}, {126, 43}, 20}};
+    const std::tuple<platform::Size, platform::Point, platform::Point, double> screens[] = {
+        {{375, 667}, {113, 53}, {178, 53}, 30},
+        {{320, 568}, {75, 35}, {126, 35}, 20},
+        {{320, 480}, {78, 43}, {126, 43}, 20}};
     for (const auto& [size, left, right, width] : screens) {
         SCOPED_TRACE(size.height);
         RecommFixture f;
@@ -122,7 +129,7 @@ TEST(RecommViewControllerTest, DigitsSitAndRollByTheScreen) {
         EXPECT_EQ(f.page->rightLabel->frame().origin, right);
         EXPECT_EQ(f.page->leftLabel->characterWidth(), width);
         EXPECT_EQ(f.page->leftLabel->frame().width(), 2 * width);
-        EXPECT_EQ(f.page->leftLabel->textColor(), Color::rgb255(236, 106, 0));
+        EXPECT_EQ(f.page->leftLabel->textColor(), platform::Color::rgb255(236, 106, 0));
         EXPECT_EQ(f.page->leftLabel->animationDuration(), 0.8);
         EXPECT_EQ(f.page->rightLabel->animationDuration(), 0.9);
     }
@@ -141,12 +148,12 @@ TEST(RecommViewControllerTest, ASellingClaimShowsItsFiguresAndBuysThroughTheDeta
     EXPECT_EQ(f.page->firstGoalBar->percentLayer()->percent(), 0.75) << "a quarter left: 75% sold";
     EXPECT_EQ(f.text(f.page->buyContLB), "已购买  23  人");
     const auto number = f.page->buyContLB->attributedText().attributesAt(5);
-    EXPECT_EQ(number.font, Font::systemFont(30));
-    EXPECT_EQ(number.foregroundColor, Color::rgb255(0, 144, 219));
+    EXPECT_EQ(number.font, platform::Font::systemFont(30));
+    EXPECT_EQ(number.foregroundColor, platform::Color::rgb255(0, 144, 219));
 
     EXPECT_TRUE(f.page->newerOnlyLB->isHidden());
     EXPECT_EQ(f.page->buyBtn->currentTitle(), "投 资");
-    const Rect name = f.page->productNameView->frame();
+    const platform::Rect name = f.page->productNameView->frame();
     EXPECT_EQ(name.minX(), std::trunc((375 - name.width()) * 0.5)) << "centred, on a whole point";
     ASSERT_TRUE(f.app->tap("投 资"));
     f.app->advance(1s);
@@ -161,7 +168,7 @@ TEST(RecommViewControllerTest, ASellingClaimShowsItsFiguresAndBuysThroughTheDeta
 
 TEST(RecommViewControllerTest, SoldOutAndUnsoldRings) {
     struct Case {
-        Value issue, residue;
+        platform::Value issue, residue;
         double share;
     };
     const Case cases[] = {{1500000, 0, 1.0},
@@ -169,10 +176,10 @@ TEST(RecommViewControllerTest, SoldOutAndUnsoldRings) {
                           {1000, 1, 0.99},
                           {99999, 99999, 0},
                           {0, 500, 0},
-                          {Value(), Value(), 0},
+                          {platform::Value(), platform::Value(), 0},
                           // Beyond any real issue: nothing sold, and the app goes on.
-                          {Value(100000000000000000), 0, 0},
-                          {Value("1e30"), Value(), 0}};
+                          {platform::Value(100000000000000000), 0, 0},
+                          {platform::Value("1e30"), platform::Value(), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.issue.dump() + " / " + c.residue.dump());
         RecommFixture f;
@@ -203,18 +210,18 @@ TEST(RecommViewControllerTest, ANewcomerClaimShowsTheOfferAndBadgeAndOpensTheNew
     f.open(featured({{"isForNewer", 1}, {"titleDisName", "新手专享"}}));
     EXPECT_TRUE(f.page->isForNewer);
     EXPECT_EQ(f.page->buyBtn->currentTitle(), "体验 1999");
-    const AttributedString offer = f.page->safeLB->attributedText();
+    const platform::AttributedString offer = f.page->safeLB->attributedText();
     EXPECT_EQ(offer.string(), "1 元尽享 2000 元收益（ 限购一次 ）");
-    EXPECT_EQ(offer.attributesAt(0).font, Font::systemFont(20));
-    EXPECT_EQ(offer.attributesAt(6).font, Font::systemFont(20));
-    EXPECT_EQ(offer.attributesAt(9).font, Font::systemFont(20));
-    EXPECT_NE(offer.attributesAt(10).font, Font::systemFont(20));
+    EXPECT_EQ(offer.attributesAt(0).font, platform::Font::systemFont(20));
+    EXPECT_EQ(offer.attributesAt(6).font, platform::Font::systemFont(20));
+    EXPECT_EQ(offer.attributesAt(9).font, platform::Font::systemFont(20));
+    EXPECT_NE(offer.attributesAt(10).font, platform::Font::systemFont(20));
 
     // Badge and name sit centred together, 4 points apart.
-    const Rect badge = f.page->newerOnlyLB->frame();
-    const Rect name = f.page->productNameView->frame();
+    const platform::Rect badge = f.page->newerOnlyLB->frame();
+    const platform::Rect name = f.page->productNameView->frame();
     EXPECT_FALSE(f.page->newerOnlyLB->isHidden());
-    EXPECT_EQ(f.page->newerOnlyLB->backgroundColor(), Color::rgb255(231, 68, 70, 0.95));
+    EXPECT_EQ(f.page->newerOnlyLB->backgroundColor(), platform::Color::rgb255(231, 68, 70, 0.95));
     EXPECT_EQ(name.width(), 72) << "four characters as the 18-point name label measures them";
     EXPECT_EQ(badge.minX(), std::trunc((375 - 72 - badge.width()) * 0.5));
     EXPECT_EQ(name.minX(), badge.maxX() + 4);
@@ -238,7 +245,7 @@ TEST(RecommViewControllerTest, TheBuyButtonWaitsForTheClaimAndErrorsChangeNothin
 
     // The notification asks again; this time the claim comes.
     f.scope.http().respond(kFeatured, Answer::ok(featured({}).dump()));
-    NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
+    platform::NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
     EXPECT_TRUE(f.page->buyBtn->isEnabled());
     EXPECT_EQ(f.scope.http().requestsTo(kFeatured).size(), 2u);
@@ -246,7 +253,7 @@ TEST(RecommViewControllerTest, TheBuyButtonWaitsForTheClaimAndErrorsChangeNothin
 
 TEST(RecommViewControllerTest, BannersAdvanceEveryTwoSecondsWrapAndOpenTheirPage) {
     RecommFixture f;
-    f.scope.http().respond(kBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙", "丙"})));
+    f.scope.http().respond(kRecommBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙", "丙"})));
     f.open(featured({}));
     ASSERT_EQ(f.page->bannerPage->numberOfPages(), 3);
     const double width = f.page->bannerScroller->bounds().width();
@@ -274,14 +281,14 @@ TEST(RecommViewControllerTest, BannersAdvanceEveryTwoSecondsWrapAndOpenTheirPage
     f.app->advance(1s);
     const auto active = f.app->visible<ActiveController>();
     ASSERT_NE(active, nullptr);
-    EXPECT_EQ(ValueRef(active->activeDic)["msg"].size(), 3u) << "the last banner answer, whole";
+    EXPECT_EQ(platform::ValueRef(active->activeDic)["msg"].size(), 3u) << "the last banner answer, whole";
 }
 
 TEST(RecommViewControllerTest, TheBannerTimerStopsWithThePage) {
     std::weak_ptr<RecommViewController> gone;
     {
         RecommFixture f;
-        f.scope.http().respond(kBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙"})));
+        f.scope.http().respond(kRecommBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙"})));
         f.open(featured({}));
         ASSERT_TRUE(f.page->timer.isValid());
         gone = f.page;
@@ -296,16 +303,18 @@ TEST(RecommViewControllerTest, TheBannerTimerStopsWithThePage) {
 TEST(RecommViewControllerTest, EachAnswerIsWrittenToTheAreaFileUnlessItHoldsNulls) {
     RecommFixture f;
     f.open(featured({}));
-    const auto written = readPropertyListFile(RecommViewController::areaFilePath());
+    const auto written = platform::readPropertyListFile(RecommViewController::areaFilePath());
     ASSERT_TRUE(written);
-    EXPECT_EQ(ValueRef(*written)["titleDisName"].text(), "聚财鲸");
+    EXPECT_EQ(platform::ValueRef(*written)["titleDisName"].text(), "聚财鲸");
 
     f.scope.http().respond(
         kFeatured, Answer::ok(featured({{"titleDisName", "新名字"}, {"guaranteeMethodCN", nullptr}}).dump()));
-    NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
+    platform::NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
     EXPECT_EQ(f.page->productNameView->text(), "新名字");
-    EXPECT_EQ(ValueRef(*readPropertyListFile(RecommViewController::areaFilePath()))["titleDisName"].text(),
+    EXPECT_EQ(platform::ValueRef(
+                  *platform::readPropertyListFile(RecommViewController::areaFilePath()))["titleDisName"]
+                  .text(),
               "聚财鲸")
         << "an answer with nulls cannot be a property list; the file stays as it was";
 }

@@ -34,13 +34,13 @@ using platform::testing::ScreenDriver;
 
 namespace {
 
-constexpr const char* kMobile = "13800000001";
+constexpr const char* kGestureMobile = "13800000001";
 
 class GestureScreensTest : public ::testing::Test {
 protected:
     GestureScreensTest() {
         defaults().setObject(Value("login-1"), SessionKey::loginToken);
-        defaults().setObject(Value(kMobile), SessionKey::kUserMobile);
+        defaults().setObject(Value(kGestureMobile), SessionKey::kUserMobile);
     }
 
     platform::UserDefaults& defaults() { return scope.platform.defaults(); }
@@ -149,7 +149,8 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
     // Stored hashed, in the key and as the user's one entry; the account centre switched the
     // lock on when "setGesture" came.
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("1236"));
-    EXPECT_EQ(file(), Value::array({Value{{kMobile, defaults().stringForKey(SessionKey::kGesturePwd)}}}));
+    EXPECT_EQ(file(),
+              Value::array({Value{{kGestureMobile, defaults().stringForKey(SessionKey::kGesturePwd)}}}));
     EXPECT_EQ(defaults().objectForKey(SessionKey::setGesture), Value(1));
     EXPECT_TRUE(lockSwitch().isOn());
     EXPECT_TRUE(app->visible<SetGestureController>());
@@ -223,7 +224,7 @@ TEST_F(GestureScreensTest, ChangingThePatternVerifiesTheOldOneAndLeavesOneEntryF
     app->advance(2s);
     EXPECT_EQ(app->visibleViewController(), account);
     EXPECT_EQ(file().size(), 1u);
-    EXPECT_EQ(GestureStore::patternFor(kMobile), defaults().stringForKey(SessionKey::kGesturePwd));
+    EXPECT_EQ(GestureStore::patternFor(kGestureMobile), defaults().stringForKey(SessionKey::kGesturePwd));
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("2589"));
     EXPECT_FALSE(GestureStore::matchesCurrentPattern("1478"));
 }
@@ -346,10 +347,10 @@ TEST_F(UnlockScreenTest, AnotherAccountKeepsTheUsersPatternForTheirNextLogin) {
         EXPECT_FALSE(defaults().objectForKey(gone)) << gone;
     }
     EXPECT_EQ(defaults().stringForKey(SessionKey::kGesturePwd), stored);
-    EXPECT_EQ(GestureStore::patternFor(kMobile), stored);
+    EXPECT_EQ(GestureStore::patternFor(kGestureMobile), stored);
 
     // The same user logs in again: the login restores the lock from the file.
-    ASSERT_TRUE(GestureStore::restoreForLogin(kMobile));
+    ASSERT_TRUE(GestureStore::restoreForLogin(kGestureMobile));
     EXPECT_EQ(defaults().objectForKey(SessionKey::setGesture), Value(1));
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("14789"));
 }

@@ -13,12 +13,12 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kMobile = "13800000001";
+constexpr const char* kForgotMobile = "13800000001";
 constexpr const char* kVerifyPath = "enter/verfiyMobile.htm";
-constexpr const char* kCodePath = "mobileCode/ios/forgot.htm";
+constexpr const char* kForgotCodePath = "mobileCode/ios/forgot.htm";
 constexpr const char* kResetPath = "enter/resetPwd.htm";
 
-const Value kAccepted = sessiontest::accepted("ok");
+const Value kResetAccepted = sessiontest::accepted("ok");
 
 // The reset screen as the login screen opens it: the storyboard scene pushed over the login.
 struct ResetScreen {
@@ -53,8 +53,11 @@ TEST(FindPwdViewControllerTest, TheCodeIsAskedForOnlyForElevenCharactersAndOnlyF
     const struct {
         const char* mobile;
         bool sent;
-    } cases[] = {
-        {"1380000000", false}, {"138000000012", false}, {"", false}, {"abcdefghijk", true}, {kMobile, true}};
+    } cases[] = {{"1380000000", false},
+                 {"138000000012", false},
+                 {"", false},
+                 {"abcdefghijk", true},
+                 {kForgotMobile, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mobile);
         shelltest::ShellScope scope;
@@ -69,7 +72,8 @@ TEST(FindPwdViewControllerTest, TheCodeIsAskedForOnlyForElevenCharactersAndOnlyF
         if (c.sent) {
             EXPECT_EQ(checks[0].field("mobile"), c.mobile);
         }
-        EXPECT_TRUE(scope.platform.http().requestsTo(kCodePath).empty());  // a refused number gets no code
+        EXPECT_TRUE(
+            scope.platform.http().requestsTo(kForgotCodePath).empty());  // a refused number gets no code
         EXPECT_FALSE(reset.counting());
     }
 }
@@ -77,22 +81,24 @@ TEST(FindPwdViewControllerTest, TheCodeIsAskedForOnlyForElevenCharactersAndOnlyF
 TEST(FindPwdViewControllerTest, TheCountdownStartsOnlyOnceTheCodeWasSent) {
     {
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kVerifyPath, shelltest::envelope(kAccepted));
-        scope.platform.http().respond(kCodePath, shelltest::envelope(sessiontest::refusal("发送过于频繁")));
+        scope.platform.http().respond(kVerifyPath, shelltest::envelope(kResetAccepted));
+        scope.platform.http().respond(kForgotCodePath,
+                                      shelltest::envelope(sessiontest::refusal("发送过于频繁")));
         ResetScreen reset(scope);
-        reset.app.findTextField("请输入手机号")->setText(kMobile);
+        reset.app.findTextField("请输入手机号")->setText(kForgotMobile);
         ASSERT_TRUE(reset.app.tap("获取验证码"));
         EXPECT_EQ(hud(), "error:发送过于频繁");
         EXPECT_FALSE(reset.counting());
     }
     {
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kVerifyPath, shelltest::envelope(kAccepted));
-        scope.platform.http().respond(kCodePath, shelltest::envelope(kAccepted));
+        scope.platform.http().respond(kVerifyPath, shelltest::envelope(kResetAccepted));
+        scope.platform.http().respond(kForgotCodePath, shelltest::envelope(kResetAccepted));
         ResetScreen reset(scope);
-        reset.app.findTextField("请输入手机号")->setText(kMobile);
+        reset.app.findTextField("请输入手机号")->setText(kForgotMobile);
         ASSERT_TRUE(reset.app.tap("获取验证码"));
-        EXPECT_EQ(scope.platform.http().requestsTo(kCodePath).at(0).field("mobilePhone"), kMobile);
+        EXPECT_EQ(scope.platform.http().requestsTo(kForgotCodePath).at(0).field("mobilePhone"),
+                  kForgotMobile);
         EXPECT_EQ(hud(), "success:验证码已发，请注意查收！");
         EXPECT_TRUE(reset.app.findTextField("请输入验证码")->isFirstResponder());
         EXPECT_TRUE(reset.counting());
@@ -106,10 +112,10 @@ TEST(FindPwdViewControllerTest, TheCountdownStartsOnlyOnceTheCodeWasSent) {
 TEST(FindPwdViewControllerTest, TheFieldsAreCheckedInOrderBeforeTheNewPasswordIsSent) {
     const sessiontest::FourFieldCheck cases[] = {
         {"1380000000", "1234", "abc123", "abc123", "error:手机号码有误！"},
-        {kMobile, "123", "abc123", "abc123", "error:验证码有误！"},
-        {kMobile, "1234", "abc12", "abc12", "error:密码至少为6位！"},
-        {kMobile, "1234", "abc123", "abc124", "error:两次密码不一致！"},
-        {kMobile, "1234", "abc123", "abc123", ""},
+        {kForgotMobile, "123", "abc123", "abc123", "error:验证码有误！"},
+        {kForgotMobile, "1234", "abc12", "abc12", "error:密码至少为6位！"},
+        {kForgotMobile, "1234", "abc123", "abc124", "error:两次密码不一致！"},
+        {kForgotMobile, "1234", "abc123", "abc123", ""},
     };
     for (const auto& [mobile, code, pwd, again, shown] : cases) {
         SCOPED_TRACE(shown);
@@ -124,7 +130,7 @@ TEST(FindPwdViewControllerTest, TheFieldsAreCheckedInOrderBeforeTheNewPasswordIs
         if (!*shown) {
             EXPECT_EQ(requests[0].field("newPwd"), "abc123");
             EXPECT_EQ(requests[0].field("renewPwd"), "abc123");
-            EXPECT_EQ(requests[0].field("mobile"), kMobile);
+            EXPECT_EQ(requests[0].field("mobile"), kForgotMobile);
             EXPECT_EQ(requests[0].field("verfiyCode"), "1234");
         }
     }
@@ -134,9 +140,9 @@ TEST(FindPwdViewControllerTest, AnAcceptedResetGoesBackToTheLoginAndARefusedOneS
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
     http.respondOnce(kResetPath, shelltest::envelope(sessiontest::refusal("短信验证码错误或已失效")));
-    http.respond(kResetPath, shelltest::envelope(kAccepted));
+    http.respond(kResetPath, shelltest::envelope(kResetAccepted));
     ResetScreen reset(scope);
-    reset.fill(kMobile, "1234", "abc123", "abc123");
+    reset.fill(kForgotMobile, "1234", "abc123", "abc123");
     ASSERT_TRUE(reset.app.tap("确定"));
     EXPECT_EQ(hud(), "error:短信验证码错误或已失效");
     EXPECT_EQ(reset.app.visibleViewController(), reset.screen);
@@ -151,7 +157,7 @@ TEST(FindPwdViewControllerTest, ReturnOnTheNewPasswordGoesToItsRepetitionAndRetu
     shelltest::ShellScope scope;
     sessiontest::answerLater(scope, kResetPath);
     ResetScreen reset(scope);
-    reset.fill(kMobile, "1234", "", "");
+    reset.fill(kForgotMobile, "1234", "", "");
     EXPECT_TRUE(reset.screen->navigationItem().titleView());
     ASSERT_TRUE(reset.app.typeInto("请输入新密码", "abc123"));
     EXPECT_TRUE(reset.app.findTextField("请输入新密码")->isSecureTextEntry());

@@ -19,12 +19,12 @@ namespace {
 
 constexpr const char* kOld = "13800000001";
 constexpr const char* kNew = "13900000002";
-constexpr const char* kCodePath = "mobileCode/ios/changeMobile.htm";
+constexpr const char* kChangeMobileCodePath = "mobileCode/ios/changeMobile.htm";
 constexpr const char* kUpdatePath = "account/updateMobile.htm";
-const Value kAccepted = sessiontest::accepted("修改成功");
+const Value kChangeAccepted = sessiontest::accepted("修改成功");
 
-struct ChangeScreen {
-    explicit ChangeScreen(shelltest::ShellScope& scope)
+struct PhoneChangeScreen {
+    explicit PhoneChangeScreen(shelltest::ShellScope& scope)
         : screen(scene<ModPhoneViewController>(ModPhoneViewController::kIdentifier)), pushed(scope, screen) {}
 
     platform::testing::ScreenDriver& app() { return pushed.app; }
@@ -58,12 +58,12 @@ TEST(ModPhoneViewControllerTest, TheCodeGoesToANewNumberOfElevenCharacters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.oldMobile) + " -> " + c.newMobile);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kCodePath, shelltest::envelope(kAccepted));
-        ChangeScreen change(scope);
+        scope.platform.http().respond(kChangeMobileCodePath, shelltest::envelope(kChangeAccepted));
+        PhoneChangeScreen change(scope);
         change.fill(c.oldMobile, c.newMobile);
         ASSERT_TRUE(change.app().tap("获取验证码"));
         EXPECT_EQ(hud(), c.shown);
-        const auto requests = scope.platform.http().requestsTo(kCodePath);
+        const auto requests = scope.platform.http().requestsTo(kChangeMobileCodePath);
         const bool sent = std::string(c.shown).starts_with("success");
         ASSERT_EQ(requests.size(), sent ? 1u : 0u);
         if (sent) {
@@ -76,8 +76,9 @@ TEST(ModPhoneViewControllerTest, TheCodeGoesToANewNumberOfElevenCharacters) {
 
 TEST(ModPhoneViewControllerTest, ARefusedCodeLeavesTheButtonAndStartsNoCountdown) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, shelltest::envelope(sessiontest::refusal("该手机号已被注册")));
-    ChangeScreen change(scope);
+    scope.platform.http().respond(kChangeMobileCodePath,
+                                  shelltest::envelope(sessiontest::refusal("该手机号已被注册")));
+    PhoneChangeScreen change(scope);
     change.fill(kOld, kNew);
     ASSERT_TRUE(change.app().tap("获取验证码"));
     EXPECT_EQ(hud(), "error:该手机号已被注册");
@@ -97,7 +98,7 @@ TEST(ModPhoneViewControllerTest, TheChangeIsCheckedInOrderAndSentSigned) {
         SCOPED_TRACE(shown);
         shelltest::ShellScope scope;
         sessiontest::answerLater(scope, kUpdatePath);
-        ChangeScreen change(scope);
+        PhoneChangeScreen change(scope);
         change.fill(oldMobile, newMobile, code, pwd);
         ASSERT_TRUE(change.app().tap("确定"));
         EXPECT_EQ(hud(), shown);
@@ -126,8 +127,8 @@ TEST(ModPhoneViewControllerTest, AnAcceptedChangeMovesTheSessionAndTheGestureEnt
     ASSERT_TRUE(GestureStore::save(kOld, pattern));
     auto& http = scope.platform.http();
     http.respondOnce(kUpdatePath, shelltest::envelope(sessiontest::refusal("登录密码错误")));
-    http.respond(kUpdatePath, shelltest::envelope(kAccepted));
-    ChangeScreen change(scope);
+    http.respond(kUpdatePath, shelltest::envelope(kChangeAccepted));
+    PhoneChangeScreen change(scope);
     change.fill(kOld, kNew, "1234", "jj123456");
 
     ASSERT_TRUE(change.app().tap("确定"));

@@ -15,10 +15,10 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kChangePath = "account/changePwd.htm";
+constexpr const char* kPwdChangePath = "account/changePwd.htm";
 
-struct ChangeScreen {
-    explicit ChangeScreen(shelltest::ShellScope& scope)
+struct PasswordChangeScreen {
+    explicit PasswordChangeScreen(shelltest::ShellScope& scope)
         : screen(platform::Storyboard::named(kMainStoryboard)
                      ->instantiate<ModPwdViewController>(ModPwdViewController::kIdentifier)),
           pushed(scope, screen) {}
@@ -51,12 +51,12 @@ TEST(ModPwdViewControllerTest, BothPasswordsNeedSixCharactersAndTheRepetitionMus
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.oldPwd) + " " + c.newPwd + " " + c.again);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kChangePath, platform::FakeHttpClient::Answer::ok("").after(5s));
-        ChangeScreen change(scope);
+        scope.platform.http().respond(kPwdChangePath, platform::FakeHttpClient::Answer::ok("").after(5s));
+        PasswordChangeScreen change(scope);
         change.fill(c.oldPwd, c.newPwd, c.again);
         ASSERT_TRUE(change.pushed.app.tap("确定"));
         EXPECT_EQ(hud(), c.shown);
-        EXPECT_EQ(scope.platform.http().requestsTo(kChangePath).size(), *c.shown ? 0u : 1u);
+        EXPECT_EQ(scope.platform.http().requestsTo(kPwdChangePath).size(), *c.shown ? 0u : 1u);
     }
 }
 
@@ -66,9 +66,9 @@ TEST(ModPwdViewControllerTest, TheChangeSendsTheSessionsNumberAndNoCodeAndPopsWh
     defaults.setObject(Value("13800000001"), SessionKey::kUserMobile);
     defaults.setObject(Value("L-1"), SessionKey::loginToken);
     auto& http = scope.platform.http();
-    http.respondOnce(kChangePath, shelltest::envelope(sessiontest::refusal("原登录密码错误")));
-    http.respond(kChangePath, shelltest::envelope(Value{{"success", 1}, {"msg", "修改成功"}}));
-    ChangeScreen change(scope);
+    http.respondOnce(kPwdChangePath, shelltest::envelope(sessiontest::refusal("原登录密码错误")));
+    http.respond(kPwdChangePath, shelltest::envelope(Value{{"success", 1}, {"msg", "修改成功"}}));
+    PasswordChangeScreen change(scope);
     EXPECT_TRUE(change.screen->navigationItem().titleView());
     change.fill("old123", "new123", "new123");
 
@@ -77,7 +77,7 @@ TEST(ModPwdViewControllerTest, TheChangeSendsTheSessionsNumberAndNoCodeAndPopsWh
     EXPECT_EQ(change.pushed.app.visibleViewController(), change.screen);
 
     ASSERT_TRUE(change.pushed.app.tap("确定"));
-    const auto requests = http.requestsTo(kChangePath);
+    const auto requests = http.requestsTo(kPwdChangePath);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].field("mobilePhone"), "13800000001");
     EXPECT_EQ(requests[1].field("mobileVerifyCode"), "");

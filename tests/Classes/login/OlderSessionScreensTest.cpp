@@ -21,7 +21,7 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kMobile = "13800000001";
+constexpr const char* kOlderScreensMobile = "13800000001";
 
 std::shared_ptr<LoginViewController> olderLogin() {
     return platform::Storyboard::named(kMainStoryboard)
@@ -60,13 +60,13 @@ TEST(LoginViewControllerTest, ALoginOpensTheOlderHomeContainerOrGoesBackWhenCust
         SCOPED_TRACE(custom);
         shelltest::ShellScope scope;
         const std::string pattern = GestureHash::make("1235");
-        ASSERT_TRUE(GestureStore::save(kMobile, pattern));
-        scope.platform.http().respond("enter/login.htm",
-                                      shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-old")));
+        ASSERT_TRUE(GestureStore::save(kOlderScreensMobile, pattern));
+        scope.platform.http().respond(
+            "enter/login.htm", shelltest::envelope(sessiontest::loginAnswer(kOlderScreensMobile, "L-old")));
         auto screen = olderLogin();
         screen->setIsCustom(custom);
         sessiontest::PushedScreen pushed(scope, screen);
-        ASSERT_TRUE(pushed.app.typeInto("手机号", kMobile));
+        ASSERT_TRUE(pushed.app.typeInto("手机号", kOlderScreensMobile));
         ASSERT_TRUE(pushed.app.typeInto("登录密码", "jj123456"));
         ASSERT_TRUE(pushed.app.tap("登录"));
         pushed.app.advance(1s);
@@ -97,7 +97,7 @@ TEST(RegisterViewControllerTest, TheAgreementBoxIsSentAsTheFlagAndTheRegistratio
         sessiontest::PushedScreen pushed(scope, screen);
         auto& app = pushed.app;
         EXPECT_TRUE(pushed.stack->isNavigationBarHidden());
-        ASSERT_TRUE(app.typeInto("请输入手机号", kMobile));
+        ASSERT_TRUE(app.typeInto("请输入手机号", kOlderScreensMobile));
         ASSERT_TRUE(app.typeInto("请输入验证码", "1234"));
         ASSERT_TRUE(app.typeInto("请输入登陆密码", "jj123456"));
         app.pressReturn();
@@ -131,10 +131,11 @@ TEST(RegisterViewControllerTest, CodeAndRegistrationWithoutMasksThenTheOlderHome
     http.respond(
         "enter/register.htm",
         shelltest::envelope(Value{{"success", 1}, {"msg", {{"eCouponId", 88}, {"reason", "新手礼"}}}}));
-    http.respond("enter/login.htm", shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-reg")));
+    http.respond("enter/login.htm",
+                 shelltest::envelope(sessiontest::loginAnswer(kOlderScreensMobile, "L-reg")));
     sessiontest::PushedScreen pushed(scope, std::make_shared<RegisterViewController>());
     auto& app = pushed.app;
-    ASSERT_TRUE(app.typeInto("请输入手机号", kMobile));
+    ASSERT_TRUE(app.typeInto("请输入手机号", kOlderScreensMobile));
     ASSERT_TRUE(app.tap("点击获取"));
     EXPECT_EQ(hud(), "success:验证码已发，请注意查收！");
     EXPECT_TRUE(app.findTextField("请输入验证码")->isFirstResponder());

@@ -19,8 +19,8 @@ using sessiontest::PushedScreen;
 
 namespace {
 
-constexpr const char* kMobile = "13800000099";
-constexpr const char* kCodePath = "mobileCode/ios/register.htm";
+constexpr const char* kRegisteringMobile = "13800000099";
+constexpr const char* kRegisterCodePath = "mobileCode/ios/register.htm";
 constexpr const char* kRegisterPath = "enter/register.htm";
 constexpr const char* kLoginPath = "enter/login.htm";
 
@@ -34,7 +34,7 @@ struct RegisterScreen {
     void settle() { app().advance(6s); }
 
     void fill(const std::string& code, const std::string& password, const std::string& inviter = "") {
-        EXPECT_TRUE(app().typeInto("手机号", kMobile));
+        EXPECT_TRUE(app().typeInto("手机号", kRegisteringMobile));
         if (!code.empty()) {
             EXPECT_TRUE(app().typeInto("手机验证码", code));
         }
@@ -69,23 +69,24 @@ struct RegisterScreen {
 
 TEST(RegisterProViewControllerTest, ACodeGoesOnlyToAMobileNumberAndTheWaitStartsAtOnce) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath,
+    scope.platform.http().respond(kRegisterCodePath,
                                   shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}).after(1s));
     RegisterScreen form(scope);
 
     ASSERT_TRUE(form.app().typeInto("手机号", "12345678901"));
     ASSERT_TRUE(form.app().tap("点击获取"));
     EXPECT_EQ(hud(), "error:手机号码有误/mask");
-    EXPECT_TRUE(scope.platform.http().requestsTo(kCodePath).empty());
+    EXPECT_TRUE(scope.platform.http().requestsTo(kRegisterCodePath).empty());
     EXPECT_EQ(form.codePlace(), "button");
     form.settle();
 
-    form.app().findTextField("12345678901")->setText(kMobile);
+    form.app().findTextField("12345678901")->setText(kRegisteringMobile);
     ASSERT_TRUE(form.app().tap("点击获取"));
     EXPECT_EQ(hud(), "spinner:请稍后/mask");
     EXPECT_EQ(form.codePlace(), "count:");  // before any answer
-    ASSERT_EQ(scope.platform.http().requestsTo(kCodePath).size(), 1u);
-    EXPECT_EQ(scope.platform.http().requestsTo(kCodePath)[0].field("mobilePhone"), kMobile);
+    ASSERT_EQ(scope.platform.http().requestsTo(kRegisterCodePath).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(kRegisterCodePath)[0].field("mobilePhone"),
+              kRegisteringMobile);
 
     form.app().advance(1s);
     EXPECT_EQ(hud(), "success:验证码已发，请注意查收！/mask");
@@ -95,9 +96,10 @@ TEST(RegisterProViewControllerTest, ACodeGoesOnlyToAMobileNumberAndTheWaitStarts
 
 TEST(RegisterProViewControllerTest, TheResendCountdownRunsOnTheManualClockAndGivesTheButtonBackAfterAMinute) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
+    scope.platform.http().respond(kRegisterCodePath,
+                                  shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
     RegisterScreen form(scope);
-    ASSERT_TRUE(form.app().typeInto("手机号", kMobile));
+    ASSERT_TRUE(form.app().typeInto("手机号", kRegisteringMobile));
     ASSERT_TRUE(form.app().tap("点击获取"));
 
     form.app().advance(999ms);
@@ -111,16 +113,17 @@ TEST(RegisterProViewControllerTest, TheResendCountdownRunsOnTheManualClockAndGiv
     EXPECT_FALSE(form.app().tap("点击获取"));  // hidden: no second code within the minute
     form.app().advance(1s);
     EXPECT_EQ(form.codePlace(), "button");
-    EXPECT_EQ(scope.platform.http().requestsTo(kCodePath).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(kRegisterCodePath).size(), 1u);
     EXPECT_FALSE(form.screen->resendCountdown().isRunning());
     EXPECT_EQ(form.screen->resendCountdown().count(), 60);
 }
 
 TEST(RegisterProViewControllerTest, ARefusedCodeBringsTheButtonBackAtOnce) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, shelltest::envelope(sessiontest::refusal("该手机号已注册")));
+    scope.platform.http().respond(kRegisterCodePath,
+                                  shelltest::envelope(sessiontest::refusal("该手机号已注册")));
     RegisterScreen form(scope);
-    ASSERT_TRUE(form.app().typeInto("手机号", kMobile));
+    ASSERT_TRUE(form.app().typeInto("手机号", kRegisteringMobile));
     ASSERT_TRUE(form.app().tap("点击获取"));
     EXPECT_EQ(hud(), "error:该手机号已注册/mask");
     EXPECT_EQ(form.codePlace(), "button");
@@ -129,10 +132,11 @@ TEST(RegisterProViewControllerTest, ARefusedCodeBringsTheButtonBackAtOnce) {
 
 TEST(RegisterProViewControllerTest, TheCountdownStopsWhenTheScreenGoesAway) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
+    scope.platform.http().respond(kRegisterCodePath,
+                                  shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
     RegisterScreen form(scope);
     const size_t timersBefore = scope.platform.runLoop().activeTimerCount();
-    ASSERT_TRUE(form.app().typeInto("手机号", kMobile));
+    ASSERT_TRUE(form.app().typeInto("手机号", kRegisteringMobile));
     ASSERT_TRUE(form.app().tap("点击获取"));
     form.app().advance(3s);
     ASSERT_TRUE(form.screen->resendCountdown().isRunning());
@@ -147,9 +151,10 @@ TEST(RegisterProViewControllerTest, TheCountdownStopsWhenTheScreenGoesAway) {
 
 TEST(RegisterProViewControllerTest, ACoveredScreenKeepsItsWaitSoNoSecondCodeComesEarly) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kCodePath, shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
+    scope.platform.http().respond(kRegisterCodePath,
+                                  shelltest::envelope(Value{{"success", 1}, {"msg", "已发送"}}));
     RegisterScreen form(scope);
-    ASSERT_TRUE(form.app().typeInto("手机号", kMobile));
+    ASSERT_TRUE(form.app().typeInto("手机号", kRegisteringMobile));
     ASSERT_TRUE(form.app().tap("点击获取"));
     form.app().advance(3s);
 
@@ -164,7 +169,7 @@ TEST(RegisterProViewControllerTest, ACoveredScreenKeepsItsWaitSoNoSecondCodeCome
 
     form.app().advance(37s);
     EXPECT_TRUE(form.app().shows("点击获取"));
-    EXPECT_EQ(sessiontest::sent(scope, kCodePath).size(), 1u);
+    EXPECT_EQ(sessiontest::sent(scope, kRegisterCodePath).size(), 1u);
 }
 
 TEST(RegisterProViewControllerTest, ChecksOfTheCodeAndThePasswordComeInOrder) {
@@ -196,7 +201,7 @@ TEST(RegisterProViewControllerTest, TheRegistrationSendsTheAgreementTheInviterAn
         ASSERT_TRUE(form.app().tap("同意协议并注册"));
         const auto requests = scope.platform.http().requestsTo(kRegisterPath);
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].field("mobile"), kMobile);
+        EXPECT_EQ(requests[0].field("mobile"), kRegisteringMobile);
         EXPECT_EQ(requests[0].field("pwd"), "jj123456");
         EXPECT_EQ(requests[0].field("verfiyCode"), "1234");
         EXPECT_EQ(requests[0].field("isAgree"), "1");
@@ -224,7 +229,8 @@ TEST(RegisterProViewControllerTest, ARegistrationLogsTheNewUserInAndPresentsTheS
         shelltest::ShellScope scope;
         auto& http = scope.platform.http();
         http.respond(kRegisterPath, shelltest::envelope(accepted(c.msg)).after(1s));
-        http.respond(kLoginPath, shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-new")).after(1s));
+        http.respond(kLoginPath,
+                     shelltest::envelope(sessiontest::loginAnswer(kRegisteringMobile, "L-new")).after(1s));
         RegisterScreen form(scope);
         form.fill("1234", "jj123456");
         ASSERT_TRUE(form.app().tap("同意协议并注册"));
@@ -232,12 +238,12 @@ TEST(RegisterProViewControllerTest, ARegistrationLogsTheNewUserInAndPresentsTheS
         EXPECT_EQ(hud(), "success:注册成功/mask");
         const auto logins = http.requestsTo(kLoginPath);
         ASSERT_EQ(logins.size(), 1u);
-        EXPECT_EQ(logins[0].field("account"), kMobile);
+        EXPECT_EQ(logins[0].field("account"), kRegisteringMobile);
         EXPECT_EQ(logins[0].field("pwd"), "jj123456");
         form.app().advance(1s);
 
         EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::loginToken), "L-new");
-        EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::kUserMobile), kMobile);
+        EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::kUserMobile), kRegisteringMobile);
         const auto shell = form.presentedShell();
         ASSERT_TRUE(shell);
         EXPECT_TRUE(shell->isLogin());
@@ -279,7 +285,8 @@ TEST(RegisterProViewControllerTest, OneRegistrationAtATimeFromTheTapToTheEndOfIt
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
     http.respond(kRegisterPath, shelltest::envelope(accepted(Value::object())).after(1s));
-    http.respond(kLoginPath, shelltest::envelope(sessiontest::loginAnswer(kMobile, "L-7")).after(10s));
+    http.respond(kLoginPath,
+                 shelltest::envelope(sessiontest::loginAnswer(kRegisteringMobile, "L-7")).after(10s));
     RegisterScreen form(scope);
     form.fill("1234", "jj123456");
     ASSERT_TRUE(form.app().tap("同意协议并注册"));

@@ -20,7 +20,7 @@ using platform::Value;
 namespace {
 
 constexpr const char* kNewMobile = "13800000123";
-constexpr const char* kPassword = "jj-new-123";
+constexpr const char* kNewPassword = "jj-new-123";
 
 class SessionSandboxTest : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
 
         platform::ProgressHUD::dismiss();  // the toast's time, without waiting for it
         ASSERT_TRUE(app.type(*app.findTextField("手机验证码"), code));
-        ASSERT_TRUE(app.typeInto("设置登录密码", kPassword));
+        ASSERT_TRUE(app.typeInto("设置登录密码", kNewPassword));
         ASSERT_TRUE(app.tap("同意协议并注册"));
         ASSERT_TRUE(live.pumpUntil([&] {
             return !app.presentedControllers().empty() || sessiontest::hud().starts_with("error");
@@ -87,7 +87,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
         sessiontest::PushedScreen login(scope, std::make_shared<LoginProViewController>());
         auto& app = login.app;
         ASSERT_TRUE(app.typeInto("手机号", kNewMobile));
-        ASSERT_TRUE(app.typeInto("登录密码", kPassword));
+        ASSERT_TRUE(app.typeInto("登录密码", kNewPassword));
         ASSERT_TRUE(app.tap("登录"));
         ASSERT_TRUE(live.pumpUntil([&] {
             return !app.presentedControllers().empty() || sessiontest::hud().starts_with("error");

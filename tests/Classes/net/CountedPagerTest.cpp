@@ -16,7 +16,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = "fp/test/list.htm";
+constexpr const char* kListPath = "fp/test/list.htm";
 
 enum class Do { refresh, more };
 struct Step {
@@ -25,21 +25,21 @@ struct Step {
     std::optional<FakeHttpClient::Answer> answer;
 };
 
-FakeHttpClient::Answer good(int number, int rows, int64_t totalPage) {
+FakeHttpClient::Answer goodPage(int number, int rows, int64_t totalPage) {
     return fundtest::answer(fundtest::page(number, rows, totalPage));
 }
 const FakeHttpClient::Answer kRefused = fundtest::answer(Value{{"success", 0}, {"msg", "查询失败"}});
 const FakeHttpClient::Answer kTimeout = FakeHttpClient::Answer::failure(platform::HttpError::Timeout);
 
-struct Fixture {
-    explicit Fixture(shelltest::ShellScope& scope)
+struct CountedPagerFixture {
+    explicit CountedPagerFixture(shelltest::ShellScope& scope)
         : http(scope.platform.http()),
           pushed(scope, std::make_shared<platform::ViewController>()),
-          pager(ServerPost{kPath}, [this] { ++changes; }) {}
+          pager(ServerPost{kListPath}, [this] { ++changes; }) {}
 
     std::vector<std::string> asked() const {
         std::vector<std::string> pages;
-        for (const auto& request : http.requestsTo(kPath))
+        for (const auto& request : http.requestsTo(kListPath))
             pages.push_back(request.field("pageNum").value_or("?"));
         return pages;
     }
@@ -63,33 +63,33 @@ TEST(CountedPagerTest, PagesMoveOnlyWithAGoodAnswerAndStopAfterTheCount) {
         size_t rows;
         int32_t pageNum;
     } cases[] = {
-        {"no pages counted: only page 0", {{Do::refresh, good(0, 2, 0)}, {Do::more, {}}}, {"0"}, 2, 0},
+        {"no pages counted: only page 0", {{Do::refresh, goodPage(0, 2, 0)}, {Do::more, {}}}, {"0"}, 2, 0},
         {"pages 0 to the count inclusive, then nothing",
-         {{Do::refresh, good(0, 2, 1)}, {Do::more, good(1, 2, 1)}, {Do::more, {}}, {Do::more, {}}},
+         {{Do::refresh, goodPage(0, 2, 1)}, {Do::more, goodPage(1, 2, 1)}, {Do::more, {}}, {Do::more, {}}},
          {"0", "1"},
          4,
          1},
         {"a refused and a failed page are asked again",
-         {{Do::refresh, good(0, 2, 3)},
+         {{Do::refresh, goodPage(0, 2, 3)},
           {Do::more, kRefused},
           {Do::more, kTimeout},
-          {Do::more, good(1, 1, 3)}},
+          {Do::more, goodPage(1, 1, 3)}},
          {"0", "1", "1", "1"},
          3,
          1},
         {"a refresh replaces the rows and load-more starts again at page 1",
-         {{Do::refresh, good(0, 2, 3)},
-          {Do::more, good(1, 2, 3)},
-          {Do::refresh, good(0, 1, 3)},
-          {Do::more, good(1, 2, 3)}},
+         {{Do::refresh, goodPage(0, 2, 3)},
+          {Do::more, goodPage(1, 2, 3)},
+          {Do::refresh, goodPage(0, 1, 3)},
+          {Do::more, goodPage(1, 2, 3)}},
          {"0", "1", "0", "1"},
          3,
          1},
         {"a failed refresh keeps the rows and the count",
-         {{Do::refresh, good(0, 2, 2)},
+         {{Do::refresh, goodPage(0, 2, 2)},
           {Do::refresh, kTimeout},
           {Do::refresh, kRefused},
-          {Do::more, good(1, 2, 2)}},
+          {Do::more, goodPage(1, 2, 2)}},
          {"0", "0", "0", "1"},
          4,
          1},
@@ -102,9 +102,9 @@ TEST(CountedPagerTest, PagesMoveOnlyWithAGoodAnswerAndStopAfterTheCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        Fixture f(scope);
+        CountedPagerFixture f(scope);
         for (const auto& step : c.steps) {
-            if (step.answer) f.http.respondOnce(kPath, *step.answer);
+            if (step.answer) f.http.respondOnce(kListPath, *step.answer);
             if (step.action == Do::refresh) {
                 f.pager.refresh();
             } else {
@@ -120,11 +120,11 @@ TEST(CountedPagerTest, PagesMoveOnlyWithAGoodAnswerAndStopAfterTheCount) {
 
 TEST(CountedPagerTest, EveryPageAsksTenWithItsNumberOnTheCallersPost) {
     shelltest::ShellScope scope;
-    Fixture f(scope);
-    f.http.respond(kPath, good(0, 1, 0));
+    CountedPagerFixture f(scope);
+    f.http.respond(kListPath, goodPage(0, 1, 0));
     f.pager.refresh();
     f.pushed.app.runUntilIdle();
-    const auto sent = f.http.requestsTo(kPath).at(0);
+    const auto sent = f.http.requestsTo(kListPath).at(0);
     EXPECT_EQ(sent.field("pageNum"), "0");
     EXPECT_EQ(sent.field("pageSize"), "10");
     EXPECT_EQ(f.changes, 1);
@@ -132,14 +132,14 @@ TEST(CountedPagerTest, EveryPageAsksTenWithItsNumberOnTheCallersPost) {
 
 TEST(CountedPagerTest, ARefreshDropsALoadMoreOnItsWayAndANewerRefreshWins) {
     shelltest::ShellScope scope;
-    Fixture f(scope);
-    f.http.respondOnce(kPath, good(0, 2, 3));
+    CountedPagerFixture f(scope);
+    f.http.respondOnce(kListPath, goodPage(0, 2, 3));
     f.pager.refresh();
     f.pushed.app.runUntilIdle();
 
-    f.http.respondOnce(kPath, good(1, 2, 3).after(5s));  // load-more, late
-    f.http.respondOnce(kPath, good(0, 3, 3).after(4s));  // an older refresh, late
-    f.http.respondOnce(kPath, good(0, 1, 3).after(1s));  // the newest refresh
+    f.http.respondOnce(kListPath, goodPage(1, 2, 3).after(5s));  // load-more, late
+    f.http.respondOnce(kListPath, goodPage(0, 3, 3).after(4s));  // an older refresh, late
+    f.http.respondOnce(kListPath, goodPage(0, 1, 3).after(1s));  // the newest refresh
     ASSERT_TRUE(f.pager.loadMore());
     EXPECT_FALSE(f.pager.loadMore());  // one at a time
     f.pager.refresh();
@@ -154,8 +154,8 @@ TEST(CountedPagerTest, ARefreshDropsALoadMoreOnItsWayAndANewerRefreshWins) {
 
 TEST(CountedPagerTest, AnAnswerWithoutRowsOrCountIsAnEmptyPage) {
     shelltest::ShellScope scope;
-    Fixture f(scope);
-    f.http.respondOnce(kPath,
+    CountedPagerFixture f(scope);
+    f.http.respondOnce(kListPath,
                        fundtest::answer(Value{{"success", 1}, {"msg", {{"data", "none"}, {"page", 7}}}}));
     f.pager.refresh();
     f.pushed.app.runUntilIdle();

@@ -19,7 +19,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kMobile = "13800000001";
+constexpr const char* kSandboxMobile = "13800000001";
 constexpr const char* kPassword = "jj123456";
 
 class NetConnectionSandboxTest : public ::testing::Test {
@@ -33,7 +33,7 @@ protected:
     }
 
     static Value signedLogin(const std::string& password) {
-        Value params{{"account", kMobile}, {"pwd", password}};
+        Value params{{"account", kSandboxMobile}, {"pwd", password}};
         params["sign"] = Tools::signPara(params);
         return params;
     }
@@ -73,7 +73,7 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
     const std::string loginToken = login.dictionary()["msg"]["token"].text();
     ASSERT_FALSE(loginToken.empty());
     scope.defaults().setObject(loginToken, SessionKey::loginToken);
-    scope.defaults().setObject(kMobile, SessionKey::kUserMobile);
+    scope.defaults().setObject(kSandboxMobile, SessionKey::kUserMobile);
     ASSERT_TRUE(server.expireToken(loginToken));
 
     platform::ProgressHUD::showWithStatus("加载中");

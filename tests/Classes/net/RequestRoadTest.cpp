@@ -25,8 +25,8 @@ using Ending = Reply::Ending;
 
 namespace {
 
-constexpr const char* kPath = "claim/x.htm";
-constexpr const char* kBusy = "error:系统忙，请稍后再试";
+constexpr const char* kClaimPath = "claim/x.htm";
+constexpr const char* kBusyHud = "error:系统忙，请稍后再试";
 constexpr const char* kSpinner = "spinner:请稍候";
 
 // What happens around the request besides the server's answer.
@@ -51,10 +51,11 @@ public:
 // One row: the server's answer, the road's toasts and the scene; then what is expected: how many
 // times the completion of the (first) request ran and with what, what the HUD shows afterwards (a
 // spinner was up before), whether the session was cleared and how many requests were sent.
-struct Case {
-    Case(const char* name, Answer answer, Toasts toasts = Toasts::standard, Scene scene = Scene::plain,
-         int ends = 1, Ending ending = Ending::failure, std::optional<Reason> reason = std::nullopt,
-         bool toastShown = false, const char* hud = kSpinner, bool sessionCleared = false, size_t sent = 1)
+struct RoadCase {
+    RoadCase(const char* name, Answer answer, Toasts toasts = Toasts::standard, Scene scene = Scene::plain,
+             int ends = 1, Ending ending = Ending::failure, std::optional<Reason> reason = std::nullopt,
+             bool toastShown = false, const char* hud = kSpinner, bool sessionCleared = false,
+             size_t sent = 1)
         : name(name),
           answer(std::move(answer)),
           toasts(toasts),
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
-    const Case cases[] = {
+    const RoadCase cases[] = {
         // Answers and refusals reach the caller; the road shows nothing.
         {"answer", ok(R"({"success":1,"msg":{"a":"1"}})"), Toasts::standard, Scene::plain, 1, Ending::answer},
         {"answer true", ok(R"({"success":true})"), Toasts::standard, Scene::plain, 1, Ending::answer},
@@ -106,21 +107,21 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         {"refusal 4xx", ok(R"({"success":0})", 404), Toasts::standard, Scene::plain, 1, Ending::refusal},
         // Transport failures: the standard toast replaces the spinner.
         {"time-out", ok(R"({"success":1})").after(60s), Toasts::standard, Scene::plain, 1, Ending::failure,
-         Reason::timeout, true, kBusy},
+         Reason::timeout, true, kBusyHud},
         {"connection", Answer::failure(HttpError::Connection), Toasts::standard, Scene::plain, 1,
-         Ending::failure, Reason::connection, true, kBusy},
+         Ending::failure, Reason::connection, true, kBusyHud},
         {"tls", Answer::failure(HttpError::Tls), Toasts::standard, Scene::plain, 1, Ending::failure,
-         Reason::tls, true, kBusy},
+         Reason::tls, true, kBusyHud},
         {"unsendable", Answer::failure(HttpError::Other), Toasts::standard, Scene::plain, 1, Ending::failure,
-         Reason::other, true, kBusy},
+         Reason::other, true, kBusyHud},
         {"html", ok("<html>oops</html>"), Toasts::standard, Scene::plain, 1, Ending::failure,
-         Reason::unreadable, true, kBusy},
+         Reason::unreadable, true, kBusyHud},
         {"empty object", ok("{}"), Toasts::standard, Scene::plain, 1, Ending::failure, Reason::unreadable,
-         true, kBusy},
+         true, kBusyHud},
         {"5xx html", ok("<html>502</html>", 502), Toasts::standard, Scene::plain, 1, Ending::failure,
-         Reason::serverError, true, kBusy},
+         Reason::serverError, true, kBusyHud},
         {"5xx says success", ok(R"({"success":1,"msg":{"token":"T"}})", 500), Toasts::standard, Scene::plain,
-         1, Ending::failure, Reason::serverError, true, kBusy},
+         1, Ending::failure, Reason::serverError, true, kBusyHud},
         // The envelope's own codes.
         {"code 5", ok(R"({"success":5})"), Toasts::standard, Scene::plain, 1, Ending::failure,
          Reason::serverFault, true, "error:服务端异常"},
@@ -142,7 +143,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         // The scope's part.
         {"scope goes", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::scopeGoes, 0},
         {"scope goes, failure", Answer::failure(HttpError::Connection).after(1s), Toasts::standard,
-         Scene::scopeGoes, 0, Ending::failure, std::nullopt, false, kBusy},
+         Scene::scopeGoes, 0, Ending::failure, std::nullopt, false, kBusyHud},
         {"scope cancels", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::scopeCancels, 0},
         {"newest wins", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::newerStarted, 0,
          Ending::answer, std::nullopt, false, kSpinner, false, 2},
@@ -150,25 +151,25 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Ending::answer},
         // A transport that loses the request still ends it.
         {"lost", Answer(), Toasts::standard, Scene::transportLoses, 1, Ending::failure, Reason::lost, true,
-         kBusy},
+         kBusyHud},
         // The API client's operations end the same way.
         {"api answer", ok(R"({"success":1,"msg":{}})"), Toasts::standard, Scene::throughTheApi, 1,
          Ending::answer},
         {"api refusal", ok(R"({"success":0,"msg":"密码错误"})"), Toasts::standard, Scene::throughTheApi, 1,
          Ending::refusal},
         {"api time-out", ok("{}").after(60s), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
-         Reason::timeout, true, kBusy},
+         Reason::timeout, true, kBusyHud},
         {"api 5xx", ok(R"({"success":1})", 500), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
-         Reason::serverError, true, kBusy},
+         Reason::serverError, true, kBusyHud},
         {"api session gone", ok(R"({"success":6})"), Toasts::standard, Scene::throughTheApi, 1,
          Ending::failure, Reason::sessionGone, false, "", true},
     };
-    for (const Case& c : cases) {
+    for (const RoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         scope.http().clearRequests();
         scope.defaults().setObject("L-token", SessionKey::loginToken);
         scope.defaults().setObject("13800000000", SessionKey::kUserMobile);
-        scope.http().respondOnce(kPath, c.answer);
+        scope.http().respondOnce(kClaimPath, c.answer);
         platform::ProgressHUD::showWithStatus("请稍候");
 
         std::shared_ptr<LosingClient> losing;
@@ -184,7 +185,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         auto requests = std::make_unique<RequestScope>(policy);
         std::vector<Reply> replies;
         std::vector<ApiResult> results;
-        ServerPost post{kPath};
+        ServerPost post{kClaimPath};
         post.toasts = c.toasts;
         const auto record = [&](const Reply& reply) { replies.push_back(reply); };
 
@@ -209,7 +210,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
                 EXPECT_FALSE(requests->inFlight());
                 break;
             case Scene::newerStarted:
-                scope.http().respondOnce(kPath, ok(R"({"success":1,"msg":"newer"})").after(1s));
+                scope.http().respondOnce(kClaimPath, ok(R"({"success":1,"msg":"newer"})").after(1s));
                 ASSERT_TRUE(
                     ServerPost::send(*requests, post, [&](const Reply& reply) { newer.push_back(reply); }));
                 break;
@@ -226,7 +227,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         const size_t sent = c.scene == Scene::transportLoses ? size_t(losing->sent)
                             : c.scene == Scene::throughTheApi
                                 ? scope.http().requestsTo("enter/login.htm").size()
-                                : scope.http().requestsTo(kPath).size();
+                                : scope.http().requestsTo(kClaimPath).size();
         EXPECT_EQ(sent, c.sent);
         if (c.scene == Scene::throughTheApi) {
             ASSERT_EQ(results.size(), size_t(c.ends));

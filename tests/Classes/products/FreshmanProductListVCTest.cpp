@@ -12,39 +12,39 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "ProductListTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace liststest;
 using platform::testing::ScreenDriver;
 
 namespace {
 
-Value hotClaim(int id, const std::string& name) {
-    return Value{{"id", id},
-                 {"isValidX", "1"},
-                 {"effectiveTime", nowMs() - 1000},
-                 {"sysDate", nowMs()},
-                 {"titleDisName", name},
-                 {"asMobileLogoUrl", ""},
-                 {"titleName", "zhaocaijing"},
-                 {"claimSn", "JJ" + std::to_string(id)},
-                 {"yieldRate", 8.5},
-                 {"duration", 30},
-                 {"durationUnit", 1},
-                 {"claimStatus", 0},
-                 {"bidPercentage", 40}};
+platform::Value hotClaim(int id, const std::string& name) {
+    return platform::Value{{"id", id},
+                           {"isValidX", "1"},
+                           {"effectiveTime", liststest::nowMs() - 1000},
+                           {"sysDate", liststest::nowMs()},
+                           {"titleDisName", name},
+                           {"asMobileLogoUrl", ""},
+                           {"titleName", "zhaocaijing"},
+                           {"claimSn", "JJ" + std::to_string(id)},
+                           {"yieldRate", 8.5},
+                           {"duration", 30},
+                           {"durationUnit", 1},
+                           {"claimStatus", 0},
+                           {"bidPercentage", 40}};
 }
 
-FakeHttpClient::Answer hotAnswer(const std::vector<Value>& claims) {
-    Value list = Value::array();
+platform::FakeHttpClient::Answer hotAnswer(const std::vector<platform::Value>& claims) {
+    platform::Value list = platform::Value::array();
     for (const auto& claim : claims) list.push_back(claim);
-    return json({{"success", 1},
-                 {"msg", {{"jjb", {{"asMobileLogoUrl", ""}, {"yieldRate", 4.2}}}, {"claims", list}}}});
+    return liststest::json(
+        {{"success", 1},
+         {"msg", {{"jjb", {{"asMobileLogoUrl", ""}, {"yieldRate", 4.2}}}, {"claims", list}}}});
 }
 
 struct HotFixture {
-    ListScope scope;
-    std::shared_ptr<FreshmanProductListVC> list = mainScene<FreshmanProductListVC>("FreshmanProductListVC");
+    liststest::ListScope scope;
+    std::shared_ptr<FreshmanProductListVC> list =
+        liststest::mainScene<FreshmanProductListVC>("FreshmanProductListVC");
     std::unique_ptr<ScreenDriver> app;
 
     void open() {
@@ -52,14 +52,14 @@ struct HotFixture {
         app->advance(100ms);
     }
     void refresh() {
-        pullDown(*app, *list->productTableView);
+        liststest::pullDown(*app, *list->productTableView);
         app->advance(1100ms);
     }
 };
 
 TEST(FreshmanProductListVCTest, TheWealthToolRowThenTheHotClaims) {
     HotFixture f;
-    f.scope.http().respond(kHotPath,
+    f.scope.http().respond(liststest::kHotPath,
                            hotAnswer({hotClaim(1001, "招财鲸·新手体验"), hotClaim(1002, "旺财鲸·90天")}));
     f.open();
     EXPECT_EQ(f.list->productTableView->numberOfSections(), 3);
@@ -68,18 +68,19 @@ TEST(FreshmanProductListVCTest, TheWealthToolRowThenTheHotClaims) {
     EXPECT_TRUE(f.app->shows("旺财鲸·90天"));
 
     // Signed over the common fields, as the server checks it.
-    const auto request = f.scope.http().requestsTo(kHotPath).front();
+    const auto request = f.scope.http().requestsTo(liststest::kHotPath).front();
     EXPECT_EQ(request.url, "https://api.test/app/product/hotRecommend.htm");
     EXPECT_EQ(request.field("token"), "default-token");
     EXPECT_EQ(request.field("channel"), "ios");
     EXPECT_EQ(request.field("version"), "1.0");
-    EXPECT_EQ(request.field("sign"),
-              Tools::signPara(Value{{"token", "default-token"}, {"channel", "ios"}, {"version", "1.0"}}));
+    EXPECT_EQ(
+        request.field("sign"),
+        Tools::signPara(platform::Value{{"token", "default-token"}, {"channel", "ios"}, {"version", "1.0"}}));
 }
 
 TEST(FreshmanProductListVCTest, TapsOpenTheWealthToolOrTheClaimAsANewClaim) {
     HotFixture f;
-    f.scope.http().respond(kHotPath,
+    f.scope.http().respond(liststest::kHotPath,
                            hotAnswer({hotClaim(1001, "招财鲸·新手体验"), hotClaim(1002, "旺财鲸·90天")}));
     f.open();
     ASSERT_TRUE(f.app->tap("鲸鲸宝"));
@@ -98,21 +99,22 @@ TEST(FreshmanProductListVCTest, TapsOpenTheWealthToolOrTheClaimAsANewClaim) {
 
 TEST(FreshmanProductListVCTest, AFailedRefreshKeepsTheRowsAndStopsTheHeader) {
     HotFixture f;
-    f.scope.http().respondOnce(kHotPath, hotAnswer({hotClaim(1001, "招财鲸·新手体验")}));
-    f.scope.http().respondOnce(kHotPath, json({{"success", 0}, {"msg", "系统维护"}}));
-    f.scope.http().respondOnce(kHotPath, FakeHttpClient::Answer::failure(HttpError::Timeout));
+    f.scope.http().respondOnce(liststest::kHotPath, hotAnswer({hotClaim(1001, "招财鲸·新手体验")}));
+    f.scope.http().respondOnce(liststest::kHotPath, liststest::json({{"success", 0}, {"msg", "系统维护"}}));
+    f.scope.http().respondOnce(liststest::kHotPath,
+                               platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     f.open();
     f.refresh();
     f.refresh();
     EXPECT_EQ(f.list->productTableView->numberOfSections(), 2);
     EXPECT_TRUE(f.app->shows("招财鲸·新手体验"));
-    EXPECT_FALSE(RefreshHeader::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshHeader::of(*f.list->productTableView)->isRefreshing());
     EXPECT_EQ(f.app->hud(), nullptr);
 }
 
 TEST(FreshmanProductListVCTest, NoAnswerYetShowsTheEmptyPicture) {
     HotFixture f;
-    f.scope.http().respond(kHotPath, json({{"success", 0}, {"msg", "系统维护"}}));
+    f.scope.http().respond(liststest::kHotPath, liststest::json({{"success", 0}, {"msg", "系统维护"}}));
     f.open();
     EXPECT_EQ(f.list->productTableView->numberOfSections(), 0);
     ASSERT_TRUE(f.list->grayCatImgV);
@@ -121,9 +123,9 @@ TEST(FreshmanProductListVCTest, NoAnswerYetShowsTheEmptyPicture) {
 
 TEST(FreshmanProductListVCTest, AnOlderAnswerArrivingAfterANewerOneIsDropped) {
     HotFixture f;
-    f.scope.http().respondOnce(kHotPath, hotAnswer({hotClaim(1001, "招财鲸·新手体验")}));
-    f.scope.http().respondOnce(kHotPath, hotAnswer({hotClaim(2001, "旧的产品")}).after(5s));
-    f.scope.http().respondOnce(kHotPath, hotAnswer({hotClaim(3001, "新的产品")}));
+    f.scope.http().respondOnce(liststest::kHotPath, hotAnswer({hotClaim(1001, "招财鲸·新手体验")}));
+    f.scope.http().respondOnce(liststest::kHotPath, hotAnswer({hotClaim(2001, "旧的产品")}).after(5s));
+    f.scope.http().respondOnce(liststest::kHotPath, hotAnswer({hotClaim(3001, "新的产品")}));
     f.open();
     f.refresh();
     f.refresh();
@@ -134,7 +136,8 @@ TEST(FreshmanProductListVCTest, AnOlderAnswerArrivingAfterANewerOneIsDropped) {
 
 TEST(FreshmanProductListVCTest, AnAnswerWithoutClaimsShowsTheWealthToolAlone) {
     HotFixture f;
-    f.scope.http().respond(kHotPath, json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
+    f.scope.http().respond(liststest::kHotPath,
+                           liststest::json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
     f.open();
     EXPECT_EQ(f.list->productTableView->numberOfSections(), 1);
     EXPECT_TRUE(f.app->shows("鲸鲸宝"));

@@ -10,21 +10,21 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "ProductListTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace liststest;
 using platform::testing::ScreenDriver;
 
 namespace {
 
 struct TabFixture {
-    ListScope scope;
-    std::shared_ptr<MasterViewController> master = mainScene<MasterViewController>("MasterViewController");
+    liststest::ListScope scope;
+    std::shared_ptr<MasterViewController> master =
+        liststest::mainScene<MasterViewController>("MasterViewController");
     std::unique_ptr<ScreenDriver> app;
 
     TabFixture() {
-        scope.http().respond(kClaimsPath, claimPage(claimRows(1, 3), 1));
-        scope.http().respond(kHotPath, json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
+        scope.http().respond(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 3), 1));
+        scope.http().respond(liststest::kHotPath,
+                             liststest::json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
     }
     void open() { app = openInNavigation(scope, master); }
     std::vector<std::string> segments() {
@@ -36,7 +36,7 @@ struct TabFixture {
     // A finger on a segment.
     void tapSegment(int index) {
         const auto& control = *master->segmentedControl();
-        const Rect frame = control.convertRectToView(control.bounds(), nullptr);
+        const platform::Rect frame = control.convertRectToView(control.bounds(), nullptr);
         const double width = frame.size.width / double(control.numberOfSegments());
         app->tapAt({frame.origin.x + width * (index + 0.5), frame.origin.y + frame.size.height / 2});
     }
@@ -50,7 +50,8 @@ struct TabFixture {
 TEST(MasterViewControllerTest, SegmentsShowAtOnceAndTakeTheirCountsWhenTheAnswerArrives) {
     TabFixture f;
     f.scope.http().respond(
-        kCountPath, json({{"success", 1}, {"showFpList", 1}, {"count", 12}, {"hotCount", 3}}).after(5s));
+        liststest::kCountPath,
+        liststest::json({{"success", 1}, {"showFpList", 1}, {"count", 12}, {"hotCount", 3}}).after(5s));
     f.open();
     f.app->advance(100ms);
     // The interface does not wait for the counts.
@@ -66,17 +67,20 @@ TEST(MasterViewControllerTest, SegmentsShowAtOnceAndTakeTheirCountsWhenTheAnswer
     EXPECT_EQ(f.child<FoundationViewController>(2), f.master->FoundationVC);
     EXPECT_FALSE(f.master->FoundationVC->isViewLoaded());  // loads when its segment is chosen
     EXPECT_EQ(f.master->selectedViewController(), f.child<FreshmanProductListVC>(0));
-    EXPECT_EQ(f.scope.http().requestsTo(kCountPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kCountPath).size(), 1u);
 }
 
 TEST(MasterViewControllerTest, TheFundSegmentOnlyForShowFpListOne) {
-    const std::pair<Value, bool> cases[] = {
-        {Value(1), true}, {Value("1"), true}, {Value(2), false}, {Value(0), false}, {Value(), false}};
+    const std::pair<platform::Value, bool> cases[] = {{platform::Value(1), true},
+                                                      {platform::Value("1"), true},
+                                                      {platform::Value(2), false},
+                                                      {platform::Value(0), false},
+                                                      {platform::Value(), false}};
     for (const auto& [showFpList, fund] : cases) {
         TabFixture f;
-        Value answer{{"success", 1}, {"count", 12}, {"hotCount", 3}};
+        platform::Value answer{{"success", 1}, {"count", 12}, {"hotCount", 3}};
         if (!showFpList.is_null()) answer["showFpList"] = showFpList;
-        f.scope.http().respond(kCountPath, json(answer));
+        f.scope.http().respond(liststest::kCountPath, liststest::json(answer));
         f.open();
         f.app->advance(100ms);
         EXPECT_EQ(f.segments().size(), fund ? 3u : 2u) << showFpList.dump();
@@ -97,7 +101,7 @@ TEST(MasterViewControllerTest, WithoutAnAnswerTheTitlesShowNoCount) {
 
 TEST(MasterViewControllerTest, AMissingCountIsNotShownAsZero) {
     TabFixture f;
-    f.scope.http().respond(kCountPath, json({{"success", 1}, {"count", "7"}}));
+    f.scope.http().respond(liststest::kCountPath, liststest::json({{"success", 1}, {"count", "7"}}));
     f.open();
     f.app->advance(100ms);
     EXPECT_EQ(f.segments(), (std::vector<std::string>{"热门推荐", "债权产品(7)"}));
@@ -105,11 +109,12 @@ TEST(MasterViewControllerTest, AMissingCountIsNotShownAsZero) {
 
 TEST(MasterViewControllerTest, SegmentsSwitchTheListsAndLoadEachOnFirstChoice) {
     TabFixture f;
-    f.scope.http().respond(kCountPath,
-                           json({{"success", 1}, {"showFpList", 1}, {"count", 3}, {"hotCount", 1}}));
+    f.scope.http().respond(
+        liststest::kCountPath,
+        liststest::json({{"success", 1}, {"showFpList", 1}, {"count", 3}, {"hotCount", 1}}));
     f.open();
     f.app->advance(100ms);
-    EXPECT_EQ(f.scope.http().requestsTo(kClaimsPath).size(), 0u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kClaimsPath).size(), 0u);
     const auto claims = f.child<ProductListController>(1);
     ASSERT_TRUE(claims);
     EXPECT_FALSE(claims->isViewLoaded());
@@ -118,12 +123,13 @@ TEST(MasterViewControllerTest, SegmentsSwitchTheListsAndLoadEachOnFirstChoice) {
     f.app->advance(100ms);
     EXPECT_EQ(f.master->selectedViewControllerIndex(), 1);
     EXPECT_EQ(f.master->selectedViewController(), claims);
-    EXPECT_EQ(f.scope.http().requestsTo(kClaimsPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kClaimsPath).size(), 1u);
     EXPECT_TRUE(f.app->shows("产品2"));
     EXPECT_FALSE(f.app->shows("鲸鲸宝"));
     // Below the control, within the container.
-    EXPECT_EQ(claims->view()->frame(), (Rect{0, 64, 375, f.master->view()->frame().size.height - 64}));
-    EXPECT_EQ(f.master->segmentedControl()->frame(), (Rect{15, 10, 345, 44}));
+    EXPECT_EQ(claims->view()->frame(),
+              (platform::Rect{0, 64, 375, f.master->view()->frame().size.height - 64}));
+    EXPECT_EQ(f.master->segmentedControl()->frame(), (platform::Rect{15, 10, 345, 44}));
 
     f.tapSegment(2);
     f.app->advance(100ms);
@@ -133,20 +139,21 @@ TEST(MasterViewControllerTest, SegmentsSwitchTheListsAndLoadEachOnFirstChoice) {
     f.tapSegment(0);
     f.app->advance(100ms);
     EXPECT_TRUE(f.app->shows("鲸鲸宝"));
-    EXPECT_EQ(f.scope.http().requestsTo(kHotPath).size(), 1u);  // switching does not reload
-    EXPECT_EQ(f.scope.http().requestsTo(kCountPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kHotPath).size(), 1u);  // switching does not reload
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kCountPath).size(), 1u);
 }
 
 TEST(MasterViewControllerTest, PushTwoOpensOnTheClaimListAfterTheHotList) {
     TabFixture f;
-    f.scope.http().respond(kCountPath, json({{"success", 1}, {"count", 3}, {"hotCount", 1}}));
+    f.scope.http().respond(liststest::kCountPath,
+                           liststest::json({{"success", 1}, {"count", 3}, {"hotCount", 1}}));
     f.master->setIsPushTwo(true);
     f.open();
     f.app->advance(100ms);
     EXPECT_EQ(f.master->segmentedControl()->selectedSegmentIndex(), 1);
     EXPECT_EQ(f.master->selectedViewController(), f.child<ProductListController>(1));
     EXPECT_FALSE(f.master->isPushTwo());
-    EXPECT_EQ(f.scope.http().requestsTo(kHotPath).size(), 1u);
+    EXPECT_EQ(f.scope.http().requestsTo(liststest::kHotPath).size(), 1u);
     EXPECT_TRUE(f.app->shows("产品1"));
 }
 
@@ -155,7 +162,7 @@ TEST(MasterViewControllerTest, ScreensItPushesShowABareBackArrowUnderABlackBar) 
     f.open();
     EXPECT_EQ(f.master->navigationItem().backBarButtonItem()->title(), "");
     auto navigation = f.master->navigationController();
-    EXPECT_EQ(navigation->navigationBar().barTintColor(), Color::black());
+    EXPECT_EQ(navigation->navigationBar().barTintColor(), platform::Color::black());
 }
 
 }  // namespace

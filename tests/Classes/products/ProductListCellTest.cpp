@@ -10,16 +10,16 @@
 #include "Platform/UIKit/Window.h"
 #include "ProductListTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace liststest;
 
 namespace {
 
 // A claim as the list's parser makes it from a row (its clock offset set from the device clock).
-Claim parsedClaim(const Value& row) {
-    const auto result = JsonParser::parseToProductList_withTotalPage(
-        Value{{"success", 1}, {"data", Value::array({row})}, {"page", {{"totalPage", 1}}}}.dump());
+Claim parsedClaim(const platform::Value& row) {
+    const auto result = JsonParser::parseToProductList_withTotalPage(platform::Value{
+        {"success", 1},
+        {"data", platform::Value::array({row})},
+        {"page", {{"totalPage", 1}}}}.dump());
     const auto* claims = result.records<Claim>();
     EXPECT_TRUE(claims && claims->size() == 1);
     return claims && !claims->empty() ? claims->front() : Claim{};
@@ -27,24 +27,25 @@ Claim parsedClaim(const Value& row) {
 
 // A claim whose sale opens in an hour, so that its cell counts down.
 Claim claimOpeningInAnHour(int id) {
-    Value row = claimRow(id);
-    row["effectiveTime"] = nowMs() + 3600 * 1000;
+    platform::Value row = liststest::claimRow(id);
+    row["effectiveTime"] = liststest::nowMs() + 3600 * 1000;
     return parsedClaim(row);
 }
 
 // A cell shown in a window, as a list shows it.
 template <class Cell>
 struct ShownCell {
-    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 375, 667});
+    std::shared_ptr<platform::Window> window =
+        std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
     std::shared_ptr<Cell> cell = std::make_shared<Cell>();
     ShownCell() {
-        cell->setFrame({0, 0, Screen::main().bounds().size.width, ProductCellBase::kRowHeight});
+        cell->setFrame({0, 0, platform::Screen::main().bounds().size.width, ProductCellBase::kRowHeight});
         window->addSubview(cell);
         cell->layoutIfNeeded();
     }
 };
 
-std::shared_ptr<AmountRing> ringIn(const View& barView) {
+std::shared_ptr<AmountRing> ringIn(const platform::View& barView) {
     for (const auto& view : barView.subviews()) {
         if (auto ring = std::dynamic_pointer_cast<AmountRing>(view)) {
             ring->layoutIfNeeded();
@@ -54,18 +55,18 @@ std::shared_ptr<AmountRing> ringIn(const View& barView) {
     return nullptr;
 }
 
-bool hasImageNamed(const View& parent, const std::string& name) {
+bool hasImageNamed(const platform::View& parent, const std::string& name) {
     for (const auto& view : parent.subviews()) {
-        auto image = std::dynamic_pointer_cast<ImageView>(view);
+        auto image = std::dynamic_pointer_cast<platform::ImageView>(view);
         if (image && image->image().name() == name) return true;
         if (hasImageNamed(*view, name)) return true;
     }
     return false;
 }
 
-bool hasLabel(const View& parent, const std::string& text) {
+bool hasLabel(const platform::View& parent, const std::string& text) {
     for (const auto& view : parent.subviews()) {
-        auto label = std::dynamic_pointer_cast<Label>(view);
+        auto label = std::dynamic_pointer_cast<platform::Label>(view);
         if (label && label->text() == text) return true;
         if (hasLabel(*view, text)) return true;
     }
@@ -85,9 +86,9 @@ TEST(ProductListCellTest, ASaleStartingLaterCountsDownInServerTime) {
         {2 * 3600, -45, "02:00:00"},  // behind
     };
     for (const auto& c : cases) {
-        ListScope scope;
-        const int64_t serverNow = nowMs() - c.deviceAheadSeconds * 1000;
-        Value row = claimRow(7);
+        liststest::ListScope scope;
+        const int64_t serverNow = liststest::nowMs() - c.deviceAheadSeconds * 1000;
+        platform::Value row = liststest::claimRow(7);
         row["sysDate"] = std::to_string(serverNow);
         row["effectiveTime"] = serverNow + c.startsInSeconds * 1000;
         ShownCell<ProductListCell> shown;
@@ -105,9 +106,9 @@ TEST(ProductListCellTest, ASaleStartingLaterCountsDownInServerTime) {
 }
 
 TEST(ProductListCellTest, TheCountDownEndsAtZeroAndStaysThere) {
-    ListScope scope;
-    Value row = claimRow(7);
-    row["effectiveTime"] = nowMs() + 2000;
+    liststest::ListScope scope;
+    platform::Value row = liststest::claimRow(7);
+    row["effectiveTime"] = liststest::nowMs() + 2000;
     ShownCell<ProductListCell> shown;
     const Claim claim = parsedClaim(row);
     shown.cell->setData(&claim);
@@ -118,14 +119,14 @@ TEST(ProductListCellTest, TheCountDownEndsAtZeroAndStaysThere) {
 }
 
 TEST(ProductListCellTest, AnOpenSaleShowsTheSoldShareInARing) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    const Claim claim = parsedClaim(claimRow(7));  // on sale since an hour, 45% sold
+    const Claim claim = parsedClaim(liststest::claimRow(7));  // on sale since an hour, 45% sold
     shown.cell->setData(&claim);
     const auto ring = ringIn(*shown.cell->barView);
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->percentLabel()->text(), "45%");
-    EXPECT_EQ(ring->frame(), (Rect{0, 0, 85, 85}));
+    EXPECT_EQ(ring->frame(), (platform::Rect{0, 0, 85, 85}));
     EXPECT_TRUE(shown.cell->timeLB->isHidden());
     EXPECT_TRUE(shown.cell->completImage->isHidden());
     EXPECT_FALSE(shown.cell->timerExample11);
@@ -134,23 +135,23 @@ TEST(ProductListCellTest, AnOpenSaleShowsTheSoldShareInARing) {
     auto fresh = std::make_shared<ProductListCell>();
     fresh->setData(&claim);
     ASSERT_TRUE(ringIn(*fresh->barView));
-    EXPECT_EQ(ringIn(*fresh->barView)->frame(), (Rect{0, 0, 85, 85}));
+    EXPECT_EQ(ringIn(*fresh->barView)->frame(), (platform::Rect{0, 0, 85, 85}));
 }
 
 TEST(ProductListCellTest, StatusStampsInsteadOfRingOrCountDown) {
     const std::pair<int, const char*> cases[] = {
         {1, "haikuanzhong"}, {2, "yihaikuan"}, {3, "yimane"}, {4, "yiliubiao"}, {9, "yimane"}};
     for (const auto& [status, stamp] : cases) {
-        ListScope scope;
+        liststest::ListScope scope;
         ShownCell<ProductListCell> shown;
         // A cell that showed another stamp before.
-        Value earlier = claimRow(1);
+        platform::Value earlier = liststest::claimRow(1);
         earlier["claimStatus"] = 2;
         const Claim before = parsedClaim(earlier);
         shown.cell->setData(&before);
-        Value row = claimRow(7);
+        platform::Value row = liststest::claimRow(7);
         row["claimStatus"] = status;
-        row["effectiveTime"] = nowMs() + 3600 * 1000;  // even a later start shows the stamp
+        row["effectiveTime"] = liststest::nowMs() + 3600 * 1000;  // even a later start shows the stamp
         const Claim claim = parsedClaim(row);
         shown.cell->setData(&claim);
         EXPECT_FALSE(shown.cell->completImage->isHidden()) << status;
@@ -180,10 +181,10 @@ TEST(ProductListCellTest, ProductLinesShowTheirTextAndBadge) {
         {"wenying", 0, 320, nullptr, false},
     };
     for (const auto& c : cases) {
-        ListScope scope;
+        liststest::ListScope scope;
         scope.platform.screen().setSize({c.screenWidth, 568});
         ShownCell<ProductListCell> shown;
-        Value row = claimRow(7);
+        platform::Value row = liststest::claimRow(7);
         row["titleName"] = c.titleName;
         row["isNewComerTag"] = c.newcomer;
         const Claim claim = parsedClaim(row);
@@ -201,20 +202,20 @@ TEST(ProductListCellTest, ProductLinesShowTheirTextAndBadge) {
 }
 
 TEST(ProductListCellTest, TheHotListShowsEveryLineWithoutTheNewcomerTest) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    shown.cell->setDataPro(Value{{"id", 1003},
-                                 {"titleName", "jucaijing"},
-                                 {"titleDisName", "聚财鲸·6个月"},
-                                 {"claimSn", "JJ1003"},
-                                 {"yieldRate", 12},
-                                 {"duration", 30},
-                                 {"durationUnit", 1},
-                                 {"claimStatus", 0},
-                                 {"bidPercentage", 65},
-                                 {"effectiveTime", nowMs() - 1000},
-                                 {"sysDate", nowMs()},
-                                 {"isValidX", "0"}});
+    shown.cell->setDataPro(platform::Value{{"id", 1003},
+                                           {"titleName", "jucaijing"},
+                                           {"titleDisName", "聚财鲸·6个月"},
+                                           {"claimSn", "JJ1003"},
+                                           {"yieldRate", 12},
+                                           {"duration", 30},
+                                           {"durationUnit", 1},
+                                           {"claimStatus", 0},
+                                           {"bidPercentage", 65},
+                                           {"effectiveTime", liststest::nowMs() - 1000},
+                                           {"sysDate", liststest::nowMs()},
+                                           {"isValidX", "0"}});
     const auto& cell = *shown.cell;
     EXPECT_EQ(cell.titleLB->text(), "聚财鲸·6个月");
     EXPECT_EQ(cell.investWay->text(), "新、老用户均可投资（无限额）");
@@ -238,9 +239,9 @@ TEST(ProductListCellTest, RateAndTermTexts) {
 }
 
 TEST(ProductListCellTest, AClaimWithoutRateShowsItBlank) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    Value row = claimRow(7);
+    platform::Value row = liststest::claimRow(7);
     row.erase("yieldRate");
     const Claim claim = parsedClaim(row);
     shown.cell->setData(&claim);
@@ -249,44 +250,44 @@ TEST(ProductListCellTest, AClaimWithoutRateShowsItBlank) {
 }
 
 TEST(ProductListCellTest, TheLogoTakesHalfTheWidthOfItsPictureWhenKnown) {
-    ListScope scope;
+    liststest::ListScope scope;
     scope.platform.images().registerImage("jingjingkeLogo", {100, 44});
     ShownCell<ProductListCell> shown;
-    const Claim claim = parsedClaim(claimRow(7));  // no logo address: the placeholder
+    const Claim claim = parsedClaim(liststest::claimRow(7));  // no logo address: the placeholder
     shown.cell->setData(&claim);
     EXPECT_FALSE(shown.cell->assetSourceLogoImgV->isHidden());
-    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (Rect{73, 18, 50, 22}));
+    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (platform::Rect{73, 18, 50, 22}));
 
     // A picture already downloaded, whose size is not known until it is painted, keeps the
     // interface file's width instead of shrinking to nothing.
-    scope.platform.images().setRemoteFetcher([](const std::string& url, ImageCatalog::Done done) {
-        done(Image::fromData(std::make_shared<std::string>("png"), {}, url));
+    scope.platform.images().setRemoteFetcher([](const std::string& url, platform::ImageCatalog::Done done) {
+        done(platform::Image::fromData(std::make_shared<std::string>("png"), {}, url));
     });
-    Value row = claimRow(8);
+    platform::Value row = liststest::claimRow(8);
     row["asMobileLogoUrl"] = "https://img.test/source.png";
     const Claim withLogo = parsedClaim(row);
     shown.cell->setData(&withLogo);
     EXPECT_EQ(shown.cell->assetSourceLogoImgV->image().sourceUrl(), "https://img.test/source.png");
-    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (Rect{73, 18, 60, 22}));
+    EXPECT_EQ(shown.cell->assetSourceLogoImgV->frame(), (platform::Rect{73, 18, 60, 22}));
 }
 
 TEST(ProductListCellTest, AnInvitationOnlyClaimCarriesTheCornerBadge) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    Value row = claimRow(7);
+    platform::Value row = liststest::claimRow(7);
     row["hasInvitationCode"] = "1";
     const Claim claim = parsedClaim(row);
     shown.cell->setData(&claim);
     EXPECT_TRUE(hasImageNamed(*shown.cell, "yaoqingmazhuanxaing"));
-    const Claim plain = parsedClaim(claimRow(8));
+    const Claim plain = parsedClaim(liststest::claimRow(8));
     shown.cell->setData(&plain);  // reused for a claim without
     EXPECT_FALSE(hasImageNamed(*shown.cell, "yaoqingmazhuanxaing"));
 }
 
 TEST(ProductListCellTest, TheWealthToolRowLeavesNothingBehindForAClaim) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    shown.cell->setHotData(Value{{"asMobileLogoUrl", ""}, {"yieldRate", "4.2"}});
+    shown.cell->setHotData(platform::Value{{"asMobileLogoUrl", ""}, {"yieldRate", "4.2"}});
     const auto& cell = *shown.cell;
     EXPECT_EQ(cell.titleLB->text(), "鲸鲸宝");
     EXPECT_EQ(cell.claimSn->text(), "收益相当于银行活期的23倍，余额宝的2.5倍");
@@ -296,7 +297,7 @@ TEST(ProductListCellTest, TheWealthToolRowLeavesNothingBehindForAClaim) {
     EXPECT_TRUE(hasLabel(*cell.expiresLB, "活期"));
     EXPECT_TRUE(cell.awardImageV->isHidden());
 
-    const Claim claim = parsedClaim(claimRow(7, "鲸选稳盈·12个月"));
+    const Claim claim = parsedClaim(liststest::claimRow(7, "鲸选稳盈·12个月"));
     shown.cell->setData(&claim);
     EXPECT_FALSE(hasImageNamed(*cell.barView, "qiang"));
     EXPECT_FALSE(hasImageNamed(cell, "hot"));
@@ -308,11 +309,11 @@ TEST(ProductListCellTest, TheWealthToolRowLeavesNothingBehindForAClaim) {
 }
 
 TEST(ProductListCellTest, AWealthToolRowWithoutDataShowsOnlyItsPicture) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
-    const Claim claim = parsedClaim(claimRow(7, "鲸选稳盈·12个月"));
+    const Claim claim = parsedClaim(liststest::claimRow(7, "鲸选稳盈·12个月"));
     shown.cell->setData(&claim);
-    shown.cell->setHotData(ValueRef());
+    shown.cell->setHotData(platform::ValueRef());
     EXPECT_TRUE(hasImageNamed(*shown.cell->barView, "qiang"));
     EXPECT_EQ(shown.cell->titleLB->text(), "");  // the interface file's, not the claim's
     EXPECT_EQ(shown.cell->claimSn->text(), "");
@@ -321,14 +322,14 @@ TEST(ProductListCellTest, AWealthToolRowWithoutDataShowsOnlyItsPicture) {
 }
 
 TEST(ProductListCellTest, AReusedCellStopsTheCountDownOfItsEarlierProduct) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
     const Claim counting = claimOpeningInAnHour(7);
     shown.cell->setData(&counting);
     EXPECT_EQ(scope.platform.runLoop().activeTimerCount(), 1u);
     shown.cell->prepareForReuse();
     EXPECT_EQ(scope.platform.runLoop().activeTimerCount(), 0u);
-    const Claim open = parsedClaim(claimRow(8));
+    const Claim open = parsedClaim(liststest::claimRow(8));
     shown.cell->setData(&open);
     EXPECT_TRUE(shown.cell->timeLB->isHidden());
     EXPECT_TRUE(shown.cell->daojishiImage->isHidden());
@@ -338,7 +339,7 @@ TEST(ProductListCellTest, AReusedCellStopsTheCountDownOfItsEarlierProduct) {
 }
 
 TEST(ProductListCellTest, TheCountDownRestsOffScreenAndShowsTheTimeLeftOnReturn) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<ProductListCell> shown;
     const Claim claim = claimOpeningInAnHour(7);
     shown.cell->setData(&claim);
@@ -352,9 +353,9 @@ TEST(ProductListCellTest, TheCountDownRestsOffScreenAndShowsTheTimeLeftOnReturn)
 }
 
 TEST(ProductListCellTest, OlderCellsDecideByTheAmountStillOpen) {
-    ListScope scope;
+    liststest::ListScope scope;
     ShownCell<NewProductCell> newer;
-    Value row = claimRow(7);
+    platform::Value row = liststest::claimRow(7);
     row["guaranteeMethod"] = 2;
     row["expireUnit"] = 1;
     row["expires"] = 60;

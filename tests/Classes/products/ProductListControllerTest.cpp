@@ -13,16 +13,15 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "ProductListTestSupport.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
-using namespace liststest;
 using platform::testing::ScreenDriver;
 
 namespace {
 
 struct ListFixture {
-    ListScope scope;
-    std::shared_ptr<ProductListController> list = mainScene<ProductListController>("ProductListController");
+    liststest::ListScope scope;
+    std::shared_ptr<ProductListController> list =
+        liststest::mainScene<ProductListController>("ProductListController");
     std::unique_ptr<ScreenDriver> app;
 
     void open() {
@@ -36,21 +35,21 @@ struct ListFixture {
     }
     // A pull to load more, its second of waiting, and the answer's arrival.
     void loadMore() {
-        pullUp(*app, *list->productTableView);
+        liststest::pullUp(*app, *list->productTableView);
         app->advance(1100ms);
     }
     void refresh() {
-        pullDown(*app, *list->productTableView);
+        liststest::pullDown(*app, *list->productTableView);
         app->advance(1100ms);
     }
 };
 
 TEST(ProductListControllerTest, FirstPageFillsOneSectionPerClaim) {
     ListFixture f;
-    f.scope.http().respond(kClaimsPath, claimPage(claimRows(1, 3), 1));
+    f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 3), 1));
     f.open();
-    EXPECT_EQ(pagesAsked(f.scope.http()), std::vector<std::string>{"0"});
-    const auto request = f.scope.http().requestsTo(kClaimsPath).front();
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), std::vector<std::string>{"0"});
+    const auto request = f.scope.http().requestsTo(liststest::kClaimsPath).front();
     EXPECT_EQ(request.field("pageSize"), "10");
     EXPECT_EQ(request.field("isNewComerTag"), "0");
     EXPECT_EQ(f.list->productTableView->numberOfSections(), 3);
@@ -62,9 +61,10 @@ TEST(ProductListControllerTest, FirstPageFillsOneSectionPerClaim) {
 
 TEST(ProductListControllerTest, LoadMoreAsksTheNextPagesUpToTotalPage) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 2));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(11, 10), 2));
-    f.scope.http().respondOnce(kClaimsPath, claimPage({}, 2));  // pages count from 0: page 2 is empty
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 2));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(11, 10), 2));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::claimPage({}, 2));  // pages count from 0: page 2 is empty
     f.open();
     f.loadMore();
     EXPECT_EQ(f.list->productList.size(), 20u);
@@ -72,32 +72,34 @@ TEST(ProductListControllerTest, LoadMoreAsksTheNextPagesUpToTotalPage) {
     f.loadMore();
     EXPECT_EQ(f.list->pageNum, 2);
     f.loadMore();  // 2 is not below 2: nothing more is asked
-    EXPECT_EQ(pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(f.list->productList.size(), 20u);
-    EXPECT_FALSE(RefreshFooter::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshFooter::of(*f.list->productTableView)->isRefreshing());
 }
 
 TEST(ProductListControllerTest, NoPageCountMeansNoLoadMore) {
     ListFixture f;
-    f.scope.http().respond(kClaimsPath, claimPage(claimRows(1, 2), 0));
+    f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 2), 0));
     f.open();
     f.loadMore();
-    EXPECT_EQ(pagesAsked(f.scope.http()), std::vector<std::string>{"0"});
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), std::vector<std::string>{"0"});
 }
 
 TEST(ProductListControllerTest, AFailedLoadMoreIsAskedAgainByTheNext) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 3));
-    f.scope.http().respondOnce(kClaimsPath, json({{"success", 0}, {"msg", "查询失败"}}));  // refused
-    f.scope.http().respondOnce(kClaimsPath, FakeHttpClient::Answer::failure(HttpError::Timeout));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(11, 10), 3));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 3));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::json({{"success", 0}, {"msg", "查询失败"}}));  // refused
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(11, 10), 3));
     f.open();
     f.loadMore();
     f.loadMore();
     EXPECT_EQ(f.list->pageNum, 0);
     EXPECT_EQ(f.list->productList.size(), 10u);
     f.loadMore();
-    EXPECT_EQ(pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1", "1"}));
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1", "1"}));
     EXPECT_EQ(f.list->pageNum, 1);
     ASSERT_EQ(f.titles().size(), 20u);
     EXPECT_EQ(f.titles()[10], "产品11");
@@ -105,11 +107,13 @@ TEST(ProductListControllerTest, AFailedLoadMoreIsAskedAgainByTheNext) {
 
 TEST(ProductListControllerTest, RefreshReplacesTheRowsAndStartsPagingAgain) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(11, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(21, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(101, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(111, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(11, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(21, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::claimPage(liststest::claimRows(101, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::claimPage(liststest::claimRows(111, 10), 5));
     f.open();
     f.loadMore();
     f.loadMore();
@@ -118,20 +122,23 @@ TEST(ProductListControllerTest, RefreshReplacesTheRowsAndStartsPagingAgain) {
     EXPECT_EQ(f.list->productList.size(), 10u);
     EXPECT_EQ(f.titles().front(), "产品101");
     EXPECT_EQ(f.list->pageNum, 0);
-    EXPECT_FALSE(RefreshHeader::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshHeader::of(*f.list->productTableView)->isRefreshing());
     f.loadMore();
-    EXPECT_EQ(pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2", "0", "1"}));
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2", "0", "1"}));
     ASSERT_EQ(f.titles().size(), 20u);
     EXPECT_EQ(f.titles()[10], "产品111");
 }
 
 TEST(ProductListControllerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(11, 10), 5).after(5s));  // slow page 1
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(101, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 5));
+    f.scope.http().respondOnce(
+        liststest::kClaimsPath,
+        liststest::claimPage(liststest::claimRows(11, 10), 5).after(5s));  // slow page 1
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::claimPage(liststest::claimRows(101, 10), 5));
     f.open();
-    pullUp(*f.app, *f.list->productTableView);
+    liststest::pullUp(*f.app, *f.list->productTableView);
     f.app->advance(1100ms);  // page 1 asked, its answer on its way
     f.refresh();             // a new first page arrives first
     f.app->advance(6s);      // then the old page 1
@@ -142,9 +149,12 @@ TEST(ProductListControllerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
 
 TEST(ProductListControllerTest, AnOlderRefreshAnsweredLastIsDropped) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 5));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(51, 10), 5).after(5s));  // slow refresh
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(101, 10), 5));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 5));
+    f.scope.http().respondOnce(
+        liststest::kClaimsPath,
+        liststest::claimPage(liststest::claimRows(51, 10), 5).after(5s));  // slow refresh
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::claimPage(liststest::claimRows(101, 10), 5));
     f.open();
     f.refresh();
     f.refresh();
@@ -154,29 +164,33 @@ TEST(ProductListControllerTest, AnOlderRefreshAnsweredLastIsDropped) {
 
 TEST(ProductListControllerTest, TwoPullsForTheSamePageAppendItOnce) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 10), 5));
-    f.scope.http().respond(kClaimsPath, claimPage(claimRows(11, 10), 5).after(3s));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 10), 5));
+    f.scope.http().respond(liststest::kClaimsPath,
+                           liststest::claimPage(liststest::claimRows(11, 10), 5).after(3s));
     f.open();
-    pullUp(*f.app, *f.list->productTableView);
+    liststest::pullUp(*f.app, *f.list->productTableView);
     f.app->advance(1100ms);
-    pullUp(*f.app,
-           *f.list->productTableView);  // the first answer has not come yet: the same page is asked again
+    liststest::pullUp(
+        *f.app,
+        *f.list->productTableView);  // the first answer has not come yet: the same page is asked again
     f.app->advance(1100ms);
     f.app->advance(5s);
-    EXPECT_EQ(pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1"}));
+    EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(f.list->productList.size(), 20u);
 }
 
 TEST(ProductListControllerTest, AFailedFirstLoadShowsTheEmptyPictureAndKeepsRowsLater) {
     ListFixture f;
-    f.scope.http().respondOnce(kClaimsPath, json({{"success", 0}, {"msg", "查询失败"}}));
-    f.scope.http().respondOnce(kClaimsPath, claimPage(claimRows(1, 2), 1));
-    f.scope.http().respondOnce(kClaimsPath, json({{"success", 0}, {"msg", "查询失败"}}));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::json({{"success", 0}, {"msg", "查询失败"}}));
+    f.scope.http().respondOnce(liststest::kClaimsPath, liststest::claimPage(liststest::claimRows(1, 2), 1));
+    f.scope.http().respondOnce(liststest::kClaimsPath,
+                               liststest::json({{"success", 0}, {"msg", "查询失败"}}));
     f.open();
     ASSERT_TRUE(f.list->grayCatImgV);
     EXPECT_EQ(f.list->grayCatImgV->superview(), f.list->productTableView);
     EXPECT_EQ(f.list->grayCatImgV->image().name(), "wuwangluo-touziliebiao");
-    EXPECT_EQ(f.list->grayCatImgV->frame(), (Rect{87.5, 113.5, 200, 148}));
+    EXPECT_EQ(f.list->grayCatImgV->frame(), (platform::Rect{87.5, 113.5, 200, 148}));
     EXPECT_EQ(f.app->hud(), nullptr);  // no message for a refused list
     f.refresh();
     EXPECT_EQ(f.list->grayCatImgV->superview(), nullptr);
@@ -186,9 +200,9 @@ TEST(ProductListControllerTest, AFailedFirstLoadShowsTheEmptyPictureAndKeepsRows
 
 TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
     ListFixture f;
-    auto rows = claimRows(1, 2);
+    auto rows = liststest::claimRows(1, 2);
     rows[1]["isValidX"] = "0";
-    f.scope.http().respond(kClaimsPath, claimPage(rows, 1));
+    f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(rows, 1));
     f.open();
     ASSERT_TRUE(f.app->tap("产品2"));
     f.app->advance(1s);
@@ -203,9 +217,9 @@ TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
 
 TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt) {
     ListFixture f;
-    auto rows = claimRows(1, 1);
-    rows[0]["effectiveTime"] = nowMs() + 3600 * 1000;
-    f.scope.http().respond(kClaimsPath, claimPage(rows, 1));
+    auto rows = liststest::claimRows(1, 1);
+    rows[0]["effectiveTime"] = liststest::nowMs() + 3600 * 1000;
+    f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(rows, 1));
     f.open();
     auto cell =
         std::dynamic_pointer_cast<ProductListCell>(f.list->productTableView->cellForRowAtIndexPath({0, 0}));
@@ -222,7 +236,7 @@ TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt
     EXPECT_TRUE(cell->timerExample11->isCounting());
     EXPECT_EQ(cell->timeLB->text(), "00:50:00");
 
-    std::weak_ptr<CountDownLabel> timer = cell->timerExample11;
+    std::weak_ptr<platform::CountDownLabel> timer = cell->timerExample11;
     f.app.reset();  // the screen and its window go away
     f.list.reset();
     cell.reset();
@@ -231,9 +245,9 @@ TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt
 }
 
 TEST(ProductListControllerTest, StopsObservingTheListNotificationWhenItGoesAway) {
-    ListScope scope;
+    liststest::ListScope scope;
     {
-        auto list = mainScene<ProductListController>("ProductListController");
+        auto list = liststest::mainScene<ProductListController>("ProductListController");
         list->loadViewIfNeeded();
         EXPECT_EQ(scope.platform.notifications().observerCount(AppNotification::refListNotfiy), 1u);
         scope.platform.notifications().post(AppNotification::refListNotfiy);

@@ -18,7 +18,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kBanners = "cmsbanner/getSiteBanners.htm";
+constexpr const char* kActiveBanners = "cmsbanner/getSiteBanners.htm";
 
 Value activity(const std::string& name, bool picture = true) {
     Value entry{{"name", name}, {"url", "https://m.test/activity/" + name + ".htm"}};
@@ -30,8 +30,8 @@ Value banners(const Value& entries) {
     return Value{{"success", 1}, {"msg", entries}};
 }
 
-struct Centre {
-    Centre(shelltest::ShellScope& scope, const Value& activeDic)
+struct ActiveCentre {
+    ActiveCentre(shelltest::ShellScope& scope, const Value& activeDic)
         : screen(std::dynamic_pointer_cast<ActiveController>(makeActiveController(activeDic))),
           pushed(scope, screen),
           table(*pushed.app.findFirst<platform::TableView>()) {}
@@ -52,11 +52,11 @@ struct Centre {
 TEST(ActiveControllerTest, TheOpenersListShowsAsCardsAndAPullReplacesIt) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    Centre centre(scope, banners(Value::array({activity("新手福利"), activity("幸运大转盘", false)})));
+    ActiveCentre centre(scope, banners(Value::array({activity("新手福利"), activity("幸运大转盘", false)})));
     auto& app = centre.pushed.app;
     EXPECT_TRUE(app.shows("活动中心"));
     EXPECT_EQ(centre.table.numberOfSections(), 2);
-    EXPECT_EQ(http.requestsTo(kBanners).size(), 0u) << "nothing asked before a pull";
+    EXPECT_EQ(http.requestsTo(kActiveBanners).size(), 0u) << "nothing asked before a pull";
     const auto first = std::dynamic_pointer_cast<ActiveCell>(centre.table.cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->titleLB()->text(), "新手福利");
@@ -64,28 +64,29 @@ TEST(ActiveControllerTest, TheOpenersListShowsAsCardsAndAPullReplacesIt) {
     EXPECT_TRUE(app.shows("幸运大转盘")) << "a card without a picture keeps its name";
 
     // A refused or failed pull leaves the list; a good one replaces it.
-    http.respondOnce(kBanners, promotest::answer(Value{{"success", 0}, {"msg", "稍后再试"}}));
+    http.respondOnce(kActiveBanners, promotest::answer(Value{{"success", 0}, {"msg", "稍后再试"}}));
     centre.pull();
     EXPECT_EQ(centre.table.numberOfSections(), 2);
-    http.respondOnce(kBanners, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(kActiveBanners, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     centre.pull();
     EXPECT_EQ(centre.table.numberOfSections(), 2);
     app.advance(5s);
-    http.respondOnce(kBanners, promotest::answer(banners(Value::array({activity("邀请有奖")}))));
+    http.respondOnce(kActiveBanners, promotest::answer(banners(Value::array({activity("邀请有奖")}))));
     centre.pull();
     EXPECT_EQ(centre.table.numberOfSections(), 1);
     EXPECT_TRUE(app.shows("邀请有奖"));
     EXPECT_FALSE(app.shows("新手福利"));
-    http.respondOnce(kBanners, promotest::answer(banners(Value::array())));
+    http.respondOnce(kActiveBanners, promotest::answer(banners(Value::array())));
     centre.pull();
     EXPECT_EQ(centre.table.numberOfSections(), 0);
-    EXPECT_EQ(http.requestsTo(kBanners).size(), 4u);
+    EXPECT_EQ(http.requestsTo(kActiveBanners).size(), 4u);
 }
 
 TEST(ActiveControllerTest, WithoutTheOpenersListItStartsEmptyUntilAPull) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kBanners, promotest::answer(banners(Value::array({activity("新手福利")}))));
-    Centre centre(scope, Value());
+    scope.platform.http().respond(kActiveBanners,
+                                  promotest::answer(banners(Value::array({activity("新手福利")}))));
+    ActiveCentre centre(scope, Value());
     EXPECT_EQ(centre.table.numberOfSections(), 0);
     centre.screen->headerRereshing();
     centre.pushed.app.advance(900ms);
@@ -97,7 +98,7 @@ TEST(ActiveControllerTest, WithoutTheOpenersListItStartsEmptyUntilAPull) {
 TEST(ActiveControllerTest, ATapOpensTheActivityPageWithItsAddressAndName) {
     shelltest::ShellScope scope;
     scope.platform.http().respond("m.test", FakeHttpClient::Answer::ok("<html><body>活动</body></html>"));
-    Centre centre(scope, banners(Value::array({activity("新手福利"), activity("邀请有奖")})));
+    ActiveCentre centre(scope, banners(Value::array({activity("新手福利"), activity("邀请有奖")})));
     auto& app = centre.pushed.app;
     ASSERT_TRUE(app.tapCell(centre.table, {1, 0}));
     app.runUntilIdle();

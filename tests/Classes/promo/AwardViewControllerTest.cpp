@@ -21,11 +21,11 @@ using platform::services::ServiceClients;
 
 namespace {
 
-constexpr const char* kChoose = AwardViewController::kChoosePath;
-constexpr const char* kList = AwardViewController::kListPath;
-constexpr const char* kLinkPath = "prom/recommend_url.htm";
+constexpr const char* kAwardChoose = AwardViewController::kChoosePath;
+constexpr const char* kAwardList = AwardViewController::kListPath;
+constexpr const char* kAwardLinkPath = "prom/recommend_url.htm";
 
-PayCoupon coupon(const std::string& type, JsonNumber amount, int64_t status = 2) {
+PayCoupon awardCoupon(const std::string& type, JsonNumber amount, int64_t status = 2) {
     PayCoupon c;
     c.cId = JsonNumber(int64_t(7000));
     c.type = type;
@@ -77,17 +77,17 @@ TEST(AwardViewControllerTest, EachCouponsCardFollowsItsAmountTypeAndStatus) {
         bool enabled;
         const char* seal;
     } cases[] = {
-        {"voucher of 100", coupon("0", JsonNumber(int64_t(100))), "01beijing@3x", "100",
+        {"voucher of 100", awardCoupon("0", JsonNumber(int64_t(100))), "01beijing@3x", "100",
          platform::Color::rgb255(254, 168, 54), "体验金", true, ""},
-        {"voucher of 99", coupon("0", JsonNumber(int64_t(99))), "02beijing@3x", "99",
+        {"voucher of 99", awardCoupon("0", JsonNumber(int64_t(99))), "02beijing@3x", "99",
          platform::Color::rgb255(0, 205, 205), "体验金", true, ""},
-        {"ticket of 1.5", coupon("101", JsonNumber(1.5)), "04beijing@3x", "1.5%",
+        {"ticket of 1.5", awardCoupon("101", JsonNumber(1.5)), "04beijing@3x", "1.5%",
          platform::Color::rgb255(253, 134, 94), "加息券", true, ""},
-        {"used ticket", coupon("101", JsonNumber(1.5), 3), "03beijing@3x", "1.5%",
+        {"used ticket", awardCoupon("101", JsonNumber(1.5), 3), "03beijing@3x", "1.5%",
          platform::Color::rgb255(253, 134, 94), "加息券", false, "yishiyong"},
-        {"expired voucher", coupon("0", JsonNumber(int64_t(20)), 4), "03beijing@3x", "20",
+        {"expired voucher", awardCoupon("0", JsonNumber(int64_t(20)), 4), "03beijing@3x", "20",
          platform::Color::rgb255(0, 205, 205), "体验金", false, "yiguoqi"},
-        {"newcomer coupon", coupon("1", JsonNumber(int64_t(50))), "02beijing@3x", "50",
+        {"newcomer coupon", awardCoupon("1", JsonNumber(int64_t(50))), "02beijing@3x", "50",
          platform::Color::rgb255(0, 205, 205), "体验金", false, ""},
     };
     for (const auto& c : cases) {
@@ -101,7 +101,7 @@ TEST(AwardViewControllerTest, EachCouponsCardFollowsItsAmountTypeAndStatus) {
         EXPECT_EQ(look.seal, c.seal);
         EXPECT_EQ(look.time, "2026-11-01 至 2027-06-30");
     }
-    PayCoupon undated = coupon("0", JsonNumber(int64_t(5)));
+    PayCoupon undated = awardCoupon("0", JsonNumber(int64_t(5)));
     undated.effectiveTime = {};
     EXPECT_EQ(awardCellLook(undated).time, " 至 2027-06-30") << "a missing day stays blank, not 1970";
 }
@@ -123,11 +123,11 @@ TEST(AwardViewControllerTest, TheChoiceRuleComparesExactAmountsAndAlwaysTakesAnI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kChoose, promotest::answer(promotest::page(rowsOf({c.row}), 1)));
+        scope.platform.http().respond(kAwardChoose, promotest::answer(promotest::page(rowsOf({c.row}), 1)));
         std::vector<PayCoupon> chosen;
         const auto keep = [&](const PayCoupon& picked) { chosen.push_back(picked); };
         Chooser f(scope, c.buyAmount ? makeCouponChooser(*c.buyAmount, keep) : makeCouponChooser(keep));
-        const auto sent = scope.platform.http().requestsTo(kChoose).at(0);
+        const auto sent = scope.platform.http().requestsTo(kAwardChoose).at(0);
         EXPECT_EQ(sent.field("status"), "2");
         EXPECT_EQ(sent.field("type"), "0,101");
         EXPECT_EQ(sent.field("pageNum"), "0");
@@ -154,7 +154,7 @@ TEST(AwardViewControllerTest, PagesAppendAfterAPullAndStopAtTheCount) {
     for (const bool choosing : {true, false}) {
         SCOPED_TRACE(choosing ? "choose" : "list");
         shelltest::ShellScope scope;
-        const char* path = choosing ? kChoose : kList;
+        const char* path = choosing ? kAwardChoose : kAwardList;
         scope.platform.http().respond(path, [](const platform::HttpRequest& request) {
             const int number = std::stoi(request.field("pageNum").value_or("0"));
             return promotest::answer(promotest::page(rowsOf({couponRow(number, "101", 1)}), 1));
@@ -192,7 +192,7 @@ TEST(AwardViewControllerTest, AFirstPageWithoutAListSaysThereAreNoCoupons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(c.choosing ? kChoose : kList, promotest::answer(c.body));
+        scope.platform.http().respond(c.choosing ? kAwardChoose : kAwardList, promotest::answer(c.body));
         auto screen = std::make_shared<AwardViewController>();
         if (c.choosing) screen->type = AwardViewController::kChooseType;
         Chooser f(scope, screen);
@@ -213,8 +213,8 @@ TEST(AwardViewControllerTest, EveryShareTargetAsksForTheLinkWhileNoneIsHeld) {
     clients.qq.registerApp("1101");
     clients.weibo.registerApp("3001");
     auto& http = scope.platform.http();
-    http.respond(kList, promotest::answer(promotest::page(Value::array(), 0)));
-    http.respondOnce(kLinkPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respond(kAwardList, promotest::answer(promotest::page(Value::array(), 0)));
+    http.respondOnce(kAwardLinkPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     Chooser f(scope, std::make_shared<AwardViewController>());
 
     const auto sent = [&] {
@@ -223,8 +223,9 @@ TEST(AwardViewControllerTest, EveryShareTargetAsksForTheLinkWhileNoneIsHeld) {
     };
     for (const char* item : {"weixin", "weixinpengyouquan", "xinlangweibo", "QQ"}) {
         SCOPED_TRACE(item);
-        http.respondOnce(kLinkPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-        const size_t asked = http.requestsTo(kLinkPath).size();
+        http.respondOnce(kAwardLinkPath,
+                         platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+        const size_t asked = http.requestsTo(kAwardLinkPath).size();
         ASSERT_TRUE(f.app().tap("有奖邀请"));
         const auto panel = f.app().findFirst<SharePanel>();
         ASSERT_TRUE(panel);
@@ -237,11 +238,11 @@ TEST(AwardViewControllerTest, EveryShareTargetAsksForTheLinkWhileNoneIsHeld) {
         ASSERT_TRUE(f.app().tap(*icon));
         f.app().advance(1s);
         EXPECT_EQ(sent(), 0u);
-        EXPECT_EQ(http.requestsTo(kLinkPath).size(), asked + 1) << "the link is asked for again";
+        EXPECT_EQ(http.requestsTo(kAwardLinkPath).size(), asked + 1) << "the link is asked for again";
     }
 
     // With the link held each target sends its message.
-    http.respond(kLinkPath,
+    http.respond(kAwardLinkPath,
                  promotest::answer(Value{{"success", 1},
                                          {"msg",
                                           {{"finalUrl", "https://m.test/invite/share.htm?code=JJ8K2M"},

@@ -16,7 +16,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kPath = EleTicketViewController::kPath;
+constexpr const char* kTicketsPath = EleTicketViewController::kPath;
 
 Value ticket(const std::string& colour, const Value& status, const std::string& code = "EC001") {
     return Value{
@@ -57,9 +57,9 @@ TEST(EleTicketViewControllerTest, TheCardFollowsTheColourAndExpiredOrUsedOnesAre
 TEST(EleTicketViewControllerTest, PagesAreSignedAppendedAndAFailedOneIsAskedAgain) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, promotest::answer(promotest::page(Value::array(), 0)));
+    http.respondOnce(kTicketsPath, promotest::answer(promotest::page(Value::array(), 0)));
     int failures = 1;
-    http.respond(kPath, [&](const platform::HttpRequest& request) {
+    http.respond(kTicketsPath, [&](const platform::HttpRequest& request) {
         const int number = std::stoi(request.field("pageNum").value_or("0"));
         if (number == 1 && failures-- > 0)
             return platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout);
@@ -93,7 +93,7 @@ TEST(EleTicketViewControllerTest, PagesAreSignedAppendedAndAFailedOneIsAskedAgai
     }
     EXPECT_EQ(table.numberOfSections(), 20);
     std::vector<std::string> pages;
-    for (const auto& request : http.requestsTo(kPath)) {
+    for (const auto& request : http.requestsTo(kTicketsPath)) {
         pages.push_back(*request.field("pageNum"));
         EXPECT_EQ(request.field("pageSize"), "10");
         EXPECT_TRUE(request.field("sign").has_value());

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kRecord = HongBaoActivityViewController::kRecordPath;
 constexpr const char* kShare = HongBaoActivityViewController::kSharePath;
 
-Value record(const Value& remainAmount, const std::string& code = "RP 12&3") {
+Value redPacketRecord(const Value& remainAmount, const std::string& code = "RP 12&3") {
     return Value{{"success", 1}, {"msg", {{"remainAmount", remainAmount}, {"code", code}}}};
 }
 
@@ -32,7 +32,7 @@ const Value kShareTexts{{"success", 1},
                           {"desc", "好友送你一个现金红包，注册即可领取，投资可用。"},
                           {"targetUrl", "https://m.test/prom/redpacketShare.htm?from=app"}}}};
 
-std::string hud() {
+std::string hongBaoHudStatus() {
     const auto* item = platform::ProgressHUD::current();
     return item ? item->status : std::string();
 }
@@ -47,9 +47,9 @@ TEST(HongBaoActivityViewControllerTest, TheRecordAnswerChoosesTheView) {
         bool asksShareTexts;
         const char* toast;
     } cases[] = {
-        {"12.5 to give", promotest::answer(record(12.5)), "立即发红包", true, nullptr},
-        {"12.5 as a text", promotest::answer(record("12.5")), "立即发红包", true, nullptr},
-        {"half a yuan", promotest::answer(record(0.5)), "查看活动详情", true, nullptr},
+        {"12.5 to give", promotest::answer(redPacketRecord(12.5)), "立即发红包", true, nullptr},
+        {"12.5 as a text", promotest::answer(redPacketRecord("12.5")), "立即发红包", true, nullptr},
+        {"half a yuan", promotest::answer(redPacketRecord(0.5)), "查看活动详情", true, nullptr},
         {"refused", promotest::answer(Value{{"success", 0}, {"msg", "无记录"}}), "查看活动详情", false,
          nullptr},
         {"not logged in", promotest::answer(Value{{"success", 6}, {"msg", {{"logined", 0}}}}), "查看活动详情",
@@ -76,7 +76,7 @@ TEST(HongBaoActivityViewControllerTest, TheRecordAnswerChoosesTheView) {
         EXPECT_EQ(app.shows("查看活动详情"), c.view != nullptr);
         EXPECT_EQ(app.shows("12.50"), std::string(c.name).starts_with("12.5"));
         EXPECT_EQ(app.shows("您有                元的现金红包！"), std::string(c.name).starts_with("12.5"));
-        if (c.toast) EXPECT_EQ(hud(), c.toast);
+        if (c.toast) EXPECT_EQ(hongBaoHudStatus(), c.toast);
     }
 }
 
@@ -85,23 +85,23 @@ TEST(HongBaoActivityViewControllerTest, AShareTapBeforeTheTextsAsksForThemAndThe
     auto& weChat = ServiceClients::current().weChat;
     weChat.registerApp("wx1");
     auto& http = scope.platform.http();
-    http.respond(kRecord, promotest::answer(record(12.5)));
+    http.respond(kRecord, promotest::answer(redPacketRecord(12.5)));
     http.respondOnce(kShare, promotest::answer(Value{{"success", 0}, {"msg", "暂无分享内容"}}));
     promotest::Pushed pushed(scope, makeHongBaoActivityViewController());
     auto& app = pushed.app;
     const auto screen = app.visible<HongBaoActivityViewController>();
-    EXPECT_EQ(hud(), "暂无分享内容");
+    EXPECT_EQ(hongBaoHudStatus(), "暂无分享内容");
 
     // A tap on the moments before the texts came: nothing is sent, the texts are asked again.
     app.advance(std::chrono::seconds(5));  // the toast's mask goes
     ASSERT_TRUE(app.tap("立即发红包"));
     http.respondOnce(kShare, promotest::answer(kShareTexts).after(std::chrono::seconds(1)));
     screen->didClickOnGZButtonIndex(1);
-    EXPECT_EQ(hud(), "加载中");
+    EXPECT_EQ(hongBaoHudStatus(), "加载中");
     EXPECT_TRUE(weChat.sentMessages().empty());
     EXPECT_EQ(http.requestsTo(kShare).size(), 2u);
     app.advance(std::chrono::seconds(1));
-    EXPECT_EQ(hud(), "") << "the spinner goes with the texts";
+    EXPECT_EQ(hongBaoHudStatus(), "") << "the spinner goes with the texts";
 
     screen->didClickOnGZButtonIndex(2);  // no such item
     EXPECT_TRUE(weChat.sentMessages().empty());
@@ -117,7 +117,7 @@ TEST(HongBaoActivityViewControllerTest, AShareTapBeforeTheTextsAsksForThemAndThe
 
 TEST(HongBaoActivityViewControllerTest, TheRulesPageLoadsTheSignedActivityPage) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kRecord, promotest::answer(record(0)));
+    scope.platform.http().respond(kRecord, promotest::answer(redPacketRecord(0)));
     scope.platform.http().respond("prom/redPacket.htm",
                                   FakeHttpClient::Answer::ok("<html><body>规则</body></html>"));
     promotest::Pushed pushed(scope, makeHongBaoActivityViewController());

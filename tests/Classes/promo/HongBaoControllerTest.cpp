@@ -19,16 +19,16 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kList = HongBaoController::kListPath;
-constexpr const char* kChoose = HongBaoController::kChoosePath;
+constexpr const char* kHongBaoList = HongBaoController::kListPath;
+constexpr const char* kHongBaoChoose = HongBaoController::kChoosePath;
 
 struct Handed {
     std::optional<std::string> amount;
     std::string id;
 };
 
-struct List {
-    List(shelltest::ShellScope& scope, std::shared_ptr<platform::ViewController> screen)
+struct HongBaoList {
+    HongBaoList(shelltest::ShellScope& scope, std::shared_ptr<platform::ViewController> screen)
         : list(std::dynamic_pointer_cast<HongBaoController>(screen)), pushed(scope, screen) {}
 
     platform::TableView& table() { return *pushed.app.findFirst<platform::TableView>(); }
@@ -73,9 +73,9 @@ TEST(HongBaoControllerTest, EachModeAsksItsListAndLeavesItsOwnWay) {
         bool ownBack;
         bool useButton;
     } cases[] = {
-        {Mode::account, kList, false, true},
-        {Mode::result, kList, true, true},
-        {Mode::choose, kChoose, false, false},
+        {Mode::account, kHongBaoList, false, true},
+        {Mode::result, kHongBaoList, true, true},
+        {Mode::choose, kHongBaoChoose, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + std::string(c.ownBack ? " result" : ""));
@@ -91,7 +91,7 @@ TEST(HongBaoControllerTest, EachModeAsksItsListAndLeavesItsOwnWay) {
                                        [&](const std::optional<std::string>& amount, const std::string& id) {
                                            handed.push_back({amount, id});
                                        });
-        List f(scope, screen);
+        HongBaoList f(scope, screen);
         auto& app = f.pushed.app;
         EXPECT_TRUE(app.shows("现金红包"));
 
@@ -152,8 +152,8 @@ TEST(HongBaoControllerTest, TheStatusChoosesTheRowKind) {
         packets({promotest::packet(1, 5, 2), promotest::packet(2, 10, 3), promotest::packet(3, "12.5", 4),
                  promotest::packet(4, 8, 7), promotest::packet(5, 1, 2)});
     rows[4].erase("effectiveTime");
-    scope.platform.http().respond(kList, promotest::answer(promotest::page(rows, 1)));
-    List f(scope, makeHongBaoController());
+    scope.platform.http().respond(kHongBaoList, promotest::answer(promotest::page(rows, 1)));
+    HongBaoList f(scope, makeHongBaoController());
 
     const struct {
         int64_t section;
@@ -194,9 +194,10 @@ TEST(HongBaoControllerTest, TheStatusChoosesTheRowKind) {
 TEST(HongBaoControllerTest, AChosenPacketIsHandedBackOnceAndTheListPops) {
     shelltest::ShellScope scope;
     scope.platform.http().respond(
-        kChoose, promotest::answer(promotest::page(packets({promotest::packet(8002, 50, 2)}), 1)));
+        kHongBaoChoose, promotest::answer(promotest::page(packets({promotest::packet(8002, 50, 2)}), 1)));
     std::vector<Handed> handed;
-    List f(scope, makeRedPacketChooser("JJ1", "5000",
+    HongBaoList f(scope,
+                  makeRedPacketChooser("JJ1", "5000",
                                        [&](const std::optional<std::string>& amount, const std::string& id) {
                                            handed.push_back({amount, id});
                                        }));
@@ -213,9 +214,10 @@ TEST(HongBaoControllerTest, AChosenPacketIsHandedBackOnceAndTheListPops) {
 TEST(HongBaoControllerTest, TheEmptyPictureShowsWhileThereAreNoRows) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respondOnce(kList, promotest::answer(promotest::page(Value::array(), 0)));
-    http.respondOnce(kList, promotest::answer(promotest::page(packets({promotest::packet(1, 5, 2)}), 1)));
-    List f(scope, makeHongBaoController());
+    http.respondOnce(kHongBaoList, promotest::answer(promotest::page(Value::array(), 0)));
+    http.respondOnce(kHongBaoList,
+                     promotest::answer(promotest::page(packets({promotest::packet(1, 5, 2)}), 1)));
+    HongBaoList f(scope, makeHongBaoController());
     EXPECT_TRUE(f.showsEmptyPicture());
     EXPECT_EQ(f.table().numberOfSections(), 0);
     f.list->headerRereshing();
@@ -225,7 +227,7 @@ TEST(HongBaoControllerTest, TheEmptyPictureShowsWhileThereAreNoRows) {
 
     // With no mode set there is nothing to ask.
     shelltest::ShellScope bare;
-    List none(bare, std::make_shared<HongBaoController>());
+    HongBaoList none(bare, std::make_shared<HongBaoController>());
     EXPECT_EQ(bare.platform.http().requestCount(), 0u);
     EXPECT_TRUE(none.showsEmptyPicture());
 }
@@ -234,7 +236,7 @@ TEST(HongBaoControllerTest, ChoosePagesCarryTheBidAppendAndStopAfterTheCount) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
     int failures = 1;
-    http.respond(kChoose, [&](const platform::HttpRequest& request) {
+    http.respond(kHongBaoChoose, [&](const platform::HttpRequest& request) {
         const int number = std::stoi(request.field("pageNum").value_or("0"));
         if (number == 1 && failures-- > 0)
             return platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout);
@@ -243,7 +245,7 @@ TEST(HongBaoControllerTest, ChoosePagesCarryTheBidAppendAndStopAfterTheCount) {
             rows.push_back(promotest::packet(number * 100 + n, 5, 2));
         return promotest::answer(promotest::page(rows, 2));
     });
-    List f(scope, makeRedPacketChooser("JJ7", "1000", nullptr));
+    HongBaoList f(scope, makeRedPacketChooser("JJ7", "1000", nullptr));
     f.more();  // page 1 fails: nothing shown, asked again by the next pull
     EXPECT_EQ(f.table().numberOfSections(), 10);
     EXPECT_FALSE(f.pushed.app.hud());
@@ -252,7 +254,7 @@ TEST(HongBaoControllerTest, ChoosePagesCarryTheBidAppendAndStopAfterTheCount) {
     f.more();  // page 2 (the count) is empty
     f.more();  // past the count: nothing asked
     std::vector<std::string> pages;
-    for (const auto& request : http.requestsTo(kChoose)) {
+    for (const auto& request : http.requestsTo(kHongBaoChoose)) {
         pages.push_back(*request.field("pageNum"));
         EXPECT_EQ(request.field("claimSn"), "JJ7");
         EXPECT_EQ(request.field("bidAmount"), "1000");

@@ -28,10 +28,10 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kLink = "prom/recommend_url.htm";
+constexpr const char* kRecommendUrlPath = "prom/recommend_url.htm";
 constexpr const char* kFeedback = "utils/feedback.htm";
 
-std::string hud() {
+std::string infoHudStatus() {
     const auto* item = platform::ProgressHUD::current();
     return item ? item->status : std::string();
 }
@@ -70,20 +70,20 @@ TEST(InformationPagesTest, DiscoverShowsTheVersionAsItIsAndAsksForTheLinkOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        scope.platform.http().respond(kLink, c.answer.after(1s));
+        scope.platform.http().respond(kRecommendUrlPath, c.answer.after(1s));
         auto screen =
             std::dynamic_pointer_cast<DiscoverTableViewController>(makeDiscoverTableViewController());
         promotest::Pushed pushed(scope, screen);
         auto& app = pushed.app;
         EXPECT_TRUE(app.shows("发现"));
-        EXPECT_EQ(hud(), "准备数据");
+        EXPECT_EQ(infoHudStatus(), "准备数据");
         app.advance(1s);
-        EXPECT_EQ(hud(), c.hud) << "the spinner never stays";
+        EXPECT_EQ(infoHudStatus(), c.hud) << "the spinner never stays";
         EXPECT_EQ(screen->urlStr(), c.link);
         EXPECT_TRUE(app.shows(appShortVersion()));
         EXPECT_FALSE(app.shows("V" + appShortVersion()));
-        EXPECT_EQ(scope.platform.http().requestsTo(kLink).size(), 1u);
-        EXPECT_EQ(scope.platform.http().requestsTo(kLink)[0].field("version"), "1.1");
+        EXPECT_EQ(scope.platform.http().requestsTo(kRecommendUrlPath).size(), 1u);
+        EXPECT_EQ(scope.platform.http().requestsTo(kRecommendUrlPath)[0].field("version"), "1.1");
     }
 }
 
@@ -91,7 +91,7 @@ TEST(InformationPagesTest, FollowUsOffersWeChatsAlertOrTheWeiboPage) {
     shelltest::ShellScope scope;
     auto& weChat = platform::services::ServiceClients::current().weChat;
     weChat.registerApp("wx1");
-    scope.platform.http().respond(kLink, promotest::answer(Value{{"success", 1}, {"msg", "x"}}));
+    scope.platform.http().respond(kRecommendUrlPath, promotest::answer(Value{{"success", 1}, {"msg", "x"}}));
     auto screen = std::dynamic_pointer_cast<DiscoverTableViewController>(makeDiscoverTableViewController());
     promotest::Pushed pushed(scope, screen);
     auto& app = pushed.app;
@@ -130,7 +130,7 @@ TEST(InformationPagesTest, FollowUsOffersWeChatsAlertOrTheWeiboPage) {
 
 TEST(InformationPagesTest, EachRowOpensItsPage) {
     shelltest::ShellScope scope;
-    scope.platform.http().respond(kLink, promotest::answer(Value{{"success", 1}, {"msg", "x"}}));
+    scope.platform.http().respond(kRecommendUrlPath, promotest::answer(Value{{"success", 1}, {"msg", "x"}}));
     promotest::Pushed pushed(scope, makeDiscoverTableViewController());
     auto& app = pushed.app;
     const struct {
@@ -190,14 +190,14 @@ TEST(InformationPagesTest, FeedbackIsSentAsTypedFromOneTo500Units) {
         ASSERT_TRUE(app.tap(*done));
         app.runUntilIdle();
         if (c.toast) {
-            EXPECT_EQ(hud(), c.toast);
+            EXPECT_EQ(infoHudStatus(), c.toast);
             EXPECT_TRUE(http.requestsTo(kFeedback).empty());
             continue;
         }
         const auto sent = http.requestsTo(kFeedback);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].field("content"), c.text) << "nothing trimmed";
-        EXPECT_EQ(hud(), "提交成功");
+        EXPECT_EQ(infoHudStatus(), "提交成功");
         EXPECT_EQ(pushed.stack->viewControllers().size(), 1u) << "the page is left";
     }
 }
@@ -217,7 +217,7 @@ TEST(InformationPagesTest, ARefusedFeedbackSaysWhyKeepsTheTextAndGoesOnceAtATime
     screen->feedBackAction();
     app.advance(1s);
     EXPECT_EQ(http.requestsTo(kFeedback).size(), 1u);
-    EXPECT_EQ(hud(), "反馈内容包含敏感词");
+    EXPECT_EQ(infoHudStatus(), "反馈内容包含敏感词");
     EXPECT_EQ(field.text(), "测试拒绝");
     EXPECT_EQ(app.visibleViewController(), screen);
 

@@ -20,7 +20,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kList = MyInviteTVC::kListPath;
+constexpr const char* kInviteList = MyInviteTVC::kListPath;
 constexpr const char* kCount = "prom/getLotteryCount.htm";
 constexpr int64_t kDec1 = 1796054400000;  // 2026-12-01 00:00 in China Standard Time
 
@@ -45,7 +45,7 @@ Value count(const Value& chances) {
 
 std::vector<std::string> pagesAsked(const FakeHttpClient& http) {
     std::vector<std::string> pages;
-    for (const auto& request : http.requestsTo(kList)) {
+    for (const auto& request : http.requestsTo(kInviteList)) {
         pages.push_back(request.field("pageNum").value_or("?"));
         EXPECT_EQ(request.field("pageSize"), "10");
     }
@@ -92,7 +92,7 @@ TEST(MyInviteTVCTest, AFriendsRowShowsTheMobileTheDayAndWhetherTheyInvested) {
 TEST(MyInviteTVCTest, TheCountsAndTheLotteryButtonFollowEachAnswer) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kList, promotest::answer(listPage(0, 3, 1)));
+    http.respond(kInviteList, promotest::answer(listPage(0, 3, 1)));
     http.respondOnce(kCount, promotest::answer(count(0)));
     auto screen = makeMyInviteTVC();
     promotest::Pushed pushed(scope, screen);
@@ -137,7 +137,7 @@ TEST(MyInviteTVCTest, PagesMoveOnlyWhenTheyArriveAndStopAtThePageCount) {
     auto& http = scope.platform.http();
     http.respond(kCount, promotest::answer(count(1)));
     bool failing = false;
-    http.respond(kList, [&](const platform::HttpRequest& request) {
+    http.respond(kInviteList, [&](const platform::HttpRequest& request) {
         if (failing) return FakeHttpClient::Answer::failure(platform::HttpError::Timeout);
         const int page = std::stoi(request.field("pageNum").value_or("0"));
         return promotest::answer(listPage(page * 10, page < 2 ? 10 : 0, 2));

@@ -25,8 +25,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace platform;
-
 namespace {
 
 class PromoPickersSandboxTest : public ::testing::Test {
@@ -45,11 +43,11 @@ protected:
         return *detail->record<ClaimDetail>();
     }
 
-    Value orders() {
+    platform::Value orders() {
         std::ifstream file(live.server().stateDir() / "state.json");
         std::stringstream text;
         text << file.rdbuf();
-        return Value::parse(text.str())["orders"];
+        return platform::Value::parse(text.str())["orders"];
     }
 
     platform::testing::PlatformTestScope scope;
@@ -58,7 +56,7 @@ protected:
 
 // The coupon row's text once an interest ticket is in use.
 std::string ticketText(platform::testing::ScreenDriver& app) {
-    for (const auto& label : app.findAll<Label>())
+    for (const auto& label : app.findAll<platform::Label>())
         if (label->hasAttributedText() && label->attributedText().string().starts_with("附加年化"))
             return label->attributedText().string();
     return {};
@@ -68,15 +66,15 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     testsupport::logInDemoUser(live);
     const auto detail = claim("1004");
     ASSERT_TRUE(detail);
-    auto opener = std::make_shared<ViewController>();
+    auto opener = std::make_shared<platform::ViewController>();
     auto stack = std::make_shared<MainNavigationController>(opener);
     platform::testing::ScreenDriver app(scope, stack);
     stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", "JJ2026"),
                               false);
     const auto order = app.visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
-    const auto payBtn =
-        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+        app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_TRUE(pumpUntil([&] {
         return payBtn->currentTitle() == "实付:995.00元" && !order->paySingle.empty();
     })) << payBtn->currentTitle();
@@ -85,7 +83,7 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     // hands it back.
     const auto awardBox = app.findByTag(PaymentControllerViewController::kAwardBtnTag);
     ASSERT_TRUE(awardBox);
-    const Rect box = awardBox->bounds();
+    const platform::Rect box = awardBox->bounds();
     ASSERT_EQ(app.tapAt(awardBox->convertPointToView({box.midX(), box.midY()}, nullptr)), awardBox);
     const auto coupons = app.visible<AwardViewController>();
     ASSERT_NE(coupons, nullptr);
@@ -94,7 +92,7 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     ASSERT_TRUE(pumpUntil([&] { return app.visibleViewController() == order; }));
     EXPECT_EQ(ticketText(app), "附加年化0.5%收益");
     ASSERT_TRUE(pumpUntil([&] {
-        for (const auto& label : app.findAll<Label>())
+        for (const auto& label : app.findAll<platform::Label>())
             if (label->text().starts_with("加息收益：") && label->text().ends_with("元(+0.5%)")) return true;
         return false;
     }));
@@ -105,11 +103,11 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     const auto packets = app.visible<HongBaoController>();
     ASSERT_NE(packets, nullptr);
     EXPECT_EQ(packets->bidAmount, "1000");
-    auto& table = *app.findFirst<TableView>();
+    auto& table = *app.findFirst<platform::TableView>();
     ASSERT_TRUE(pumpUntil([&] { return table.numberOfSections() == 4; }));
     std::optional<int64_t> two;
     for (int64_t section = 0; section < table.numberOfSections() && !two; ++section) {
-        table.scrollToRowAtIndexPath({section, 0}, TableViewScrollPosition::Top, false);
+        table.scrollToRowAtIndexPath({section, 0}, platform::TableViewScrollPosition::Top, false);
         app.runUntilIdle();
         const auto cell = std::dynamic_pointer_cast<HongBaoCell>(table.cellForRowAtIndexPath({section, 0}));
         if (cell && cell->moneyLB()->text() == "2") two = section;
@@ -129,7 +127,7 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     ASSERT_TRUE(app.tap(*payBtn));
     ASSERT_TRUE(pumpUntil([&] { return !PayModel::sharedPayModel()->orderId.empty(); }))
         << order->dataMessage;
-    const Value kept = orders();
+    const platform::Value kept = orders();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]["cashRedId"], "8003");
     EXPECT_EQ(kept[0]["incInterestTicketId"], "7002");

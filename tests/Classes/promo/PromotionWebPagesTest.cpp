@@ -37,25 +37,26 @@ namespace {
 constexpr const char* kLinkPath = YaoqingWebViewController::kLinkPath;
 constexpr const char* kAddCountPath = ZhuanpanWebViewController::kAddCountPath;
 constexpr const char* kPages = "https://m.jj.test:8443/m/";
-const char* kPage = "<html><head><title>活动</title></head><body><h1>活动</h1></body></html>";
+const char* kPromotionHtml = "<html><head><title>活动</title></head><body><h1>活动</h1></body></html>";
 
 FakeHttpClient::Answer json(const Value& body) {
     return FakeHttpClient::Answer::ok(body.dump());
 }
 const Value kLink{{"success", 1}, {"msg", "https://m.jj.test:8443/m/invite/share.htm?code=JJ0001"}};
 
-std::string hud() {
+std::string promotionHudStatus() {
     const auto* item = platform::ProgressHUD::current();
     return item ? item->status : std::string();
 }
 
-struct Fixture {
-    Fixture() {
+struct PromotionPageFixture {
+    PromotionPageFixture() {
         testsupport::installPlatformHostsConfig();
         registerStoryboardScenes();
         scope.defaults().setObject("dtok", SessionKey::defauleToken);
-        scope.http().respond(YaoqingWebViewController::kPagePath, FakeHttpClient::Answer::ok(kPage));
-        scope.http().respond(ZhuanpanWebViewController::kPagePath, FakeHttpClient::Answer::ok(kPage));
+        scope.http().respond(YaoqingWebViewController::kPagePath, FakeHttpClient::Answer::ok(kPromotionHtml));
+        scope.http().respond(ZhuanpanWebViewController::kPagePath,
+                             FakeHttpClient::Answer::ok(kPromotionHtml));
         clients().weChat.registerApp("wx1");
         clients().qq.registerApp("1101");
     }
@@ -97,10 +98,10 @@ struct Acted {
     bool operator==(const Acted&) const = default;
 };
 
-Acted acted(Fixture& f) {
+Acted acted(PromotionPageFixture& f) {
     Acted a;
     a.linkRequests = f.scope.http().requestsTo(kLinkPath).size();
-    for (const auto& sent : Fixture::clients().weChat.sentMessages())
+    for (const auto& sent : PromotionPageFixture::clients().weChat.sentMessages())
         ++(sent.scene == WeChatScene::Session ? a.chats : a.moments);
     a.logins = f.logins();
     return a;
@@ -116,7 +117,7 @@ template <class Page>
 void checkMarkers(const std::vector<MarkerCase>& cases) {
     for (const MarkerCase& c : cases) {
         SCOPED_TRACE(c.url);
-        Fixture f;
+        PromotionPageFixture f;
         f.scope.http().respond(kLinkPath, json(kLink));
         const auto page = f.open<Page>();
         const bool marker = !(c.once == Acted{});
@@ -140,7 +141,7 @@ void checkMarkers(const std::vector<MarkerCase>& cases) {
 }  // namespace
 
 TEST(PromotionWebPagesTest, BothPagesLoadOnceWithTheSignedQueryAndAppVInTheirOwnOrder) {
-    Fixture f;
+    PromotionPageFixture f;
     const std::string version = appShortVersion();
     // appV, channel, token, version in ascending key order.
     const std::string signature = platform::md5Hex(version + "|ios|dtok|1.0|" + testsupport::kHostsTestSalt);
@@ -192,7 +193,7 @@ TEST(PromotionWebPagesTest, TheLuckyWheelsMarkers) {
 }
 
 TEST(PromotionWebPagesTest, TwoQuickHitsActOnceAndEachMarkerCountsOnItsOwn) {
-    Fixture f;
+    PromotionPageFixture f;
     const auto page = f.open<ZhuanpanWebViewController>();
     const std::string wheel = std::string(kPages) + "prom/lotteryDaily.htm";
     EXPECT_TRUE(f.navigate(*page, wheel + "#share_wechat"));
@@ -221,12 +222,12 @@ TEST(PromotionWebPagesTest, TheInvitationLinkAnswerOffersThePanelOrSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        PromotionPageFixture f;
         f.scope.http().respond(kLinkPath, c.answer.after(1s));
         const auto page = f.open<YaoqingWebViewController>();
         page->shareWechat();
         page->shareWechat();  // one request at a time
-        EXPECT_EQ(hud(), "加载中");
+        EXPECT_EQ(promotionHudStatus(), "加载中");
         EXPECT_EQ(platform::ProgressHUD::current()->mask, platform::HUDMaskType::Black);
         f.app.advance(1s);
         const auto sent = f.scope.http().requestsTo(kLinkPath);
@@ -234,13 +235,13 @@ TEST(PromotionWebPagesTest, TheInvitationLinkAnswerOffersThePanelOrSaysWhy) {
         EXPECT_TRUE(sent[0].field("sign").has_value());
         const auto panel = f.app.findFirst<SharePanel>();
         if (c.toast) {
-            EXPECT_EQ(hud(), c.toast);
+            EXPECT_EQ(promotionHudStatus(), c.toast);
             EXPECT_EQ(platform::ProgressHUD::current()->mask, platform::HUDMaskType::Black);
             EXPECT_EQ(panel, nullptr);
             EXPECT_TRUE(page->shareDic().is_null());
             continue;
         }
-        EXPECT_EQ(hud(), "");
+        EXPECT_EQ(promotionHudStatus(), "");
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->titleLabel()->text(), "分享到");
         std::vector<std::string> items;
@@ -251,8 +252,8 @@ TEST(PromotionWebPagesTest, TheInvitationLinkAnswerOffersThePanelOrSaysWhy) {
 }
 
 TEST(PromotionWebPagesTest, PanelPositionsSendTheInvitationAndWithoutALinkAskForItAgain) {
-    Fixture f;
-    auto& clients = Fixture::clients();
+    PromotionPageFixture f;
+    auto& clients = PromotionPageFixture::clients();
     f.scope.http().respond(kLinkPath, FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
     const auto page = f.open<YaoqingWebViewController>();
     for (int64_t index = 0; index < 3; ++index) {
@@ -289,8 +290,8 @@ TEST(PromotionWebPagesTest, PanelPositionsSendTheInvitationAndWithoutALinkAskFor
 }
 
 TEST(PromotionWebPagesTest, OnlyTheLuckyWheelsOwnWeChatShareEarnsOneExtraChance) {
-    Fixture f;
-    auto& weChat = Fixture::clients().weChat;
+    PromotionPageFixture f;
+    auto& weChat = PromotionPageFixture::clients().weChat;
     f.scope.http().respond(kAddCountPath, json(Value{{"success", 1}, {"msg", ""}}));
     const auto page = f.open<ZhuanpanWebViewController>();
     const auto post = [&] { f.scope.notifications().post(std::string(AppNotification::WXSuccess)); };
@@ -304,14 +305,14 @@ TEST(PromotionWebPagesTest, OnlyTheLuckyWheelsOwnWeChatShareEarnsOneExtraChance)
     EXPECT_EQ(weChat.sentMessages()[0].message.title, "据说，每一个点进来的人都领到钱了！");
     EXPECT_EQ(weChat.sentMessages()[0].message.link, std::string(kPages) + "prom/lotteryDaily.htm");
     post();
-    EXPECT_EQ(hud(), "加载中");
+    EXPECT_EQ(promotionHudStatus(), "加载中");
     post();  // the same share's success heard twice
     f.app.advance(1s);
     const auto sent = f.scope.http().requestsTo(kAddCountPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].field("sign").has_value());
     EXPECT_EQ(sent[0].field("version"), "1.0");
-    EXPECT_EQ(hud(), "");
+    EXPECT_EQ(promotionHudStatus(), "");
 
     // A share WeChat could not take waits for nothing.
     weChat.setAppInstalled(false);
@@ -332,13 +333,13 @@ TEST(PromotionWebPagesTest, ARefusedExtraChanceSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        PromotionPageFixture f;
         f.scope.http().respond(kAddCountPath, c.answer);
         const auto page = f.open<ZhuanpanWebViewController>();
         page->shareWechat();
         f.scope.notifications().post(std::string(AppNotification::WXSuccess));
         f.app.advance(100ms);
-        EXPECT_EQ(hud(), c.toast);
+        EXPECT_EQ(promotionHudStatus(), c.toast);
         EXPECT_EQ(platform::ProgressHUD::current()->mask, platform::HUDMaskType::Black);
     }
 }

@@ -15,7 +15,6 @@
 
 using namespace std::chrono_literals;
 using platform::Value;
-using purchasetest::answer;
 using purchasetest::field;
 using purchasetest::hud;
 
@@ -30,7 +29,7 @@ struct ResultFixture {
     }
 
     std::shared_ptr<BuyReturnController> open(const Value& orderState) {
-        scope.platform.http().respond("pay/return.htm", answer(orderState));
+        scope.platform.http().respond("pay/return.htm", purchasetest::answer(orderState));
         return open();
     }
     std::shared_ptr<BuyReturnController> open() {
@@ -129,9 +128,10 @@ TEST(BuyReturnControllerTest, ATransportFailureHidesTheSpinnerAndSaysSo) {
 
 TEST(BuyReturnControllerTest, RefreshingWhileWaitingStacksTheNewOutcomeOnTop) {
     ResultFixture f;
+    f.scope.platform.http().respondOnce(
+        "pay/return.htm", purchasetest::answer({{"success", 1}, {"msg", {{"orderStatus", 0}}}}));
     f.scope.platform.http().respondOnce("pay/return.htm",
-                                        answer({{"success", 1}, {"msg", {{"orderStatus", 0}}}}));
-    f.scope.platform.http().respondOnce("pay/return.htm", answer(paid(Value::object())).after(1s));
+                                        purchasetest::answer(paid(Value::object())).after(1s));
     f.open();
     ASSERT_TRUE(f.app.tap("刷新订单状态"));
     EXPECT_TRUE(f.app.tap("刷新订单状态")) << "a second tap while the first runs sends nothing";
@@ -148,8 +148,9 @@ TEST(BuyReturnControllerTest, AShareTapLoadsTheTextsFirstAndTheNextSendsTheLinkW
         ResultFixture f;
         f.scope.platform.http().respond(
             "prom/redpacket.htm",
-            answer({{"success", 1},
-                    {"msg", {{"title", "送你红包"}, {"desc", "快来领"}, {"targetUrl", targetUrl}}}})
+            purchasetest::answer(
+                {{"success", 1},
+                 {"msg", {{"title", "送你红包"}, {"desc", "快来领"}, {"targetUrl", targetUrl}}}})
                 .after(500ms));
         f.open(paid({{"redAmountCN", "5"}, {"code", "A&B 1"}}));
         auto& weChat = platform::services::ServiceClients::current().weChat;

@@ -9,14 +9,14 @@ using platform::Decimal;
 
 namespace {
 
-Decimal dec(const char* text) {
+Decimal splitDec(const char* text) {
     return *Decimal::parse(text);
 }
 
 BuySplit split(const char* amount, const char* balance, bool bound) {
     BuySplit s;
     s.amountText = amount;
-    s.balance = dec(balance);
+    s.balance = splitDec(balance);
     s.bankCardBound = bound;
     s.balanceOn = true;
     return s;
@@ -25,7 +25,7 @@ BuySplit split(const char* amount, const char* balance, bool bound) {
 BuySplit withVoucher(BuySplit s, const char* voucher) {
     s.couponOn = true;
     s.voucher = true;
-    s.couponAmount = dec(voucher);
+    s.couponAmount = splitDec(voucher);
     return s;
 }
 
@@ -116,5 +116,6 @@ TEST(BuySplitTest, TheCardChangeRefreshMakesTheCardCoverTheRest) {
     EXPECT_TRUE(s.cardOn);
     EXPECT_EQ(s.cardPart, "650.00元");
     EXPECT_TRUE(s.doneEnabled);
-    EXPECT_EQ(BuySplit::partValue(s.balancePart) + BuySplit::partValue(s.cardPart) + dec("50"), dec("1000"));
+    EXPECT_EQ(BuySplit::partValue(s.balancePart) + BuySplit::partValue(s.cardPart) + splitDec("50"),
+              splitDec("1000"));
 }

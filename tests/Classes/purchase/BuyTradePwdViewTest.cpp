@@ -16,7 +16,7 @@ using sessiontest::hud;
 
 namespace {
 
-constexpr const char* kCodePath = "mobileCode/ios/tradeVerify.htm";
+constexpr const char* kTradeVerifyCodePath = "mobileCode/ios/tradeVerify.htm";
 
 // A page with a pay button that shows a fresh pop-up; it notes what the pop-up tells it.
 class PayingPage : public platform::ViewController, public BuyTradePwdViewDelegate {
@@ -149,12 +149,13 @@ TEST(BuyTradePwdViewTest, ForgotTellsThePageAndEveryPayTapMakesAFreshPlainPopUp)
 TEST(BuyTradePwdViewTest, TheCodeIsAskedForOncePerTapAndAnyAnswerStartsTheWaitWithoutAMessage) {
     Shown shown;
     auto& http = shown.scope.platform.http();
-    http.respond(kCodePath, shelltest::envelope(sessiontest::refusal("验证码发送过于频繁")).after(2s));
+    http.respond(kTradeVerifyCodePath,
+                 shelltest::envelope(sessiontest::refusal("验证码发送过于频繁")).after(2s));
     shown.page->tradeView->showVerfiyView();
     ASSERT_TRUE(shown.app.tap("获取验证码"));
     ASSERT_TRUE(shown.app.tap("获取验证码"));  // still on its way: not sent again
-    ASSERT_EQ(http.requestsTo(kCodePath).size(), 1u);
-    const auto sent = http.requestsTo(kCodePath).at(0);
+    ASSERT_EQ(http.requestsTo(kTradeVerifyCodePath).size(), 1u);
+    const auto sent = http.requestsTo(kTradeVerifyCodePath).at(0);
     EXPECT_TRUE(sent.field("sign"));
     EXPECT_FALSE(sent.field("mobilePhone"));
     shown.app.advance(2s);
@@ -167,7 +168,8 @@ TEST(BuyTradePwdViewTest, TheCodeIsAskedForOncePerTapAndAnyAnswerStartsTheWaitWi
     EXPECT_TRUE(shown.app.shows("获取验证码"));
 
     // A request that got no answer starts no wait.
-    http.respond(kCodePath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Connection));
+    http.respond(kTradeVerifyCodePath,
+                 platform::FakeHttpClient::Answer::failure(platform::HttpError::Connection));
     ASSERT_TRUE(shown.app.tap("获取验证码"));
     shown.app.runUntilIdle();
     EXPECT_FALSE(shown.page->tradeView->isCountingDown());
@@ -176,7 +178,8 @@ TEST(BuyTradePwdViewTest, TheCodeIsAskedForOncePerTapAndAnyAnswerStartsTheWaitWi
 
 TEST(BuyTradePwdViewTest, TheCountdownEndsWithThePopUp) {
     Shown shown;
-    shown.scope.platform.http().respond(kCodePath, shelltest::envelope(sessiontest::accepted("ok")));
+    shown.scope.platform.http().respond(kTradeVerifyCodePath,
+                                        shelltest::envelope(sessiontest::accepted("ok")));
     shown.page->tradeView->showVerfiyView();
     ASSERT_TRUE(shown.app.tap("获取验证码"));
     shown.app.runUntilIdle();

@@ -14,7 +14,6 @@
 #include "tests/Classes/purchase/PurchaseTestSupport.h"
 
 using namespace std::chrono_literals;
-using purchasetest::answer;
 using purchasetest::field;
 
 namespace {
@@ -84,7 +83,7 @@ TEST(PayWaitControllerTest, CountsDownTheTimeLeftOfItsOwnOrder) {
     };
     for (const auto& c : cases) {
         WaitFixture f;
-        f.scope.platform.http().respond("claim/orderRemainPayTime.htm", answer(c.answer));
+        f.scope.platform.http().respond("claim/orderRemainPayTime.htm", purchasetest::answer(c.answer));
         f.open(!c.isJJB, c.isJJB);
         EXPECT_EQ(f.shownTime(), c.atOnce) << c.name;
         f.app.advance(30s);
@@ -104,10 +103,12 @@ TEST(PayWaitControllerTest, CountsDownTheTimeLeftOfItsOwnOrder) {
 
 TEST(PayWaitControllerTest, ANewerPageCountsItsOwnTime) {
     WaitFixture f;
-    f.scope.platform.http().respondOnce("claim/orderRemainPayTime.htm",
-                                        answer({{"success", 1}, {"msg", {{"remainSeconds", 200}}}}));
-    f.scope.platform.http().respondOnce("claim/orderRemainPayTime.htm",
-                                        answer({{"success", 1}, {"msg", {{"remainSeconds", 60}}}}));
+    f.scope.platform.http().respondOnce(
+        "claim/orderRemainPayTime.htm",
+        purchasetest::answer({{"success", 1}, {"msg", {{"remainSeconds", 200}}}}));
+    f.scope.platform.http().respondOnce(
+        "claim/orderRemainPayTime.htm",
+        purchasetest::answer({{"success", 1}, {"msg", {{"remainSeconds", 60}}}}));
     f.open(true, false, "O1");
     f.app.advance(10s);
     EXPECT_EQ(f.shownTime(), "03:10");

@@ -11,12 +11,11 @@
 #include "Platform/UIKit/Label.h"
 
 using namespace std::chrono_literals;
-using namespace paymenttest;
 using platform::Decimal;
 
 namespace {
 
-PayCoupon coupon(int64_t id, const std::string& type, JsonNumber amount) {
+PayCoupon payCoupon(int64_t id, const std::string& type, JsonNumber amount) {
     PayCoupon chosen;
     chosen.cId = JsonNumber(id);
     chosen.type = type;
@@ -26,7 +25,7 @@ PayCoupon coupon(int64_t id, const std::string& type, JsonNumber amount) {
 
 // Opens the coupon chooser from the empty box and hands back `chosen` as the chooser does: the
 // block, then the chooser pops itself.
-void chooseCoupon(PaymentPage& f, const PayCoupon& chosen) {
+void chooseCoupon(paymenttest::PaymentPage& f, const PayCoupon& chosen) {
     ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
     const auto chooser = f.app.visible<AwardViewController>();
     ASSERT_NE(chooser, nullptr);
@@ -38,7 +37,7 @@ void chooseCoupon(PaymentPage& f, const PayCoupon& chosen) {
 }
 
 // The label of the coupon row showing an interest ticket.
-std::shared_ptr<platform::Label> ticketLabel(PaymentPage& f) {
+std::shared_ptr<platform::Label> ticketLabel(paymenttest::PaymentPage& f) {
     for (const auto& label : f.app.findAll<platform::Label>()) {
         if (label->hasAttributedText() && label->attributedText().string().starts_with("附加年化"))
             return label;
@@ -59,10 +58,10 @@ TEST(PaymentChoicesTest, AnInterestTicketKeepsThePacketAndAddsItsEarnings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        PaymentPage f(scope);
-        f.openClaim(claim(""), "1000");
-        chooseCoupon(f, coupon(7002, "101", c.amount));
+        paymenttest::answerTheLoads(scope.platform.http());
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), "1000");
+        chooseCoupon(f, payCoupon(7002, "101", c.amount));
 
         EXPECT_TRUE(f.awardSelected());
         EXPECT_FALSE(f.page->isDiYongQuan);
@@ -75,7 +74,7 @@ TEST(PaymentChoicesTest, AnInterestTicketKeepsThePacketAndAddsItsEarnings) {
                   red.foregroundColor);
         EXPECT_NE(label->attributedText().attributesAt(4 + c.redLength).foregroundColor, red.foregroundColor);
 
-        const auto asked = scope.platform.http().requestsTo(kTicketPath).at(0);
+        const auto asked = scope.platform.http().requestsTo(paymenttest::kTicketPath).at(0);
         EXPECT_EQ(asked.field("claimSn"), "JJ20261201005");
         EXPECT_EQ(asked.field("bidAmount"), "1000");
         EXPECT_EQ(asked.field("incInterestTicketValue"), c.rate);
@@ -96,25 +95,25 @@ TEST(PaymentChoicesTest, AnInterestTicketKeepsThePacketAndAddsItsEarnings) {
 
 TEST(PaymentChoicesTest, ATicketWakesTheRedPacketRowThatHadNoPacketOnOpen) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    scope.platform.http().respond(kPacketPath, ok(Value::object()));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    scope.platform.http().respond(paymenttest::kPacketPath, paymenttest::ok(paymenttest::Value::object()));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     EXPECT_FALSE(f.tapBox(PaymentControllerViewController::kCashBtnTag)) << "no usable packet";
-    chooseCoupon(f, coupon(7002, "101", JsonNumber(int64_t(2))));
+    chooseCoupon(f, payCoupon(7002, "101", JsonNumber(int64_t(2))));
     ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kCashBtnTag));
     EXPECT_NE(f.app.visible<HongBaoController>(), nullptr);
 }
 
 TEST(PaymentChoicesTest, ANewcomerCouponOffItsLineIsRefusedAfterThreeTenthsOfASecond) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
     const auto chooser = f.app.visible<AwardViewController>();
     ASSERT_NE(chooser, nullptr);
-    chooser->didSelectBlock(coupon(7001, "1", JsonNumber(int64_t(50))));
+    chooser->didSelectBlock(payCoupon(7001, "1", JsonNumber(int64_t(50))));
     f.stack->popViewController(false);
     f.app.advance(290ms);
     EXPECT_EQ(f.app.hud(), nullptr);
@@ -129,10 +128,10 @@ TEST(PaymentChoicesTest, ANewcomerCouponOffItsLineIsRefusedAfterThreeTenthsOfASe
 
 TEST(PaymentChoicesTest, AVoucherDropsTheRedPacket) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
-    chooseCoupon(f, coupon(7004, "0", JsonNumber(int64_t(50))));
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
+    chooseCoupon(f, payCoupon(7004, "0", JsonNumber(int64_t(50))));
     EXPECT_TRUE(f.awardSelected());
     EXPECT_TRUE(f.page->isDiYongQuan);
     EXPECT_TRUE(f.app.shows("50元"));
@@ -143,9 +142,9 @@ TEST(PaymentChoicesTest, AVoucherDropsTheRedPacket) {
 
 TEST(PaymentChoicesTest, ARedPacketDroppedAndChosen) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     ASSERT_TRUE(f.cashSelected());
 
     // A tap on the selected box drops the packet.
@@ -179,9 +178,9 @@ TEST(PaymentChoicesTest, ARedPacketDroppedAndChosen) {
 
 TEST(PaymentChoicesTest, LeavingAChooserWithoutAChoice) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
 
     // From the amount button: nothing changes.
     ASSERT_TRUE(f.app.tap("5元"));
@@ -211,9 +210,9 @@ TEST(PaymentChoicesTest, LinesWithoutChoosers) {
     for (const std::string line : {"wangcaijing", "jucaijing"}) {
         SCOPED_TRACE(line);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        PaymentPage f(scope);
-        f.openClaim(claim(line), "1000");
+        paymenttest::answerTheLoads(scope.platform.http());
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(line), "1000");
         ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
         f.app.tap("选择鲸鲸券");
         EXPECT_FALSE(f.awardSelected());
@@ -222,9 +221,9 @@ TEST(PaymentChoicesTest, LinesWithoutChoosers) {
 
     // The newcomer line: its coupon cannot be dropped, and the arrow locks the box.
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    PaymentPage f(scope);
-    f.openClaim(claim("zhaocaijing"), "2000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim("zhaocaijing"), "2000");
     ASSERT_TRUE(f.awardSelected());
     ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
     EXPECT_TRUE(f.awardSelected());

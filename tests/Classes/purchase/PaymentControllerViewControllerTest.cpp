@@ -11,12 +11,11 @@
 #include "PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace paymenttest;
 using platform::Decimal;
 
 namespace {
 
-Decimal dec(const char* text) {
+Decimal paymentDec(const char* text) {
     return *Decimal::parse(text);
 }
 
@@ -35,13 +34,15 @@ struct OpeningCase {
 };
 
 TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLineAndMode) {
-    const std::vector<std::string> claimLoads = {kIncomePath, kBalancePath, kPacketPath, kCardsPath,
-                                                 kLimitPath};
+    const std::vector<std::string> claimLoads = {paymenttest::kIncomePath, paymenttest::kBalancePath,
+                                                 paymenttest::kPacketPath, paymenttest::kCardsPath,
+                                                 paymenttest::kLimitPath};
     const std::vector<OpeningCase> cases = {
         {"newcomer",
          "zhaocaijing",
          "2000",
-         {kIncomePath, kBalancePath, kPacketPath, kCardsPath, kNewcomerPath, kLimitPath},
+         {paymenttest::kIncomePath, paymenttest::kBalancePath, paymenttest::kPacketPath,
+          paymenttest::kCardsPath, paymenttest::kNewcomerPath, paymenttest::kLimitPath},
          true,
          "2000元",
          false,
@@ -58,7 +59,7 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
         {"wealth tool",
          "-",
          "1000",
-         {kCardsPath, kLimitPath},
+         {paymenttest::kCardsPath, paymenttest::kLimitPath},
          false,
          "",
          false,
@@ -70,12 +71,12 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        PaymentPage f(scope);
+        paymenttest::answerTheLoads(scope.platform.http());
+        paymenttest::PaymentPage f(scope);
         if (c.titleName == "-") {
-            f.openJJB(c.amount, dec("300.5"));
+            f.openJJB(c.amount, paymentDec("300.5"));
         } else {
-            f.openClaim(claim(c.titleName), c.amount);
+            f.openClaim(paymenttest::claim(c.titleName), c.amount);
         }
         EXPECT_EQ(f.loadsMade(), c.loads);
         EXPECT_TRUE(f.app.shows("投资金额："));
@@ -90,7 +91,7 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
         }
         EXPECT_EQ(f.payTitle(), c.payTitle);
         const auto model = PayModel::sharedPayModel();
-        EXPECT_EQ(model->payMoney, dec(c.payMoney.c_str()));
+        EXPECT_EQ(model->payMoney, paymentDec(c.payMoney.c_str()));
         EXPECT_EQ(f.page->factPay, c.payMoney);
 
         // The red-packet row takes touches, or ignores them.
@@ -101,11 +102,11 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
 
         if (c.titleName == "-") {
             EXPECT_FALSE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
-            EXPECT_EQ(model->balance, dec("300.5"));
+            EXPECT_EQ(model->balance, paymentDec("300.5"));
             EXPECT_EQ(f.page->orderType, "4");
             EXPECT_EQ(f.page->claimSn, "");
         } else {
-            EXPECT_EQ(model->balance, dec("52380.50"));
+            EXPECT_EQ(model->balance, paymentDec("52380.50"));
             EXPECT_EQ(f.page->orderType, "1");
             EXPECT_EQ(f.page->claimSn, "JJ20261201005");
             EXPECT_TRUE(f.app.shows("预计收益：60.00 元"));
@@ -127,10 +128,11 @@ TEST(PaymentControllerViewControllerTest, TheAmountShowsGroupedWithoutALeadingZe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        scope.platform.http().respond(kPacketPath, ok(Value::object()));  // no packet
-        PaymentPage f(scope);
-        f.openClaim(claim(""), c.amount);
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kPacketPath,
+                                      paymenttest::ok(paymenttest::Value::object()));  // no packet
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), c.amount);
         EXPECT_TRUE(f.app.shows(c.shown));
         EXPECT_EQ(f.page->sumPay, c.sumPay);
         EXPECT_EQ(f.payTitle(), c.payTitle);
@@ -141,7 +143,7 @@ TEST(PaymentControllerViewControllerTest, TheAmountShowsGroupedWithoutALeadingZe
 TEST(PaymentControllerViewControllerTest, TheAmountToPayIsTheAmountLessThePacketExactly) {
     const struct {
         std::string amount;
-        Value packet;
+        paymenttest::Value packet;
         std::string payTitle, payMoney;
     } cases[] = {
         {"1000", 5, "实付:995.00元", "995"},
@@ -152,12 +154,13 @@ TEST(PaymentControllerViewControllerTest, TheAmountToPayIsTheAmountLessThePacket
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        scope.platform.http().respond(kPacketPath, ok({{"id", 8001}, {"amount", c.packet}}));
-        PaymentPage f(scope);
-        f.openClaim(claim(""), c.amount);
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kPacketPath,
+                                      paymenttest::ok({{"id", 8001}, {"amount", c.packet}}));
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), c.amount);
         EXPECT_EQ(f.payTitle(), c.payTitle);
-        EXPECT_EQ(PayModel::sharedPayModel()->payMoney, dec(c.payMoney.c_str()));
+        EXPECT_EQ(PayModel::sharedPayModel()->payMoney, paymentDec(c.payMoney.c_str()));
     }
 }
 
@@ -168,13 +171,16 @@ TEST(PaymentControllerViewControllerTest, AnswersInAnyOrder) {
             SCOPED_TRACE(line + " packet after " + std::to_string(packetDelay.count()) + " ms");
             shelltest::ShellScope scope;
             auto& http = scope.platform.http();
-            answerTheLoads(http);
-            http.respond(kBalancePath,
-                         answer({{"success", 1}, {"msg", ""}, {"cashBalance", 100}}).after(300ms));
-            http.respond(kNewcomerPath, ok({{"id", 7003}, {"amount", 2000}}).after(300ms));
-            http.respond(kPacketPath, ok({{"id", 8001}, {"amount", 5}}).after(packetDelay));
-            PaymentPage f(scope);
-            f.openClaim(claim(line), line.empty() ? "1000" : "2000", "", 2s);
+            paymenttest::answerTheLoads(http);
+            http.respond(
+                paymenttest::kBalancePath,
+                paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 100}}).after(300ms));
+            http.respond(paymenttest::kNewcomerPath,
+                         paymenttest::ok({{"id", 7003}, {"amount", 2000}}).after(300ms));
+            http.respond(paymenttest::kPacketPath,
+                         paymenttest::ok({{"id", 8001}, {"amount", 5}}).after(packetDelay));
+            paymenttest::PaymentPage f(scope);
+            f.openClaim(paymenttest::claim(line), line.empty() ? "1000" : "2000", "", 2s);
             if (line.empty()) {
                 EXPECT_TRUE(f.cashSelected());
                 EXPECT_EQ(f.payTitle(), "实付:995.00元");
@@ -194,15 +200,16 @@ TEST(PaymentControllerViewControllerTest, AnswersInAnyOrder) {
 // with the previous purchase's balance.
 TEST(PaymentControllerViewControllerTest, ABalanceThatNeverComesIsZeroNotThePreviousOnes) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
+    paymenttest::answerTheLoads(scope.platform.http());
     const auto model = PayModel::sharedPayModel();
     model->balance = Decimal(500);
     model->balancePay = Decimal(500);
     model->cardPay = Decimal(100);
     model->orderId = "earlier";
-    scope.platform.http().respond(kBalancePath, Answer::failure(platform::HttpError::Timeout));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    scope.platform.http().respond(paymenttest::kBalancePath,
+                                  paymenttest::Answer::failure(platform::HttpError::Timeout));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     EXPECT_EQ(model->balance, Decimal());
     EXPECT_EQ(model->balancePay, Decimal());
     EXPECT_EQ(model->cardPay, Decimal());
@@ -213,64 +220,66 @@ TEST(PaymentControllerViewControllerTest, ABalanceThatNeverComesIsZeroNotThePrev
 TEST(PaymentControllerViewControllerTest, TheCardIsTheFirstStillBoundAndItsLimitsAreAskedSigned) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    answerTheLoads(http);
-    http.respond(kCardsPath, ok(Value::array({Value{{"cardNo", "6201020000005678"},
-                                                    {"bankCode", "102"},
-                                                    {"bankName", "中国工商银行"},
-                                                    {"unbindStatus", 1}},
-                                              Value{{"cardNo", "6203080000001234"},
-                                                    {"bankCode", "308"},
-                                                    {"bankName", "招商银行"},
-                                                    {"unbindStatus", 0}}})));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
-    const auto cards = http.requestsTo(kCardsPath).at(0);
+    paymenttest::answerTheLoads(http);
+    http.respond(paymenttest::kCardsPath, paymenttest::ok(paymenttest::Value::array(
+                                              {paymenttest::Value{{"cardNo", "6201020000005678"},
+                                                                  {"bankCode", "102"},
+                                                                  {"bankName", "中国工商银行"},
+                                                                  {"unbindStatus", 1}},
+                                               paymenttest::Value{{"cardNo", "6203080000001234"},
+                                                                  {"bankCode", "308"},
+                                                                  {"bankName", "招商银行"},
+                                                                  {"unbindStatus", 0}}})));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
+    const auto cards = http.requestsTo(paymenttest::kCardsPath).at(0);
     EXPECT_EQ(cards.field("version"), "1.1");
     EXPECT_EQ(cards.field("sign"), std::nullopt);
     EXPECT_EQ(f.page->bankName, "招商银行");
     EXPECT_EQ(f.page->cardNumber, "6203080000001234");
-    const auto limits = http.requestsTo(kLimitPath).at(0);
+    const auto limits = http.requestsTo(paymenttest::kLimitPath).at(0);
     EXPECT_EQ(limits.field("bankCode"), "308");
-    EXPECT_EQ(limits.field("sign"), Tools::signPara(Value{{"bankCode", "308"}}));
+    EXPECT_EQ(limits.field("sign"), Tools::signPara(paymenttest::Value{{"bankCode", "308"}}));
 }
 
 TEST(PaymentControllerViewControllerTest, RefusedOrFailedLoadsChangeNothingAndSayNothing) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
-    http.respond(kIncomePath, answer({{"success", 0}, {"msg", "该产品不存在"}}));
-    http.respond(kBalancePath, answer({{"success", 0}, {"msg", "请先登录"}}));
-    http.respond(kPacketPath, Answer::failure(platform::HttpError::Connection));
-    http.respond(kCardsPath, ok(Value::array()));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    http.respond(paymenttest::kIncomePath, paymenttest::answer({{"success", 0}, {"msg", "该产品不存在"}}));
+    http.respond(paymenttest::kBalancePath, paymenttest::answer({{"success", 0}, {"msg", "请先登录"}}));
+    http.respond(paymenttest::kPacketPath, paymenttest::Answer::failure(platform::HttpError::Connection));
+    http.respond(paymenttest::kCardsPath, paymenttest::ok(paymenttest::Value::array()));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     EXPECT_EQ(f.app.hud(), nullptr) << "the direct loads say nothing";
     EXPECT_FALSE(f.app.shows("预计收益："));
     EXPECT_EQ(f.payTitle(), "实付:1,000.00元");
     EXPECT_TRUE(f.tapBox(PaymentControllerViewController::kCashBtnTag)) << "no answer: the row still works";
-    EXPECT_EQ(http.requestsTo(kLimitPath).size(), 0u) << "no card, no limits";
+    EXPECT_EQ(http.requestsTo(paymenttest::kLimitPath).size(), 0u) << "no card, no limits";
 }
 
 TEST(PaymentControllerViewControllerTest, TheEarningsLineShowsTheRewardWhenThereIsOne) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    scope.platform.http().respond(kIncomePath, ok({{"formattedRawInterest", "60.00"},
+    paymenttest::answerTheLoads(scope.platform.http());
+    scope.platform.http().respond(paymenttest::kIncomePath,
+                                  paymenttest::ok({{"formattedRawInterest", "60.00"},
                                                    {"formattedCashBonus", "5.00"},
                                                    {"formattedBonusRate", "0.5"}}));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     EXPECT_TRUE(f.app.shows("预计收益：60.00 元,奖励收益：5.00 元 (+0.5%)"));
-    const auto income = scope.platform.http().requestsTo(kIncomePath).at(0);
+    const auto income = scope.platform.http().requestsTo(paymenttest::kIncomePath).at(0);
     EXPECT_EQ(income.field("claimSn"), "JJ20261201005");
     EXPECT_EQ(income.field("bidAmount"), "1000");
 }
 
 TEST(PaymentControllerViewControllerTest, TheBackButtonLeavesToTheRootOfTheStack) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
+    paymenttest::answerTheLoads(scope.platform.http());
     scope.platform.images().registerImage("backImage", {12, 20});
-    PaymentPage f(scope);
+    paymenttest::PaymentPage f(scope);
     f.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
-    f.openClaim(claim(""), "1000");
+    f.openClaim(paymenttest::claim(""), "1000");
     ASSERT_EQ(f.app.navigationStack().size(), 3u);
     const auto back = f.page->navigationItem().leftBarButtonItem();
     ASSERT_NE(back, nullptr);

@@ -10,13 +10,12 @@
 #include "PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace paymenttest;
 
 namespace {
 
 // The business fields of a request and whether its signature covers exactly them.
-Value businessFields(const platform::HttpRequest& request) {
-    Value fields = Value::object();
+paymenttest::Value businessFields(const platform::HttpRequest& request) {
+    paymenttest::Value fields = paymenttest::Value::object();
     for (const auto& [key, value] : request.fields) {
         if (key != "token" && key != "channel" && key != "version" && key != "sign") fields[key] = value;
     }
@@ -26,7 +25,7 @@ bool signedOverAll(const platform::HttpRequest& request) {
     return request.field("sign") == Tools::signPara(businessFields(request));
 }
 
-void chooseTicket(PaymentPage& f) {
+void chooseTicket(paymenttest::PaymentPage& f) {
     ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
     PayCoupon ticket;
     ticket.cId = JsonNumber(int64_t(7002));
@@ -40,64 +39,66 @@ void chooseTicket(PaymentPage& f) {
 TEST(PaymentOrderTest, TheOrderFieldsPerChoice) {
     const struct {
         std::string name, line, amount, invitationCode;
-        std::function<void(PaymentPage&)> choose;
-        Value fields;
+        std::function<void(paymenttest::PaymentPage&)> choose;
+        paymenttest::Value fields;
     } cases[] = {
         {"newcomer",
          "zhaocaijing",
          "2000.5",
          "",
          {},
-         Value{{"bidAmount", "2000"},
-               {"claimSn", "JJ20261201005"},
-               {"cashRedId", "0"},
-               {"couponId", "7003"},
-               {"incInterestTicketId", "0"}}},
+         paymenttest::Value{{"bidAmount", "2000"},
+                            {"claimSn", "JJ20261201005"},
+                            {"cashRedId", "0"},
+                            {"couponId", "7003"},
+                            {"incInterestTicketId", "0"}}},
         {"ticket with packet", "", "1000", "", chooseTicket,
-         Value{{"bidAmount", "1000.00"},
-               {"claimSn", "JJ20261201005"},
-               {"cashRedId", "8001"},
-               {"couponId", "0"},
-               {"incInterestTicketId", "7002"}}},
+         paymenttest::Value{{"bidAmount", "1000.00"},
+                            {"claimSn", "JJ20261201005"},
+                            {"cashRedId", "8001"},
+                            {"couponId", "0"},
+                            {"incInterestTicketId", "7002"}}},
         {"dropped packet", "", "1000", "",
-         [](PaymentPage& f) { ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kCashBtnTag)); },
-         Value{{"bidAmount", "1000.00"},
-               {"claimSn", "JJ20261201005"},
-               {"cashRedId", "0"},
-               {"couponId", "0"},
-               {"incInterestTicketId", "0"}}},
+         [](paymenttest::PaymentPage& f) {
+             ASSERT_TRUE(f.tapBox(PaymentControllerViewController::kCashBtnTag));
+         },
+         paymenttest::Value{{"bidAmount", "1000.00"},
+                            {"claimSn", "JJ20261201005"},
+                            {"cashRedId", "0"},
+                            {"couponId", "0"},
+                            {"incInterestTicketId", "0"}}},
         {"invitation code",
          "jucaijing",
          "1500",
          "JJ2026",
          {},
-         Value{{"invitationCode", "JJ2026"},
-               {"bidAmount", "1500.00"},
-               {"claimSn", "JJ20261201005"},
-               {"cashRedId", "8001"},
-               {"couponId", "0"},
-               {"incInterestTicketId", "0"}}},
+         paymenttest::Value{{"invitationCode", "JJ2026"},
+                            {"bidAmount", "1500.00"},
+                            {"claimSn", "JJ20261201005"},
+                            {"cashRedId", "8001"},
+                            {"couponId", "0"},
+                            {"incInterestTicketId", "0"}}},
         {"blank invitation code",
          "",
          "1500",
          "  ",
          {},
-         Value{{"bidAmount", "1500.00"},
-               {"claimSn", "JJ20261201005"},
-               {"cashRedId", "8001"},
-               {"couponId", "0"},
-               {"incInterestTicketId", "0"}}},
+         paymenttest::Value{{"bidAmount", "1500.00"},
+                            {"claimSn", "JJ20261201005"},
+                            {"cashRedId", "8001"},
+                            {"couponId", "0"},
+                            {"incInterestTicketId", "0"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        scope.platform.http().respond(kOrderPath, ok({{"orderId", 1001}}));
-        PaymentPage f(scope);
-        f.openClaim(claim(c.line), c.amount, c.invitationCode);
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 1001}}));
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(c.line), c.amount, c.invitationCode);
         if (c.choose) c.choose(f);
         ASSERT_TRUE(f.tapPay());
-        const auto sent = scope.platform.http().requestsTo(kOrderPath);
+        const auto sent = scope.platform.http().requestsTo(paymenttest::kOrderPath);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(businessFields(sent[0]), Tools::sortDic(c.fields));
         EXPECT_TRUE(signedOverAll(sent[0]));
@@ -112,14 +113,14 @@ TEST(PaymentOrderTest, TheOrderFieldsPerChoice) {
 
 TEST(PaymentOrderTest, AWealthToolOrderSendsTheAmountAlone) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    scope.platform.http().respond(kJJBOrderPath, ok({{"orderId", 2002}}));
-    PaymentPage f(scope);
+    paymenttest::answerTheLoads(scope.platform.http());
+    scope.platform.http().respond(paymenttest::kJJBOrderPath, paymenttest::ok({{"orderId", 2002}}));
+    paymenttest::PaymentPage f(scope);
     f.openJJB("300", platform::Decimal(1000));
     ASSERT_TRUE(f.tapPay());
-    const auto sent = scope.platform.http().requestsTo(kJJBOrderPath);
+    const auto sent = scope.platform.http().requestsTo(paymenttest::kJJBOrderPath);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(businessFields(sent[0]), (Value{{"bidAmount", "300.00"}}));
+    EXPECT_EQ(businessFields(sent[0]), (paymenttest::Value{{"bidAmount", "300.00"}}));
     EXPECT_TRUE(signedOverAll(sent[0]));
     f.app.advance(1s);
     EXPECT_EQ(PayModel::sharedPayModel()->orderId, "2002");
@@ -128,14 +129,15 @@ TEST(PaymentOrderTest, AWealthToolOrderSendsTheAmountAlone) {
 
 TEST(PaymentOrderTest, ACreatedOrderIsStoredAndReplacesTheLastOne) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
+    paymenttest::answerTheLoads(scope.platform.http());
     const auto model = PayModel::sharedPayModel();
     model->orderId = "2002";
     model->orderType = "4";  // a transfer into the wealth tool came before
-    scope.platform.http().respondOnce(kOrderPath, ok({{"orderId", 1001}}).after(500ms));
-    scope.platform.http().respondOnce(kOrderPath, ok({{"orderId", 1002}}));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1500", "JJ2026");
+    scope.platform.http().respondOnce(paymenttest::kOrderPath,
+                                      paymenttest::ok({{"orderId", 1001}}).after(500ms));
+    scope.platform.http().respondOnce(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 1002}}));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1500", "JJ2026");
 
     ASSERT_TRUE(f.tapPay());
     ASSERT_NE(f.app.hud(), nullptr);
@@ -145,7 +147,7 @@ TEST(PaymentOrderTest, ACreatedOrderIsStoredAndReplacesTheLastOne) {
     f.tapPay();
     f.app.advance(200ms);
     f.tapPay();
-    EXPECT_EQ(scope.platform.http().requestsTo(kOrderPath).size(), 1u);
+    EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 1u);
     f.app.advance(1s);
     EXPECT_EQ(f.app.hud(), nullptr);
     EXPECT_EQ(f.page->orderId, "1001");
@@ -159,7 +161,7 @@ TEST(PaymentOrderTest, ACreatedOrderIsStoredAndReplacesTheLastOne) {
     f.app.advance(1s);
     ASSERT_TRUE(f.tapPay());
     f.app.advance(1s);
-    EXPECT_EQ(scope.platform.http().requestsTo(kOrderPath).size(), 2u);
+    EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 2u);
     EXPECT_EQ(model->orderId, "1002");
 }
 
@@ -167,29 +169,31 @@ TEST(PaymentOrderTest, RefusalsAndFailures) {
     enum class Shown { Dialog, Toast };
     const struct {
         std::string name;
-        Answer answer;
+        paymenttest::Answer answer;
         std::string invitationCode;
         Shown shown;
         std::string text;
     } cases[] = {
-        {"errMsg", answer({{"success", 0}, {"msg", {{"errMsg", "可用余额不足"}}}}), "", Shown::Dialog,
-         "可用余额不足"},
-        {"msg text", answer({{"success", 0}, {"msg", "该产品当前不可投资"}}), "", Shown::Dialog,
+        {"errMsg", paymenttest::answer({{"success", 0}, {"msg", {{"errMsg", "可用余额不足"}}}}), "",
+         Shown::Dialog, "可用余额不足"},
+        {"msg text", paymenttest::answer({{"success", 0}, {"msg", "该产品当前不可投资"}}), "", Shown::Dialog,
          "该产品当前不可投资"},
-        {"no success", answer({{"msg", {{"orderId", 1001}}}}), "", Shown::Dialog, "系统忙，请稍后再试"},
-        {"with code", answer({{"success", 0}, {"msg", {{"errMsg", "邀请码错误，请重新输入"}}}}), "JJ2026",
-         Shown::Toast, "邀请码错误，请重新输入"},
-        {"with code, nothing said", answer({{"success", 4}}), "JJ2026", Shown::Toast, "系统忙，请稍后再试"},
-        {"transport failure", Answer::failure(platform::HttpError::Timeout), "", Shown::Toast,
+        {"no success", paymenttest::answer({{"msg", {{"orderId", 1001}}}}), "", Shown::Dialog,
+         "系统忙，请稍后再试"},
+        {"with code", paymenttest::answer({{"success", 0}, {"msg", {{"errMsg", "邀请码错误，请重新输入"}}}}),
+         "JJ2026", Shown::Toast, "邀请码错误，请重新输入"},
+        {"with code, nothing said", paymenttest::answer({{"success", 4}}), "JJ2026", Shown::Toast,
+         "系统忙，请稍后再试"},
+        {"transport failure", paymenttest::Answer::failure(platform::HttpError::Timeout), "", Shown::Toast,
          "系统忙，请稍后再试"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
-        answerTheLoads(scope.platform.http());
-        scope.platform.http().respond(kOrderPath, c.answer);
-        PaymentPage f(scope);
-        f.openClaim(claim(""), "1000", c.invitationCode);
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kOrderPath, c.answer);
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), "1000", c.invitationCode);
         ASSERT_TRUE(f.tapPay());
         f.app.advance(100ms);
         if (c.shown == Shown::Dialog) {
@@ -213,16 +217,16 @@ TEST(PaymentOrderTest, RefusalsAndFailures) {
             EXPECT_FALSE(f.app.shows(c.text));
         }
         EXPECT_TRUE(f.tapPay()) << "the user may try again";
-        EXPECT_EQ(scope.platform.http().requestsTo(kOrderPath).size(), 2u);
+        EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 2u);
     }
 }
 
 TEST(PaymentOrderTest, LeavingWhileTheOrderIsCreatedTakesItsSpinnerAlong) {
     shelltest::ShellScope scope;
-    answerTheLoads(scope.platform.http());
-    scope.platform.http().respond(kOrderPath, ok({{"orderId", 1001}}).after(2s));
-    PaymentPage f(scope);
-    f.openClaim(claim(""), "1000");
+    paymenttest::answerTheLoads(scope.platform.http());
+    scope.platform.http().respond(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 1001}}).after(2s));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
     ASSERT_TRUE(f.tapPay());
     ASSERT_NE(f.app.hud(), nullptr);
     f.stack->popToRootViewController(false);

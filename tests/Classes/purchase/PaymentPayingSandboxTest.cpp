@@ -23,12 +23,11 @@
 #include "support/LiveSandbox.h"
 #include "tests/Sandbox/SandboxClient.h"
 
-using namespace platform;
 using testsupport::LiveSandbox;
 
 namespace {
 
-constexpr const char* kMobile = "13800000500";
+constexpr const char* kPayingMobile = "13800000500";
 
 class PaymentPayingSandboxTest : public ::testing::Test {
 protected:
@@ -37,7 +36,8 @@ protected:
     void logIn() {
         ASSERT_TRUE(live.fetchDefaultToken());
         std::optional<ApiResult> login;
-        APISDK::loginWithMobile(kMobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+        APISDK::loginWithMobile(kPayingMobile, "jj123456",
+                                [&login](const ApiResult& result) { login = result; });
         ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
@@ -61,14 +61,14 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     logIn();
     const auto detail = claim("1003");
     ASSERT_TRUE(detail);
-    auto opener = std::make_shared<ViewController>();
+    auto opener = std::make_shared<platform::ViewController>();
     auto stack = std::make_shared<MainNavigationController>(opener);
     platform::testing::ScreenDriver app(scope, stack);
     stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""), false);
     const auto page = app.visible<PaymentControllerViewController>();
     ASSERT_NE(page, nullptr);
-    const auto payBtn =
-        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+        app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
         return payBtn->currentTitle() == "实付:1,000.00元" && !page->paySingle.empty();
     })) << payBtn->currentTitle();
@@ -96,7 +96,7 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
         return app.visible<WAPRechargeViewController>() != nullptr && app.shows("确认支付") &&
                app.findTextField("短信验证码") != nullptr;
     }));
-    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
+    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kPayingMobile)));
     ASSERT_TRUE(app.tap("确认支付"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<BuyReturnController>() != nullptr; }));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("投标成功"); }));

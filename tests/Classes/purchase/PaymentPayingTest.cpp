@@ -18,7 +18,6 @@
 #include "tests/Classes/purchase/PurchaseTestSupport.h"
 
 using namespace std::chrono_literals;
-using namespace paymenttest;
 using purchasetest::field;
 using purchasetest::hud;
 
@@ -31,16 +30,18 @@ constexpr const char* kCancelPath = "claim/wapCancelOrder.htm";
 // with `balance` on the account; its order created and the pay sheet up.
 struct Paying {
     explicit Paying(const std::string& balance = "500") {
-        answerTheLoads(page.http);
-        page.http.respond(kBalancePath,
-                          answer({{"success", 1}, {"msg", ""}, {"cashBalance", Value::parse(balance)}}));
-        page.http.respond(kOrderPath, ok({{"orderId", 5001}}));
+        paymenttest::answerTheLoads(page.http);
+        page.http.respond(
+            paymenttest::kBalancePath,
+            paymenttest::answer(
+                {{"success", 1}, {"msg", ""}, {"cashBalance", paymenttest::Value::parse(balance)}}));
+        page.http.respond(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 5001}}));
     }
     void open(bool wealthTool = false) {
         if (wealthTool) {
             page.openJJB("1000", *platform::Decimal::parse("500"));
         } else {
-            page.openClaim(claim("other"), "1000");
+            page.openClaim(paymenttest::claim("other"), "1000");
         }
         ASSERT_TRUE(page.tapPay());
         page.app.advance(500ms);
@@ -61,7 +62,7 @@ struct Paying {
     bool payEnabled() { return page.button(PaymentControllerViewController::kPayBtnTag)->isEnabled(); }
 
     shelltest::ShellScope scope;
-    PaymentPage page{scope};
+    paymenttest::PaymentPage page{scope};
     std::shared_ptr<PayView> sheet;
     std::shared_ptr<CommitPayView> panel;
 };
@@ -141,7 +142,7 @@ TEST(PaymentPayingTest, CancellingOrExpiringWithThePanelUpTakesTheSheetDownAndFo
         ASSERT_TRUE(f.page.tapPay());
         f.page.app.advance(1s);
         EXPECT_TRUE(f.sheetUp()) << c.name;
-        EXPECT_EQ(f.page.http.requestsTo(kOrderPath).size(), 2u) << c.name;
+        EXPECT_EQ(f.page.http.requestsTo(paymenttest::kOrderPath).size(), 2u) << c.name;
     }
 }
 
@@ -159,17 +160,17 @@ TEST(PaymentPayingTest, KeepingTheOrderLeavesTheSheetAndItsCountdown) {
 TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
     struct Case {
         const char* name;
-        Answer desk;
+        paymenttest::Answer desk;
         std::function<void(Paying&)> check;
     };
     const std::vector<Case> cases = {
-        {"paid from the balance", ok({{"toLianLian", false}}),
+        {"paid from the balance", paymenttest::ok({{"toLianLian", false}}),
          [](Paying& f) {
              const auto result = f.page.app.visible<BuyReturnController>();
              ASSERT_NE(result, nullptr);
              EXPECT_EQ(result->orderId, "5001");
          }},
-        {"card part", ok({{"toLianLian", true}}),
+        {"card part", paymenttest::ok({{"toLianLian", true}}),
          [](Paying& f) {
              const auto cashier = f.page.app.visible<WAPRechargeViewController>();
              ASSERT_NE(cashier, nullptr);
@@ -182,15 +183,15 @@ TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
                        std::string::npos)
                  << cashier->queryStr;
          }},
-        {"wrong password", answer({{"success", 0}, {"msg", {{"errMsg", "交易密码错误"}}}}),
+        {"wrong password", paymenttest::answer({{"success", 0}, {"msg", {{"errMsg", "交易密码错误"}}}}),
          [](Paying& f) {
              EXPECT_EQ(hud(), "error:交易密码错误");
              EXPECT_EQ(f.page.app.visibleViewController(), f.page.page);
              EXPECT_EQ(f.panel->field()->text(), "123456") << "kept for another try";
          }},
-        {"refusal text", answer({{"success", 0}, {"msg", "订单已超过支付时间"}}),
+        {"refusal text", paymenttest::answer({{"success", 0}, {"msg", "订单已超过支付时间"}}),
          [](Paying&) { EXPECT_EQ(hud(), "error:订单已超过支付时间"); }},
-        {"unknown success", answer({{"success", 4}, {"msg", {{"orderId", 5001}}}}),
+        {"unknown success", paymenttest::answer({{"success", 4}, {"msg", {{"orderId", 5001}}}}),
          [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
         {"transport failure", purchasetest::transportFailure(),
          [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
@@ -219,13 +220,13 @@ TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
 TEST(PaymentPayingTest, AScreenPushedOverThePageTakesTheTypedPasswordAway) {
     struct Case {
         const char* name;
-        Answer desk;
+        paymenttest::Answer desk;
         const char* tap;
     };
     const std::vector<Case> cases = {
-        {"result page", ok({{"toLianLian", false}}), "确认"},
-        {"web cashier", ok({{"toLianLian", true}}), "确认"},
-        {"forgotten password", ok({{"toLianLian", false}}), "忘记密码？"},
+        {"result page", paymenttest::ok({{"toLianLian", false}}), "确认"},
+        {"web cashier", paymenttest::ok({{"toLianLian", true}}), "确认"},
+        {"forgotten password", paymenttest::ok({{"toLianLian", false}}), "忘记密码？"},
     };
     for (const auto& c : cases) {
         Paying f;
@@ -241,7 +242,7 @@ TEST(PaymentPayingTest, AScreenPushedOverThePageTakesTheTypedPasswordAway) {
 
 TEST(PaymentPayingTest, TapsWhileThePaymentRunsSendNothingMore) {
     Paying f;
-    f.page.http.respond(kDeskPath, ok({{"toLianLian", false}}).after(2s));
+    f.page.http.respond(kDeskPath, paymenttest::ok({{"toLianLian", false}}).after(2s));
     f.open();
     f.toPanel();
     ASSERT_TRUE(f.page.app.tap("确认"));
@@ -254,8 +255,8 @@ TEST(PaymentPayingTest, TapsWhileThePaymentRunsSendNothingMore) {
 
 TEST(PaymentPayingTest, AWealthToolOrderPaidAtOnceOpensTheTransferResult) {
     Paying f;
-    f.page.http.respond(kJJBOrderPath, ok({{"orderId", 6001}}));
-    f.page.http.respond(kDeskPath, ok({{"toLianLian", false}}));
+    f.page.http.respond(paymenttest::kJJBOrderPath, paymenttest::ok({{"orderId", 6001}}));
+    f.page.http.respond(kDeskPath, paymenttest::ok({{"toLianLian", false}}));
     f.open(true);
     f.toPanel();
     ASSERT_TRUE(f.page.app.tap("确认"));
@@ -279,7 +280,7 @@ TEST(PaymentPayingTest, TheForgottenPasswordLinkOpensItsFlowWhileTheCountdownRun
 
 TEST(PaymentPayingTest, BackLeavesForTheRootWhenNoSheetIsUp) {
     Paying f;
-    f.page.openClaim(claim("other"), "1000");
+    f.page.openClaim(paymenttest::claim("other"), "1000");
     f.page.page->popTo();
     f.page.app.advance(1s);
     EXPECT_EQ(f.page.app.visibleViewController(), f.page.opener);

@@ -20,8 +20,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace platform;
-
 namespace {
 
 class PaymentSandboxTest : public ::testing::Test {
@@ -45,11 +43,11 @@ protected:
     }
 
     // The orders the Sandbox keeps.
-    Value orders() {
+    platform::Value orders() {
         std::ifstream file(live.server().stateDir() / "state.json");
         std::stringstream text;
         text << file.rdbuf();
-        return Value::parse(text.str())["orders"];
+        return platform::Value::parse(text.str())["orders"];
     }
 
     platform::testing::PlatformTestScope scope;
@@ -60,14 +58,14 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
     logIn();
     const auto detail = claim("1003");
     ASSERT_TRUE(detail);
-    auto opener = std::make_shared<ViewController>();
+    auto opener = std::make_shared<platform::ViewController>();
     auto stack = std::make_shared<MainNavigationController>(opener);
     platform::testing::ScreenDriver app(scope, stack);
     stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""), false);
     const auto order = app.visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
-    const auto payBtn =
-        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+        app.findByTag(PaymentControllerViewController::kPayBtnTag));
 
     // The best packet for 1000 is the one of 5; the balance and the card's limits arrive.
     ASSERT_TRUE(pumpUntil([&] {
@@ -76,7 +74,7 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
     ASSERT_TRUE(pumpUntil([&] { return app.shows("预计收益：60.00 元,奖励收益：5.00 元 (+1.0%)"); }));
     EXPECT_TRUE(app.shows("5元"));
     EXPECT_EQ(order->hongbaoId, "8001");
-    EXPECT_EQ(PayModel::sharedPayModel()->balance, *Decimal::parse("52380.50"));
+    EXPECT_EQ(PayModel::sharedPayModel()->balance, *platform::Decimal::parse("52380.50"));
     EXPECT_EQ(order->bankName, "招商银行");
 
     ASSERT_TRUE(app.tap(*payBtn));
@@ -84,10 +82,10 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
         << (app.hud() ? app.hud()->status : "");
     const auto model = PayModel::sharedPayModel();
     EXPECT_EQ(model->orderType, "1");
-    EXPECT_EQ(model->payMoney, Decimal(995));
+    EXPECT_EQ(model->payMoney, platform::Decimal(995));
     EXPECT_EQ(app.hud(), nullptr);
 
-    const Value kept = orders();
+    const platform::Value kept = orders();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]["id"], model->orderId);
     EXPECT_EQ(kept[0]["status"], "unpaid");

@@ -15,7 +15,7 @@ using platform::testing::PlatformTestScope;
 
 namespace {
 
-Value entry(const std::string& mobile, const Value& pattern) {
+Value gestureEntry(const std::string& mobile, const Value& pattern) {
     Value e = Value::object();
     e[mobile] = pattern;
     return e;
@@ -39,20 +39,20 @@ TEST(GestureStoreTest, FileLivesInLibraryCachesAsAnArrayOfOneEntryDictionaries) 
     ASSERT_TRUE(GestureStore::save("13800000001", stored));
     const auto bytes = platform::readFileBytes(GestureStore::filePath()).value_or("");
     EXPECT_NE(bytes.find("<array>"), std::string::npos);  // an XML property list
-    EXPECT_EQ(readFile(), Value::array({entry("13800000001", stored)}));
+    EXPECT_EQ(readFile(), Value::array({gestureEntry("13800000001", stored)}));
     EXPECT_EQ(GestureStore::patternFor("13800000001"), stored);
     EXPECT_EQ(GestureStore::patternFor("13800000002"), std::nullopt);
 }
 
 TEST(GestureStoreTest, SavingAgainLeavesExactlyOneEntryForTheNumberAndKeepsTheOthers) {
     PlatformTestScope scope;
-    writeFile(Value::array({entry("13800000001", "old-a"), entry("13900000009", "other"), "not a dictionary",
-                            entry("13800000001", "")}));
+    writeFile(Value::array({gestureEntry("13800000001", "old-a"), gestureEntry("13900000009", "other"),
+                            "not a dictionary", gestureEntry("13800000001", "")}));
 
     ASSERT_TRUE(GestureStore::save("13800000001", "new"));
 
-    EXPECT_EQ(readFile(),
-              Value::array({entry("13900000009", "other"), "not a dictionary", entry("13800000001", "new")}));
+    EXPECT_EQ(readFile(), Value::array({gestureEntry("13900000009", "other"), "not a dictionary",
+                                        gestureEntry("13800000001", "new")}));
 }
 
 TEST(GestureStoreTest, AnUnreadableFileIsStartedAnew) {
@@ -63,18 +63,20 @@ TEST(GestureStoreTest, AnUnreadableFileIsStartedAnew) {
     EXPECT_FALSE(GestureStore::remove("13800000001"));
 
     ASSERT_TRUE(GestureStore::save("13800000001", "p"));
-    EXPECT_EQ(readFile(), Value::array({entry("13800000001", "p")}));
+    EXPECT_EQ(readFile(), Value::array({gestureEntry("13800000001", "p")}));
 }
 
 TEST(GestureStoreTest, ReadersTakeTheFirstNonEmptyTextForTheNumber) {
     PlatformTestScope scope;
-    writeFile(Value::array({entry("13800000001", ""), entry("13800000001", 42), entry("13900000009", "x"),
-                            entry("13800000001", "first"), entry("13800000001", "second")}));
+    writeFile(Value::array({gestureEntry("13800000001", ""), gestureEntry("13800000001", 42),
+                            gestureEntry("13900000009", "x"), gestureEntry("13800000001", "first"),
+                            gestureEntry("13800000001", "second")}));
     EXPECT_EQ(GestureStore::patternFor("13800000001"), "first");
 
     ASSERT_TRUE(GestureStore::remove("13800000001"));
-    EXPECT_EQ(readFile(), Value::array({entry("13800000001", ""), entry("13800000001", 42),
-                                        entry("13900000009", "x"), entry("13800000001", "second")}));
+    EXPECT_EQ(readFile(),
+              Value::array({gestureEntry("13800000001", ""), gestureEntry("13800000001", 42),
+                            gestureEntry("13900000009", "x"), gestureEntry("13800000001", "second")}));
     EXPECT_FALSE(GestureStore::remove("13700000000"));
 }
 
@@ -103,7 +105,8 @@ TEST(GestureStoreTest, LoginRestoresThePatternOfItsOwnNumberOnly) {
     PlatformTestScope scope;
     auto& defaults = scope.defaults();
     const std::string mine = GestureHash::make("1478");
-    writeFile(Value::array({entry("13900000009", GestureHash::make("3698")), entry("13800000001", mine)}));
+    writeFile(Value::array(
+        {gestureEntry("13900000009", GestureHash::make("3698")), gestureEntry("13800000001", mine)}));
 
     EXPECT_FALSE(GestureStore::restoreForLogin("13700000000"));
     EXPECT_FALSE(defaults.objectForKey(SessionKey::kGesturePwd));
@@ -127,7 +130,7 @@ TEST(GestureStoreTest, ClearGesturePwdForgetsOnlyTheCurrentUsersEntry) {
 
     ASSERT_TRUE(GestureStore::clearGesturePwd());
 
-    EXPECT_EQ(readFile(), Value::array({entry("13900000009", other)}));
+    EXPECT_EQ(readFile(), Value::array({gestureEntry("13900000009", other)}));
     EXPECT_EQ(defaults.objectForKey(SessionKey::kGesturePwd), Value(""));
     EXPECT_EQ(defaults.objectForKey(SessionKey::setGesture), Value(0));
     EXPECT_FALSE(defaults.boolForKey(SessionKey::setGesture));
@@ -143,10 +146,10 @@ TEST(GestureStoreTest, ClearGesturePwdWithoutAnEntryOrANumberChangesNothing) {
     EXPECT_FALSE(GestureStore::clearGesturePwd());  // no number, no file
     defaults.setObject("13800000001", SessionKey::kUserMobile);
     EXPECT_FALSE(GestureStore::clearGesturePwd());  // no file
-    writeFile(Value::array({entry("13900000009", "x")}));
+    writeFile(Value::array({gestureEntry("13900000009", "x")}));
     EXPECT_FALSE(GestureStore::clearGesturePwd());  // no entry for the number
 
     EXPECT_EQ(defaults.objectForKey(SessionKey::kGesturePwd), Value("stored"));
     EXPECT_EQ(defaults.objectForKey(SessionKey::setGesture), Value(1));
-    EXPECT_EQ(readFile(), Value::array({entry("13900000009", "x")}));
+    EXPECT_EQ(readFile(), Value::array({gestureEntry("13900000009", "x")}));
 }

@@ -29,7 +29,7 @@ using sandbox::NextAnswer;
 
 namespace {
 
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kSandboxBusy = "系统忙，请稍后再试";
 constexpr const char* kClaimSn = "JJ20261201003";  // 100 yuan minimum, steps of 100, no code
 
 class FailureByScreenSandboxTest : public ::testing::Test {
@@ -133,7 +133,7 @@ TEST_F(FailureByScreenSandboxTest, AccountDataDroppedAtTheLoadIsAskedForAgainByT
         const auto* item = ProgressHUD::current();
         return showsClaim(app) && item && item->kind == ProgressHUD::Kind::Error;
     }));
-    EXPECT_EQ(app.hud()->status, kBusy);
+    EXPECT_EQ(app.hud()->status, kSandboxBusy);
     ProgressHUD::dismiss();
 
     buy(app, *detail, "1000");
@@ -159,7 +159,7 @@ TEST_F(FailureByScreenSandboxTest, ALoginWithoutATokenIsRefusedAndADroppedCodeRe
         ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
         ASSERT_TRUE(app.tap("登录"));
         ASSERT_TRUE(pumpUntilNoSpinner());
-        EXPECT_EQ(sessiontest::hud(), std::string("error:") + kBusy);
+        EXPECT_EQ(sessiontest::hud(), std::string("error:") + kSandboxBusy);
         EXPECT_TRUE(app.presentedControllers().empty()) << "the login screen stays";
         EXPECT_FALSE(defaults.objectForKey(SessionKey::loginToken));
         EXPECT_FALSE(defaults.objectForKey(SessionKey::kUserMobile));
@@ -179,7 +179,7 @@ TEST_F(FailureByScreenSandboxTest, ALoginWithoutATokenIsRefusedAndADroppedCodeRe
         ASSERT_TRUE(app.typeInto("手机号", "13800000124"));
         ASSERT_TRUE(app.tap("点击获取"));
         ASSERT_TRUE(pumpUntilNoSpinner());
-        EXPECT_EQ(sessiontest::hud(), std::string("error:") + kBusy);
+        EXPECT_EQ(sessiontest::hud(), std::string("error:") + kSandboxBusy);
         EXPECT_TRUE(app.shows("点击获取")) << "the wait ended with the failure";
         EXPECT_EQ(server.requests("mobileCode/ios/register.htm").size(), 1u) << "never sent again on its own";
         EXPECT_TRUE(server.lastSmsCode("13800000124").empty());

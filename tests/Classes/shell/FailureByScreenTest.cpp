@@ -31,13 +31,13 @@ using Answer = FakeHttpClient::Answer;
 namespace {
 
 constexpr const char* kBusy = "系统忙，请稍后再试";
-constexpr const char* kMobile = "13800000001";
-constexpr const char* kLoginPath = "enter/login.htm";
+constexpr const char* kStoredMobile = "13800000001";
+constexpr const char* kSignInPath = "enter/login.htm";
 constexpr const char* kCodePath = "mobileCode/ios/register.htm";
 
 // One screen: what it asks the server for, an answer that would be a success, how the user
 // makes it ask (`act`, again for the second time), and whether it is free again.
-struct Screen {
+struct FailingScreen {
     std::string name;
     const char* path;
     Value success;
@@ -56,7 +56,7 @@ struct Failure {
 // The screens under test, driven the way a user would.
 class Harness {
 public:
-    Harness(shelltest::ShellScope& scope, const Screen& screen) : scope_(scope), screen_(screen) {
+    Harness(shelltest::ShellScope& scope, const FailingScreen& screen) : scope_(scope), screen_(screen) {
         scope.platform.defaults().setObject(Value("default-token"), SessionKey::defauleToken);
         if (screen.loggedIn) scope.platform.defaults().setObject(Value("L-1"), SessionKey::loginToken);
         auto& http = scope.platform.http();
@@ -72,13 +72,13 @@ public:
         if (name == "login") {
             login_ = std::make_shared<LoginProViewController>();
             pushed_ = std::make_unique<sessiontest::PushedScreen>(scope_, login_);
-            app().typeInto("手机号", kMobile);
+            app().typeInto("手机号", kStoredMobile);
             app().typeInto("登录密码", "jj123456");
             login_->GoBtnClick();
         } else if (name == "SMS code") {
             registration_ = std::make_shared<RegisterProViewController>();
             pushed_ = std::make_unique<sessiontest::PushedScreen>(scope_, registration_);
-            app().typeInto("手机号", kMobile);
+            app().typeInto("手机号", kStoredMobile);
             app().tap("点击获取");
         } else {
             list_ = platform::Storyboard::named("Main")->instantiate<ProductListController>(
@@ -131,7 +131,7 @@ public:
 
 private:
     shelltest::ShellScope& scope_;
-    const Screen& screen_;
+    const FailingScreen& screen_;
     std::shared_ptr<LoginProViewController> login_;
     std::shared_ptr<RegisterProViewController> registration_;
     std::shared_ptr<ProductListController> list_;
@@ -152,8 +152,8 @@ std::string shownMessage() {
 }  // namespace
 
 TEST(FailureByScreenTest, EachFailureOnEachScreenLeavesItsMessageNoLockAndTheSessionAsShown) {
-    const Screen screens[] = {
-        {"login", kLoginPath, sessiontest::loginAnswer(kMobile, "L-9"), false},
+    const FailingScreen screens[] = {
+        {"login", kSignInPath, sessiontest::loginAnswer(kStoredMobile, "L-9"), false},
         {"detail push", detailtest::kDetailPath, Value{{"success", 1}, {"msg", detailtest::claimMsg()}},
          true},
         {"claim list", liststest::kClaimsPath,
@@ -171,11 +171,12 @@ TEST(FailureByScreenTest, EachFailureOnEachScreenLeavesItsMessageNoLockAndTheSes
         {"code 6, logined 0", body({{"success", 6}, {"msg", {{"logined", 0}}}}), "", true},
         {"code 6, logined 1", body({{"success", 6}, {"msg", {{"logined", 1}}}}), "您还未登录"},
         {"success without a token",
-         body({{"success", 1}, {"msg", {{"mobilePhone", kMobile}, {"isSetTradePassword", 1}}}}), kBusy, false,
+         body({{"success", 1}, {"msg", {{"mobilePhone", kStoredMobile}, {"isSetTradePassword", 1}}}}), kBusy,
+         false, true},
+        {"success with an empty token", body(sessiontest::loginAnswer(kStoredMobile, "")), kBusy, false,
          true},
-        {"success with an empty token", body(sessiontest::loginAnswer(kMobile, "")), kBusy, false, true},
     };
-    for (const Screen& screen : screens) {
+    for (const FailingScreen& screen : screens) {
         for (const Failure& failure : failures) {
             if (failure.loginOnly && screen.name != "login") continue;
             SCOPED_TRACE(screen.name + " × " + failure.name);

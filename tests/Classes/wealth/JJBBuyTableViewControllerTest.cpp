@@ -21,11 +21,11 @@ using wealthtest::hud;
 
 namespace {
 
-constexpr const char* kConfirm = JJBBuyTableViewController::kConfirmPath;
-constexpr const char* kCards = JJBBuyTableViewController::kCardsPath;
+constexpr const char* kJjbConfirm = JJBBuyTableViewController::kConfirmPath;
+constexpr const char* kJjbCards = JJBBuyTableViewController::kCardsPath;
 constexpr const char* kCardNo = "6225880212345678";
 
-Decimal dec(const char* text) {
+Decimal jjbDec(const char* text) {
     return *Decimal::parse(text);
 }
 
@@ -38,12 +38,12 @@ struct Split {
 void expectSplit(const JJBBuySplit& split, const Split& expected) {
     EXPECT_EQ(split.yuesel, expected.yue);
     EXPECT_EQ(split.bansel, expected.bank);
-    EXPECT_EQ(split.B, dec(expected.B));
-    EXPECT_EQ(split.C, dec(expected.C));
+    EXPECT_EQ(split.B, jjbDec(expected.B));
+    EXPECT_EQ(split.C, jjbDec(expected.C));
 }
 
-struct BuyPage {
-    BuyPage(shelltest::ShellScope& scope, const char* balance, bool cardBound)
+struct JjbBuyPage {
+    JjbBuyPage(shelltest::ShellScope& scope, const char* balance, bool cardBound)
         : http(scope.platform.http()), screen(std::make_shared<JJBBuyTableViewController>()) {
         screen->amount = "1000";
         screen->cashBalance = balance;
@@ -72,9 +72,9 @@ struct BuyPage {
 };
 
 void bindCard(shelltest::ShellScope& scope) {
-    scope.platform.http().respond(kCards, wealthtest::answer(wealthtest::good(Value::array(
-                                              {Value{{"cardNo", "6222000000000000"}, {"unbindStatus", 1}},
-                                               Value{{"cardNo", kCardNo}, {"unbindStatus", "0"}}}))));
+    scope.platform.http().respond(kJjbCards, wealthtest::answer(wealthtest::good(Value::array(
+                                                 {Value{{"cardNo", "6222000000000000"}, {"unbindStatus", 1}},
+                                                  Value{{"cardNo", kCardNo}, {"unbindStatus", "0"}}}))));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ TEST(JJBBuyTableViewControllerTest, TheTogglesSplitTheAmountBetweenBalanceAndCar
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        JJBBuySplit split = JJBBuySplit::load(dec("1000"), dec(c.balance));
+        JJBBuySplit split = JJBBuySplit::load(jjbDec("1000"), jjbDec(c.balance));
         split.initialChoice();
         expectSplit(split, c.start);
         for (const auto& [row, after] : c.taps) {
@@ -138,9 +138,9 @@ TEST(JJBBuyTableViewControllerTest, WithABoundCardTheConfirmSendsThePartsShownOn
     wealthtest::logIn(scope);
     bindCard(scope);
     scope.platform.http().respond(
-        kConfirm,
+        kJjbConfirm,
         wealthtest::answer(wealthtest::good(Value{{"orderId", 77}, {"toLianLian", false}})).after(2s));
-    BuyPage page(scope, "300", true);
+    JjbBuyPage page(scope, "300", true);
     auto& app = page.app();
     EXPECT_TRUE(app.shows("投资"));
     EXPECT_TRUE(app.shows("1000.00"));
@@ -152,7 +152,7 @@ TEST(JJBBuyTableViewControllerTest, WithABoundCardTheConfirmSendsThePartsShownOn
     EXPECT_EQ(app.textHUDs().size(), 1u) << "请稍后";
     app.tap("确定");  // a second confirm while the first is on its way
     app.advance(3s);
-    const auto sent = page.http.requestsTo(kConfirm);
+    const auto sent = page.http.requestsTo(kJjbConfirm);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("bidAmount"), "1000.00");
     EXPECT_EQ(sent[0].field("accountValue"), "300.00");
@@ -172,7 +172,7 @@ TEST(JJBBuyTableViewControllerTest, NothingChosenOpensNoPopUp) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     bindCard(scope);
-    BuyPage page(scope, "0", true);
+    JjbBuyPage page(scope, "0", true);
     page.tapRow("银行卡支付");  // the card alone was on: now nothing is
     ASSERT_TRUE(page.app().tap("确认付款"));
     EXPECT_EQ(hud(), "error:请选择支付方式");
@@ -182,9 +182,10 @@ TEST(JJBBuyTableViewControllerTest, NothingChosenOpensNoPopUp) {
 TEST(JJBBuyTableViewControllerTest, ATypedCardNumberSurvivesTheTogglesAndGoesToTheCashier) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
-    scope.platform.http().respond(kConfirm, wealthtest::answer(wealthtest::good(Value{
-                                                {"orderId", ""}, {"orderType", "4"}, {"toLianLian", true}})));
-    BuyPage page(scope, "300", false);
+    scope.platform.http().respond(
+        kJjbConfirm, wealthtest::answer(
+                         wealthtest::good(Value{{"orderId", ""}, {"orderType", "4"}, {"toLianLian", true}})));
+    JjbBuyPage page(scope, "300", false);
     auto& app = page.app();
     const auto field = app.findTextField("请输入银行卡号");
     ASSERT_NE(field, nullptr);
@@ -193,11 +194,11 @@ TEST(JJBBuyTableViewControllerTest, ATypedCardNumberSurvivesTheTogglesAndGoesToT
     page.tapRow("余额支付");
     ASSERT_NE(app.findTextField("6225&x=1"), nullptr);
     page.confirm();
-    const auto sent = page.http.requestsTo(kConfirm);
+    const auto sent = page.http.requestsTo(kJjbConfirm);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("bankCardNo"), "6225&x=1");
     EXPECT_EQ(sent[0].field("bankcardValue"), "700.00");
-    EXPECT_TRUE(page.http.requestsTo(kCards).empty()) << "no bound card to look up";
+    EXPECT_TRUE(page.http.requestsTo(kJjbCards).empty()) << "no bound card to look up";
     const auto cashier = app.visible<WAPRechargeViewController>();
     ASSERT_NE(cashier, nullptr);
     EXPECT_NE(cashier->queryStr.find("card_no=6225%26x%3D1&"), std::string::npos) << cashier->queryStr;
@@ -230,8 +231,8 @@ TEST(JJBBuyTableViewControllerTest, RefusalsAndFailuresKeepOrCloseThePopUp) {
         shelltest::ShellScope scope;
         wealthtest::logIn(scope);
         bindCard(scope);
-        scope.platform.http().respond(kConfirm, c.answer);
-        BuyPage page(scope, "2000", true);
+        scope.platform.http().respond(kJjbConfirm, c.answer);
+        JjbBuyPage page(scope, "2000", true);
         page.confirm("111111");
         auto& app = page.app();
         EXPECT_EQ(hud(), c.toast);

@@ -17,7 +17,7 @@ using wealthtest::hud;
 namespace {
 
 constexpr const char* kAmount = "请输入转出金额";
-constexpr const char* kPassword = "请输入交易密码";
+constexpr const char* kTradePwdPlaceholder = "请输入交易密码";
 
 Value available(const Value& amountCanOut, const std::string& shown) {
     return wealthtest::good(
@@ -37,7 +37,7 @@ struct OutPage {
     platform::TextField& amount() { return *pushed.app.findTextField(kAmount); }
     void fill(const std::string& amountText, const std::string& password) {
         amount().setText(amountText);
-        pushed.app.findTextField(kPassword)->setText(password);
+        pushed.app.findTextField(kTradePwdPlaceholder)->setText(password);
     }
     void confirm() {
         EXPECT_TRUE(pushed.app.tap("确认转出"));
@@ -136,7 +136,7 @@ TEST(JJBOutViewControllerTest, AnAvailableAmountBelowOneYuanCountsAndAllOutToggl
     page.amount().setText("0.3");  // edited in between: the next tap still clears it
     ASSERT_TRUE(app.tap("全部转出"));
     EXPECT_EQ(page.amount().text(), "");
-    EXPECT_TRUE(app.findTextField(kPassword)->isSecureTextEntry());
+    EXPECT_TRUE(app.findTextField(kTradePwdPlaceholder)->isSecureTextEntry());
 
     page.fill("0.50", "654321");
     page.confirm();

@@ -21,7 +21,7 @@ using wealthtest::hud;
 
 namespace {
 
-constexpr const char* kPath = JJBRecordListController::kPath;
+constexpr const char* kJjbRecordsPath = JJBRecordListController::kPath;
 
 // The labels inside a view, front to back in tree order.
 void collectLabels(const platform::View& view, std::vector<std::shared_ptr<platform::Label>>& out) {
@@ -39,29 +39,30 @@ std::vector<std::shared_ptr<platform::Label>> labelsIn(const platform::View& vie
     return out;
 }
 
-Value record(int type, const std::string& amount, const Value& recordId = "R1") {
+Value jjbRecord(int type, const std::string& amount, const Value& recordId = "R1") {
     return Value{{"type", type}, {"amountCN", amount}, {"currentBalCN", "6,012.34"}, {"recordId", recordId}};
 }
 
-// A good page whose sections are dated "<page>-<s>" with two income rows each, unless dates
-// are given.
-Value page(int number, int64_t totalPage, std::vector<std::string> dates = {}) {
+// A good page whose sections are dated "<page>-<s>" with two income rows each, unless
+// dates are given.
+Value jjbRecordsPage(int number, int64_t totalPage, std::vector<std::string> dates = {}) {
     if (dates.empty()) dates = {std::to_string(number) + "-0", std::to_string(number) + "-1"};
     Value data = Value::array();
     for (const auto& date : dates)
-        data.push_back(Value{{"date", date}, {"list", Value::array({record(2, "0.66"), record(2, "0.67")})}});
+        data.push_back(
+            Value{{"date", date}, {"list", Value::array({jjbRecord(2, "0.66"), jjbRecord(2, "0.67")})}});
     return wealthtest::good(Value{
         {"page", {{"totalPage", totalPage}}}, {"amountCN", "余额" + std::to_string(number)}, {"data", data}});
 }
 
 template <class Screen>
-struct List {
-    explicit List(shelltest::ShellScope& scope)
+struct JjbRecordList {
+    explicit JjbRecordList(shelltest::ShellScope& scope)
         : http(scope.platform.http()), screen(std::make_shared<Screen>()), pushed(scope, screen) {}
 
     std::vector<std::string> asked() const {
         std::vector<std::string> pages;
-        for (const auto& request : http.requestsTo(kPath))
+        for (const auto& request : http.requestsTo(kJjbRecordsPath))
             pages.push_back(request.field("pageNum").value_or("?"));
         return pages;
     }
@@ -85,8 +86,9 @@ struct List {
 };
 
 void answerByPage(shelltest::ShellScope& scope, int64_t totalPage) {
-    scope.platform.http().respond(kPath, [totalPage](const platform::HttpRequest& request) {
-        return wealthtest::answer(page(std::stoi(request.field("pageNum").value_or("0")), totalPage));
+    scope.platform.http().respond(kJjbRecordsPath, [totalPage](const platform::HttpRequest& request) {
+        return wealthtest::answer(
+            jjbRecordsPage(std::stoi(request.field("pageNum").value_or("0")), totalPage));
     });
 }
 
@@ -96,9 +98,9 @@ TEST(JJBRecordListTest, TheFirstPageIsSignedOverEveryFieldAndFillsTheDateSection
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     answerByPage(scope, 1);
-    List<MyJjbRecordController> list(scope);
+    JjbRecordList<MyJjbRecordController> list(scope);
     EXPECT_TRUE(list.pushed.app.shows("鲸鲸宝记录"));
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kJjbRecordsPath).at(0);
     EXPECT_EQ(sent.field("pageNum"), "0");
     EXPECT_EQ(sent.field("pageSize"), "10");
     EXPECT_EQ(sent.field("version"), "1.0");
@@ -124,7 +126,7 @@ TEST(JJBRecordListTest, LoadMoreAsksForEachPageUpToTotalPageAndAppends) {
         shelltest::ShellScope scope;
         wealthtest::logIn(scope);
         answerByPage(scope, c.totalPage);
-        List<MyJjbRecordController> list(scope);
+        JjbRecordList<MyJjbRecordController> list(scope);
         for (int pull = 0; pull < 3; ++pull) {
             list.screen->footerRereshing();
             list.pushed.app.runUntilIdle();
@@ -138,11 +140,12 @@ TEST(JJBRecordListTest, AFailedPageIsAskedAgainAndErrorsKeepTheList) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, wealthtest::answer(page(0, 3)));
-    http.respondOnce(kPath, wealthtest::answer(wealthtest::refusal("查询失败")));
-    http.respondOnce(kPath, platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
-    http.respondOnce(kPath, wealthtest::answer(page(1, 3)));
-    List<MyJjbRecordController> list(scope);
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(0, 3)));
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(wealthtest::refusal("查询失败")));
+    http.respondOnce(kJjbRecordsPath,
+                     platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout));
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(1, 3)));
+    JjbRecordList<MyJjbRecordController> list(scope);
     list.screen->footerRereshing();
     list.pushed.app.runUntilIdle();
     EXPECT_EQ(hud(), "error:查询失败");
@@ -160,11 +163,12 @@ TEST(JJBRecordListTest, ARefreshReplacesTheListAndDropsALoadMoreOnItsWay) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, wealthtest::answer(page(0, 5)));
-    http.respondOnce(kPath, wealthtest::answer(page(1, 5)));
-    http.respondOnce(kPath, wealthtest::answer(page(2, 5)).after(2s));  // still on its way
-    http.respondOnce(kPath, wealthtest::answer(page(0, 5, {"new"})));
-    List<MyJjbRecordController> list(scope);
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(0, 5)));
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(1, 5)));
+    http.respondOnce(kJjbRecordsPath,
+                     wealthtest::answer(jjbRecordsPage(2, 5)).after(2s));  // still on its way
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(0, 5, {"new"})));
+    JjbRecordList<MyJjbRecordController> list(scope);
     list.screen->footerRereshing();
     list.pushed.app.runUntilIdle();
     list.screen->footerRereshing();
@@ -172,7 +176,7 @@ TEST(JJBRecordListTest, ARefreshReplacesTheListAndDropsALoadMoreOnItsWay) {
     list.pushed.app.advance(3s);
     EXPECT_EQ(list.dates(), (std::vector<std::string>{"new"}));
     // The next pull goes on from the fresh first page.
-    http.respond(kPath, wealthtest::answer(page(1, 5)));
+    http.respond(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(1, 5)));
     list.screen->footerRereshing();
     list.pushed.app.runUntilIdle();
     EXPECT_EQ(list.asked().back(), "1");
@@ -188,8 +192,9 @@ TEST(JJBRecordListTest, HeadersOfARepeatedDateHideFromTheThirdSectionOn) {
 
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
-    scope.platform.http().respond(kPath, wealthtest::answer(page(0, 1, {"12-01", "12-01", "12-01"})));
-    List<MyJjbRecordController> list(scope);
+    scope.platform.http().respond(kJjbRecordsPath,
+                                  wealthtest::answer(jjbRecordsPage(0, 1, {"12-01", "12-01", "12-01"})));
+    JjbRecordList<MyJjbRecordController> list(scope);
     EXPECT_EQ(list.table().rectForHeaderInSection(1).height(), 40);
     EXPECT_EQ(list.table().rectForHeaderInSection(2).height(), 0);
 }
@@ -197,12 +202,13 @@ TEST(JJBRecordListTest, HeadersOfARepeatedDateHideFromTheThirdSectionOn) {
 TEST(JJBRecordListTest, RowsShowTheirKindAndTransfersOpenTheirResult) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
-    Value list = Value::array({record(0, "1,000.00", "JI7"), record(1, "200.00", 88), record(2, "0.66")});
+    Value list =
+        Value::array({jjbRecord(0, "1,000.00", "JI7"), jjbRecord(1, "200.00", 88), jjbRecord(2, "0.66")});
     scope.platform.http().respond(
-        kPath,
+        kJjbRecordsPath,
         wealthtest::answer(wealthtest::good(Value{
             {"page", {{"totalPage", 0}}}, {"data", Value::array({{{"date", "12-12"}, {"list", list}}})}})));
-    List<MyJjbRecordController> records(scope);
+    JjbRecordList<MyJjbRecordController> records(scope);
     auto& app = records.pushed.app;
     auto& table = records.table();
     const struct {
@@ -241,16 +247,16 @@ TEST(JJBRecordListTest, RowsShowTheirKindAndTransfersOpenTheirResult) {
         records.pushed.stack->popViewController(false);
         app.runUntilIdle();
     }
-    EXPECT_EQ(scope.platform.http().requestsTo(kPath).size(), 1u) << "coming back does not reload";
+    EXPECT_EQ(scope.platform.http().requestsTo(kJjbRecordsPath).size(), 1u) << "coming back does not reload";
 }
 
 TEST(JJBRecordListTest, TheAccountPageShowsTheBalanceBandOnTheFirstSectionAndRoomForTheButtons) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, wealthtest::answer(page(0, 1)));
-    http.respondOnce(kPath, wealthtest::answer(page(1, 1)));
-    List<JJBAcountDetailViewController> account(scope);
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(0, 1)));
+    http.respondOnce(kJjbRecordsPath, wealthtest::answer(jjbRecordsPage(1, 1)));
+    JjbRecordList<JJBAcountDetailViewController> account(scope);
     auto& app = account.pushed.app;
     EXPECT_TRUE(app.shows("鲸鲸宝"));
     EXPECT_TRUE(app.shows("余额（元）"));
@@ -274,9 +280,9 @@ TEST(JJBRecordListTest, TheAccountPageWithNoRecordsShowsOnlyTheButtons) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     scope.platform.http().respond(
-        kPath, wealthtest::answer(wealthtest::good(
-                   Value{{"page", {{"totalPage", 0}}}, {"amountCN", "0.00"}, {"data", Value::array()}})));
-    List<JJBAcountDetailViewController> account(scope);
+        kJjbRecordsPath, wealthtest::answer(wealthtest::good(Value{
+                             {"page", {{"totalPage", 0}}}, {"amountCN", "0.00"}, {"data", Value::array()}})));
+    JjbRecordList<JJBAcountDetailViewController> account(scope);
     EXPECT_EQ(account.sections(), 0);
     EXPECT_FALSE(account.pushed.app.shows("余额（元）"));
     EXPECT_TRUE(account.pushed.app.shows("转入"));

@@ -49,7 +49,7 @@ bool showsImage(platform::testing::ScreenDriver& app, const std::string& name) {
     return false;
 }
 
-std::shared_ptr<MainTabBarController> presentedShell(platform::testing::ScreenDriver& app) {
+std::shared_ptr<MainTabBarController> presentedMainTabs(platform::testing::ScreenDriver& app) {
     for (const auto& screen : app.presentedControllers())
         if (auto shell = std::dynamic_pointer_cast<MainTabBarController>(screen)) return shell;
     return nullptr;
@@ -84,7 +84,7 @@ TEST(JJBResultViewControllerTest, ATransferInDrawsItsStateAndTimeline) {
         if (income != 2) continue;
         // 进入我的帐户 opens the tab shell on 我的.
         ASSERT_TRUE(app.tap("进入我的帐户"));
-        const auto shell = presentedShell(app);
+        const auto shell = presentedMainTabs(app);
         ASSERT_NE(shell, nullptr);
         EXPECT_TRUE(shell->isPushThird());
     }
@@ -101,7 +101,7 @@ TEST(JJBResultViewControllerTest, PendingFailedAndRefusedTransfersIn) {
     ASSERT_TRUE(app.tap("刷新订单状态"));
     EXPECT_TRUE(app.shows("转入失败"));
     ASSERT_TRUE(app.tap("返回"));
-    const auto shell = presentedShell(app);
+    const auto shell = presentedMainTabs(app);
     ASSERT_NE(shell, nullptr);
     EXPECT_FALSE(shell->isPushThird()) << "返回 opens the tab shell on its first tab";
     EXPECT_EQ(http.requestsTo(JJBResultViewController::kInPath).size(), 2u);

@@ -19,10 +19,10 @@ using wealthtest::hud;
 
 namespace {
 
-constexpr const char* kPage = "https://m.test/com/toJjbDetailApp.htm";
+constexpr const char* kJjbDetailUrl = "https://m.test/com/toJjbDetailApp.htm";
 
-struct DetailPage {
-    explicit DetailPage(shelltest::ShellScope& scope)
+struct JjbDetailPage {
+    explicit JjbDetailPage(shelltest::ShellScope& scope)
         : http(scope.platform.http()), pushed(scope, std::make_shared<JJBDetailViewController>()) {}
 
     bool tap(const char* direction) {
@@ -57,7 +57,7 @@ TEST(JJBTransferGateTest, EachTapReadsOnlyItsDirectionsFlag) {
         shelltest::ShellScope scope;
         wealthtest::logIn(scope);
         scope.platform.http().respond(JJBTransferGate::kPath, wealthtest::answer(wealthtest::good(c.msg)));
-        DetailPage page(scope);
+        JjbDetailPage page(scope);
         ASSERT_TRUE(page.tap(c.direction));
         page.pushed.app.advance(1s);
         const std::string opens = c.opens;
@@ -78,7 +78,7 @@ TEST(JJBTransferGateTest, ARefusedAnswerSaysTheSystemIsBusyAndTheNextTapAsksAgai
     auto& http = scope.platform.http();
     http.respondOnce(JJBTransferGate::kPath, wealthtest::answer(wealthtest::refusal("系统维护")));
     http.respondOnce(JJBTransferGate::kPath, wealthtest::answer(wealthtest::good(Value{{"canInto", 1}})));
-    DetailPage page(scope);
+    JjbDetailPage page(scope);
     ASSERT_TRUE(page.tap("转入"));
     EXPECT_EQ(hud(), wealthtest::kBusy);
     ASSERT_TRUE(page.tap("转入"));
@@ -94,7 +94,7 @@ TEST(JJBTransferGateTest, TapsWhileAQuestionRunsAreIgnoredAndALateAnswerPushesNo
         JJBTransferGate::kPath,
         wealthtest::answer(wealthtest::good(Value{{"canInto", 1}, {"canOut", 1}})).after(2s));
     {
-        DetailPage page(scope);
+        JjbDetailPage page(scope);
         page.tap("转入");
         page.tap("转入");
         page.tap("转出");
@@ -105,7 +105,7 @@ TEST(JJBTransferGateTest, TapsWhileAQuestionRunsAreIgnoredAndALateAnswerPushesNo
         EXPECT_NE(std::dynamic_pointer_cast<JJBInViewController>(stack.back()), nullptr);
     }
     {
-        DetailPage page(scope);
+        JjbDetailPage page(scope);
         page.tap("转出");
         page.pushed.stack->popViewController(false);  // the user leaves before the answer
         page.pushed.app.advance(3s);
@@ -116,7 +116,7 @@ TEST(JJBTransferGateTest, TapsWhileAQuestionRunsAreIgnoredAndALateAnswerPushesNo
 
 TEST(JJBTransferGateTest, WithoutALoginTokenATapOpensTheLoginPageAndAsksNothing) {
     shelltest::ShellScope scope;
-    DetailPage page(scope);
+    JjbDetailPage page(scope);
     ASSERT_TRUE(page.tap("转出"));
     EXPECT_NE(page.pushed.app.visible<LoginProViewController>(), nullptr);
     EXPECT_EQ(page.asked(), 0u);
@@ -131,13 +131,13 @@ TEST(JJBTransferGateTest, ThePageLoadsWithoutAQueryAndAFailedLoadLeavesNoSpinner
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     scope.platform.http().respond(
-        kPage, platform::FakeHttpClient::Answer::failure(platform::HttpError::Connection).after(1s));
-    DetailPage page(scope);
+        kJjbDetailUrl, platform::FakeHttpClient::Answer::failure(platform::HttpError::Connection).after(1s));
+    JjbDetailPage page(scope);
     EXPECT_FALSE(page.pushed.app.textHUDs().empty()) << "加载中... while the page loads";
     page.pushed.app.advance(2s);
-    const auto requests = page.http.requestsTo(kPage);
+    const auto requests = page.http.requestsTo(kJjbDetailUrl);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].url, kPage);
+    EXPECT_EQ(requests[0].url, kJjbDetailUrl);
     EXPECT_TRUE(page.pushed.app.textHUDs().empty());
     EXPECT_EQ(hud(), "") << "a failure says nothing";
 }

@@ -20,7 +20,7 @@ using wealthtest::hud;
 
 namespace {
 
-constexpr const char* kPath = MyJjbController::kPath;
+constexpr const char* kMyJjbPath = MyJjbController::kPath;
 
 Value asset(const std::vector<std::string>& values, const std::string& yesterday = "0.66") {
     Value list = Value::array();
@@ -86,12 +86,12 @@ TEST(MyJjbControllerTest, TheSummaryAndTheFirstSevenPointsOfTheAnswerShow) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     scope.platform.http().respond(
-        kPath,
+        kMyJjbPath,
         wealthtest::answer(asset({"0.52", "0.66", "1.37", "12.80", "0.66", "0.70", "0.71", "99.00", "0.1"})));
     AssetsPage page(scope);
     auto& app = page.pushed.app;
     EXPECT_TRUE(app.shows("鲸鲸宝资产"));
-    const auto sent = scope.platform.http().requestsTo(kPath).at(0);
+    const auto sent = scope.platform.http().requestsTo(kMyJjbPath).at(0);
     EXPECT_EQ(sent.field("sign")->size(), 32u);
     EXPECT_EQ(sent.field("version"), "1.0");
     for (const char* text : {"昨日收益（元）", "0.66", "总金额（元）", "6,012.34", "累计收益（元）", "12.34"})
@@ -132,7 +132,7 @@ TEST(MyJjbControllerTest, ShortListsAndSmallValuesDrawWhatThereIs) {
         SCOPED_TRACE(c.points);
         shelltest::ShellScope scope;
         wealthtest::logIn(scope);
-        scope.platform.http().respond(kPath, wealthtest::answer(asset(c.values)));
+        scope.platform.http().respond(kMyJjbPath, wealthtest::answer(asset(c.values)));
         AssetsPage page(scope);
         const auto charts = page.charts();
         ASSERT_EQ(charts.size(), 1u);
@@ -154,7 +154,7 @@ TEST(MyJjbControllerTest, AFailedAnswerLeavesTheSummaryBlankWithoutAChart) {
         SCOPED_TRACE(c.toast);
         shelltest::ShellScope scope;
         wealthtest::logIn(scope);
-        scope.platform.http().respond(kPath, c.answer);
+        scope.platform.http().respond(kMyJjbPath, c.answer);
         AssetsPage page(scope);
         EXPECT_EQ(hud(), c.toast);
         EXPECT_TRUE(page.charts().empty());
@@ -167,9 +167,9 @@ TEST(MyJjbControllerTest, OnlyTheNewestAppearancesAnswerFillsThePage) {
     shelltest::ShellScope scope;
     wealthtest::logIn(scope);
     auto& http = scope.platform.http();
-    http.respondOnce(kPath, wealthtest::answer(asset({"1.00"}, "1.11")));
-    http.respondOnce(kPath, wealthtest::answer(asset({"1.00", "2.00"}, "2.22")).after(5s));
-    http.respondOnce(kPath, wealthtest::answer(asset({"1.00", "2.00", "3.00"}, "3.33")));
+    http.respondOnce(kMyJjbPath, wealthtest::answer(asset({"1.00"}, "1.11")));
+    http.respondOnce(kMyJjbPath, wealthtest::answer(asset({"1.00", "2.00"}, "2.22")).after(5s));
+    http.respondOnce(kMyJjbPath, wealthtest::answer(asset({"1.00", "2.00", "3.00"}, "3.33")));
     http.respond(JJBRecordListController::kPath, wealthtest::answer(wealthtest::good(Value::object())));
     AssetsPage page(scope);
     auto& app = page.pushed.app;
@@ -184,7 +184,7 @@ TEST(MyJjbControllerTest, OnlyTheNewestAppearancesAnswerFillsThePage) {
         app.runUntilIdle();
     }
     app.advance(6s);
-    EXPECT_EQ(http.requestsTo(kPath).size(), 3u);
+    EXPECT_EQ(http.requestsTo(kMyJjbPath).size(), 3u);
     EXPECT_TRUE(app.shows("3.33"));
     EXPECT_FALSE(app.shows("2.22"));
     EXPECT_FALSE(app.shows("1.11"));

@@ -18,8 +18,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace platform;
-
 namespace {
 
 bool pumpUntil(const std::function<bool()>& done) {
@@ -37,19 +35,20 @@ TEST(WealthAccountSandboxTest, TheAssetsWithTheirChartThenTheRecordsAndATransfer
     auto stack = std::make_shared<MainNavigationController>(assets);
     platform::testing::ScreenDriver app(scope, stack);
 
-    ASSERT_TRUE(pumpUntil([&] { return !app.findAll<LineChart>().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !app.findAll<platform::LineChart>().empty(); }));
     EXPECT_TRUE(app.shows("5,039.09")) << "5,000.00 held and 39.09 earned";
     EXPECT_TRUE(app.shows("39.09"));
     EXPECT_TRUE(app.shows("0.66"));
-    const auto& drawing = app.findFirst<LineChart>()->drawing();
+    const auto& drawing = app.findFirst<platform::LineChart>()->drawing();
     size_t points = 0;
-    for (const auto& c : drawing.commandsOfKind(DrawCommand::Kind::Fill)) {
-        if (c.path.elements().size() == 1 && c.path.elements()[0].kind == PathElement::Kind::Ellipse)
+    for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Fill)) {
+        if (c.path.elements().size() == 1 &&
+            c.path.elements()[0].kind == platform::PathElement::Kind::Ellipse)
             ++points;
     }
     EXPECT_EQ(points, 7u) << "the last seven days, not today's entry";
     bool topIs13 = false;
-    for (const auto& c : drawing.commandsOfKind(DrawCommand::Kind::Text))
+    for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Text))
         topIs13 = topIs13 || c.text == "13.00";
     EXPECT_TRUE(topIs13) << "the day of 12.80 lies inside the chart";
 

@@ -24,8 +24,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace platform;
-
 namespace {
 
 class WealthSandboxTest : public ::testing::Test {
@@ -68,7 +66,7 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
     ASSERT_TRUE(app.typeInto("建议转入100元以上", "1000"));
     // 1000 at 4.85% a year, for one day.
     ASSERT_TRUE(pumpUntil([&] {
-        for (const auto& label : app.findAll<Label>()) {
+        for (const auto& label : app.findAll<platform::Label>()) {
             if (label->text().starts_with("每日收益0.13元，")) return true;
         }
         return false;
@@ -78,11 +76,11 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
     const auto payment = app.visible<PaymentControllerViewController>();
     EXPECT_TRUE(payment->isJJB);
     EXPECT_EQ(payment->amount, "1000");
-    EXPECT_EQ(payment->cashBalance, *Decimal::parse("52380.50")) << "the demo user's balance";
+    EXPECT_EQ(payment->cashBalance, *platform::Decimal::parse("52380.50")) << "the demo user's balance";
 
     // The order page pays it all from the balance with the trade password.
-    const auto payBtn =
-        std::dynamic_pointer_cast<Button>(app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+        app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_NE(payBtn, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return payBtn->currentTitle() == "实付:1,000.00元" && !payment->paySingle.empty(); }))
         << payBtn->currentTitle();

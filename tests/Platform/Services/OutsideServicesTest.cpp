@@ -8,7 +8,6 @@
 #include "Platform/Services/UpdateChecker.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform::services;
 using platform::Value;
 using platform::testing::PlatformTestScope;
 
@@ -18,7 +17,7 @@ constexpr const char* kAppKey = "0123456789abcdef01234567";
 
 TEST(AnalyticsClientTest, StartAndEventsAreRecorded) {
     PlatformTestScope scope;
-    auto& analytics = AnalyticsClient::shared();
+    auto& analytics = platform::services::AnalyticsClient::shared();
     analytics.setAppVersion("2.1.0");
     analytics.start(kAppKey, 0);
     analytics.updateOnlineConfig();
@@ -39,13 +38,17 @@ TEST(AnalyticsClientTest, StartAndEventsAreRecorded) {
 
 TEST(PushClientTest, RegistrationTokenAndPayloadsAreRecordedWithoutTheTokenInTheCallRecord) {
     PlatformTestScope scope;
-    auto& push = PushClient::shared();
+    auto& push = platform::services::PushClient::shared();
     push.start(kAppKey, Value::object());
-    NotificationAction accept{"action1_identifier", "Accept", NotificationAction::Activation::Foreground};
-    NotificationAction reject{"action2_identifier", "Reject", NotificationAction::Activation::Background,
-                              true, true};
-    push.registerForRemoteNotifications(NotificationBadge | NotificationSound | NotificationAlert,
-                                        {NotificationCategory{"category1", {accept, reject}}});
+    platform::services::NotificationAction accept{
+        "action1_identifier", "Accept", platform::services::NotificationAction::Activation::Foreground};
+    platform::services::NotificationAction reject{
+        "action2_identifier", "Reject", platform::services::NotificationAction::Activation::Background, true,
+        true};
+    push.registerForRemoteNotifications(
+        platform::services::NotificationBadge | platform::services::NotificationSound |
+            platform::services::NotificationAlert,
+        {platform::services::NotificationCategory{"category1", {accept, reject}}});
     push.setLogEnabled(true);
     const std::string token("\x0f\xa1 <secret>\x00\xff", 13);
     push.registerDeviceToken(token);
@@ -73,8 +76,8 @@ TEST(PushClientTest, RegistrationTokenAndPayloadsAreRecordedWithoutTheTokenInThe
 
 TEST(PushClientTest, OlderSystemsRegisterTypesWithoutCategories) {
     PlatformTestScope scope;
-    auto& push = PushClient::shared();
-    push.registerForRemoteNotifications(7, {NotificationCategory{"category1", {}}});
+    auto& push = platform::services::PushClient::shared();
+    push.registerForRemoteNotifications(7, {platform::services::NotificationCategory{"category1", {}}});
     push.registerForRemoteNotificationTypes(7);
     EXPECT_EQ(push.notificationTypes(), 7);
     EXPECT_TRUE(push.categories().empty());
@@ -82,9 +85,9 @@ TEST(PushClientTest, OlderSystemsRegisterTypesWithoutCategories) {
 
 TEST(UpdateCheckerTest, CheckPromptsOnlyWhenAnUpdateIsAvailable) {
     PlatformTestScope scope;
-    auto& checker = UpdateChecker::shared();
+    auto& checker = platform::services::UpdateChecker::shared();
     checker.start(kAppKey, "AppStore");
-    const UpdatePromptTexts texts{"有新版本更新", "残忍拒绝", "马上更新"};
+    const platform::services::UpdatePromptTexts texts{"有新版本更新", "残忍拒绝", "马上更新"};
     checker.checkUpdate(texts, kAppKey, "AppStore");
     EXPECT_TRUE(checker.isStarted());
     EXPECT_EQ(checker.channel(), "AppStore");
@@ -92,7 +95,7 @@ TEST(UpdateCheckerTest, CheckPromptsOnlyWhenAnUpdateIsAvailable) {
     EXPECT_EQ(checker.checks()[0].texts.otherButtonTitle, "马上更新");
     EXPECT_TRUE(checker.prompts().empty());
 
-    checker.setAvailableUpdate(AvailableUpdate{"2.2.0", "修复已知问题"});
+    checker.setAvailableUpdate(platform::services::AvailableUpdate{"2.2.0", "修复已知问题"});
     checker.checkUpdate(texts, kAppKey, "AppStore");
     ASSERT_EQ(checker.prompts().size(), 1u);
     const auto& prompt = checker.prompts()[0];

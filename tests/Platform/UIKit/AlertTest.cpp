@@ -8,34 +8,31 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 
-using namespace platform;
-using namespace platform::testing;
-
 namespace {
 
-struct Listener : AlertViewDelegate, ActionSheetDelegate {
+struct Listener : platform::AlertViewDelegate, platform::ActionSheetDelegate {
     // The sheet's dismissal keeps its default; only the alert's is heard.
     using ActionSheetDelegate::didDismissWithButtonIndex;
     std::vector<std::string> heard;
-    void clickedButtonAtIndex(AlertView& alert, int index) override {
+    void clickedButtonAtIndex(platform::AlertView& alert, int index) override {
         heard.push_back("clicked " + std::to_string(alert.tag()) + ":" + std::to_string(index));
     }
-    void didDismissWithButtonIndex(AlertView&, int index) override {
+    void didDismissWithButtonIndex(platform::AlertView&, int index) override {
         heard.push_back("dismissed " + std::to_string(index));
     }
-    void clickedButtonAtIndex(ActionSheet& sheet, int index) override {
+    void clickedButtonAtIndex(platform::ActionSheet& sheet, int index) override {
         heard.push_back("sheet " + sheet.buttonTitleAtIndex(index));
     }
 };
 
 // A screen with a button behind which the alerts show.
-class LogoutScreen : public ViewController {
+class LogoutScreen : public platform::ViewController {
 public:
     int taps = 0;
     void viewDidLoad() override {
-        auto button = std::make_shared<Button>(Rect{20, 300, 335, 50});
+        auto button = std::make_shared<platform::Button>(platform::Rect{20, 300, 335, 50});
         button->setTitle("退出登录");
-        button->addAction(ControlEvent::TouchUpInside, [this](Control&) { ++taps; });
+        button->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control&) { ++taps; });
         view()->addSubview(button);
     }
 };
@@ -43,12 +40,12 @@ public:
 }  // namespace
 
 TEST(AlertTest, TheSystemAlertNumbersItsButtonsFromTheCancelButtonAndTellsItsDelegate) {
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto screen = std::make_shared<LogoutScreen>();
-    ScreenDriver app(scope, screen);
+    platform::testing::ScreenDriver app(scope, screen);
     auto listener = std::make_shared<Listener>();
-    auto alert = std::make_shared<AlertView>("安全退出", "是否确认退出账号!", listener, "取消",
-                                             std::vector<std::string>{"确定"});
+    auto alert = std::make_shared<platform::AlertView>("安全退出", "是否确认退出账号!", listener, "取消",
+                                                       std::vector<std::string>{"确定"});
     alert->setTag(887);
     alert->show();
 
@@ -66,15 +63,15 @@ TEST(AlertTest, TheSystemAlertNumbersItsButtonsFromTheCancelButtonAndTellsItsDel
 }
 
 TEST(AlertTest, ButtonsRunTheirOwnActionsAndASecondAlertWaitsForTheFirst) {
-    PlatformTestScope scope;
-    ScreenDriver app(scope, std::make_shared<LogoutScreen>());
+    platform::testing::PlatformTestScope scope;
+    platform::testing::ScreenDriver app(scope, std::make_shared<LogoutScreen>());
     std::vector<std::string> ran;
-    auto call = std::make_shared<AlertView>("提示", "拨打 400 888 8888");
-    call->addButton("取消", AlertActionStyle::Cancel, [&] { ran.push_back("取消"); });
-    call->addButton("拨打", AlertActionStyle::Default,
-                    [&] { Application::shared().openURL("tel://4008888888"); });
-    auto notice = std::make_shared<AlertView>("提示", "您还没有鲸鲸券！");
-    notice->addButton("确定", AlertActionStyle::Default, [&] { ran.push_back("确定"); });
+    auto call = std::make_shared<platform::AlertView>("提示", "拨打 400 888 8888");
+    call->addButton("取消", platform::AlertActionStyle::Cancel, [&] { ran.push_back("取消"); });
+    call->addButton("拨打", platform::AlertActionStyle::Default,
+                    [&] { platform::Application::shared().openURL("tel://4008888888"); });
+    auto notice = std::make_shared<platform::AlertView>("提示", "您还没有鲸鲸券！");
+    notice->addButton("确定", platform::AlertActionStyle::Default, [&] { ran.push_back("确定"); });
     call->show();
     notice->show();
 
@@ -82,7 +79,7 @@ TEST(AlertTest, ButtonsRunTheirOwnActionsAndASecondAlertWaitsForTheFirst) {
     EXPECT_TRUE(notice->isWaiting());
     EXPECT_FALSE(app.shows("您还没有鲸鲸券！"));
     EXPECT_TRUE(app.tapAlertButton("拨打"));
-    EXPECT_EQ(Application::shared().openedURLs(), (std::vector<std::string>{"tel://4008888888"}));
+    EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"tel://4008888888"}));
     EXPECT_EQ(app.alert(), notice);            // the next one shows once the first is gone
     EXPECT_FALSE(app.tapAlertButton("取消"));  // not a button of this alert
     EXPECT_TRUE(app.tapAlertButton("确定"));
@@ -91,12 +88,12 @@ TEST(AlertTest, ButtonsRunTheirOwnActionsAndASecondAlertWaitsForTheFirst) {
 }
 
 TEST(AlertTest, AnAlertWithATextFieldIsTypedIntoThroughTheField) {
-    PlatformTestScope scope;
-    ScreenDriver app(scope, std::make_shared<LogoutScreen>());
+    platform::testing::PlatformTestScope scope;
+    platform::testing::ScreenDriver app(scope, std::make_shared<LogoutScreen>());
     std::string entered;
-    auto alert = std::make_shared<AlertView>("请输入邀请码", "");
-    alert->setAlertViewStyle(AlertViewStyle::PlainTextInput);
-    alert->addButton("确定", AlertActionStyle::Default,
+    auto alert = std::make_shared<platform::AlertView>("请输入邀请码", "");
+    alert->setAlertViewStyle(platform::AlertViewStyle::PlainTextInput);
+    alert->addButton("确定", platform::AlertActionStyle::Default,
                      [&] { entered = alert->textFieldAtIndex(0)->text(); });
     alert->show();
     ASSERT_NE(alert->textFieldAtIndex(0), nullptr);
@@ -107,11 +104,11 @@ TEST(AlertTest, AnAlertWithATextFieldIsTypedIntoThroughTheField) {
 }
 
 TEST(AlertTest, TheActionSheetPutsDestructiveFirstAndCancelLast) {
-    PlatformTestScope scope;
-    ScreenDriver app(scope, std::make_shared<LogoutScreen>());
+    platform::testing::PlatformTestScope scope;
+    platform::testing::ScreenDriver app(scope, std::make_shared<LogoutScreen>());
     auto listener = std::make_shared<Listener>();
-    auto sheet = std::make_shared<ActionSheet>("分享到", listener, "取消", "删除",
-                                               std::vector<std::string>{"微信", "QQ"});
+    auto sheet = std::make_shared<platform::ActionSheet>("分享到", listener, "取消", "删除",
+                                                         std::vector<std::string>{"微信", "QQ"});
     sheet->showInView(*app.window().rootViewController()->view());
     EXPECT_EQ(sheet->buttonTitleAtIndex(0), "删除");
     EXPECT_EQ(sheet->cancelButtonIndex(), 3);
@@ -122,13 +119,13 @@ TEST(AlertTest, TheActionSheetPutsDestructiveFirstAndCancelLast) {
 }
 
 TEST(AlertTest, AnAlertShownBeforeAnyWindowAppearsOnTheKeyWindowWhenThereIsOne) {
-    PlatformTestScope scope;
-    auto alert =
-        std::make_shared<AlertView>("\"鲸鲸客\"想给您发送推送通知", "", std::weak_ptr<AlertViewDelegate>(),
-                                    "不允许", std::vector<std::string>{"好"});
+    platform::testing::PlatformTestScope scope;
+    auto alert = std::make_shared<platform::AlertView>("\"鲸鲸客\"想给您发送推送通知", "",
+                                                       std::weak_ptr<platform::AlertViewDelegate>(), "不允许",
+                                                       std::vector<std::string>{"好"});
     alert->show();
     EXPECT_TRUE(alert->isVisible());
-    ScreenDriver app(scope, std::make_shared<LogoutScreen>());
+    platform::testing::ScreenDriver app(scope, std::make_shared<LogoutScreen>());
     EXPECT_EQ(alert->window(), app.windowPtr());
     EXPECT_TRUE(app.tapAlertButton("好"));
 }

@@ -5,16 +5,15 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/View.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 TEST(AnimationTest, AppliesTheEndStateAtOnceAndCompletesAfterDelayPlusDuration) {
     PlatformTestScope scope;
-    auto sheet = std::make_shared<View>(Rect{0, 667, 375, 0});
-    auto other = std::make_shared<View>();
+    auto sheet = std::make_shared<platform::View>(platform::Rect{0, 667, 375, 0});
+    auto other = std::make_shared<platform::View>();
     std::vector<bool> completions;
-    View::animate(
+    platform::View::animate(
         0.25, 0.1,
         [&] {
             sheet->setFrame({0, 417, 375, 250});
@@ -22,7 +21,7 @@ TEST(AnimationTest, AppliesTheEndStateAtOnceAndCompletesAfterDelayPlusDuration) 
         },
         [&](bool finished) { completions.push_back(finished); });
 
-    EXPECT_EQ(sheet->frame(), (Rect{0, 417, 375, 250}));
+    EXPECT_EQ(sheet->frame(), (platform::Rect{0, 417, 375, 250}));
     EXPECT_EQ(sheet->alpha(), 0.5);
     ASSERT_EQ(scope.animations().records().size(), 1u);
     const auto& record = scope.animations().records()[0];
@@ -39,8 +38,8 @@ TEST(AnimationTest, AppliesTheEndStateAtOnceAndCompletesAfterDelayPlusDuration) 
 
 TEST(AnimationTest, NamedAndKeyedAnimationsAreRecordedAndAReplacedOneReportsUnfinished) {
     PlatformTestScope scope;
-    auto ring = std::make_shared<View>(Rect{0, 0, 100, 100});
-    View::animateNamed("ResizeView", 0.3, [&] { ring->setFrame({0, -50, 100, 150}); });
+    auto ring = std::make_shared<platform::View>(platform::Rect{0, 0, 100, 100});
+    platform::View::animateNamed("ResizeView", 0.3, [&] { ring->setFrame({0, -50, 100, 150}); });
     EXPECT_EQ(scope.animations().named("ResizeView").size(), 1u);
 
     std::vector<std::string> stops;
@@ -64,7 +63,7 @@ TEST(AnimationTest, KeyedAnimationOfADestroyedViewNeverCompletes) {
     PlatformTestScope scope;
     bool called = false;
     {
-        auto view = std::make_shared<View>();
+        auto view = std::make_shared<platform::View>();
         view->addAnimation("strokeEnd", 1.0, {}, [&](bool) { called = true; });
     }
     scope.advance(2s);

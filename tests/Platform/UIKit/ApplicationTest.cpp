@@ -4,32 +4,31 @@
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-struct Recorder : ApplicationDelegate {
+struct ApplicationRecorder : platform::ApplicationDelegate {
     std::vector<std::string> calls;
-    std::shared_ptr<Window> mainWindow;
+    std::shared_ptr<platform::Window> mainWindow;
 
-    bool didFinishLaunchingWithOptions(Application&, const Value&) override {
+    bool didFinishLaunchingWithOptions(platform::Application&, const platform::Value&) override {
         calls.push_back("launch");
-        mainWindow = std::make_shared<Window>();
+        mainWindow = std::make_shared<platform::Window>();
         mainWindow->makeKeyAndVisible();
         return true;
     }
-    void applicationWillResignActive(Application&) override { calls.push_back("resign"); }
-    void applicationDidEnterBackground(Application&) override { calls.push_back("background"); }
-    void applicationWillEnterForeground(Application&) override { calls.push_back("foreground"); }
-    void applicationDidBecomeActive(Application&) override { calls.push_back("active"); }
-    void applicationWillTerminate(Application&) override { calls.push_back("terminate"); }
-    bool handleOpenURL(Application&, const std::string& url) override {
+    void applicationWillResignActive(platform::Application&) override { calls.push_back("resign"); }
+    void applicationDidEnterBackground(platform::Application&) override { calls.push_back("background"); }
+    void applicationWillEnterForeground(platform::Application&) override { calls.push_back("foreground"); }
+    void applicationDidBecomeActive(platform::Application&) override { calls.push_back("active"); }
+    void applicationWillTerminate(platform::Application&) override { calls.push_back("terminate"); }
+    bool handleOpenURL(platform::Application&, const std::string& url) override {
         calls.push_back("url " + url);
         return true;
     }
-    void didReceiveRemoteNotification(Application&, const Value& userInfo) override {
-        calls.push_back("push " + ValueRef(userInfo)["evtType"].stringValue());
+    void didReceiveRemoteNotification(platform::Application&, const platform::Value& userInfo) override {
+        calls.push_back("push " + platform::ValueRef(userInfo)["evtType"].stringValue());
     }
 };
 
@@ -37,8 +36,8 @@ struct Recorder : ApplicationDelegate {
 
 TEST(ApplicationTest, TheLifeCycleReachesTheDelegateInThePlatformsOrder) {
     PlatformTestScope scope;
-    auto recorder = std::make_shared<Recorder>();
-    auto& application = Application::shared();
+    auto recorder = std::make_shared<ApplicationRecorder>();
+    auto& application = platform::Application::shared();
     application.setDelegate(recorder);
     EXPECT_TRUE(application.launch());
     EXPECT_EQ(application.keyWindow(), recorder->mainWindow);
@@ -56,8 +55,8 @@ TEST(ApplicationTest, TheLifeCycleReachesTheDelegateInThePlatformsOrder) {
 
 TEST(ApplicationTest, IncomingURLsGoToTheDelegateAndOutgoingOnesToTheHost) {
     PlatformTestScope scope;
-    auto recorder = std::make_shared<Recorder>();
-    auto& application = Application::shared();
+    auto recorder = std::make_shared<ApplicationRecorder>();
+    auto& application = platform::Application::shared();
     application.setDelegate(recorder);
     EXPECT_TRUE(application.deliverIncomingURL("wx1234://pay", "com.tencent.xin"));
     EXPECT_EQ(recorder->calls.back(), "url wx1234://pay");
@@ -72,7 +71,7 @@ TEST(ApplicationTest, IncomingURLsGoToTheDelegateAndOutgoingOnesToTheHost) {
     EXPECT_EQ(handed, (std::vector<std::string>{"itms-apps://itunes.apple.com/app/id1"}));
     EXPECT_EQ(application.openedURLs().size(), 2u);
 
-    application.deliverRemoteNotification(Value{{"evtType", 3}});
+    application.deliverRemoteNotification(platform::Value{{"evtType", 3}});
     EXPECT_EQ(recorder->calls.back(), "push 3");
     application.setApplicationIconBadgeNumber(-1);
     EXPECT_EQ(application.applicationIconBadgeNumber(), 0);
@@ -81,11 +80,11 @@ TEST(ApplicationTest, IncomingURLsGoToTheDelegateAndOutgoingOnesToTheHost) {
 TEST(ApplicationTest, EveryTestGetsAFreshApplication) {
     {
         PlatformTestScope scope;
-        Application::shared().openURL("https://example.com");
-        Application::shared().setDelegate(std::make_shared<Recorder>());
+        platform::Application::shared().openURL("https://example.com");
+        platform::Application::shared().setDelegate(std::make_shared<ApplicationRecorder>());
     }
     PlatformTestScope scope;
-    EXPECT_TRUE(Application::shared().openedURLs().empty());
-    EXPECT_EQ(Application::shared().delegate(), nullptr);
-    EXPECT_EQ(Application::shared().keyWindow(), nullptr);
+    EXPECT_TRUE(platform::Application::shared().openedURLs().empty());
+    EXPECT_EQ(platform::Application::shared().delegate(), nullptr);
+    EXPECT_EQ(platform::Application::shared().keyWindow(), nullptr);
 }

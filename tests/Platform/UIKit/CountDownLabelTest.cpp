@@ -3,27 +3,27 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/CountDownLabel.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-class Recorder : public CountDownLabelDelegate {
+class CountDownRecorder : public platform::CountDownLabelDelegate {
 public:
-    CountDownLabel* mine = nullptr;
+    platform::CountDownLabel* mine = nullptr;
     int finished = 0;
-    std::optional<std::string> textForCountDownLabel(CountDownLabel& label, double remaining) override {
+    std::optional<std::string> textForCountDownLabel(platform::CountDownLabel& label,
+                                                     double remaining) override {
         if (&label != mine) return std::nullopt;
         return "left " + std::to_string(int64_t(remaining));
     }
-    void countDownLabelDidFinish(CountDownLabel&) override { ++finished; }
+    void countDownLabelDidFinish(platform::CountDownLabel&) override { ++finished; }
 };
 
 TEST(CountDownLabelTest, TicksEverySecondDownToZeroThenStops) {
     PlatformTestScope scope;
-    auto label = std::make_shared<Label>();
-    CountDownLabel timer(label);
+    auto label = std::make_shared<platform::Label>();
+    platform::CountDownLabel timer(label);
     timer.setCountDownTime(3);
     timer.start();
     EXPECT_EQ(label->text(), "00:00:03");
@@ -37,15 +37,15 @@ TEST(CountDownLabelTest, TicksEverySecondDownToZeroThenStops) {
 }
 
 TEST(CountDownLabelTest, DefaultTextWrapsHoursLikeAClockFace) {
-    EXPECT_EQ(CountDownLabel::defaultText(25 * 3600 + 61.7), "01:01:01");
-    EXPECT_EQ(CountDownLabel::defaultText(-5), "00:00:00");
+    EXPECT_EQ(platform::CountDownLabel::defaultText(25 * 3600 + 61.7), "01:01:01");
+    EXPECT_EQ(platform::CountDownLabel::defaultText(-5), "00:00:00");
 }
 
 TEST(CountDownLabelTest, DelegateGivesTheTextOfItsOwnCountOnly) {
     PlatformTestScope scope;
-    auto recorder = std::make_shared<Recorder>();
-    auto mineLabel = std::make_shared<Label>(), otherLabel = std::make_shared<Label>();
-    CountDownLabel mine(mineLabel), other(otherLabel);
+    auto recorder = std::make_shared<CountDownRecorder>();
+    auto mineLabel = std::make_shared<platform::Label>(), otherLabel = std::make_shared<platform::Label>();
+    platform::CountDownLabel mine(mineLabel), other(otherLabel);
     recorder->mine = &mine;
     mine.setDelegate(recorder);
     other.setDelegate(recorder);
@@ -59,9 +59,9 @@ TEST(CountDownLabelTest, DelegateGivesTheTextOfItsOwnCountOnly) {
 
 TEST(CountDownLabelTest, ZeroOrLessIsFinishedAtOnce) {
     PlatformTestScope scope;
-    auto recorder = std::make_shared<Recorder>();
-    auto label = std::make_shared<Label>();
-    CountDownLabel timer(label);
+    auto recorder = std::make_shared<CountDownRecorder>();
+    auto label = std::make_shared<platform::Label>();
+    platform::CountDownLabel timer(label);
     timer.setDelegate(recorder);
     timer.setCountDownTime(-30);
     timer.start();
@@ -73,8 +73,8 @@ TEST(CountDownLabelTest, ZeroOrLessIsFinishedAtOnce) {
 
 TEST(CountDownLabelTest, StoppedCountResumesAtTheTimeLeftNow) {
     PlatformTestScope scope;
-    auto label = std::make_shared<Label>();
-    CountDownLabel timer(label);
+    auto label = std::make_shared<platform::Label>();
+    platform::CountDownLabel timer(label);
     timer.setCountDownTime(100);
     timer.start();
     timer.stop();
@@ -86,9 +86,9 @@ TEST(CountDownLabelTest, StoppedCountResumesAtTheTimeLeftNow) {
 
 TEST(CountDownLabelTest, TickingEndsWhenTheCountGoesAway) {
     PlatformTestScope scope;
-    auto label = std::make_shared<Label>();
+    auto label = std::make_shared<platform::Label>();
     {
-        CountDownLabel timer(label);
+        platform::CountDownLabel timer(label);
         timer.setCountDownTime(100);
         timer.start();
         EXPECT_EQ(scope.runLoop().activeTimerCount(), 1u);

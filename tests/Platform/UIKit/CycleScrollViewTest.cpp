@@ -5,32 +5,32 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-class TapLog : public CycleScrollViewDelegate {
+class TapLog : public platform::CycleScrollViewDelegate {
 public:
     std::vector<int64_t> taps;
-    void cycleScrollViewDidSelectItemAtIndex(CycleScrollView&, int64_t index) override {
+    void cycleScrollViewDidSelectItemAtIndex(platform::CycleScrollView&, int64_t index) override {
         taps.push_back(index);
     }
 };
 
-struct Fixture {
+struct CycleScrollFixture {
     PlatformTestScope scope;
-    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 375, 667});
+    std::shared_ptr<platform::Window> window =
+        std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
     std::shared_ptr<TapLog> log = std::make_shared<TapLog>();
-    std::shared_ptr<CycleScrollView> banners =
-        std::make_shared<CycleScrollView>(Rect{0, 0, 375, 160}, log, Image::named("placeholderNew.jpg"));
+    std::shared_ptr<platform::CycleScrollView> banners = std::make_shared<platform::CycleScrollView>(
+        platform::Rect{0, 0, 375, 160}, log, platform::Image::named("placeholderNew.jpg"));
 
-    Fixture() {
+    CycleScrollFixture() {
         window->addSubview(banners);
         window->layoutIfNeeded();
     }
-    void tap(Point point) {
+    void tap(platform::Point point) {
         window->touchDown(point);
         window->touchUp(point);
         scope.runUntilIdle();
@@ -42,9 +42,9 @@ const std::vector<std::string> kThree = {"https://img/1.png", "https://img/2.png
 }  // namespace
 
 TEST(CycleScrollViewTest, ShowsThePlaceholderUntilAddressesComeAndTapsOnItReportNothing) {
-    Fixture f;
+    CycleScrollFixture f;
     ASSERT_EQ(f.banners->imageViews().size(), 1u);
-    EXPECT_EQ(f.banners->imageViews()[0]->image(), Image::named("placeholderNew.jpg"));
+    EXPECT_EQ(f.banners->imageViews()[0]->image(), platform::Image::named("placeholderNew.jpg"));
     EXPECT_TRUE(f.banners->pageControl()->hidesForSinglePage());
     EXPECT_FALSE(f.banners->isAutoScrolling());
     f.tap({100, 80});
@@ -52,24 +52,24 @@ TEST(CycleScrollViewTest, ShowsThePlaceholderUntilAddressesComeAndTapsOnItReport
 }
 
 TEST(CycleScrollViewTest, ImagesSideBySideWithTheirAddressesAndTheDotsOnTheRight) {
-    Fixture f;
-    f.banners->setPageControlAliment(PageControlAlignment::Right);
-    f.banners->setBannerImageViewContentMode(ContentMode::ScaleAspectFill);
+    CycleScrollFixture f;
+    f.banners->setPageControlAliment(platform::PageControlAlignment::Right);
+    f.banners->setBannerImageViewContentMode(platform::ContentMode::ScaleAspectFill);
     f.banners->setImageURLStringsGroup(kThree);
     f.window->layoutIfNeeded();
 
     ASSERT_EQ(f.banners->imageViews().size(), 3u);
     EXPECT_EQ(f.banners->imageViews()[2]->imageUrl(), "https://img/3.png");
-    EXPECT_EQ(f.banners->imageViews()[2]->frame(), (Rect{750, 0, 375, 160}));
-    EXPECT_EQ(f.banners->imageViews()[0]->contentMode(), ContentMode::ScaleAspectFill);
-    EXPECT_EQ(f.banners->scrollView()->contentSize(), (Size{1125, 160}));
+    EXPECT_EQ(f.banners->imageViews()[2]->frame(), (platform::Rect{750, 0, 375, 160}));
+    EXPECT_EQ(f.banners->imageViews()[0]->contentMode(), platform::ContentMode::ScaleAspectFill);
+    EXPECT_EQ(f.banners->scrollView()->contentSize(), (platform::Size{1125, 160}));
     EXPECT_TRUE(f.banners->scrollView()->isPagingEnabled());
     EXPECT_EQ(f.banners->pageControl()->numberOfPages(), 3);
     EXPECT_EQ(f.banners->pageControl()->frame().maxX(), 365) << "right-aligned, 10 points in";
 }
 
 TEST(CycleScrollViewTest, AdvancesEveryIntervalAndWrapsFromTheLastToTheFirst) {
-    Fixture f;
+    CycleScrollFixture f;
     f.banners->setImageURLStringsGroup(kThree);
     ASSERT_TRUE(f.banners->isAutoScrolling());
 
@@ -86,7 +86,7 @@ TEST(CycleScrollViewTest, AdvancesEveryIntervalAndWrapsFromTheLastToTheFirst) {
 }
 
 TEST(CycleScrollViewTest, ATapReportsTheImageShowing) {
-    Fixture f;
+    CycleScrollFixture f;
     f.banners->setImageURLStringsGroup(kThree);
     f.tap({100, 80});
     f.scope.advance(2s);
@@ -95,7 +95,7 @@ TEST(CycleScrollViewTest, ATapReportsTheImageShowing) {
 }
 
 TEST(CycleScrollViewTest, DraggingHoldsTheAdvanceAndLettingGoStartsItAgain) {
-    Fixture f;
+    CycleScrollFixture f;
     f.banners->setImageURLStringsGroup(kThree);
     f.window->touchDown({300, 80});
     f.window->touchMove({200, 80});
@@ -112,7 +112,7 @@ TEST(CycleScrollViewTest, DraggingHoldsTheAdvanceAndLettingGoStartsItAgain) {
 }
 
 TEST(CycleScrollViewTest, TheAdvanceStopsOutsideAWindowAndWithASingleImage) {
-    Fixture f;
+    CycleScrollFixture f;
     f.banners->setImageURLStringsGroup(kThree);
     f.banners->removeFromSuperview();
     EXPECT_FALSE(f.banners->isAutoScrolling());

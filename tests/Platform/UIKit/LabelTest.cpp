@@ -4,16 +4,15 @@
 
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 TEST(LabelTest, MeasuresWideCharactersAsOneEmAndOthersAsHalf) {
     PlatformTestScope scope;
-    const auto& measurer = TextMeasurer::current();
+    const auto& measurer = platform::TextMeasurer::current();
     struct Case {
         const char* text;
         double size;
-        Size expected;
+        platform::Size expected;
     };
     const Case cases[] = {
         {"", 17, {0, 0}},           {"登录", 20, {40, 24}},
@@ -21,17 +20,17 @@ TEST(LabelTest, MeasuresWideCharactersAsOneEmAndOthersAsHalf) {
         {"鲸鲸 &=+", 10, {40, 12}}, {"a\nbb", 10, {10, 24}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(measurer.measure(c.text, Font::systemFont(c.size)), c.expected) << c.text;
+        EXPECT_EQ(measurer.measure(c.text, platform::Font::systemFont(c.size)), c.expected) << c.text;
     }
 }
 
 TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
     PlatformTestScope scope;
-    const auto& measurer = TextMeasurer::current();
-    const Font font = Font::systemFont(10);
+    const auto& measurer = platform::TextMeasurer::current();
+    const platform::Font font = platform::Font::systemFont(10);
     auto layout = measurer.layout("您的提现受理成功请注意查询", font, {.maxWidth = 55});
     EXPECT_EQ(layout.lines, (std::vector<std::string>{"您的提现受", "理成功请注", "意查询"}));
-    EXPECT_EQ(layout.size, (Size{50, 36}));
+    EXPECT_EQ(layout.size, (platform::Size{50, 36}));
 
     layout = measurer.layout("hello world again", font, {.maxWidth = 60});
     EXPECT_EQ(layout.lines, (std::vector<std::string>{"hello world", "again"}));
@@ -39,9 +38,9 @@ TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
     layout = measurer.layout("supercalifragilistic", font, {.maxWidth = 50});
     EXPECT_EQ(layout.lines.front(), "supercalif") << "a word longer than the line breaks between characters";
 
-    layout =
-        measurer.layout("您的提现受理成功请注意查询", font,
-                        {.maxWidth = 55, .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail});
+    layout = measurer.layout(
+        "您的提现受理成功请注意查询", font,
+        {.maxWidth = 55, .numberOfLines = 2, .lineBreakMode = platform::LineBreakMode::TruncatingTail});
     EXPECT_TRUE(layout.truncated);
     EXPECT_EQ(layout.lines.back(), "理成功请注…");
     EXPECT_EQ(layout.size.height, 24);
@@ -51,7 +50,7 @@ TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
 // of a lone "…": a dialog's close button still shows its cross.
 TEST(LabelTest, TruncationNeverLeavesALoneEllipsis) {
     PlatformTestScope scope;
-    const auto& measurer = TextMeasurer::current();
+    const auto& measurer = platform::TextMeasurer::current();
     struct Case {
         const char* text;
         double size;
@@ -66,51 +65,52 @@ TEST(LabelTest, TruncationNeverLeavesALoneEllipsis) {
         {"鲸鲸理财", 20, 65, "鲸鲸…"},  // room for some: the ellipsis as before
     };
     for (const auto& c : cases) {
-        const auto layout = measurer.layout(
-            c.text, Font::boldSystemFont(c.size),
-            {.maxWidth = c.maxWidth, .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail});
+        const auto layout = measurer.layout(c.text, platform::Font::boldSystemFont(c.size),
+                                            {.maxWidth = c.maxWidth,
+                                             .numberOfLines = 1,
+                                             .lineBreakMode = platform::LineBreakMode::TruncatingTail});
         EXPECT_EQ(layout.lines, std::vector<std::string>{c.shown}) << c.text << " in " << c.maxWidth;
     }
 }
 
 TEST(LabelTest, SizeToFitKeepsOneLineUnlessToldOtherwise) {
     PlatformTestScope scope;
-    auto label = std::make_shared<Label>(Rect{10, 10, 100, 20});
-    label->setFont(Font::systemFont(19));
+    auto label = std::make_shared<platform::Label>(platform::Rect{10, 10, 100, 20});
+    label->setFont(platform::Font::systemFont(19));
     label->setText("登录");
     label->sizeToFit();
-    EXPECT_EQ(label->frame(), (Rect{10, 10, 38, 23}));  // 22.8 rounded up
+    EXPECT_EQ(label->frame(), (platform::Rect{10, 10, 38, 23}));  // 22.8 rounded up
 
     label->setText("");
     label->sizeToFit();
-    EXPECT_EQ(label->frame().size, (Size{0, 0})) << "an empty title is a label of zero size";
+    EXPECT_EQ(label->frame().size, (platform::Size{0, 0})) << "an empty title is a label of zero size";
 
-    label->setFont(Font::systemFont(10));
+    label->setFont(platform::Font::systemFont(10));
     label->setText("您的提现受理成功请注意查询");
     label->setFrame({0, 0, 55, 0});
     label->setNumberOfLines(0);
     label->sizeToFit();
-    EXPECT_EQ(label->frame().size, (Size{50, 36})) << "a multi-line label wraps at its width";
+    EXPECT_EQ(label->frame().size, (platform::Size{50, 36})) << "a multi-line label wraps at its width";
     label->setNumberOfLines(1);
-    EXPECT_EQ(label->intrinsicContentSize(), (Size{130, 12}));
+    EXPECT_EQ(label->intrinsicContentSize(), (platform::Size{130, 12}));
 }
 
 TEST(LabelTest, AttributedTextMeasuresPerRangeFontsAndLineSpacing) {
     PlatformTestScope scope;
-    auto label = std::make_shared<Label>(Rect{0, 0, 100, 0});
+    auto label = std::make_shared<platform::Label>(platform::Rect{0, 0, 100, 0});
     label->setNumberOfLines(0);
-    AttributedString detail("您当日取消支付订单次数超过3次后");
-    ASSERT_TRUE(detail.addAttributes({13, 1}, {.foregroundColor = Color::orange()}));
-    EXPECT_FALSE(detail.addAttributes({13, 10}, {.foregroundColor = Color::red()}))
+    platform::AttributedString detail("您当日取消支付订单次数超过3次后");
+    ASSERT_TRUE(detail.addAttributes({13, 1}, {.foregroundColor = platform::Color::orange()}));
+    EXPECT_FALSE(detail.addAttributes({13, 10}, {.foregroundColor = platform::Color::red()}))
         << "past the end is refused";
     detail.addAttributes({.lineSpacing = 5});
-    label->setFont(Font::systemFont(10));
+    label->setFont(platform::Font::systemFont(10));
     label->setAttributedText(detail);
 
     EXPECT_EQ(label->text(), detail.string());
-    EXPECT_EQ(label->attributedText().attributesAt(13).foregroundColor, Color::orange());
+    EXPECT_EQ(label->attributedText().attributesAt(13).foregroundColor, platform::Color::orange());
     // 15 wide characters and "3" at 10 points: 155 wide, wrapped at 100 into 2 lines of 12 plus 5 between.
-    EXPECT_EQ(label->sizeThatFits({100, 0}), (Size{100, 29}));
+    EXPECT_EQ(label->sizeThatFits({100, 0}), (platform::Size{100, 29}));
 
     label->setText("plain");
     EXPECT_FALSE(label->hasAttributedText());

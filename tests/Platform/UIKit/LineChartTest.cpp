@@ -9,59 +9,64 @@
 
 #include "Platform/Testing/PlatformTestScope.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
 // A page-like source: one magenta line of decimal texts, six sections, 3-point circles.
-class Source : public LineChartDataSource, public LineChartDelegate {
+class Source : public platform::LineChartDataSource, public platform::LineChartDelegate {
 public:
     std::vector<std::string> values;
     std::vector<std::string> labels;
-    std::optional<Decimal> bound;  // else the chart's default
+    std::optional<platform::Decimal> bound;  // else the chart's default
 
-    std::vector<std::vector<Decimal>> lineChartValues(LineChart&) override {
-        std::vector<Decimal> line;
-        for (const auto& v : values) line.push_back(*Decimal::parse(v));
+    std::vector<std::vector<platform::Decimal>> lineChartValues(platform::LineChart&) override {
+        std::vector<platform::Decimal> line;
+        for (const auto& v : values) line.push_back(*platform::Decimal::parse(v));
         return {line};
     }
-    std::vector<std::string> lineChartLabels(LineChart&) override { return labels; }
-    std::vector<Color> lineChartColors(LineChart&) override { return {Color::magenta()}; }
-    Decimal lineChartUpperBound(LineChart& chart, const std::vector<std::vector<Decimal>>& shown) override {
+    std::vector<std::string> lineChartLabels(platform::LineChart&) override { return labels; }
+    std::vector<platform::Color> lineChartColors(platform::LineChart&) override {
+        return {platform::Color::magenta()};
+    }
+    platform::Decimal lineChartUpperBound(platform::LineChart& chart,
+                                          const std::vector<std::vector<platform::Decimal>>& shown) override {
         return bound ? *bound : LineChartDataSource::lineChartUpperBound(chart, shown);
     }
-    int lineChartSectionCount(LineChart&) override { return 6; }
-    double lineChartPointRadius(LineChart&) override { return 3; }
-    double lineChartLineWidth(LineChart&) override { return 1; }
-    double lineChartGroupSpacing(LineChart&) override { return 5; }
-    double lineChartGroupWidth(LineChart&) override { return 40; }
+    int lineChartSectionCount(platform::LineChart&) override { return 6; }
+    double lineChartPointRadius(platform::LineChart&) override { return 3; }
+    double lineChartLineWidth(platform::LineChart&) override { return 1; }
+    double lineChartGroupSpacing(platform::LineChart&) override { return 5; }
+    double lineChartGroupWidth(platform::LineChart&) override { return 40; }
 };
 
 struct Drawn {
-    std::vector<Rect> points;  // the circles' rectangles
-    std::vector<DrawCommand> lines;
-    std::vector<DrawCommand> sectionLines;
+    std::vector<platform::Rect> points;  // the circles' rectangles
+    std::vector<platform::DrawCommand> lines;
+    std::vector<platform::DrawCommand> sectionLines;
     std::vector<std::string> texts;
 };
 
-Drawn draw(LineChart& chart) {
+Drawn draw(platform::LineChart& chart) {
     Drawn drawn;
     const auto& drawing = chart.drawing();
-    for (const auto& c : drawing.commandsOfKind(DrawCommand::Kind::Fill)) {
-        if (c.path.elements().size() == 1 && c.path.elements()[0].kind == PathElement::Kind::Ellipse) {
+    for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Fill)) {
+        if (c.path.elements().size() == 1 &&
+            c.path.elements()[0].kind == platform::PathElement::Kind::Ellipse) {
             drawn.points.push_back(c.path.elements()[0].rect);
         }
     }
-    for (const auto& c : drawing.commandsOfKind(DrawCommand::Kind::Stroke)) {
-        (c.color == Color::magenta() ? drawn.lines : drawn.sectionLines).push_back(c);
+    for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Stroke)) {
+        (c.color == platform::Color::magenta() ? drawn.lines : drawn.sectionLines).push_back(c);
     }
-    for (const auto& c : drawing.commandsOfKind(DrawCommand::Kind::Text)) drawn.texts.push_back(c.text);
+    for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Text))
+        drawn.texts.push_back(c.text);
     return drawn;
 }
 
-std::shared_ptr<LineChart> chartFor(const std::shared_ptr<Source>& source, Rect frame = {0, 0, 320, 400}) {
-    auto chart = std::make_shared<LineChart>(frame);
+std::shared_ptr<platform::LineChart> chartFor(const std::shared_ptr<Source>& source,
+                                              platform::Rect frame = {0, 0, 320, 400}) {
+    auto chart = std::make_shared<platform::LineChart>(frame);
     chart->setDataSource(source);
     chart->setDelegate(source);
     chart->setUnitText("近七日累计收益（元）");
@@ -132,13 +137,13 @@ TEST(LineChartTest, BoundIsTheLargestValueRoundedUpToAWholeNumberAndAtLeastOne) 
         SCOPED_TRACE(c.bound);
         auto source = std::make_shared<Source>();
         source->values = c.values;
-        std::vector<Decimal> line;
-        for (const auto& v : c.values) line.push_back(*Decimal::parse(v));
-        EXPECT_EQ(LineChart::wholeNumberBound({line}), *Decimal::parse(c.bound));
+        std::vector<platform::Decimal> line;
+        for (const auto& v : c.values) line.push_back(*platform::Decimal::parse(v));
+        EXPECT_EQ(platform::LineChart::wholeNumberBound({line}), *platform::Decimal::parse(c.bound));
 
         // The top of the axis is labelled with the bound.
         const Drawn drawn = draw(*chartFor(source));
-        EXPECT_TRUE(contains(drawn.texts, Decimal::parse(c.bound)->formatted(2)));
+        EXPECT_TRUE(contains(drawn.texts, platform::Decimal::parse(c.bound)->formatted(2)));
         EXPECT_TRUE(contains(drawn.texts, "0.00"));
     }
 }
@@ -149,12 +154,12 @@ TEST(LineChartTest, PointsStayInsideTheChartEvenWhenNarrowOrAboveABoundGiven) {
     source->values = {"0.52", "1.37", "12.80", "2.00", "0.00", "3.10", "1.00", "20.00"};
     source->labels = numbered("d", 8);
 
-    for (Rect frame : {Rect{0, 0, 320, 400}, Rect{0, 0, 200, 150}}) {
+    for (platform::Rect frame : {platform::Rect{0, 0, 320, 400}, platform::Rect{0, 0, 200, 150}}) {
         SCOPED_TRACE(frame.size.width);
         auto chart = chartFor(source, frame);
         const Drawn drawn = draw(*chart);
         ASSERT_EQ(drawn.points.size(), 7u);
-        for (const Rect& p : drawn.points) {
+        for (const platform::Rect& p : drawn.points) {
             EXPECT_GE(p.origin.x, 0);
             EXPECT_GE(p.origin.y, 0);
             EXPECT_LE(p.origin.x + p.size.width, frame.size.width);
@@ -177,12 +182,12 @@ TEST(LineChartTest, PointsStayInsideTheChartEvenWhenNarrowOrAboveABoundGiven) {
 
     // A bound the source gives that is below a value draws that point at the top, and a bound
     // of zero is taken as 1 rather than divided by.
-    source->bound = Decimal(12);
+    source->bound = platform::Decimal(12);
     auto capped = draw(*chartFor(source));
-    source->bound = Decimal(13);
+    source->bound = platform::Decimal(13);
     auto fitting = draw(*chartFor(source));
     EXPECT_LT(capped.points[2].origin.y, fitting.points[2].origin.y);
-    source->bound = Decimal(0);
+    source->bound = platform::Decimal(0);
     source->values = {"0.50"};
     auto zero = draw(*chartFor(source));
     ASSERT_EQ(zero.points.size(), 1u);
@@ -211,7 +216,7 @@ TEST(LineChartTest, DrawsSectionValuesTheirLinesWhenAskedAndTheUnitText) {
         previousY = e[0].point.y;
     }
     ASSERT_EQ(drawn.lines.size(), 1u);
-    EXPECT_EQ(drawn.lines[0].color, Color::magenta());
+    EXPECT_EQ(drawn.lines[0].color, platform::Color::magenta());
 
     chart->setShowsSectionLines(false);
     EXPECT_TRUE(draw(*chart).sectionLines.empty());

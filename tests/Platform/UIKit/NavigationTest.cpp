@@ -10,43 +10,44 @@
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
-using namespace platform::testing;
 using namespace std::chrono_literals;
 
 namespace {
 
-std::shared_ptr<ViewController> titled(const std::string& title) {
-    auto controller = std::make_shared<ViewController>();
+std::shared_ptr<platform::ViewController> titled(const std::string& title) {
+    auto controller = std::make_shared<platform::ViewController>();
     controller->setTitle(title);
     return controller;
 }
 
-class Detail : public ViewController {};
+class Detail : public platform::ViewController {};
 
-class LightScreen : public ViewController {
+class LightScreen : public platform::ViewController {
 public:
-    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return platform::StatusBarStyle::LightContent;
+    }
 };
 
 }  // namespace
 
 TEST(NavigationTest, APresentationFromBeneathLandsOnTheTopMostPresentedController) {
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto account = titled("我的");
-    auto shell = std::make_shared<TabBarController>();
-    shell->addChildViewController(std::make_shared<NavigationController>(account));
-    ScreenDriver app(scope, shell);
+    auto shell = std::make_shared<platform::TabBarController>();
+    shell->addChildViewController(std::make_shared<platform::NavigationController>(account));
+    platform::testing::ScreenDriver app(scope, shell);
 
     // Every way back to the shell presents a new one over whatever shows; none is dismissed.
-    auto second = std::make_shared<TabBarController>();
-    second->addChildViewController(std::make_shared<NavigationController>(titled("首页")));
+    auto second = std::make_shared<platform::TabBarController>();
+    second->addChildViewController(std::make_shared<platform::NavigationController>(titled("首页")));
     account->presentViewController(second, false);
-    auto third = std::make_shared<TabBarController>();
-    third->addChildViewController(std::make_shared<NavigationController>(titled("理财")));
+    auto third = std::make_shared<platform::TabBarController>();
+    third->addChildViewController(std::make_shared<platform::NavigationController>(titled("理财")));
     account->presentViewController(third, false);  // the old stack beneath presents again
 
-    EXPECT_EQ(app.presentedControllers(), (std::vector<std::shared_ptr<ViewController>>{second, third}));
+    EXPECT_EQ(app.presentedControllers(),
+              (std::vector<std::shared_ptr<platform::ViewController>>{second, third}));
     EXPECT_EQ(third->presentingViewController(), second);
     EXPECT_EQ(app.visibleViewController()->title(), "理财");
     EXPECT_EQ(third->view()->window(), app.windowPtr());
@@ -66,14 +67,14 @@ TEST(NavigationTest, APresentationFromBeneathLandsOnTheTopMostPresentedControlle
 }
 
 TEST(NavigationTest, AScreenThatHidesTheBottomBarHidesTheTabBarUntilItIsPopped) {
-    PlatformTestScope scope;
-    auto stack = std::make_shared<NavigationController>(titled("首页"));
-    auto shell = std::make_shared<TabBarController>();
+    platform::testing::PlatformTestScope scope;
+    auto stack = std::make_shared<platform::NavigationController>(titled("首页"));
+    auto shell = std::make_shared<platform::TabBarController>();
     shell->addChildViewController(stack);
     shell->tabBar().setTranslucent(false);
-    ScreenDriver app(scope, shell);
+    platform::testing::ScreenDriver app(scope, shell);
     EXPECT_TRUE(shell->isTabBarShown());
-    EXPECT_EQ(stack->view()->frame().height(), 667 - TabBar::kHeight);
+    EXPECT_EQ(stack->view()->frame().height(), 667 - platform::TabBar::kHeight);
 
     auto detail = std::make_shared<Detail>();
     detail->setHidesBottomBarWhenPushed(true);
@@ -85,30 +86,30 @@ TEST(NavigationTest, AScreenThatHidesTheBottomBarHidesTheTabBarUntilItIsPopped) 
     EXPECT_TRUE(shell->tabBar().isHidden());
     EXPECT_EQ(stack->firstViewControllerOfClass<Detail>(), detail);
 
-    EXPECT_EQ(app.window().statusBarStyle(), StatusBarStyle::Default);
+    EXPECT_EQ(app.window().statusBarStyle(), platform::StatusBarStyle::Default);
     stack->pushViewController(std::make_shared<LightScreen>(), false);  // the top screen decides
-    EXPECT_EQ(app.window().statusBarStyle(), StatusBarStyle::LightContent);
+    EXPECT_EQ(app.window().statusBarStyle(), platform::StatusBarStyle::LightContent);
 
     stack->popToRootViewController(true);
     EXPECT_FALSE(shell->tabBar().isHidden());
-    EXPECT_EQ(app.findAll<TabBarButton>().size(), 1u);
+    EXPECT_EQ(app.findAll<platform::TabBarButton>().size(), 1u);
 }
 
 TEST(NavigationTest, TheBarShowsTheTopItemAndItsBackButtonPopsThroughATap) {
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto home = titled("首页");
-    home->navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
-    auto stack = std::make_shared<NavigationController>(home);
+    home->navigationItem().setBackBarButtonItem(std::make_shared<platform::BarButtonItem>(""));
+    auto stack = std::make_shared<platform::NavigationController>(home);
     stack->navigationBar().setTranslucent(false);
-    ScreenDriver app(scope, stack);
+    platform::testing::ScreenDriver app(scope, stack);
     EXPECT_EQ(stack->navigationBar().backButton(), nullptr);
 
     auto record = titled("交易记录");
     int refreshed = 0;
-    record->navigationItem().setRightBarButtonItem(
-        std::make_shared<BarButtonItem>("刷新", BarButtonItem::Style::Plain, [&] { ++refreshed; }));
+    record->navigationItem().setRightBarButtonItem(std::make_shared<platform::BarButtonItem>(
+        "刷新", platform::BarButtonItem::Style::Plain, [&] { ++refreshed; }));
     stack->pushViewController(record, false);
-    EXPECT_EQ(record->view()->frame(), (Rect{0, 64, 375, 667 - 64}));  // below an opaque bar
+    EXPECT_EQ(record->view()->frame(), (platform::Rect{0, 64, 375, 667 - 64}));  // below an opaque bar
 
     ASSERT_NE(stack->navigationBar().backButton(), nullptr);
     EXPECT_EQ(stack->navigationBar().backButton()->currentTitle(),
@@ -124,47 +125,48 @@ TEST(NavigationTest, TheBarShowsTheTopItemAndItsBackButtonPopsThroughATap) {
 
     // A left item takes the back button's place; a hidden bar gives the whole screen.
     stack->pushViewController(record, false);
-    record->navigationItem().setLeftBarButtonItem(std::make_shared<BarButtonItem>("关闭"));
+    record->navigationItem().setLeftBarButtonItem(std::make_shared<platform::BarButtonItem>("关闭"));
     EXPECT_EQ(stack->navigationBar().backButton(), nullptr);
     stack->setNavigationBarHidden(true);
-    EXPECT_EQ(record->view()->frame(), (Rect{0, 0, 375, 667}));
+    EXPECT_EQ(record->view()->frame(), (platform::Rect{0, 0, 375, 667}));
 }
 
 TEST(NavigationTest, PoppingToAControllerThatIsNotOnTheStackChangesNothing) {
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto root = titled("A");
-    auto stack = std::make_shared<NavigationController>(root);
-    ScreenDriver app(scope, stack);
+    auto stack = std::make_shared<platform::NavigationController>(root);
+    platform::testing::ScreenDriver app(scope, stack);
     auto b = titled("B");
     stack->pushViewController(b, false);
     stack->pushViewController(b, false);  // already on the stack
     EXPECT_EQ(stack->viewControllers().size(), 2u);
     EXPECT_TRUE(stack->popToViewController(*titled("X"), false).empty());
-    EXPECT_EQ(stack->popToRootViewController(false), (std::vector<std::shared_ptr<ViewController>>{b}));
+    EXPECT_EQ(stack->popToRootViewController(false),
+              (std::vector<std::shared_ptr<platform::ViewController>>{b}));
     EXPECT_EQ(stack->popViewController(false), nullptr);  // the root stays
     EXPECT_EQ(b->parentViewController(), nullptr);
     EXPECT_EQ(b->navigationController(), nullptr);
 }
 
 TEST(NavigationTest, TheTabBarAsksItsDelegateOnlyForTheUsersTaps) {
-    struct Guard : TabBarControllerDelegate {
+    struct Guard : platform::TabBarControllerDelegate {
         bool allow = false;
         std::vector<std::string> told;
-        bool shouldSelectViewController(TabBarController&, ViewController& c) override {
+        bool shouldSelectViewController(platform::TabBarController&, platform::ViewController& c) override {
             told.push_back("should " + c.tabBarItem()->title());
             return allow;
         }
-        void didSelectViewController(TabBarController&, ViewController& c) override {
+        void didSelectViewController(platform::TabBarController&, platform::ViewController& c) override {
             told.push_back("did " + c.tabBarItem()->title());
         }
     };
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto guard = std::make_shared<Guard>();
-    auto shell = std::make_shared<TabBarController>();
-    shell->addChildViewController(std::make_shared<NavigationController>(titled("首页")));
-    shell->addChildViewController(std::make_shared<NavigationController>(titled("理财")));
+    auto shell = std::make_shared<platform::TabBarController>();
+    shell->addChildViewController(std::make_shared<platform::NavigationController>(titled("首页")));
+    shell->addChildViewController(std::make_shared<platform::NavigationController>(titled("理财")));
     shell->setDelegate(guard);
-    ScreenDriver app(scope, shell);
+    platform::testing::ScreenDriver app(scope, shell);
 
     EXPECT_TRUE(app.tap("理财"));  // the tab's title in the bar
     EXPECT_EQ(shell->selectedIndex(), 0u);
@@ -177,31 +179,31 @@ TEST(NavigationTest, TheTabBarAsksItsDelegateOnlyForTheUsersTaps) {
 
 TEST(NavigationTest, AScreenStylesTheBarOfItsStackAsItLoadsAndTheStyleStays) {
     // As the login screen does: black bar, white tint and title; kept for the screens after it.
-    class Login : public ViewController {
+    class Login : public platform::ViewController {
     public:
         void viewDidLoad() override {
             auto& bar = navigationController()->navigationBar();
-            bar.setBarTintColor(Color::black());
-            bar.setTintColor(Color::white());
-            bar.setTitleTextAttributes({.foregroundColor = Color::white()});
-            navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+            bar.setBarTintColor(platform::Color::black());
+            bar.setTintColor(platform::Color::white());
+            bar.setTitleTextAttributes({.foregroundColor = platform::Color::white()});
+            navigationItem().setBackBarButtonItem(std::make_shared<platform::BarButtonItem>(""));
             setTitle("登录");
         }
     };
-    PlatformTestScope scope;
-    auto stack = std::make_shared<NavigationController>(titled("首页"));
-    ScreenDriver app(scope, stack);
+    platform::testing::PlatformTestScope scope;
+    auto stack = std::make_shared<platform::NavigationController>(titled("首页"));
+    platform::testing::ScreenDriver app(scope, stack);
     stack->pushViewController(std::make_shared<Login>(), false);
     auto& bar = stack->navigationBar();
-    EXPECT_EQ(bar.titleLabel()->textColor(), Color::white());
-    EXPECT_EQ(bar.backButton()->currentTitleColor(), Color::white());
+    EXPECT_EQ(bar.titleLabel()->textColor(), platform::Color::white());
+    EXPECT_EQ(bar.backButton()->currentTitleColor(), platform::Color::white());
     EXPECT_EQ(bar.backButton()->currentTitle(), "首页");
-    EXPECT_EQ(bar.backgroundView()->backgroundColor(), Color::black());
+    EXPECT_EQ(bar.backgroundView()->backgroundColor(), platform::Color::black());
 
     stack->pushViewController(titled("忘记密码"), false);
     EXPECT_EQ(bar.backButton()->currentTitle(), "");
-    EXPECT_EQ(bar.backButton()->currentTitleColor(), Color::white());
-    bar.setBackgroundImage(Image::named("nav_bar.png"));
-    bar.setShadowImage(Image());
+    EXPECT_EQ(bar.backButton()->currentTitleColor(), platform::Color::white());
+    bar.setBackgroundImage(platform::Image::named("nav_bar.png"));
+    bar.setShadowImage(platform::Image());
     EXPECT_FALSE(bar.showsHairline());
 }

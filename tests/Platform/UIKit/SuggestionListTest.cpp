@@ -8,7 +8,6 @@
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/ViewController.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
 
@@ -21,22 +20,24 @@ const std::vector<std::string> kBranches = {"招商银行杭州滨江支行", "�
 // that ends editing (as the pages that use the list have).
 struct FieldScreen {
     explicit FieldScreen(PlatformTestScope& scope)
-        : controller(std::make_shared<ViewController>()), app(scope, controller) {
-        field = std::make_shared<TextField>(Rect{20, 100, 300, 40});
+        : controller(std::make_shared<platform::ViewController>()), app(scope, controller) {
+        field = std::make_shared<platform::TextField>(platform::Rect{20, 100, 300, 40});
         field->setPlaceholder("支行");
         auto& view = *controller->view();
         view.addSubview(field);
-        view.addSubview(std::make_shared<Label>(Rect{20, 150, 300, 40}));  // what the list covers
-        auto tap = std::make_shared<TapGestureRecognizer>([&view](auto&) { view.endEditing(true); });
+        view.addSubview(
+            std::make_shared<platform::Label>(platform::Rect{20, 150, 300, 40}));  // what the list covers
+        auto tap =
+            std::make_shared<platform::TapGestureRecognizer>([&view](auto&) { view.endEditing(true); });
         tap->setCancelsTouchesInView(false);
         view.addGestureRecognizer(tap);
-        list = SuggestionList::attach(field, view);
+        list = platform::SuggestionList::attach(field, view);
         list->setSuggestions(kBranches);
     }
-    std::shared_ptr<ViewController> controller;
+    std::shared_ptr<platform::ViewController> controller;
     ScreenDriver app;
-    std::shared_ptr<TextField> field;
-    std::shared_ptr<SuggestionList> list;
+    std::shared_ptr<platform::TextField> field;
+    std::shared_ptr<platform::SuggestionList> list;
 };
 
 }  // namespace
@@ -55,7 +56,7 @@ TEST(SuggestionListTest, OffersWhatContainsTheTextCaseSensitivelyAndAllForNothin
         {"上海", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SuggestionList::matching(kBranches, c.typed), c.offered) << c.typed;
+        EXPECT_EQ(platform::SuggestionList::matching(kBranches, c.typed), c.offered) << c.typed;
     }
 }
 

@@ -5,15 +5,14 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-class CountingCell : public TableViewCell {
+class CountingCell : public platform::TableViewCell {
 public:
-    CountingCell() : TableViewCell(TableViewCellStyle::Default, "Cell") {}
+    CountingCell() : TableViewCell(platform::TableViewCellStyle::Default, "Cell") {}
     int reuses = 0;
     void prepareForReuse() override {
         TableViewCell::prepareForReuse();
@@ -22,7 +21,7 @@ public:
 };
 
 // Rows of texts in sections; counts what the table asks.
-class Rows : public TableViewDataSource, public TableViewDelegate {
+class TableRows : public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
     std::vector<std::vector<std::string>> sections;
     std::vector<std::string> headerTitles;
@@ -34,11 +33,12 @@ public:
     std::vector<std::string> events;
     bool deselectOnSelect = false;
 
-    int64_t numberOfSectionsInTableView(TableView&) override { return int64_t(sections.size()); }
-    int64_t numberOfRowsInSection(TableView&, int64_t section) override {
+    int64_t numberOfSectionsInTableView(platform::TableView&) override { return int64_t(sections.size()); }
+    int64_t numberOfRowsInSection(platform::TableView&, int64_t section) override {
         return int64_t(sections.at(size_t(section)).size());
     }
-    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& path) override {
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& table,
+                                                                   const platform::IndexPath& path) override {
         ++cellRequests;
         auto cell = std::dynamic_pointer_cast<CountingCell>(table.dequeueReusableCellWithIdentifier("Cell"));
         if (!cell) {
@@ -48,22 +48,22 @@ public:
         cell->textLabel()->setText(sections.at(size_t(path.section)).at(size_t(path.row)));
         return cell;
     }
-    std::optional<std::string> titleForHeaderInSection(TableView&, int64_t section) override {
+    std::optional<std::string> titleForHeaderInSection(platform::TableView&, int64_t section) override {
         if (size_t(section) < headerTitles.size()) return headerTitles[size_t(section)];
         return std::nullopt;
     }
-    std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) override {
+    std::optional<double> heightForRowAtIndexPath(platform::TableView&, const platform::IndexPath&) override {
         ++heightRequests;
         return rowHeight;
     }
-    std::optional<double> heightForHeaderInSection(TableView&, int64_t section) override {
+    std::optional<double> heightForHeaderInSection(platform::TableView&, int64_t section) override {
         return headerHeight(section);
     }
-    void didSelectRowAtIndexPath(TableView& table, const IndexPath& path) override {
+    void didSelectRowAtIndexPath(platform::TableView& table, const platform::IndexPath& path) override {
         events.push_back("select " + std::to_string(path.section) + "," + std::to_string(path.row));
         if (deselectOnSelect) table.deselectRowAtIndexPath(path, true);
     }
-    void didDeselectRowAtIndexPath(TableView&, const IndexPath& path) override {
+    void didDeselectRowAtIndexPath(platform::TableView&, const platform::IndexPath& path) override {
         events.push_back("deselect " + std::to_string(path.section) + "," + std::to_string(path.row));
     }
 
@@ -74,20 +74,20 @@ public:
     }
 };
 
-std::vector<std::string> texts(const std::vector<std::shared_ptr<TableViewCell>>& cells) {
+std::vector<std::string> texts(const std::vector<std::shared_ptr<platform::TableViewCell>>& cells) {
     std::vector<std::string> result;
     for (const auto& cell : cells) result.push_back(cell->textLabel()->text());
     return result;
 }
 
-struct Fixture {
+struct TableViewFixture {
     PlatformTestScope scope;
-    std::shared_ptr<Window> window = std::make_shared<Window>();
-    std::shared_ptr<TableView> table;
-    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
+    std::shared_ptr<platform::TableView> table;
+    std::shared_ptr<TableRows> rows = std::make_shared<TableRows>();
 
-    explicit Fixture(TableViewStyle style = TableViewStyle::Plain)
-        : table(std::make_shared<TableView>(Rect{0, 64, 375, 440}, style)) {
+    explicit TableViewFixture(platform::TableViewStyle style = platform::TableViewStyle::Plain)
+        : table(std::make_shared<platform::TableView>(platform::Rect{0, 64, 375, 440}, style)) {
         window->addSubview(table);
         table->setDataSource(rows);
         table->setDelegate(rows);
@@ -97,12 +97,12 @@ struct Fixture {
 }  // namespace
 
 TEST(TableViewTest, OnlyTheRowsInViewAreBuiltAndCellsComeBackThroughPrepareForReuse) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(100)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(100)};
     EXPECT_EQ(f.table->numberOfRowsInSection(0), 100);
-    EXPECT_EQ(texts(f.table->visibleCells()), Rows::numbered(10));
+    EXPECT_EQ(texts(f.table->visibleCells()), TableRows::numbered(10));
     EXPECT_EQ(f.rows->cellsMade, 10);
-    EXPECT_EQ(f.table->contentSize(), (Size{375, 4400}));
+    EXPECT_EQ(f.table->contentSize(), (platform::Size{375, 4400}));
     EXPECT_EQ(f.table->subviews().size(), 10u);  // nothing but the cells in view
 
     f.table->setContentOffset({0, 22});  // half a row more comes into view
@@ -119,19 +119,19 @@ TEST(TableViewTest, OnlyTheRowsInViewAreBuiltAndCellsComeBackThroughPrepareForRe
     EXPECT_EQ(reuses, 9);  // row 10 stayed in view in its own cell
     EXPECT_EQ(f.table->cellForRowAtIndexPath({0, 0}), nullptr);
     EXPECT_EQ(f.table->cellForRowAtIndexPath({0, 15})->textLabel()->text(), "row 15");
-    EXPECT_EQ(f.table->indexPathForCell(*cells[5]), (IndexPath{0, 15}));
-    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 15}), (Rect{0, 660, 375, 44}));
-    EXPECT_EQ(f.table->indexPathForRowAtPoint({10, 670}), (IndexPath{0, 15}));
+    EXPECT_EQ(f.table->indexPathForCell(*cells[5]), (platform::IndexPath{0, 15}));
+    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 15}), (platform::Rect{0, 660, 375, 44}));
+    EXPECT_EQ(f.table->indexPathForRowAtPoint({10, 670}), (platform::IndexPath{0, 15}));
 }
 
 TEST(TableViewTest, ARegisteredFactoryMakesCellsWhenThePoolIsEmpty) {
     PlatformTestScope scope;
-    TableView table({0, 0, 375, 400});
+    platform::TableView table({0, 0, 375, 400});
     EXPECT_EQ(table.dequeueReusableCellWithIdentifier("Cell"), nullptr);
     int made = 0;
     table.registerCellFactory("Cell", [&](const std::string& identifier) {
         ++made;
-        return std::make_shared<TableViewCell>(TableViewCellStyle::Subtitle, identifier);
+        return std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, identifier);
     });
     const auto cell = table.dequeueReusableCellWithIdentifier("Cell");
     ASSERT_NE(cell, nullptr);
@@ -143,50 +143,50 @@ TEST(TableViewTest, ARegisteredFactoryMakesCellsWhenThePoolIsEmpty) {
 TEST(TableViewTest, SectionHeadersAndFootersTakeTheirHeightsByStyle) {
     struct Case {
         const char* name;
-        TableViewStyle style;
+        platform::TableViewStyle style;
         std::vector<std::string> titles;
         double section1Top;  // with a 100-point table header and three 44-point rows a section
         double row00Top;
     };
     const Case cases[] = {
-        {"plain without titles: no room", TableViewStyle::Plain, {}, 232, 100},
-        {"plain with titles: 22 above", TableViewStyle::Plain, {"A", "B"}, 254, 122},
-        {"grouped: 18 above and below every section", TableViewStyle::Grouped, {}, 268, 118},
+        {"plain without titles: no room", platform::TableViewStyle::Plain, {}, 232, 100},
+        {"plain with titles: 22 above", platform::TableViewStyle::Plain, {"A", "B"}, 254, 122},
+        {"grouped: 18 above and below every section", platform::TableViewStyle::Grouped, {}, 268, 118},
     };
     for (const auto& c : cases) {
-        Fixture f(c.style);
-        f.rows->sections = {Rows::numbered(3), Rows::numbered(3)};
+        TableViewFixture f(c.style);
+        f.rows->sections = {TableRows::numbered(3), TableRows::numbered(3)};
         f.rows->headerTitles = c.titles;
-        f.table->setTableHeaderView(std::make_shared<View>(Rect{0, 0, 1, 100}));
-        f.table->setTableFooterView(std::make_shared<View>(Rect{0, 0, 1, 50}));
+        f.table->setTableHeaderView(std::make_shared<platform::View>(platform::Rect{0, 0, 1, 100}));
+        f.table->setTableFooterView(std::make_shared<platform::View>(platform::Rect{0, 0, 1, 50}));
         f.table->reloadData();
         EXPECT_EQ(f.table->rectForSection(1).y(), c.section1Top) << c.name;
         EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 0}).y(), c.row00Top) << c.name;
         const double sectionsEnd = 2 * c.section1Top - 100;
-        EXPECT_EQ(f.table->tableHeaderView()->frame(), (Rect{0, 0, 375, 100})) << c.name;
-        EXPECT_EQ(f.table->tableFooterView()->frame(), (Rect{0, sectionsEnd, 375, 50})) << c.name;
+        EXPECT_EQ(f.table->tableHeaderView()->frame(), (platform::Rect{0, 0, 375, 100})) << c.name;
+        EXPECT_EQ(f.table->tableFooterView()->frame(), (platform::Rect{0, sectionsEnd, 375, 50})) << c.name;
         EXPECT_EQ(f.table->contentSize().height, sectionsEnd + 50) << c.name;
     }
 
     // The delegate's heights win: the 10-point gaps between floors.
-    Fixture f;
+    TableViewFixture f;
     f.rows->sections = {{"a"}, {"b"}, {"c"}};
     f.rows->rowHeight = 140;
     f.rows->headerHeight = [](int64_t section) { return section == 0 ? 0.0 : 10.0; };
     f.table->reloadData();
-    EXPECT_EQ(f.table->rectForRowAtIndexPath({1, 0}), (Rect{0, 150, 375, 140}));
+    EXPECT_EQ(f.table->rectForRowAtIndexPath({1, 0}), (platform::Rect{0, 150, 375, 140}));
     EXPECT_EQ(f.table->rectForRowAtIndexPath({2, 0}).y(), 300);
     EXPECT_EQ(f.table->headerViewForSection(1), nullptr);  // a gap, no view
 }
 
 TEST(TableViewTest, PlainSectionHeadersStayAtTheTopWhileTheirSectionPassesUnder) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(10), Rows::numbered(10)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(10), TableRows::numbered(10)};
     f.rows->headerTitles = {"A", "B"};
     const auto header = f.table->headerViewForSection(0);
     ASSERT_NE(header, nullptr);
     ASSERT_FALSE(header->subviews().empty());
-    EXPECT_EQ(std::dynamic_pointer_cast<Label>(header->subviews()[0])->text(), "A");
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(header->subviews()[0])->text(), "A");
     EXPECT_EQ(header->frame().y(), 0);
 
     // Section 0 is [0, 462): its header is held at the top of the view...
@@ -207,16 +207,16 @@ TEST(TableViewTest, PlainSectionHeadersStayAtTheTopWhileTheirSectionPassesUnder)
     EXPECT_EQ(f.table->headerViewForSection(1)->frame().y(), 600);
 
     // Grouped headers scroll with their section.
-    Fixture g(TableViewStyle::Grouped);
-    g.rows->sections = {Rows::numbered(10)};
+    TableViewFixture g(platform::TableViewStyle::Grouped);
+    g.rows->sections = {TableRows::numbered(10)};
     g.rows->headerTitles = {"A"};
     g.table->setContentOffset({0, 100});
     EXPECT_EQ(g.table->headerViewForSection(0)->frame().y(), 0);
 }
 
 TEST(TableViewTest, EstimatedHeightsAskOnlyForTheRowsThatComeIntoView) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(1000)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(1000)};
     f.rows->rowHeight = 100;
     f.table->reloadData();
     f.table->layoutIfNeeded();
@@ -227,21 +227,21 @@ TEST(TableViewTest, EstimatedHeightsAskOnlyForTheRowsThatComeIntoView) {
     EXPECT_EQ(f.table->visibleCells().size(), 5u);  // 5 rows of 100 fill 440
     // The ten rows that the estimate put in view were asked, no more.
     EXPECT_EQ(f.rows->heightRequests, 10);
-    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 4}), (Rect{0, 400, 375, 100}));
-    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 10}), (Rect{0, 1000, 375, 44}));
+    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 4}), (platform::Rect{0, 400, 375, 100}));
+    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 10}), (platform::Rect{0, 1000, 375, 44}));
     EXPECT_EQ(f.table->contentSize().height, 10 * 100 + 990 * 44);
     f.table->setContentOffset({0, 1000});
-    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 12}), (Rect{0, 1200, 375, 100}));
+    EXPECT_EQ(f.table->rectForRowAtIndexPath({0, 12}), (platform::Rect{0, 1200, 375, 100}));
     EXPECT_EQ(f.table->visibleCells().size(), 5u);
 }
 
 TEST(TableViewTest, AReloadShowsTheNewDataInReusedCells) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(3, "old "), Rows::numbered(3, "old b")};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(3, "old "), TableRows::numbered(3, "old b")};
     EXPECT_EQ(texts(f.table->visibleCells()).front(), "old 0");
-    f.table->selectRowAtIndexPath(IndexPath{0, 1}, false);
+    f.table->selectRowAtIndexPath(platform::IndexPath{0, 1}, false);
 
-    f.rows->sections = {Rows::numbered(2, "new "), Rows::numbered(3, "new b")};
+    f.rows->sections = {TableRows::numbered(2, "new "), TableRows::numbered(3, "new b")};
     f.table->reloadData();
     EXPECT_EQ(texts(f.table->visibleCells()),
               (std::vector<std::string>{"new 0", "new 1", "new b0", "new b1", "new b2"}));
@@ -252,12 +252,12 @@ TEST(TableViewTest, AReloadShowsTheNewDataInReusedCells) {
     // A reload of one row asks for that row only; of one section, for its rows and counts.
     f.rows->cellRequests = 0;
     f.rows->sections[1][1] = "changed";
-    f.table->reloadRowsAtIndexPaths({{1, 1}}, TableViewRowAnimation::Fade);
+    f.table->reloadRowsAtIndexPaths({{1, 1}}, platform::TableViewRowAnimation::Fade);
     EXPECT_EQ(f.table->cellForRowAtIndexPath({1, 1})->textLabel()->text(), "changed");
     EXPECT_EQ(f.rows->cellRequests, 1);
-    EXPECT_EQ(f.table->lastRowAnimation(), TableViewRowAnimation::Fade);
+    EXPECT_EQ(f.table->lastRowAnimation(), platform::TableViewRowAnimation::Fade);
 
-    f.rows->sections[0] = Rows::numbered(4, "four ");
+    f.rows->sections[0] = TableRows::numbered(4, "four ");
     f.table->reloadSections({0});
     EXPECT_EQ(f.table->numberOfRowsInSection(0), 4);
     EXPECT_EQ(texts(f.table->visibleCells()).size(), 7u);
@@ -265,12 +265,12 @@ TEST(TableViewTest, AReloadShowsTheNewDataInReusedCells) {
 }
 
 TEST(TableViewTest, ATapOnARowSelectsItAndTellsTheDelegate) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(30)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(30)};
     // The table sits at window y 64: row 2 spans window y 152 to 196.
     f.window->tap({100, 160});
     EXPECT_EQ(f.rows->events, (std::vector<std::string>{"select 0,2"}));
-    EXPECT_EQ(f.table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+    EXPECT_EQ(f.table->indexPathForSelectedRow(), (platform::IndexPath{0, 2}));
     EXPECT_TRUE(f.table->cellForRowAtIndexPath({0, 2})->isSelected());
 
     f.window->tap({100, 210});
@@ -287,7 +287,7 @@ TEST(TableViewTest, ATapOnARowSelectsItAndTellsTheDelegate) {
     f.window->touchMove({100, 200});
     f.window->touchUp({100, 200});
     EXPECT_TRUE(f.rows->events.empty());
-    EXPECT_EQ(f.table->contentOffset(), (Point{0, 100}));
+    EXPECT_EQ(f.table->contentOffset(), (platform::Point{0, 100}));
 
     // Scrolled by 100, window y 160 is row 4; the screen deselects it at once, animated.
     f.rows->deselectOnSelect = true;
@@ -305,41 +305,41 @@ TEST(TableViewTest, ATapOnARowSelectsItAndTellsTheDelegate) {
 }
 
 TEST(TableViewTest, EmptyRowLinesGoOnBelowTheLastRowUnlessTheTableHasAFooterView) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(3)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(3)};
     f.table->layoutIfNeeded();
     // Rows end at 132; the view is 440 high: lines at 176, 220, ..., 440.
-    EXPECT_EQ(f.table->drawing().commandsOfKind(DrawCommand::Kind::Fill).size(), 7u);
+    EXPECT_EQ(f.table->drawing().commandsOfKind(platform::DrawCommand::Kind::Fill).size(), 7u);
     const auto cell = f.table->cellForRowAtIndexPath({0, 0});
     EXPECT_TRUE(cell->showsSeparator());
     EXPECT_EQ(cell->separatorInset().left, 15);
 
-    f.table->setTableFooterView(std::make_shared<View>());  // an empty footer hides them
+    f.table->setTableFooterView(std::make_shared<platform::View>());  // an empty footer hides them
     f.table->layoutIfNeeded();
     EXPECT_TRUE(f.table->drawing().commands().empty());
 
-    f.table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
+    f.table->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     f.table->layoutIfNeeded();
     EXPECT_FALSE(cell->showsSeparator());
 }
 
 TEST(TableViewTest, ScrollToRowPutsTheRowWhereAsked) {
     struct Case {
-        TableViewScrollPosition position;
-        IndexPath row;
+        platform::TableViewScrollPosition position;
+        platform::IndexPath row;
         double expected;
     };
     const Case cases[] = {
-        {TableViewScrollPosition::Top, {0, 20}, 880},
-        {TableViewScrollPosition::Middle, {0, 20}, 880 + 22 - 220},
-        {TableViewScrollPosition::Bottom, {0, 20}, 924 - 440},
-        {TableViewScrollPosition::None, {0, 5}, 0},     // already in view
-        {TableViewScrollPosition::None, {0, 20}, 484},  // below: comes in at the bottom
-        {TableViewScrollPosition::Top, {0, 49}, 1760},  // no further than the end
+        {platform::TableViewScrollPosition::Top, {0, 20}, 880},
+        {platform::TableViewScrollPosition::Middle, {0, 20}, 880 + 22 - 220},
+        {platform::TableViewScrollPosition::Bottom, {0, 20}, 924 - 440},
+        {platform::TableViewScrollPosition::None, {0, 5}, 0},     // already in view
+        {platform::TableViewScrollPosition::None, {0, 20}, 484},  // below: comes in at the bottom
+        {platform::TableViewScrollPosition::Top, {0, 49}, 1760},  // no further than the end
     };
     for (const auto& c : cases) {
-        Fixture f;
-        f.rows->sections = {Rows::numbered(50)};
+        TableViewFixture f;
+        f.rows->sections = {TableRows::numbered(50)};
         f.table->scrollToRowAtIndexPath(c.row, c.position, false);
         EXPECT_EQ(f.table->contentOffset().y, c.expected) << int(c.position) << " " << c.row;
         EXPECT_NE(f.table->cellForRowAtIndexPath(c.row), nullptr);
@@ -348,27 +348,28 @@ TEST(TableViewTest, ScrollToRowPutsTheRowWhereAsked) {
 
 TEST(TableViewTest, CellStylesPlaceTheirLabelsAndTheAccessoryTakesRoomOnTheRight) {
     PlatformTestScope scope;
-    TableViewCell value1(TableViewCellStyle::Value1);
+    platform::TableViewCell value1(platform::TableViewCellStyle::Value1);
     value1.setFrame({0, 0, 375, 44});
     value1.textLabel()->setText("余额");
     value1.detailTextLabel()->setText("100.00");  // 6 narrow characters at 17 points: 51 wide
-    value1.setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+    value1.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
     value1.layoutIfNeeded();
-    EXPECT_EQ(value1.contentView()->frame(), (Rect{0, 0, 375 - 33, 44}));
-    EXPECT_EQ(value1.detailTextLabel()->frame(), (Rect{342 - 15 - 51, 0, 51, 44}));
+    EXPECT_EQ(value1.contentView()->frame(), (platform::Rect{0, 0, 375 - 33, 44}));
+    EXPECT_EQ(value1.detailTextLabel()->frame(), (platform::Rect{342 - 15 - 51, 0, 51, 44}));
     EXPECT_EQ(value1.textLabel()->frame().x(), 15);
-    EXPECT_EQ(value1.drawing().commandsOfKind(DrawCommand::Kind::Stroke).size(), 1u);  // the chevron
+    EXPECT_EQ(value1.drawing().commandsOfKind(platform::DrawCommand::Kind::Stroke).size(),
+              1u);  // the chevron
 
-    auto badge = std::make_shared<View>(Rect{0, 0, 40, 20});
+    auto badge = std::make_shared<platform::View>(platform::Rect{0, 0, 40, 20});
     value1.setAccessoryView(badge);
     value1.layoutIfNeeded();
-    EXPECT_EQ(badge->frame(), (Rect{375 - 15 - 40, 12, 40, 20}));
+    EXPECT_EQ(badge->frame(), (platform::Rect{375 - 15 - 40, 12, 40, 20}));
     EXPECT_EQ(value1.contentView()->frame().width(), 375 - 70);
 
-    TableViewCell plain;
+    platform::TableViewCell plain;
     EXPECT_EQ(plain.detailTextLabel(), nullptr);
     plain.setFrame({0, 0, 375, 44});
-    plain.setSelectionStyle(TableViewCellSelectionStyle::None);
+    plain.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     plain.setSelected(true);
     EXPECT_TRUE(plain.isSelected());
     EXPECT_FALSE(plain.showsSelection());
@@ -378,8 +379,8 @@ TEST(TableViewTest, CellStylesPlaceTheirLabelsAndTheAccessoryTakesRoomOnTheRight
 // sideways across a row is a drag, never a tap, whether or not moves are reported between
 // down and up; a finger that wobbles a little still taps.
 TEST(TableViewTest, ASidewaysDragAcrossARowSelectsNothing) {
-    Fixture f;
-    f.rows->sections = {Rows::numbered(30)};
+    TableViewFixture f;
+    f.rows->sections = {TableRows::numbered(30)};
     const auto row = f.table->cellForRowAtIndexPath({0, 2});  // window y 152 to 196
 
     f.window->touchDown({20, 170});
@@ -393,7 +394,7 @@ TEST(TableViewTest, ASidewaysDragAcrossARowSelectsNothing) {
     f.window->touchUp({340, 170});  // no move reported between
 
     struct Case {
-        Point to;
+        platform::Point to;
         bool taps;
     };
     for (const Case& c : {Case{{35, 170}, false}, Case{{20, 185}, false}, Case{{26, 174}, true}}) {
@@ -403,5 +404,5 @@ TEST(TableViewTest, ASidewaysDragAcrossARowSelectsNothing) {
         EXPECT_EQ(!f.rows->events.empty(), c.taps) << c.to.x << "," << c.to.y;
     }
     EXPECT_EQ(f.rows->events, (std::vector<std::string>{"select 0,2"}));
-    EXPECT_EQ(f.table->contentOffset(), (Point{0, 0}));
+    EXPECT_EQ(f.table->contentOffset(), (platform::Point{0, 0}));
 }

@@ -6,41 +6,41 @@
 #include "Platform/UIKit/TextView.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
 // A screen-like delegate: records the calls, accepts at most `maxLength` UTF-16 units, and can
 // be told to refuse beginning or ending.
-struct RecordingDelegate : TextFieldDelegate {
+struct RecordingDelegate : platform::TextFieldDelegate {
     std::string calls;
     size_t maxLength = 100;
     bool allowBegin = true;
     bool allowEnd = true;
     bool answerReturn = true;
-    std::vector<std::pair<TextRange, std::string>> changes;
+    std::vector<std::pair<platform::TextRange, std::string>> changes;
 
-    bool textFieldShouldBeginEditing(TextField&) override {
+    bool textFieldShouldBeginEditing(platform::TextField&) override {
         calls += "shouldBegin ";
         return allowBegin;
     }
-    void textFieldDidBeginEditing(TextField& f) override {
+    void textFieldDidBeginEditing(platform::TextField& f) override {
         calls += "didBegin(" + std::to_string(f.tag()) + ") ";
     }
-    bool textFieldShouldEndEditing(TextField&) override {
+    bool textFieldShouldEndEditing(platform::TextField&) override {
         calls += "shouldEnd ";
         return allowEnd;
     }
-    void textFieldDidEndEditing(TextField& f) override {
+    void textFieldDidEndEditing(platform::TextField& f) override {
         calls += "didEnd(" + std::to_string(f.tag()) + ") ";
     }
-    bool shouldChangeCharactersInRange(TextField& f, TextRange range,
+    bool shouldChangeCharactersInRange(platform::TextField& f, platform::TextRange range,
                                        const std::string& replacement) override {
         changes.emplace_back(range, replacement);
-        return utf16Length(f.text()) - range.length + utf16Length(replacement) <= maxLength;
+        return platform::utf16Length(f.text()) - range.length + platform::utf16Length(replacement) <=
+               maxLength;
     }
-    bool textFieldShouldReturn(TextField& f) override {
+    bool textFieldShouldReturn(platform::TextField& f) override {
         calls += "return ";
         f.resignFirstResponder();
         return answerReturn;
@@ -49,9 +49,11 @@ struct RecordingDelegate : TextFieldDelegate {
 
 struct TextFieldFixture : ::testing::Test {
     PlatformTestScope scope;
-    std::shared_ptr<Window> window = std::make_shared<Window>();
-    std::shared_ptr<TextField> phone = std::make_shared<TextField>(Rect{60, 165, 315, 30});
-    std::shared_ptr<TextField> password = std::make_shared<TextField>(Rect{60, 225, 315, 30});
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
+    std::shared_ptr<platform::TextField> phone =
+        std::make_shared<platform::TextField>(platform::Rect{60, 165, 315, 30});
+    std::shared_ptr<platform::TextField> password =
+        std::make_shared<platform::TextField>(platform::Rect{60, 225, 315, 30});
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
 
     TextFieldFixture() {
@@ -69,15 +71,15 @@ struct TextFieldFixture : ::testing::Test {
 
 TEST_F(TextFieldFixture, RefusedChangesLeaveTheTextAsItWasAndAcceptedOnesSendEditingChanged) {
     int changed = 0;
-    phone->addAction(ControlEvent::EditingChanged, [&](Control&) { ++changed; });
+    phone->addAction(platform::ControlEvent::EditingChanged, [&](platform::Control&) { ++changed; });
     delegate->maxLength = 11;
     for (char digit : std::string("138001380001")) phone->insertText(std::string(1, digit));
     EXPECT_EQ(phone->text(), "13800138000") << "the twelfth digit was refused";
     EXPECT_EQ(changed, 11);
-    EXPECT_EQ(delegate->changes.back(), (std::pair<TextRange, std::string>{{11, 0}, "1"}));
+    EXPECT_EQ(delegate->changes.back(), (std::pair<platform::TextRange, std::string>{{11, 0}, "1"}));
 
     EXPECT_TRUE(phone->deleteBackward());
-    EXPECT_EQ(delegate->changes.back(), (std::pair<TextRange, std::string>{{10, 1}, ""}));
+    EXPECT_EQ(delegate->changes.back(), (std::pair<platform::TextRange, std::string>{{10, 1}, ""}));
     EXPECT_EQ(phone->text(), "1380013800");
 
     EXPECT_FALSE(phone->replace({20, 1}, "x")) << "a range outside the text is not even offered";
@@ -92,20 +94,21 @@ TEST_F(TextFieldFixture, RefusedChangesLeaveTheTextAsItWasAndAcceptedOnesSendEdi
 
 TEST_F(TextFieldFixture, RangesCountUtf16UnitsAsThePlatformGivesThem) {
     password->insertText("密码😀");
-    EXPECT_EQ(delegate->changes.back().first, (TextRange{0, 0}));
+    EXPECT_EQ(delegate->changes.back().first, (platform::TextRange{0, 0}));
     password->insertText("1");
-    EXPECT_EQ(delegate->changes.back().first, (TextRange{4, 0}));
+    EXPECT_EQ(delegate->changes.back().first, (platform::TextRange{4, 0}));
     password->deleteBackward();
     password->deleteBackward();
-    EXPECT_EQ(delegate->changes.back().first, (TextRange{2, 2})) << "the emoji goes as a whole";
+    EXPECT_EQ(delegate->changes.back().first, (platform::TextRange{2, 2})) << "the emoji goes as a whole";
     EXPECT_EQ(password->text(), "密码");
     EXPECT_EQ(password->displayedText(), "••");
 }
 
 TEST_F(TextFieldFixture, FirstResponderMovesBetweenFieldsWithTheDelegateAskedAndTold) {
     std::string events;
-    phone->addAction(ControlEvent::EditingDidBegin, [&](Control&) { events += "begin "; });
-    phone->addAction(ControlEvent::EditingDidEnd, [&](Control&) { events += "end "; });
+    phone->addAction(platform::ControlEvent::EditingDidBegin,
+                     [&](platform::Control&) { events += "begin "; });
+    phone->addAction(platform::ControlEvent::EditingDidEnd, [&](platform::Control&) { events += "end "; });
 
     window->tap({100, 180});  // on the phone field
     EXPECT_TRUE(phone->isFirstResponder());
@@ -141,10 +144,10 @@ TEST_F(TextFieldFixture, ReturnKeyAsksTheDelegateWhichMayEndEditing) {
     EXPECT_FALSE(phone->isFirstResponder());
 
     // Without a delegate the answer is yes; a field listening to "did end on exit" then resigns.
-    auto plain = std::make_shared<TextField>(Rect{0, 0, 100, 30});
+    auto plain = std::make_shared<platform::TextField>(platform::Rect{0, 0, 100, 30});
     window->addSubview(plain);
     int exits = 0;
-    plain->addAction(ControlEvent::EditingDidEndOnExit, [&](Control&) { ++exits; });
+    plain->addAction(platform::ControlEvent::EditingDidEndOnExit, [&](platform::Control&) { ++exits; });
     ASSERT_TRUE(plain->becomeFirstResponder());
     EXPECT_TRUE(plain->pressReturn());
     EXPECT_EQ(exits, 1);
@@ -166,21 +169,22 @@ TEST_F(TextFieldFixture, AFieldLeavingItsWindowStopsEditingAndOneOutsideCannotSt
 }
 
 TEST_F(TextFieldFixture, TextViewTypesThroughItsDelegateAndKeepsItsTouches) {
-    struct Notes : TextViewDelegate {
+    struct Notes : platform::TextViewDelegate {
         int changes = 0;
-        bool shouldChangeTextInRange(TextView&, TextRange, const std::string& text) override {
+        bool shouldChangeTextInRange(platform::TextView&, platform::TextRange,
+                                     const std::string& text) override {
             return text != "!";
         }
-        void textViewDidChange(TextView&) override { ++changes; }
+        void textViewDidChange(platform::TextView&) override { ++changes; }
     };
     auto notes = std::make_shared<Notes>();
-    auto feedback = std::make_shared<TextView>(Rect{10, 300, 355, 100});
+    auto feedback = std::make_shared<platform::TextView>(platform::Rect{10, 300, 355, 100});
     feedback->setDelegate(notes);
     window->addSubview(feedback);
     window->tap({50, 350});
     EXPECT_TRUE(feedback->isFirstResponder());
     // The keyboard types into whatever has the window's first responder.
-    const auto keyboard = std::dynamic_pointer_cast<KeyInput>(window->firstResponder());
+    const auto keyboard = std::dynamic_pointer_cast<platform::KeyInput>(window->firstResponder());
     ASSERT_TRUE(keyboard);
     keyboard->insertText("好");
     keyboard->insertText("!");

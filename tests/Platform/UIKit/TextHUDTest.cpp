@@ -7,20 +7,18 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextHUD.h"
 
-using namespace platform;
-using namespace platform::testing;
 using namespace std::chrono_literals;
 
 namespace {
 
 // A screen with one button that counts its taps.
-class Counter : public ViewController {
+class Counter : public platform::ViewController {
 public:
     int taps = 0;
     void viewDidLoad() override {
-        auto button = std::make_shared<Button>(Rect{20, 300, 335, 50});
+        auto button = std::make_shared<platform::Button>(platform::Rect{20, 300, 335, 50});
         button->setTitle("登录");
-        button->addAction(ControlEvent::TouchUpInside, [this](Control&) { ++taps; });
+        button->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control&) { ++taps; });
         view()->addSubview(button);
     }
 };
@@ -28,13 +26,13 @@ public:
 }  // namespace
 
 TEST(TextHUDTest, ATextOnlyHUDHidesItselfAfterItsDelayAndThenLeavesTheView) {
-    PlatformTestScope scope;
-    ScreenDriver app(scope, std::make_shared<Counter>());
-    auto window = Application::shared().firstWindow();
+    platform::testing::PlatformTestScope scope;
+    platform::testing::ScreenDriver app(scope, std::make_shared<Counter>());
+    auto window = platform::Application::shared().firstWindow();
     ASSERT_EQ(window, app.windowPtr());
 
-    auto hud = TextHUD::showHUDAddedTo(*window, true);
-    hud->setMode(TextHUD::Mode::Text);
+    auto hud = platform::TextHUD::showHUDAddedTo(*window, true);
+    hud->setMode(platform::TextHUD::Mode::Text);
     hud->setLabelText("请输入正确的手机号");
     hud->hide(true, 1200ms);
     app.advance(1190ms);
@@ -49,31 +47,31 @@ TEST(TextHUDTest, ATextOnlyHUDHidesItselfAfterItsDelayAndThenLeavesTheView) {
 }
 
 TEST(TextHUDTest, ASpinnerHUDStaysUntilHiddenAndBlocksTapsBeneathIt) {
-    PlatformTestScope scope;
+    platform::testing::PlatformTestScope scope;
     auto screen = std::make_shared<Counter>();
-    ScreenDriver app(scope, screen);
+    platform::testing::ScreenDriver app(scope, screen);
 
     for (const char* text : {"加载中...", "提交中"}) {
-        auto hud = TextHUD::showHUDAddedTo(app.window(), true);
+        auto hud = platform::TextHUD::showHUDAddedTo(app.window(), true);
         hud->setDetailsLabelText(text);
     }
     app.advance(60s);
     ASSERT_EQ(app.textHUDs().size(), 2u);
-    EXPECT_EQ(TextHUD::HUDForView(app.window())->detailsLabelText(), "提交中");
+    EXPECT_EQ(platform::TextHUD::HUDForView(app.window())->detailsLabelText(), "提交中");
     EXPECT_TRUE(app.textHUDs().front()->indicator()->isAnimating());
     EXPECT_FALSE(app.tap("登录"));
     EXPECT_EQ(screen->taps, 0);
 
-    EXPECT_EQ(TextHUD::hideAllHUDsForView(app.window(), true), 2u);
+    EXPECT_EQ(platform::TextHUD::hideAllHUDsForView(app.window(), true), 2u);
     EXPECT_TRUE(app.textHUDs().empty());
     EXPECT_TRUE(app.tap("登录"));
     EXPECT_EQ(screen->taps, 1);
 }
 
 TEST(TextHUDTest, ShowingAgainBeforeTheDelayKeepsTheHUDUp) {
-    PlatformTestScope scope;
-    auto view = std::make_shared<View>(Rect{0, 0, 375, 667});
-    auto hud = TextHUD::showHUDAddedTo(*view, false);
+    platform::testing::PlatformTestScope scope;
+    auto view = std::make_shared<platform::View>(platform::Rect{0, 0, 375, 667});
+    auto hud = platform::TextHUD::showHUDAddedTo(*view, false);
     hud->hide(false, 1200ms);
     hud->show(false);  // a later show cancels the pending hide
     scope.advance(5s);

@@ -12,26 +12,25 @@
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 
-using namespace platform;
 using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
 // Records its touches in its own coordinates, like a pattern grid.
-class TraceView : public View {
+class TraceView : public platform::View {
 public:
     using View::View;
     std::vector<std::string> log;
 
-    void touchesBegan(const Touches& t) override { record("began", t); }
-    void touchesMoved(const Touches& t) override { record("moved", t); }
-    void touchesEnded(const Touches& t) override { record("ended", t); }
-    void touchesCancelled(const Touches& t) override { record("cancelled", t); }
+    void touchesBegan(const platform::Touches& t) override { record("began", t); }
+    void touchesMoved(const platform::Touches& t) override { record("moved", t); }
+    void touchesEnded(const platform::Touches& t) override { record("ended", t); }
+    void touchesCancelled(const platform::Touches& t) override { record("cancelled", t); }
 
 private:
-    void record(const char* phase, const Touches& touches) {
-        const Point p = touches.at(0).locationInView(this);
+    void record(const char* phase, const platform::Touches& touches) {
+        const platform::Point p = touches.at(0).locationInView(this);
         log.push_back(std::string(phase) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
     }
 };
@@ -40,8 +39,8 @@ private:
 
 TEST(TouchDeliveryTest, ACustomViewGetsTheWholeSequenceInItsOwnCoordinates) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
-    auto grid = std::make_shared<TraceView>(Rect{20, 100, 300, 300});
+    auto window = std::make_shared<platform::Window>();
+    auto grid = std::make_shared<TraceView>(platform::Rect{20, 100, 300, 300});
     window->addSubview(grid);
     window->touchDown({30, 110});
     window->touchMove({130, 210});
@@ -56,9 +55,9 @@ TEST(TouchDeliveryTest, ACustomViewGetsTheWholeSequenceInItsOwnCoordinates) {
 
 TEST(TouchDeliveryTest, UnhandledTouchesGoUpTheResponderChain) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
-    auto background = std::make_shared<TraceView>(Rect{0, 0, 375, 667});
-    auto plain = std::make_shared<View>(Rect{100, 100, 50, 50});
+    auto window = std::make_shared<platform::Window>();
+    auto background = std::make_shared<TraceView>(platform::Rect{0, 0, 375, 667});
+    auto plain = std::make_shared<platform::View>(platform::Rect{100, 100, 50, 50});
     window->addSubview(background);
     background->addSubview(plain);
     EXPECT_EQ(window->tap({110, 120}), plain);
@@ -67,18 +66,18 @@ TEST(TouchDeliveryTest, UnhandledTouchesGoUpTheResponderChain) {
 
 TEST(TouchDeliveryTest, TapRecognizersNearestFirstCancelTheViewsTouchesAndCountTaps) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
-    auto cover = std::make_shared<TraceView>(Rect{0, 0, 375, 667});
-    auto icon = std::make_shared<ImageView>(Rect{27, 65, 60, 78});
+    auto window = std::make_shared<platform::Window>();
+    auto cover = std::make_shared<TraceView>(platform::Rect{0, 0, 375, 667});
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{27, 65, 60, 78});
     icon->setUserInteractionEnabled(true);
     icon->setTag(3);
     window->addSubview(cover);
     cover->addSubview(icon);
     std::vector<std::string> fired;
-    cover->addGestureRecognizer(
-        std::make_shared<TapGestureRecognizer>([&](GestureRecognizer&) { fired.push_back("cover"); }));
-    icon->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
-        [&](GestureRecognizer& r) { fired.push_back("icon " + std::to_string(r.view()->tag())); }));
+    cover->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>(
+        [&](platform::GestureRecognizer&) { fired.push_back("cover"); }));
+    icon->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>(
+        [&](platform::GestureRecognizer& r) { fired.push_back("icon " + std::to_string(r.view()->tag())); }));
 
     window->tap({30, 70});
     window->tap({200, 400});
@@ -100,8 +99,8 @@ TEST(TouchDeliveryTest, TapRecognizersNearestFirstCancelTheViewsTouchesAndCountT
     EXPECT_EQ(cover->log.back(), "ended 320,400");
 
     // Double taps: the second tap must come soon after the first.
-    auto twice =
-        std::make_shared<TapGestureRecognizer>([&](GestureRecognizer&) { fired.push_back("double"); });
+    auto twice = std::make_shared<platform::TapGestureRecognizer>(
+        [&](platform::GestureRecognizer&) { fired.push_back("double"); });
     twice->setNumberOfTapsRequired(2);
     twice->setCancelsTouchesInView(false);
     cover->removeGestureRecognizer(*cover->gestureRecognizers().front());
@@ -118,21 +117,24 @@ TEST(TouchDeliveryTest, TapRecognizersNearestFirstCancelTheViewsTouchesAndCountT
 
 TEST(TouchDeliveryTest, ControlsChangeTheirValueOnTapAndSendValueChanged) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
-    auto gesture = std::make_shared<Switch>(Rect{300, 20, 10, 10});
-    auto segments =
-        std::make_shared<SegmentedControl>(std::vector<std::string>{"热门推荐", "债权产品", "公募基金"});
+    auto window = std::make_shared<platform::Window>();
+    auto gesture = std::make_shared<platform::Switch>(platform::Rect{300, 20, 10, 10});
+    auto segments = std::make_shared<platform::SegmentedControl>(
+        std::vector<std::string>{"热门推荐", "债权产品", "公募基金"});
     segments->setFrame({15, 100, 345, 44});
     segments->setSelectedSegmentIndex(0);
-    auto pages = std::make_shared<PageControl>(Rect{0, 200, 375, 37});
+    auto pages = std::make_shared<platform::PageControl>(platform::Rect{0, 200, 375, 37});
     pages->setNumberOfPages(4);
-    for (const auto& v : std::vector<std::shared_ptr<View>>{gesture, segments, pages}) window->addSubview(v);
+    for (const auto& v : std::vector<std::shared_ptr<platform::View>>{gesture, segments, pages})
+        window->addSubview(v);
     std::string changes;
-    gesture->addAction(ControlEvent::ValueChanged, [&](Control&) { changes += "switch "; });
-    segments->addAction(ControlEvent::ValueChanged, [&](Control&) { changes += "segment "; });
-    pages->addAction(ControlEvent::ValueChanged, [&](Control&) { changes += "page "; });
+    gesture->addAction(platform::ControlEvent::ValueChanged,
+                       [&](platform::Control&) { changes += "switch "; });
+    segments->addAction(platform::ControlEvent::ValueChanged,
+                        [&](platform::Control&) { changes += "segment "; });
+    pages->addAction(platform::ControlEvent::ValueChanged, [&](platform::Control&) { changes += "page "; });
 
-    EXPECT_EQ(gesture->frame(), (Rect{300, 20, 51, 31}));
+    EXPECT_EQ(gesture->frame(), (platform::Rect{300, 20, 51, 31}));
     window->tap({320, 30});
     EXPECT_TRUE(gesture->isOn());
     window->tap({250, 120});
@@ -145,39 +147,39 @@ TEST(TouchDeliveryTest, ControlsChangeTheirValueOnTapAndSendValueChanged) {
 
     gesture->setOn(false);  // in code: no event
     segments->setSelectedSegmentIndex(7);
-    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::kNoSegment);
+    EXPECT_EQ(segments->selectedSegmentIndex(), platform::SegmentedControl::kNoSegment);
     EXPECT_EQ(changes, "switch segment page ");
 }
 
 TEST(TouchDeliveryTest, RemoteImageShowsThePlaceholderAndOnlyTheLatestAddressLands) {
     PlatformTestScope scope;
-    std::map<std::string, ImageCatalog::Done> pending;
+    std::map<std::string, platform::ImageCatalog::Done> pending;
     scope.images().setRemoteFetcher(
-        [&](const std::string& url, ImageCatalog::Done done) { pending[url] = std::move(done); });
-    auto cell = std::make_shared<ImageView>(Rect{20, 50, 40, 40});
-    cell->setImageUrl("https://img/a.png", Image::named("zhaocj"));
+        [&](const std::string& url, platform::ImageCatalog::Done done) { pending[url] = std::move(done); });
+    auto cell = std::make_shared<platform::ImageView>(platform::Rect{20, 50, 40, 40});
+    cell->setImageUrl("https://img/a.png", platform::Image::named("zhaocj"));
     EXPECT_EQ(cell->image().name(), "zhaocj");
-    cell->setImageUrl("https://img/b.png", Image::named("jingjb"));  // reused for another row
+    cell->setImageUrl("https://img/b.png", platform::Image::named("jingjb"));  // reused for another row
 
     auto bytes = std::make_shared<const std::string>("png");
-    pending["https://img/a.png"](Image::fromData(bytes, {40, 40}, "https://img/a.png"));
+    pending["https://img/a.png"](platform::Image::fromData(bytes, {40, 40}, "https://img/a.png"));
     EXPECT_EQ(cell->image().name(), "jingjb") << "the earlier row's image never lands";
     pending["https://img/b.png"](std::nullopt);
     EXPECT_EQ(cell->image().name(), "jingjb") << "a failed load keeps the placeholder";
     cell->setImageUrl("https://img/c.png");
-    pending["https://img/c.png"](Image::fromData(bytes, {40, 40}, "https://img/c.png"));
+    pending["https://img/c.png"](platform::Image::fromData(bytes, {40, 40}, "https://img/c.png"));
     EXPECT_EQ(cell->image().sourceUrl(), "https://img/c.png");
     EXPECT_EQ(cell->imageUrl(), "https://img/c.png");
 }
 
 TEST(TouchDeliveryTest, RemoteImagesComeThroughTheNetworkImageLoaderByDefault) {
     PlatformTestScope scope;
-    scope.http().respond("floor.png", FakeHttpClient::Answer::ok("PNGDATA").after(1s));
-    scope.http().respond("missing.png", FakeHttpClient::Answer::ok("", 404));
-    auto product = std::make_shared<ImageView>(Rect{20, 50, 40, 40});
-    auto other = std::make_shared<ImageView>(Rect{20, 50, 40, 40});
-    product->setImageUrl("https://cdn/floor.png", Image::named("zhaocj"));
-    other->setImageUrl("https://cdn/missing.png", Image::named("yitongj"));
+    scope.http().respond("floor.png", platform::FakeHttpClient::Answer::ok("PNGDATA").after(1s));
+    scope.http().respond("missing.png", platform::FakeHttpClient::Answer::ok("", 404));
+    auto product = std::make_shared<platform::ImageView>(platform::Rect{20, 50, 40, 40});
+    auto other = std::make_shared<platform::ImageView>(platform::Rect{20, 50, 40, 40});
+    product->setImageUrl("https://cdn/floor.png", platform::Image::named("zhaocj"));
+    other->setImageUrl("https://cdn/missing.png", platform::Image::named("yitongj"));
     EXPECT_EQ(product->image().name(), "zhaocj");
     scope.advance(1s);
     ASSERT_TRUE(product->image().data());

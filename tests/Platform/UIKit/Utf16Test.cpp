@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
-
 TEST(Utf16Test, CountsUtf16UnitsLikeThePlatform) {
-    EXPECT_EQ(utf16Length(""), 0u);
-    EXPECT_EQ(utf16Length("abc123"), 6u);
-    EXPECT_EQ(utf16Length("密码至少为6位！"), 8u);
-    EXPECT_EQ(utf16Length("a😀b"), 4u);
-    EXPECT_EQ(utf16Length("\xff\xfe"), 2u) << "each invalid byte counts as one replacement character";
-    EXPECT_EQ(fromUtf16(toUtf16("鲸鲸 &=+😀")), "鲸鲸 &=+😀");
+    EXPECT_EQ(platform::utf16Length(""), 0u);
+    EXPECT_EQ(platform::utf16Length("abc123"), 6u);
+    EXPECT_EQ(platform::utf16Length("密码至少为6位！"), 8u);
+    EXPECT_EQ(platform::utf16Length("a😀b"), 4u);
+    EXPECT_EQ(platform::utf16Length("\xff\xfe"), 2u)
+        << "each invalid byte counts as one replacement character";
+    EXPECT_EQ(platform::fromUtf16(platform::toUtf16("鲸鲸 &=+😀")), "鲸鲸 &=+😀");
 }
 
 TEST(Utf16Test, ReplacesRangesAndRefusesOnesOutsideOrInsideACharacter) {
     struct Case {
         const char* text;
-        TextRange range;
+        platform::TextRange range;
         const char* replacement;
         std::optional<std::string> expected;
     };
@@ -30,7 +29,7 @@ TEST(Utf16Test, ReplacesRangesAndRefusesOnesOutsideOrInsideACharacter) {
     for (const auto& c : cases) {
         EXPECT_EQ(replaceUtf16Range(c.text, c.range, c.replacement), c.expected) << c.text << " " << c.range;
     }
-    EXPECT_EQ(lastCharacterRange("a😀"), (TextRange{1, 2}));
-    EXPECT_EQ(lastCharacterRange(""), (TextRange{0, 0}));
-    EXPECT_EQ(utf16Substring("鲸鲸宝app", {2, 3}), "宝ap");
+    EXPECT_EQ(platform::lastCharacterRange("a😀"), (platform::TextRange{1, 2}));
+    EXPECT_EQ(platform::lastCharacterRange(""), (platform::TextRange{0, 0}));
+    EXPECT_EQ(platform::utf16Substring("鲸鲸宝app", {2, 3}), "宝ap");
 }

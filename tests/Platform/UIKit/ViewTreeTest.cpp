@@ -5,20 +5,19 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 
-using namespace platform;
 using platform::testing::PlatformTestScope;
 
 namespace {
 
-class CountingView : public View {
+class CountingView : public platform::View {
 public:
     using View::View;
     void layoutSubviews() override { ++layouts; }
     int layouts = 0;
 };
 
-std::shared_ptr<View> makeView(Rect frame, int64_t tag = 0) {
-    auto view = std::make_shared<View>(frame);
+std::shared_ptr<platform::View> makeView(platform::Rect frame, int64_t tag = 0) {
+    auto view = std::make_shared<platform::View>(frame);
     view->setTag(tag);
     return view;
 }
@@ -29,22 +28,22 @@ TEST(ViewTreeTest, HitTestPicksTheFrontmostVisibleInteractiveSibling) {
     PlatformTestScope scope;
     struct Case {
         const char* name;
-        std::function<void(View& front)> change;
+        std::function<void(platform::View& front)> change;
         int64_t expectedTag;
     };
     const Case cases[] = {
-        {"the later sibling is on top", [](View&) {}, 2},
-        {"hidden is skipped", [](View& v) { v.setHidden(true); }, 1},
-        {"nearly transparent is skipped", [](View& v) { v.setAlpha(0.005); }, 1},
-        {"faint but visible still takes it", [](View& v) { v.setAlpha(0.02); }, 2},
-        {"interaction off is skipped", [](View& v) { v.setUserInteractionEnabled(false); }, 1},
+        {"the later sibling is on top", [](platform::View&) {}, 2},
+        {"hidden is skipped", [](platform::View& v) { v.setHidden(true); }, 1},
+        {"nearly transparent is skipped", [](platform::View& v) { v.setAlpha(0.005); }, 1},
+        {"faint but visible still takes it", [](platform::View& v) { v.setAlpha(0.02); }, 2},
+        {"interaction off is skipped", [](platform::View& v) { v.setUserInteractionEnabled(false); }, 1},
         {"moved away",
-         [](View& v) {
+         [](platform::View& v) {
              v.setFrame({200, 200, 50, 50});
          },
          1},
-        {"scaled down around its centre", [](View& v) { v.setTransform(AffineTransform::scale(0.1, 0.1)); },
-         1},
+        {"scaled down around its centre",
+         [](platform::View& v) { v.setTransform(platform::AffineTransform::scale(0.1, 0.1)); }, 1},
     };
     for (const auto& c : cases) {
         auto root = makeView({0, 0, 320, 480}, 9);
@@ -74,7 +73,7 @@ TEST(ViewTreeTest, HitTestSkipsSubviewsOutsideTheirParentAndReturnsParentInsideI
 
 TEST(ViewTreeTest, ConvertsPointsAndRectsThroughOffsetsBoundsOriginsAndScales) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
+    auto window = std::make_shared<platform::Window>();
     auto a = makeView({10, 20, 200, 200});
     auto b = makeView({30, 40, 100, 100});
     auto c = makeView({100, 100, 100, 100});
@@ -82,21 +81,21 @@ TEST(ViewTreeTest, ConvertsPointsAndRectsThroughOffsetsBoundsOriginsAndScales) {
     a->addSubview(b);
     window->addSubview(c);
 
-    EXPECT_EQ(b->convertPointToView({0, 0}, nullptr), (Point{40, 60}));
-    EXPECT_EQ(b->convertPointToView({5, 5}, c.get()), (Point{-55, -35}));
-    EXPECT_EQ(c->convertPointFromView({5, 5}, b.get()), (Point{-55, -35}));
-    EXPECT_EQ(b->convertRectToView({0, 0, 10, 10}, a.get()), (Rect{30, 40, 10, 10}));
+    EXPECT_EQ(b->convertPointToView({0, 0}, nullptr), (platform::Point{40, 60}));
+    EXPECT_EQ(b->convertPointToView({5, 5}, c.get()), (platform::Point{-55, -35}));
+    EXPECT_EQ(c->convertPointFromView({5, 5}, b.get()), (platform::Point{-55, -35}));
+    EXPECT_EQ(b->convertRectToView({0, 0, 10, 10}, a.get()), (platform::Rect{30, 40, 10, 10}));
 
     // A scrolled parent (bounds origin moved) shows its content shifted up.
     a->setBounds({0, 50, 200, 200});
-    EXPECT_EQ(b->convertPointToView({0, 0}, nullptr), (Point{40, 10}));
+    EXPECT_EQ(b->convertPointToView({0, 0}, nullptr), (platform::Point{40, 10}));
 
     // A scale of 2 around the centre of c: its (0, 0) lands 50 points up and left of its frame origin.
-    c->setTransform(AffineTransform::scale(2, 2));
-    EXPECT_EQ(c->frame(), (Rect{50, 50, 200, 200}));
-    EXPECT_EQ(c->convertPointToView({0, 0}, nullptr), (Point{50, 50}));
-    EXPECT_EQ(c->convertPointFromView({150, 150}, nullptr), (Point{50, 50}));
-    EXPECT_EQ(c->convertRectToView({0, 0, 10, 10}, nullptr), (Rect{50, 50, 20, 20}));
+    c->setTransform(platform::AffineTransform::scale(2, 2));
+    EXPECT_EQ(c->frame(), (platform::Rect{50, 50, 200, 200}));
+    EXPECT_EQ(c->convertPointToView({0, 0}, nullptr), (platform::Point{50, 50}));
+    EXPECT_EQ(c->convertPointFromView({150, 150}, nullptr), (platform::Point{50, 50}));
+    EXPECT_EQ(c->convertRectToView({0, 0, 10, 10}, nullptr), (platform::Rect{50, 50, 20, 20}));
 }
 
 TEST(ViewTreeTest, ViewWithTagSearchesItselfThenDepthFirstInOrder) {
@@ -149,7 +148,7 @@ TEST(ViewTreeTest, InsertingAndReorderingKeepsTheOrderAsAsked) {
 
 TEST(ViewTreeTest, RemovedViewLosesItsWindowAndSubviewsKeepTheirParentLink) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
+    auto window = std::make_shared<platform::Window>();
     auto parent = makeView({});
     auto child = makeView({});
     parent->addSubview(child);
@@ -160,7 +159,7 @@ TEST(ViewTreeTest, RemovedViewLosesItsWindowAndSubviewsKeepTheirParentLink) {
     EXPECT_EQ(child->window(), nullptr);
     EXPECT_EQ(child->superview(), parent);
 
-    std::weak_ptr<View> weakChild = child;
+    std::weak_ptr<platform::View> weakChild = child;
     child.reset();
     parent.reset();
     EXPECT_TRUE(weakChild.expired()) << "a parent owns its subviews and nothing else holds them";
@@ -168,8 +167,8 @@ TEST(ViewTreeTest, RemovedViewLosesItsWindowAndSubviewsKeepTheirParentLink) {
 
 TEST(ViewTreeTest, LayoutPassRunsOnceOnTheMainLoopForAllMarksAndAfterResizing) {
     PlatformTestScope scope;
-    auto window = std::make_shared<Window>();
-    auto view = std::make_shared<CountingView>(Rect{0, 0, 100, 100});
+    auto window = std::make_shared<platform::Window>();
+    auto view = std::make_shared<CountingView>(platform::Rect{0, 0, 100, 100});
     window->addSubview(view);
     scope.runUntilIdle();
     EXPECT_EQ(view->layouts, 1) << "a view is laid out once when it arrives";
@@ -193,9 +192,9 @@ TEST(ViewTreeTest, LayoutPassRunsOnceOnTheMainLoopForAllMarksAndAfterResizing) {
 TEST(ViewTreeTest, SizeToFitAndFrameFollowCentreAndBounds) {
     PlatformTestScope scope;
     auto view = makeView({10, 20, 30, 40});
-    EXPECT_EQ(view->center(), (Point{25, 40}));
+    EXPECT_EQ(view->center(), (platform::Point{25, 40}));
     view->setCenter({100, 100});
-    EXPECT_EQ(view->frame(), (Rect{85, 80, 30, 40}));
+    EXPECT_EQ(view->frame(), (platform::Rect{85, 80, 30, 40}));
     view->setBounds({0, 0, 50, 50});
-    EXPECT_EQ(view->frame(), (Rect{75, 75, 50, 50}));
+    EXPECT_EQ(view->frame(), (platform::Rect{75, 75, 50, 50}));
 }

@@ -13,43 +13,43 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace platform;
-using Answer = FakeHttpClient::Answer;
+using Answer = platform::FakeHttpClient::Answer;
 using Events = std::vector<std::string>;
 
-const char* codeName(WebError::Code code) {
+const char* codeName(platform::WebError::Code code) {
     switch (code) {
-        case WebError::Code::Timeout:
+        case platform::WebError::Code::Timeout:
             return "timeout";
-        case WebError::Code::Connection:
+        case platform::WebError::Code::Connection:
             return "connection";
-        case WebError::Code::Tls:
+        case platform::WebError::Code::Tls:
             return "tls";
-        case WebError::Code::BadAddress:
+        case platform::WebError::Code::BadAddress:
             return "badAddress";
-        case WebError::Code::TooManyRedirects:
+        case platform::WebError::Code::TooManyRedirects:
             return "tooManyRedirects";
     }
     return "?";
 }
 
 // Writes down every report; refuses the addresses that contain one of `refused`.
-class Recorder : public WebViewDelegate {
+class WebViewRecorder : public platform::WebViewDelegate {
 public:
     Events events;
     std::vector<std::string> refused;
 
-    bool shouldStartLoadWithRequest(WebView&, const HttpRequest& request, WebNavigationType type) override {
+    bool shouldStartLoadWithRequest(platform::WebView&, const platform::HttpRequest& request,
+                                    platform::WebNavigationType type) override {
         events.push_back(std::string("ask ") + webNavigationTypeName(type) +
-                         (request.method == HttpMethod::Post ? " POST " : " ") + request.url);
+                         (request.method == platform::HttpMethod::Post ? " POST " : " ") + request.url);
         for (const auto& text : refused) {
             if (request.url.find(text) != std::string::npos) return false;
         }
         return true;
     }
-    void webViewDidStartLoad(WebView&) override { events.push_back("start"); }
-    void webViewDidFinishLoad(WebView& web) override { events.push_back("finish " + web.title()); }
-    void didFailLoadWithError(WebView&, const WebError& error) override {
+    void webViewDidStartLoad(platform::WebView&) override { events.push_back("start"); }
+    void webViewDidFinishLoad(platform::WebView& web) override { events.push_back("finish " + web.title()); }
+    void didFailLoadWithError(platform::WebView&, const platform::WebError& error) override {
         events.push_back(std::string("fail ") + codeName(error.code));
     }
 };
@@ -73,16 +73,17 @@ protected:
     }
     // Loads `path` of the host and lets its answer come.
     void open(const std::string& path) {
-        web->loadRequest(HttpRequest::get(std::string(kHost) + path));
+        web->loadRequest(platform::HttpRequest::get(std::string(kHost) + path));
         app.runUntilIdle();
     }
     Events take() { return std::exchange(recorder->events, {}); }
 
     platform::testing::PlatformTestScope scope;
-    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<platform::ViewController> screen = std::make_shared<platform::ViewController>();
     platform::testing::ScreenDriver app{scope, screen};
-    std::shared_ptr<WebView> web = std::make_shared<WebView>(Rect{0, 0, 375, 667});
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<platform::WebView> web =
+        std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
+    std::shared_ptr<WebViewRecorder> recorder = std::make_shared<WebViewRecorder>();
 };
 
 TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
@@ -95,14 +96,14 @@ TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
           <button>确认支付</button>
         </form>
         <a href="/dummy_url.htm">返回商户</a>)"));
-    web->loadRequest(HttpRequest::get(std::string(kHost) + "/pay/cashier?ticket=7"));
+    web->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/pay/cashier?ticket=7"));
     EXPECT_EQ(take(), (Events{"ask other https://pay.example/pay/cashier?ticket=7", "start"}));
     EXPECT_TRUE(web->isLoading());
     app.runUntilIdle();
 
     EXPECT_EQ(take(), (Events{"finish 连连支付 & 鲸鲸"}));
     EXPECT_FALSE(web->isLoading());
-    const HttpRequest sent = scope.http().lastRequest();
+    const platform::HttpRequest sent = scope.http().lastRequest();
     EXPECT_FALSE(sent.followRedirects);
     EXPECT_EQ(web->request().url, "https://pay.example/pay/cashier?ticket=7");
     EXPECT_EQ(web->stringByEvaluatingJavaScriptFromString("document.title"), "连连支付 & 鲸鲸");
@@ -111,7 +112,7 @@ TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
         EXPECT_TRUE(app.shows(text)) << text;
     }
     EXPECT_FALSE(app.shows("alert('never')"));
-    const auto heading = std::dynamic_pointer_cast<Label>(web->blockViews().at(0));
+    const auto heading = std::dynamic_pointer_cast<platform::Label>(web->blockViews().at(0));
     ASSERT_TRUE(heading);
     EXPECT_TRUE(heading->font().isBold());
     EXPECT_GT(heading->font().pointSize(), 17);
@@ -121,7 +122,7 @@ TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
     ASSERT_TRUE(code);
     EXPECT_FALSE(app.type(*code, "12a34567"));  // the letter and the seventh digit do not go in
     EXPECT_EQ(code->text(), "123456");
-    EXPECT_EQ(code->keyboardType(), KeyboardType::NumberPad);
+    EXPECT_EQ(code->keyboardType(), platform::KeyboardType::NumberPad);
     EXPECT_TRUE(app.findTextField("支付密码")->isSecureTextEntry());
 }
 
@@ -129,9 +130,9 @@ TEST_F(WebViewTest, ATextThatDoesNotFitTheRestOfItsLineFillsItAndGoesOnBelow) {
     web->loadHTMLString("<p>新手标年化收益 <b>12.00%</b>，100 元起投，期限 30 天，到期还本付息。</p>",
                         "https://pay.example/");
     app.runUntilIdle();
-    std::vector<std::shared_ptr<Label>> labels;
+    std::vector<std::shared_ptr<platform::Label>> labels;
     for (const auto& view : web->scrollView()->subviews().back()->subviews()) {
-        if (auto label = std::dynamic_pointer_cast<Label>(view)) labels.push_back(label);
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view)) labels.push_back(label);
     }
     ASSERT_EQ(labels.size(), 4u);
     EXPECT_EQ(labels[1]->text(), "12.00%");
@@ -161,7 +162,7 @@ TEST_F(WebViewTest, LinksResolveAgainstThePageAndFragmentsAndOtherSchemesAreAske
                               "ask link https://pay.example/blocked.htm"}));
     EXPECT_EQ(scope.http().requestCount(), fetched);
     EXPECT_EQ(web->request().url, "https://pay.example/m/index.htm#rules");
-    EXPECT_EQ(Application::shared().openedURLs(), (std::vector<std::string>{"tel:4008001234"}));
+    EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"tel:4008001234"}));
     EXPECT_FALSE(web->isLoading());
 
     EXPECT_TRUE(app.tap("详情"));
@@ -191,7 +192,7 @@ TEST_F(WebViewTest, FormsSendTheirFieldsAndAPostIsNeverSentAgainOnItsOwn) {
         "search.htm?ticket=t%201&name=%E9%99%88%20%E6%99%93%26%3D%2B&go=%E6%9F%A5%E8%AF%A2";
     EXPECT_EQ(take(), (Events{"ask form " + searched, "start", "finish 结果"}));
     EXPECT_EQ(scope.http().lastRequest().url, searched);
-    EXPECT_EQ(scope.http().lastRequest().method, HttpMethod::Get);
+    EXPECT_EQ(scope.http().lastRequest().method, platform::HttpMethod::Get);
 
     web->goBack();
     app.runUntilIdle();
@@ -200,9 +201,9 @@ TEST_F(WebViewTest, FormsSendTheirFieldsAndAPostIsNeverSentAgainOnItsOwn) {
     ASSERT_TRUE(app.tap("付款"));
     app.runUntilIdle();
     EXPECT_EQ(take(), (Events{"ask form POST https://pay.example/shop/pay.htm", "start", "finish 已付款"}));
-    const HttpRequest paid = scope.http().lastRequest();
-    EXPECT_EQ(paid.method, HttpMethod::Post);
-    EXPECT_EQ(paid.fields, (FormFields{{"ticket", "t2"}, {"pwd", "pw&1"}}));
+    const platform::HttpRequest paid = scope.http().lastRequest();
+    EXPECT_EQ(paid.method, platform::HttpMethod::Post);
+    EXPECT_EQ(paid.fields, (platform::FormFields{{"ticket", "t2"}, {"pwd", "pw&1"}}));
     EXPECT_FALSE(web->canGoForward());  // the search page was left behind
 
     // Back, then forward and reload to the page the POST brought: shown again, never re-sent.
@@ -237,10 +238,10 @@ TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::testing::PlatformTestScope fresh;
-        auto screen = std::make_shared<ViewController>();
+        auto screen = std::make_shared<platform::ViewController>();
         platform::testing::ScreenDriver driver{fresh, screen};
-        auto view = std::make_shared<WebView>(Rect{0, 0, 375, 667});
-        auto listener = std::make_shared<Recorder>();
+        auto view = std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
+        auto listener = std::make_shared<WebViewRecorder>();
         listener->refused = {c.refuseHop.empty() ? "never" : c.refuseHop};
         view->setDelegate(listener);
         screen->view()->addSubview(view);
@@ -252,7 +253,7 @@ TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
         }
         fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
 
-        view->loadRequest(HttpRequest::post(std::string(kHost) + "/start", {{"pwd", "secret"}}));
+        view->loadRequest(platform::HttpRequest::post(std::string(kHost) + "/start", {{"pwd", "secret"}}));
         driver.runUntilIdle();
 
         const Events events = listener->events;
@@ -269,11 +270,11 @@ TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
         } else {
             EXPECT_EQ(events.back(), c.lastEvent);
             // The first load, then each hop up to the tenth.
-            EXPECT_EQ(asks, 1 + size_t(std::min(c.redirects, WebView::kMaxRedirects)));
+            EXPECT_EQ(asks, 1 + size_t(std::min(c.redirects, platform::WebView::kMaxRedirects)));
         }
         for (const auto& request : fresh.http().requests()) {
             if (request.url.find("/start") != std::string::npos) continue;
-            EXPECT_EQ(request.method, HttpMethod::Get) << request.url;
+            EXPECT_EQ(request.method, platform::HttpMethod::Get) << request.url;
             EXPECT_TRUE(request.fields.empty()) << request.url;
         }
         if (c.lastEvent.starts_with("finish")) {
@@ -312,15 +313,15 @@ TEST_F(WebViewTest, AMetaRefreshNavigatesAfterItsDelayUnlessThePageChangedFirst)
 TEST_F(WebViewTest, AReplacedLoadEndsQuietlyAndItsLateAnswerIsDropped) {
     scope.http().respond("slow.htm", Answer::ok(page("慢", "<p>旧页面</p>")).after(2s));
     scope.http().respond("fast.htm", Answer::ok(page("快", "<p>新页面</p>")).after(1s));
-    web->loadRequest(HttpRequest::get(std::string(kHost) + "/slow.htm"));
-    web->loadRequest(HttpRequest::get(std::string(kHost) + "/fast.htm"));
+    web->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/slow.htm"));
+    web->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/fast.htm"));
     app.advance(3s);
     EXPECT_EQ(take(), (Events{"ask other https://pay.example/slow.htm", "start",
                               "ask other https://pay.example/fast.htm", "start", "finish 快"}));
     EXPECT_TRUE(app.shows("新页面"));
     EXPECT_FALSE(app.shows("旧页面"));
 
-    web->loadRequest(HttpRequest::get(std::string(kHost) + "/slow.htm"));
+    web->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/slow.htm"));
     web->stopLoading();
     app.advance(3s);
     EXPECT_EQ(take(), (Events{"ask other https://pay.example/slow.htm", "start"}));
@@ -330,10 +331,10 @@ TEST_F(WebViewTest, AReplacedLoadEndsQuietlyAndItsLateAnswerIsDropped) {
 TEST_F(WebViewTest, AFailedLoadReportsWhyAndLeavesThePageShown) {
     serve("ok.htm", page("好", "<p>仍在显示</p>"));
     open("/ok.htm");
-    const std::pair<HttpError, const char*> cases[] = {
-        {HttpError::Timeout, "fail timeout"},
-        {HttpError::Connection, "fail connection"},
-        {HttpError::Tls, "fail tls"},
+    const std::pair<platform::HttpError, const char*> cases[] = {
+        {platform::HttpError::Timeout, "fail timeout"},
+        {platform::HttpError::Connection, "fail connection"},
+        {platform::HttpError::Tls, "fail tls"},
     };
     for (const auto& [error, reported] : cases) {
         scope.http().respondOnce("broken.htm", Answer::failure(error));
@@ -343,8 +344,8 @@ TEST_F(WebViewTest, AFailedLoadReportsWhyAndLeavesThePageShown) {
         EXPECT_TRUE(app.shows("仍在显示"));
         EXPECT_EQ(web->request().url, "https://pay.example/ok.htm");
     }
-    web->loadRequest(HttpRequest::get("pay/recharge.htm"));
-    web->loadRequest(HttpRequest::get("https:///no-host"));
+    web->loadRequest(platform::HttpRequest::get("pay/recharge.htm"));
+    web->loadRequest(platform::HttpRequest::get("https:///no-host"));
     EXPECT_EQ(take(), (Events{"fail badAddress", "fail badAddress"}));
 }
 
