@@ -16,7 +16,7 @@ namespace faults {
 
 namespace {
 
-void openDetail(Harness& h) {
+void openFundDetail(Harness& h) {
     const auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
     detail->periodNo = "001";
@@ -24,13 +24,13 @@ void openDetail(Harness& h) {
 }
 
 void openDetailShown(Harness& h) {
-    openDetail(h);
+    openFundDetail(h);
     ASSERT_TRUE(h.pumpUntil(
         [&] { return h.app().shows("鲸鲸七日盈第001期") && h.app().findTextField("￥1,000起投"); }));
     ASSERT_TRUE(h.settle());
 }
 
-void typeAmount(Harness& h) {
+void typeFundAmount(Harness& h) {
     openDetailShown(h);
     if (::testing::Test::HasFatalFailure()) return;
     h.type("￥1,000起投", "1000");
@@ -38,7 +38,7 @@ void typeAmount(Harness& h) {
 
 // The purchase page with its split in, the password typed into its pop-up.
 void openPurchaseToPassword(Harness& h) {
-    typeAmount(h);
+    typeFundAmount(h);
     if (::testing::Test::HasFatalFailure()) return;
     h.tap(FoundationDetailController::kInvestTitle);
     ASSERT_TRUE(h.pumpUntil([&] {
@@ -80,7 +80,7 @@ std::vector<Road> fundRoads() {
     roads.push_back(Road{.path = "fp/info/list.htm", .name = "FundList", .user = "", .act = [](Harness& h) {
                              h.push(makeFoundationViewController());
                          }});
-    roads.push_back(Road{.path = "fp/info/detail.htm", .name = "FundDetail", .act = openDetail});
+    roads.push_back(Road{.path = "fp/info/detail.htm", .name = "FundDetail", .act = openFundDetail});
     roads.push_back(Road{.path = "fp/info/introduction.htm",
                          .name = "FundIntroduction",
                          .prepare = openDetailShown,
@@ -97,7 +97,7 @@ std::vector<Road> fundRoads() {
                          .act = [](Harness& h) { h.tap("投资记录"); }});
     roads.push_back(Road{.path = "fp/bid/orderInfo.htm",
                          .name = "FundPurchasePage",
-                         .prepare = typeAmount,
+                         .prepare = typeFundAmount,
                          .act = [](Harness& h) { h.tap(FoundationDetailController::kInvestTitle); }});
     roads.push_back(Road{
         .path = "fp/bid/bidConfirm.htm",

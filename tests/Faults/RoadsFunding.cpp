@@ -36,7 +36,7 @@ void openWithdrawalShown(Harness& h) {
 namespace Form = TradePasswordForm;
 
 template <class Screen>
-std::shared_ptr<Screen> scene(const char* storyboard, const char* identifier) {
+std::shared_ptr<Screen> fundingScene(const char* storyboard, const char* identifier) {
     return platform::Storyboard::named(storyboard)->instantiate<Screen>(identifier);
 }
 
@@ -49,7 +49,8 @@ void typeSentCode(Harness& h, const std::string& mobile) {
 }
 
 void openForgottenFlow(Harness& h) {
-    h.push(scene<MobileNumberVerificationVC>(kSecondStoryboard, MobileNumberVerificationVC::kIdentifier));
+    h.push(
+        fundingScene<MobileNumberVerificationVC>(kSecondStoryboard, MobileNumberVerificationVC::kIdentifier));
 }
 
 // The forgotten trade password's first step done: the identity page shows.
@@ -143,18 +144,19 @@ std::vector<Road> fundingRoads() {
                                  h.app().type(*field, "6201020000005678");
                              }});
     // Setting the first trade password (a new user) and changing it.
-    roads.push_back(
-        Road{.path = "mobileCode/ios/changeTPwd.htm", .name = "TradePasswordCode", .act = [](Harness& h) {
-                 h.push(scene<ModTradViewController>(kMainStoryboard, ModTradViewController::kIdentifier));
-                 h.tap("获取验证码");
-             }});
+    roads.push_back(Road{
+        .path = "mobileCode/ios/changeTPwd.htm", .name = "TradePasswordCode", .act = [](Harness& h) {
+            h.push(fundingScene<ModTradViewController>(kMainStoryboard, ModTradViewController::kIdentifier));
+            h.tap("获取验证码");
+        }});
     roads.push_back(Road{
         .path = "pay/changeTradePwd.htm",
         .name = "FirstTradePassword",
         .user = "13800000002",
         .prepare =
             [](Harness& h) {
-                h.push(scene<SetTradViewController>(kMainStoryboard, SetTradViewController::kIdentifier));
+                h.push(
+                    fundingScene<SetTradViewController>(kMainStoryboard, SetTradViewController::kIdentifier));
                 typeSentCode(h, "13800000002");
                 h.type(Form::kNewPlaceholder, "246810");
                 h.type(Form::kConfirmPlaceholder, "246810");

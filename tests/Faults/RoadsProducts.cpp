@@ -20,24 +20,24 @@ namespace {
 constexpr const char* kClaimSn = "JJ20261201003";  // id 1003: 100 yuan minimum, steps of 100
 
 template <class Screen>
-std::shared_ptr<Screen> scene(const char* identifier) {
+std::shared_ptr<Screen> productScene(const char* identifier) {
     return platform::Storyboard::named(kMainStoryboard)->instantiate<Screen>(identifier);
 }
 
-void openDetail(Harness& h, const std::string& id) {
+void openClaimDetail(Harness& h, const std::string& id) {
     h.push(makeProductDetailController(ProductDetailRoute{.Fid = id, .fromPageVCName = "oldClaimVC"}));
 }
 
 // The claim's page once its claim has come.
 void openDetailShown(Harness& h, const std::string& id) {
-    openDetail(h, id);
+    openClaimDetail(h, id);
     ASSERT_TRUE(h.pumpUntil([&] {
         const auto field = detailtest::amountField(h.app());
         return field && !field->placeholder().empty();
     }));
 }
 
-void typeAmount(Harness& h, const std::string& amount) {
+void typeClaimAmount(Harness& h, const std::string& amount) {
     const auto field = detailtest::amountField(h.app());
     ASSERT_NE(field, nullptr);
     field->setText("");
@@ -60,7 +60,7 @@ void tapBuy(Harness& h) {
 template <class Page>
 Road claimInfoPage(const char* path, const char* name, const char* identifier) {
     return Road{.path = path, .name = name, .user = "", .act = [identifier](Harness& h) {
-                    auto page = scene<Page>(identifier);
+                    auto page = productScene<Page>(identifier);
                     page->claimSn = kClaimSn;
                     h.push(page);
                 }};
@@ -73,25 +73,25 @@ std::vector<Road> productRoads() {
     // The product tab counts the products and shows the hot list.
     for (const char* path : {"claims/product/count.htm", "product/hotRecommend.htm"}) {
         roads.push_back(Road{.path = path, .name = "ProductTab", .user = "", .act = [](Harness& h) {
-                                 h.push(scene<MasterViewController>("MasterViewController"));
+                                 h.push(productScene<MasterViewController>("MasterViewController"));
                              }});
     }
     roads.push_back(Road{
         .path = "claims/info/investment.htm",
         .name = "ClaimList",
         .user = "",
-        .act = [](Harness& h) { h.push(scene<ProductListController>("ProductListController")); },
+        .act = [](Harness& h) { h.push(productScene<ProductListController>("ProductListController")); },
     });
     // The claim's page asks for the claim and the user's account at once.
     for (const char* path : {"claim/detail.htm", "account/userInfo.htm"}) {
         roads.push_back(
-            Road{.path = path, .name = "ClaimDetail", .act = [](Harness& h) { openDetail(h, "1003"); }});
+            Road{.path = path, .name = "ClaimDetail", .act = [](Harness& h) { openClaimDetail(h, "1003"); }});
     }
     roads.push_back(Road{
         .path = "claim/getReceivableIncludeAct.htm",
         .name = "ClaimIncome",
         .prepare = [](Harness& h) { openDetailShown(h, "1003"); },
-        .act = [](Harness& h) { typeAmount(h, "1000"); },
+        .act = [](Harness& h) { typeClaimAmount(h, "1000"); },
     });
     // A claim that needs an invitation code (1000 minimum, steps of 500).
     roads.push_back(Road{
@@ -101,7 +101,7 @@ std::vector<Road> productRoads() {
             [](Harness& h) {
                 openDetailShown(h, "1004");
                 if (::testing::Test::HasFatalFailure()) return;
-                typeAmount(h, "1500");
+                typeClaimAmount(h, "1500");
                 ASSERT_TRUE(h.settle());
                 platform::ProgressHUD::dismiss();
                 tapBuy(h);

@@ -15,14 +15,14 @@ namespace faults {
 
 namespace {
 
-void openDetail(Harness& h) {
+void openJjbDetail(Harness& h) {
     h.push(makeJJBDetailViewController());
     ASSERT_TRUE(h.waitFor("随存随取的活期理财，100 元起购，按日计息，收益每日到账。"));
     ASSERT_TRUE(h.settle());
 }
 
 void openTransferIn(Harness& h) {
-    openDetail(h);
+    openJjbDetail(h);
     if (::testing::Test::HasFatalFailure()) return;
     h.tap("转入");
     ASSERT_TRUE(
@@ -35,7 +35,7 @@ void typeTransferIn(Harness& h) {
 }
 
 void openTransferOut(Harness& h) {
-    openDetail(h);
+    openJjbDetail(h);
     if (::testing::Test::HasFatalFailure()) return;
     h.tap("转出");
     ASSERT_TRUE(h.waitFor("可转出金额：5,000.00元（总额5,000.00元）"));
@@ -44,7 +44,7 @@ void openTransferOut(Harness& h) {
     h.type("请输入交易密码", "123456");
 }
 
-void openOrderPage(Harness& h) {
+void openJjbOrderPage(Harness& h) {
     h.push(makeJJBPaymentControllerViewController("1000", *platform::Decimal::parse("52380.50")));
     waitUntilOrderReady(h);
 }
@@ -56,11 +56,11 @@ std::vector<Road> wealthRoads() {
     roads.push_back(
         Road{.path = "jjb/canTrade.htm",
              .name = "WealthGate",
-             .prepare = openDetail,
+             .prepare = openJjbDetail,
              .act = [](Harness& h) { h.tap("转入"); },
              .showsSuccess = [](Harness& h) { return h.app().visible<JJBInViewController>() != nullptr; }});
     roads.push_back(
-        Road{.path = "jjb/into.htm", .name = "WealthIn", .prepare = openDetail, .act = [](Harness& h) {
+        Road{.path = "jjb/into.htm", .name = "WealthIn", .prepare = openJjbDetail, .act = [](Harness& h) {
                  h.tap("转入");
              }});
     roads.push_back(Road{.path = "jjb/calcInterest.htm",
@@ -85,7 +85,7 @@ std::vector<Road> wealthRoads() {
         .path = "jjb/orderConfirm.htm",
         .name = "WealthOrder",
         .money = true,
-        .prepare = openOrderPage,
+        .prepare = openJjbOrderPage,
         .act = [](Harness& h) { ASSERT_TRUE(h.app().tap(*orderPayButton(h))); },
         .showsSuccess = orderSheetUp,
     });
@@ -95,7 +95,7 @@ std::vector<Road> wealthRoads() {
         .name = "WealthInResult",
         .prepare =
             [](Harness& h) {
-                openOrderPage(h);
+                openJjbOrderPage(h);
                 if (::testing::Test::HasFatalFailure()) return;
                 makeOrderAndTypePassword(h);
             },
@@ -104,7 +104,7 @@ std::vector<Road> wealthRoads() {
     });
     roads.push_back(Road{.path = "jjb/product/redirectToredeem.htm",
                          .name = "WealthOut",
-                         .prepare = openDetail,
+                         .prepare = openJjbDetail,
                          .act = [](Harness& h) { h.tap("转出"); }});
     roads.push_back(Road{
         .path = "jjb/product/redeem.htm",

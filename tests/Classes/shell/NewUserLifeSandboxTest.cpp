@@ -83,15 +83,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kMobile = "13800000777";
+constexpr const char* kNewUserMobile = "13800000777";
 constexpr const char* kLoginPassword = "whale-life-1";
 constexpr const char* kTradePassword = "258036";
 constexpr const char* kPattern = "14789";
 constexpr const char* kName = "周小鲸";
-constexpr const char* kIdNumber = "11010519491231002X";
-constexpr const char* kCardNo = "6201020000007788";  // 中国工商银行
+constexpr const char* kNewUserIdNumber = "11010519491231002X";
+constexpr const char* kNewUserCardNo = "6201020000007788";  // 中国工商银行
 // 旺财鲸·90天: 10.5 % a year and a reward of 0.5 %, repaid at maturity, at most 5000 a user.
-constexpr const char* kClaimSn = "JJ20261201002";
+constexpr const char* kNewUserClaimSn = "JJ20261201002";
 constexpr int64_t kClaimDays = 90;
 constexpr const char* kClaimRate = "10.5";
 constexpr const char* kClaimRewardRate = "0.5";
@@ -99,7 +99,7 @@ constexpr const char* kFundProduct = "101";
 constexpr const char* kFundPeriod = "001";
 
 // The amounts of the walk, in yuan as the user types them.
-constexpr const char* kRecharge = "7000";
+constexpr const char* kFirstRecharge = "7000";
 constexpr const char* kJjbIn = "3000";
 constexpr const char* kBid = "5000";
 constexpr const char* kFirstPacket = "10";  // the first investment's red packet
@@ -173,7 +173,7 @@ protected:
     void confirmOnCashier(const std::string& button) {
         ASSERT_TRUE(pumpUntil([&] { return app->shows(button) && app->findTextField("短信验证码"); }))
             << shownTexts();
-        ASSERT_TRUE(app->typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
+        ASSERT_TRUE(app->typeInto("短信验证码", live.server().lastSmsCode(kNewUserMobile)));
         ASSERT_TRUE(app->tap(button));
     }
     // The account centre, from its storyboard scene as the 我的 tab's menu opens it.
@@ -222,11 +222,13 @@ protected:
 
     // What the walk expects to hold at the end.
     Decimal balance() const {
-        return yuan(kRecharge) - yuan(kJjbIn) - (yuan(kBid) - yuan(kFirstPacket) - cardPart()) +
+        return yuan(kFirstRecharge) - yuan(kJjbIn) - (yuan(kBid) - yuan(kFirstPacket) - cardPart()) +
                yuan(kJjbOut) - yuan(kFundKept) - yuan(kFundRedeemed) - yuan(kWithdraw);
     }
     // The claim's balance part is all the balance there was; the card pays the rest.
-    Decimal cardPart() const { return yuan(kBid) - yuan(kFirstPacket) - (yuan(kRecharge) - yuan(kJjbIn)); }
+    Decimal cardPart() const {
+        return yuan(kBid) - yuan(kFirstPacket) - (yuan(kFirstRecharge) - yuan(kJjbIn));
+    }
     Decimal wealthTool() const { return yuan(kJjbIn) - yuan(kJjbOut); }
     Decimal claims() const { return yuan(kBid); }
     Decimal funds() const { return yuan(kFundKept); }
@@ -240,11 +242,11 @@ protected:
 void NewUserLifeSandboxTest::registerWithTheSmsCode() {
     ASSERT_TRUE(live.fetchDefaultToken());
     auto& shown = open(std::make_shared<RegisterProViewController>());
-    ASSERT_TRUE(shown.typeInto("手机号", kMobile));
+    ASSERT_TRUE(shown.typeInto("手机号", kNewUserMobile));
     ASSERT_TRUE(shown.tap("点击获取"));
     ASSERT_TRUE(pumpUntil(hudIdle));
     ASSERT_EQ(hud(), "success:验证码已发，请注意查收！/mask");
-    const std::string code = live.server().lastSmsCode(kMobile);
+    const std::string code = live.server().lastSmsCode(kNewUserMobile);
     ASSERT_EQ(code.size(), 6u);
     platform::ProgressHUD::dismiss();
     ASSERT_TRUE(shown.type(*shown.findTextField("手机验证码"), code));
@@ -255,7 +257,7 @@ void NewUserLifeSandboxTest::registerWithTheSmsCode() {
     })) << hud();
     ASSERT_FALSE(shown.presentedControllers().empty()) << hud();
     EXPECT_TRUE(Session::isLoggedIn());
-    EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::kUserMobile), kMobile);
+    EXPECT_EQ(scope.platform.defaults().stringForKey(SessionKey::kUserMobile), kNewUserMobile);
     platform::ProgressHUD::dismiss();
 }
 
@@ -265,7 +267,7 @@ void NewUserLifeSandboxTest::verifyIdentityAndBindTheCard() {
     ASSERT_TRUE(app->tap("充值"));
     ASSERT_TRUE(pumpUntil([&] { return app->visible<realBindCardViewController>() != nullptr; })) << hud();
     ASSERT_TRUE(app->typeInto("请输入姓名", kName));
-    ASSERT_TRUE(app->typeInto("请输入身份证号", kIdNumber));
+    ASSERT_TRUE(app->typeInto("请输入身份证号", kNewUserIdNumber));
     ASSERT_TRUE(app->tap("选择银行卡"));
     const auto picker = app->visible<cardListTableViewController>();
     ASSERT_NE(picker, nullptr);
@@ -273,7 +275,7 @@ void NewUserLifeSandboxTest::verifyIdentityAndBindTheCard() {
     ASSERT_TRUE(app->tapCell(*picker->tableView(), {0, 0}));
     app->runUntilIdle();
     ASSERT_TRUE(app->shows("中国工商银行"));
-    ASSERT_TRUE(app->typeInto("请输入银行卡号", kCardNo));
+    ASSERT_TRUE(app->typeInto("请输入银行卡号", kNewUserCardNo));
     ASSERT_TRUE(app->tap(realBindCardViewController::kGoTitle));
     ASSERT_TRUE(pumpUntil([&] { return app->shows(std::string("姓名：") + kName); })) << hud();
     confirmOnCashier("确认绑卡");
@@ -294,7 +296,8 @@ void NewUserLifeSandboxTest::setTheTradePasswordAndAGesture() {
     ASSERT_TRUE(pumpUntil([&] { return !hud().empty(); }));
     ASSERT_EQ(hud(), "success:验证码已发，请注意查收！");
     platform::ProgressHUD::dismiss();
-    ASSERT_TRUE(app->typeInto(TradePasswordForm::kCodePlaceholder, live.server().lastSmsCode(kMobile)));
+    ASSERT_TRUE(
+        app->typeInto(TradePasswordForm::kCodePlaceholder, live.server().lastSmsCode(kNewUserMobile)));
     ASSERT_TRUE(app->typeInto(TradePasswordForm::kNewPlaceholder, kTradePassword));
     ASSERT_TRUE(app->typeInto(TradePasswordForm::kConfirmPlaceholder, kTradePassword));
     ASSERT_TRUE(app->tap("确定"));
@@ -324,10 +327,11 @@ void NewUserLifeSandboxTest::recharge() {
     ASSERT_TRUE(pumpUntil([&] {
         return app->visible<TiXianViewController>() && app->shows("尾号7788储蓄卡");
     })) << shownTexts();
-    ASSERT_TRUE(app->typeInto("请输入充值金额", kRecharge));
+    ASSERT_TRUE(app->typeInto("请输入充值金额", kFirstRecharge));
     ASSERT_TRUE(app->tap(TiXianViewController::kDoneTitle));
-    ASSERT_TRUE(pumpUntil([&] { return app->shows("充值金额：" + yuan(kRecharge).formatted(2) + " 元"); }))
-        << shownTexts();
+    ASSERT_TRUE(pumpUntil([&] {
+        return app->shows("充值金额：" + yuan(kFirstRecharge).formatted(2) + " 元");
+    })) << shownTexts();
     confirmOnCashier("确认支付");
     ASSERT_TRUE(pumpUntil([&] { return app->visible<TradRecordController>() != nullptr; })) << hud();
 }
@@ -373,7 +377,7 @@ void NewUserLifeSandboxTest::buyTheClaimWithBalanceCardAndRedPacket() {
     open(list);
     ASSERT_TRUE(pumpUntil([&] { return !list->productList.empty(); }));
     size_t row = 0;
-    while (row < list->productList.size() && list->productList[row].claimSn != kClaimSn) ++row;
+    while (row < list->productList.size() && list->productList[row].claimSn != kNewUserClaimSn) ++row;
     ASSERT_LT(row, list->productList.size());
     ASSERT_TRUE(app->tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
     const auto detail = app->visible<ProductDetailController>();
@@ -573,7 +577,7 @@ void NewUserLifeSandboxTest::theTradeRecordsShowEachMovement() {
     // Newest first: the signed amount of each movement.
     const std::vector<Decimal> movements = {-yuan(kWithdraw), -yuan(kFundRedeemed), -yuan(kFundKept),
                                             yuan(kJjbOut),    -yuan(kBid),          yuan(kFirstPacket),
-                                            cardPart(),       -yuan(kJjbIn),        yuan(kRecharge)};
+                                            cardPart(),       -yuan(kJjbIn),        yuan(kFirstRecharge)};
     ASSERT_TRUE(pumpUntil([&] { return table->numberOfSections() > 0 || !hud().empty(); })) << hud();
     ASSERT_EQ(table->numberOfSections(), int64_t(movements.size()));
     Decimal sum;
@@ -601,7 +605,7 @@ void NewUserLifeSandboxTest::theP2pHoldingsShowTheClaim() {
     const Decimal interest = claimInterest(kClaimRate), reward = claimInterest(kClaimRewardRate);
     EXPECT_NE(labelIn(*p2p->view(), grouped(interest)), nullptr) << grouped(interest);
     EXPECT_NE(labelIn(*p2p->view(), grouped(reward)), nullptr) << grouped(reward);
-    ASSERT_TRUE(pumpUntil([&] { return app->shows(kClaimSn) || !hud().empty(); })) << hud();
+    ASSERT_TRUE(pumpUntil([&] { return app->shows(kNewUserClaimSn) || !hud().empty(); })) << hud();
     EXPECT_TRUE(app->shows(grouped(claims() + interest + reward)))
         << "paid back at maturity " << shownTexts();
 }
@@ -638,7 +642,7 @@ void NewUserLifeSandboxTest::logOutAndInAgain() {
     platform::ProgressHUD::dismiss();
 
     auto& shown = open(std::make_shared<LoginProViewController>());
-    ASSERT_TRUE(shown.typeInto("手机号", kMobile));
+    ASSERT_TRUE(shown.typeInto("手机号", kNewUserMobile));
     ASSERT_TRUE(shown.typeInto("登录密码", kLoginPassword));
     ASSERT_TRUE(shown.tap("登录"));
     ASSERT_TRUE(pumpUntil([&] {
