@@ -55,7 +55,7 @@ public:
 };
 
 // The application delegate with its main window.
-class AppDelegate : public platform::ApplicationDelegate {
+class WindowOnlyAppDelegate : public platform::ApplicationDelegate {
 public:
     std::shared_ptr<platform::Window> mainWindow;
     std::shared_ptr<platform::Window> window() const override { return mainWindow; }
@@ -233,7 +233,7 @@ TEST(SharePanelTest, ListFormReportsEveryButtonByPosition) {
 
 TEST(SharePanelTest, ShowInViewCoversTheMainWindowsRootScreen) {
     SharePanelFixture f;
-    auto appDelegate = std::make_shared<AppDelegate>();
+    auto appDelegate = std::make_shared<WindowOnlyAppDelegate>();
     appDelegate->mainWindow = std::make_shared<platform::Window>();
     auto root = std::make_shared<platform::ViewController>();
     appDelegate->mainWindow->setRootViewController(root);
