@@ -23,7 +23,7 @@ constexpr int kAnimationFrameMs = 50;
 // Points scrolled per notch of a mouse wheel (120 units).
 constexpr double kPointsPerNotch = 40;
 
-platform::Point pointOf(const QPointF& p) {
+platform::Point platformPoint(const QPointF& p) {
     return {p.x(), p.y()};
 }
 
@@ -70,7 +70,7 @@ void ClientWindow::afterInput() {
 void ClientWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (const auto window = shown_()) {
-        window->touchDown(pointOf(event->position()));
+        window->touchDown(platformPoint(event->position()));
         pressed_ = true;
     }
     afterInput();
@@ -78,14 +78,14 @@ void ClientWindow::mousePressEvent(QMouseEvent* event) {
 
 void ClientWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_) return;
-    if (const auto window = shown_()) window->touchMove(pointOf(event->position()));
+    if (const auto window = shown_()) window->touchMove(platformPoint(event->position()));
     afterInput();
 }
 
 void ClientWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    if (const auto window = shown_()) window->touchUp(pointOf(event->position()));
+    if (const auto window = shown_()) window->touchUp(platformPoint(event->position()));
     afterInput();
 }
 
@@ -95,7 +95,7 @@ void ClientWindow::wheelEvent(QWheelEvent* event) {
     // Rolling the wheel towards the user shows content further down.
     QPointF delta = -event->pixelDelta().toPointF();
     if (delta.isNull()) delta = -event->angleDelta().toPointF() / 120.0 * kPointsPerNotch;
-    platform::ScrollView::scrollWheel(*window, pointOf(event->position()), pointOf(delta));
+    platform::ScrollView::scrollWheel(*window, platformPoint(event->position()), platformPoint(delta));
     afterInput();
 }
 

@@ -9,13 +9,13 @@ using platform::ValueRef;
 namespace {
 
 // A value as a format's %@ prints it, or blank when the answer does not give it.
-std::string shown(ValueRef value) {
+std::string accountTableShown(ValueRef value) {
     return value.isNil() ? std::string() : value.stringValue();
 }
 
 std::string balanceWhen(ValueRef msg, std::string_view flag, std::string_view amount) {
     if (msg[flag].integerValue() != 1) return "￥0";
-    return "￥" + shown(msg[amount]);
+    return "￥" + accountTableShown(msg[amount]);
 }
 
 }  // namespace
@@ -34,12 +34,12 @@ std::string accountTableName(std::string_view realName, std::string_view loginNa
 
 AssetInfoTexts assetInfoTexts(ValueRef msg) {
     AssetInfoTexts texts;
-    texts.eCoupons = shown(msg["eCouponCount"]) + "张";
-    texts.totalAsset = shown(msg["totalAssetF"]);
-    texts.balance = shown(msg["remainingF"]);
+    texts.eCoupons = accountTableShown(msg["eCouponCount"]) + "张";
+    texts.totalAsset = accountTableShown(msg["totalAssetF"]);
+    texts.balance = accountTableShown(msg["remainingF"]);
     const ValueRef coupons = msg["totalCouponF"];
     const bool blank = coupons.isString() ? Tools::isBlankString(coupons) : coupons.isNil();
-    if (!blank && coupons.integerValue() > 0) texts.coupons = shown(coupons) + "张";
+    if (!blank && coupons.integerValue() > 0) texts.coupons = accountTableShown(coupons) + "张";
     return texts;
 }
 

@@ -8,10 +8,10 @@
 using namespace platform;
 
 namespace {
-constexpr int64_t kSections = 5;
-constexpr double kFirstRowHeight = 160;
-constexpr double kRowHeight = 110;
-constexpr double kHeaderHeight = 10;
+constexpr int64_t kAssetSections = 5;
+constexpr double kAssetFirstRowHeight = 160;
+constexpr double kAssetRowHeight = 110;
+constexpr double kAssetHeaderHeight = 10;
 }  // namespace
 
 void AssetViewController::viewDidLoad() {
@@ -40,7 +40,7 @@ void AssetViewController::recordAction() {
 }
 
 int64_t AssetViewController::numberOfSectionsInTableView(TableView&) {
-    return kSections;
+    return kAssetSections;
 }
 
 int64_t AssetViewController::numberOfRowsInSection(TableView&, int64_t) {
@@ -54,11 +54,11 @@ std::shared_ptr<TableViewCell> AssetViewController::cellForRowAtIndexPath(TableV
 }
 
 std::optional<double> AssetViewController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return path.section == 0 ? kFirstRowHeight : kRowHeight;
+    return path.section == 0 ? kAssetFirstRowHeight : kAssetRowHeight;
 }
 
 std::optional<double> AssetViewController::heightForHeaderInSection(TableView&, int64_t section) {
-    return section == 0 ? 0.0 : kHeaderHeight;
+    return section == 0 ? 0.0 : kAssetHeaderHeight;
 }
 
 void AssetViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {

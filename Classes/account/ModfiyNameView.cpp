@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kPanelWidth = 280;
 constexpr double kPanelHeight = 170;
-const Color kOrange = Color::rgb255(255, 126, 0);
+const Color kNameDialogOrange = Color::rgb255(255, 126, 0);
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void ModfiyNameView::awakeFromNib() {
     doneButton_ = std::make_shared<Button>(Rect{40 + buttonWidth, 112, buttonWidth, 40});
     doneButton_->setTitle("确定");
     doneButton_->setTitleColor(Color::white());
-    doneButton_->setBackgroundColor(kOrange);
+    doneButton_->setBackgroundColor(kNameDialogOrange);
     doneButton_->setCornerRadius(5);
     doneButton_->addTarget(sharedSelf<ModfiyNameView>(), &ModfiyNameView::doneAction,
                            ControlEvent::TouchUpInside);

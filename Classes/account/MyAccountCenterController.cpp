@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kCellIdentifier = "cell";
 constexpr std::array<const char*, 4> kTitles = {"账户详情", "账户设置", "会员特权", "发现更多"};
-constexpr double kRowHeight = 50;
-constexpr double kHeaderHeight = 15;
+constexpr double kCentreRowHeight = 50;
+constexpr double kCentreHeaderHeight = 15;
 
 }  // namespace
 
@@ -38,11 +38,11 @@ int64_t MyAccountCenterController::numberOfRowsInSection(TableView&, int64_t) {
 }
 
 std::optional<double> MyAccountCenterController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return kRowHeight;
+    return kCentreRowHeight;
 }
 
 std::optional<double> MyAccountCenterController::heightForHeaderInSection(TableView&, int64_t) {
-    return kHeaderHeight;
+    return kCentreHeaderHeight;
 }
 
 std::shared_ptr<TableViewCell> MyAccountCenterController::cellForRowAtIndexPath(TableView& table,

@@ -12,17 +12,20 @@ namespace {
 // Six decimals: the arcs' ends lie within a millionth of the ring of their exact places.
 constexpr int kSharePlaces = 6;
 
-std::string text(ValueRef value) {
+std::string figureText(ValueRef value) {
     return value.isNil() ? std::string() : value.stringValue();
 }
 
 }  // namespace
 
 MyAccountTexts myAccountTexts(ValueRef msg) {
-    return MyAccountTexts{
-        text(msg["totalIncomeF"]),         text(msg["totalAmountF"]), text(msg["balanceF"]),
-        text(msg["jjbAmountF"]),           text(msg["p2pAmountF"]),   text(msg["fpAmountF"]),
-        text(msg["claimsTransferAmountF"])};
+    return MyAccountTexts{figureText(msg["totalIncomeF"]),
+                          figureText(msg["totalAmountF"]),
+                          figureText(msg["balanceF"]),
+                          figureText(msg["jjbAmountF"]),
+                          figureText(msg["p2pAmountF"]),
+                          figureText(msg["fpAmountF"]),
+                          figureText(msg["claimsTransferAmountF"])};
 }
 
 Decimal holdingAmount(const std::string& text) {

@@ -15,22 +15,22 @@ using namespace platform;
 
 namespace {
 
-const Color kHeader = Color::rgba(0.21, 0.32, 0.53);
+const Color kAccountViewHeader = Color::rgba(0.21, 0.32, 0.53);
 const Color kStrip = Color::rgba(0.18, 0.29, 0.47);
-const Color kCaption = Color::rgba(0.56, 0.61, 0.71);
+const Color kAccountViewCaption = Color::rgba(0.56, 0.61, 0.71);
 constexpr const char* kIcon = "My_jjb";
-constexpr double kHeaderHeight = 200;
+constexpr double kAccountViewHeaderHeight = 200;
 constexpr double kStripHeight = 40;
 constexpr double kBandHeight = 10;
 constexpr double kIconSide = 20;
-constexpr double kRowHeight = 20;
+constexpr double kAccountViewRowHeight = 20;
 constexpr double kGap = 15;      // between a block and the line around it
 constexpr double kUnderGap = 7;  // between a caption and its value
 constexpr double kLineHeight = 1;
 constexpr double kDividerHeight = 150;
 constexpr double kValueFont = 14;
 
-std::shared_ptr<Label> label(const std::string& text = {}) {
+std::shared_ptr<Label> figureLabel(const std::string& text = {}) {
     auto view = std::make_shared<Label>();
     view->setText(text);
     return view;
@@ -73,18 +73,18 @@ std::shared_ptr<MyAcountView> MyAcountView::initMyAcountView() {
 void MyAcountView::creatView() {
     const double W = Screen::main().bounds().width();
 
-    fView = std::make_shared<View>(Rect{0, 0, W, kHeaderHeight});
-    fView->setBackgroundColor(kHeader);
-    titleOne = centred({0, 20, W, 30}, "总收益", kCaption);
+    fView = std::make_shared<View>(Rect{0, 0, W, kAccountViewHeaderHeight});
+    fView->setBackgroundColor(kAccountViewHeader);
+    titleOne = centred({0, 20, W, 30}, "总收益", kAccountViewCaption);
     titleOne->setFont(Font::systemFont(20));
     totalIncome = centred({0, 70, W, 30}, "", Color::white());
     totalIncome->setFont(Font::systemFont(28));
-    titleTwo = centred({0, 120, W, 20}, "总资产（元）", kCaption);
+    titleTwo = centred({0, 120, W, 20}, "总资产（元）", kAccountViewCaption);
     totalMoney = centred({0, 150, W, 20}, "", Color::white());
     for (const auto& view : {titleOne, totalIncome, titleTwo, totalMoney}) fView->addSubview(view);
     addSubview(fView);
 
-    sView = std::make_shared<View>(Rect{0, kHeaderHeight, W, kStripHeight});
+    sView = std::make_shared<View>(Rect{0, kAccountViewHeaderHeight, W, kStripHeight});
     sView->setBackgroundColor(kStrip);
     imageTwo = icon();
     imageTwo->setFrame({W / 2 - 70, 12.5, 15, 15});
@@ -102,18 +102,18 @@ void MyAcountView::creatView() {
     midBackView->setBorderColor(Color::groupTableViewBackground());
     addSubview(midBackView);
 
-    titleFour = label("理财分析");
-    titleFive = label("可用余额：");
-    titleSix = label("鲸鲸宝账户");
-    titleSeven = label("债权资产");
-    titleEight = label("基金资产");
-    titleNine = label("债权转让");
+    titleFour = figureLabel("理财分析");
+    titleFive = figureLabel("可用余额：");
+    titleSix = figureLabel("鲸鲸宝账户");
+    titleSeven = figureLabel("债权资产");
+    titleEight = figureLabel("基金资产");
+    titleNine = figureLabel("债权转让");
     styleValue(*titleFive);
-    yue = label();
-    jjbAccount = label();
-    p2pAccount = label();
-    foundationAccount = label();
-    p2pAssign = label();
+    yue = figureLabel();
+    jjbAccount = figureLabel();
+    p2pAccount = figureLabel();
+    foundationAccount = figureLabel();
+    p2pAssign = figureLabel();
     for (const auto& value : {yue, jjbAccount, p2pAccount, foundationAccount, p2pAssign}) styleValue(*value);
     imageThree = icon();
     imageFour = icon();
@@ -142,17 +142,17 @@ void MyAcountView::setFRame() {
     const double left = 15 * s;
     const double besideIcon = kIconSide + 10 * s;
 
-    const double bandTop = kHeaderHeight + kStripHeight;
+    const double bandTop = kAccountViewHeaderHeight + kStripHeight;
     midBackView->setFrame({-1, bandTop, W + 2, kBandHeight});
 
     // Row 1: 理财分析, and 可用余额： with the balance.
     const double rowOne = bandTop + kBandHeight + kGap;
     imageThree->setFrame({left, rowOne, kIconSide, kIconSide});
-    titleFour->setFrame({left + besideIcon, rowOne, 70, kRowHeight});
-    const double balanceTop = rowOne + kRowHeight + kUnderGap;
-    titleFive->setFrame({left + besideIcon, balanceTop, 70, kRowHeight});
-    yue->setFrame({titleFive->frame().maxX() + 15 * s, balanceTop, 180 * s, kRowHeight});
-    const double lineOneTop = balanceTop + kRowHeight + kGap;
+    titleFour->setFrame({left + besideIcon, rowOne, 70, kAccountViewRowHeight});
+    const double balanceTop = rowOne + kAccountViewRowHeight + kUnderGap;
+    titleFive->setFrame({left + besideIcon, balanceTop, 70, kAccountViewRowHeight});
+    yue->setFrame({titleFive->frame().maxX() + 15 * s, balanceTop, 180 * s, kAccountViewRowHeight});
+    const double lineOneTop = balanceTop + kAccountViewRowHeight + kGap;
     lineOne->setFrame({0, lineOneTop, W, kLineHeight});
     lineFour->setFrame({W / 2 - kLineHeight / 2, lineOneTop + kLineHeight, kLineHeight, kDividerHeight});
 
@@ -160,9 +160,10 @@ void MyAcountView::setFRame() {
     // divider.
     const auto place = [&](double top, ImageView& image, Label& caption, Label& value, double from) {
         image.setFrame({from, top, kIconSide, kIconSide});
-        caption.setFrame({from + besideIcon, top, 100, kRowHeight});
-        value.setFrame({from + besideIcon, top + kRowHeight + kUnderGap, 120 * s, kRowHeight});
-        return top + kRowHeight + kUnderGap + kRowHeight + kGap;
+        caption.setFrame({from + besideIcon, top, 100, kAccountViewRowHeight});
+        value.setFrame(
+            {from + besideIcon, top + kAccountViewRowHeight + kUnderGap, 120 * s, kAccountViewRowHeight});
+        return top + kAccountViewRowHeight + kUnderGap + kAccountViewRowHeight + kGap;
     };
     const double right = W / 2 + 15 * s;
     const double rowTwo = lineOneTop + kLineHeight + kGap;

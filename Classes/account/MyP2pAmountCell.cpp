@@ -12,7 +12,7 @@ namespace {
 constexpr double kSideMargin = 15;
 constexpr double kTop = 10;
 constexpr double kLineGap = 5;
-constexpr double kLineHeight = 20;
+constexpr double kAmountCellLineHeight = 20;
 constexpr double kNameWidth = 55;
 constexpr double kNumberWidth = 50;
 constexpr double kRateWidth = 60;
@@ -97,21 +97,21 @@ void MyP2pAmountCell::setFRame() {
     const double m = s * kSideMargin;
     const double W = Screen::main().bounds().width();
     const Rect content = contentView()->bounds();
-    const double secondLine = kTop + kLineHeight + kLineGap;
+    const double secondLine = kTop + kAmountCellLineHeight + kLineGap;
 
-    leftOneLB->setFrame({m, kTop, kNameWidth, kLineHeight});
-    leftTwoLB->setFrame({m + kNameWidth + kLineGap, kTop, kNumberWidth, kLineHeight});
-    leftThreeLB->setFrame({m, secondLine, textWidth(*leftThreeLB), kLineHeight});
-    leftThreeOneLB->setFrame({m, secondLine, kRateWidth, kLineHeight});
-    leftThreeTwoLB->setFrame({m + kRateWidth + s * kLineGap, secondLine, kRateWidth, kLineHeight});
+    leftOneLB->setFrame({m, kTop, kNameWidth, kAmountCellLineHeight});
+    leftTwoLB->setFrame({m + kNameWidth + kLineGap, kTop, kNumberWidth, kAmountCellLineHeight});
+    leftThreeLB->setFrame({m, secondLine, textWidth(*leftThreeLB), kAmountCellLineHeight});
+    leftThreeOneLB->setFrame({m, secondLine, kRateWidth, kAmountCellLineHeight});
+    leftThreeTwoLB->setFrame({m + kRateWidth + s * kLineGap, secondLine, kRateWidth, kAmountCellLineHeight});
 
     const double midOneWidth = textWidth(*midOneLB);
-    midOneLB->setFrame({(content.width() - midOneWidth) / 2, kTop, midOneWidth, kLineHeight});
+    midOneLB->setFrame({(content.width() - midOneWidth) / 2, kTop, midOneWidth, kAmountCellLineHeight});
     const double midTwoWidth = textWidth(*midTwoLB);
-    midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, secondLine, midTwoWidth, kLineHeight});
+    midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, secondLine, midTwoWidth, kAmountCellLineHeight});
 
     const double rightLeft = midOneLB->frame().maxX() + kLineGap;
-    rightLB->setFrame({rightLeft, (content.height() - kLineHeight) / 2,
-                       std::max(0.0, content.width() - m - rightLeft), kLineHeight});
+    rightLB->setFrame({rightLeft, (content.height() - kAmountCellLineHeight) / 2,
+                       std::max(0.0, content.width() - m - rightLeft), kAmountCellLineHeight});
     rightBtn_->setFrame({W - m - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight});
 }

@@ -12,7 +12,7 @@ constexpr double kCaptionWidth = 80;
 constexpr double kValueWidth = 150;
 constexpr double kSmallTop = 110;
 constexpr double kSmallValueTop = 130;
-constexpr double kLineHeight = 20;
+constexpr double kAmountViewLineHeight = 20;
 
 Color captionColor() {
     return Color::rgba(0.56, 0.61, 0.71);
@@ -50,14 +50,16 @@ void MyP2pAmountView::creatView() {
     principalLB->setFont(Font::systemFont(20));
     principal = headerLabel(panel, {0, 60, W, 30}, "", Color::white(), TextAlignment::Center);
     principal->setFont(Font::systemFont(28));
-    interestLB = headerLabel(panel, {m, kSmallTop, kCaptionWidth, kLineHeight}, "利息", captionColor(),
-                             TextAlignment::Left);
-    interest = headerLabel(panel, {m, kSmallValueTop, kValueWidth, kLineHeight}, "", Color::white(),
+    interestLB = headerLabel(panel, {m, kSmallTop, kCaptionWidth, kAmountViewLineHeight}, "利息",
+                             captionColor(), TextAlignment::Left);
+    interest = headerLabel(panel, {m, kSmallValueTop, kValueWidth, kAmountViewLineHeight}, "", Color::white(),
                            TextAlignment::Left);
-    interestRateLB = headerLabel(panel, {W - m - kCaptionWidth, kSmallTop, kCaptionWidth, kLineHeight},
-                                 "加息", captionColor(), TextAlignment::Right);
-    interestRate = headerLabel(panel, {W - m - kValueWidth, kSmallValueTop, kValueWidth, kLineHeight}, "",
-                               Color::white(), TextAlignment::Right);
+    interestRateLB =
+        headerLabel(panel, {W - m - kCaptionWidth, kSmallTop, kCaptionWidth, kAmountViewLineHeight}, "加息",
+                    captionColor(), TextAlignment::Right);
+    interestRate =
+        headerLabel(panel, {W - m - kValueWidth, kSmallValueTop, kValueWidth, kAmountViewLineHeight}, "",
+                    Color::white(), TextAlignment::Right);
 }
 
 void MyP2pAmountView::setTexts(const MyP2pHeaderTexts& texts) {

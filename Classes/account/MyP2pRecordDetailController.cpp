@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kHeadingHeight = 50;
+constexpr double kRecordDetailHeadingHeight = 50;
 
 // Every field sent is signed: detailId, pageNum, pageSize, token, channel and version.
 ServerPost planPost(const std::string& detailId) {
@@ -64,11 +64,12 @@ void MyP2pRecordDetailController::viewWillAppear(bool animated) {
 void MyP2pRecordDetailController::creatView() {
     const Rect screen = Screen::main().bounds();
     const double W = screen.width(), H = screen.height();
-    view()->addSubview(heading({0, 0, W / 3, kHeadingHeight}, "期数/日期"));
-    view()->addSubview(heading({W / 3, 0, W / 3, kHeadingHeight}, "金额"));
-    view()->addSubview(heading({2 * W / 3, 0, W / 3, kHeadingHeight}, "状态"));
+    view()->addSubview(heading({0, 0, W / 3, kRecordDetailHeadingHeight}, "期数/日期"));
+    view()->addSubview(heading({W / 3, 0, W / 3, kRecordDetailHeadingHeight}, "金额"));
+    view()->addSubview(heading({2 * W / 3, 0, W / 3, kRecordDetailHeadingHeight}, "状态"));
 
-    RedeemDetailTableView = std::make_shared<TableView>(Rect{0, kHeadingHeight, W, H - kHeadingHeight});
+    RedeemDetailTableView =
+        std::make_shared<TableView>(Rect{0, kRecordDetailHeadingHeight, W, H - kRecordDetailHeadingHeight});
     RedeemDetailTableView->setDataSource(weakSelf<TableViewDataSource>());
     RedeemDetailTableView->setDelegate(weakSelf<TableViewDelegate>());
     RedeemDetailTableView->setBackgroundColor(Color::groupTableViewBackground());

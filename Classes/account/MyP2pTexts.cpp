@@ -8,13 +8,13 @@ using platform::ValueRef;
 
 namespace {
 
-std::string shown(const std::string& text) {
+std::string shownOrMissing(const std::string& text) {
     return text.empty() ? kMyP2pMissing : text;
 }
 
-std::string shown(ValueRef value) {
+std::string shownOrMissing(ValueRef value) {
     if (value.isNil()) return kMyP2pMissing;
-    return shown(value.stringValue());
+    return shownOrMissing(value.stringValue());
 }
 
 // 订单记录's "还款中", and a plan's expected period of status 1.
@@ -28,40 +28,41 @@ Color expectedColor() {
 }  // namespace
 
 MyP2pHeaderTexts myP2pHeaderTexts(ValueRef msg) {
-    return {shown(msg["principle"]), shown(msg["interest"]), shown(msg["incInterest"])};
+    return {shownOrMissing(msg["principle"]), shownOrMissing(msg["interest"]),
+            shownOrMissing(msg["incInterest"])};
 }
 
 MyP2pCellTexts receivableCellTexts(const MyP2pReceivable& holding) {
     MyP2pCellTexts texts;
-    texts.leftOne = shown(holding.titleDisName);
-    texts.leftTwo = shown(holding.claimSn);
-    texts.leftThree = shown(holding.expectedTimeF);
-    texts.midOne = shown(holding.formattedAmount);
-    texts.midTwo = shown(holding.formattedReceiveAmount);
+    texts.leftOne = shownOrMissing(holding.titleDisName);
+    texts.leftTwo = shownOrMissing(holding.claimSn);
+    texts.leftThree = shownOrMissing(holding.expectedTimeF);
+    texts.midOne = shownOrMissing(holding.formattedAmount);
+    texts.midTwo = shownOrMissing(holding.formattedReceiveAmount);
     texts.showsButton = true;
     return texts;
 }
 
 MyP2pCellTexts finishCellTexts(const MyP2pFinish& holding) {
     MyP2pCellTexts texts;
-    texts.leftOne = shown(holding.titleDisName);
-    texts.leftTwo = shown(holding.claimSn);
-    texts.leftThree = shown(holding.createTimeF);
-    texts.midOne = shown(holding.formattedAmount);
-    texts.midTwo = shown(holding.formattedSumInterest);
+    texts.leftOne = shownOrMissing(holding.titleDisName);
+    texts.leftTwo = shownOrMissing(holding.claimSn);
+    texts.leftThree = shownOrMissing(holding.createTimeF);
+    texts.midOne = shownOrMissing(holding.formattedAmount);
+    texts.midTwo = shownOrMissing(holding.formattedSumInterest);
     texts.showsButton = true;
     return texts;
 }
 
 MyP2pCellTexts recordCellTexts(const MyP2pRecord& order) {
     MyP2pCellTexts texts;
-    texts.leftOne = shown(order.titleDisName);
-    texts.leftTwo = shown(order.claimSn);
-    texts.leftThreeOne = shown(order.yieldRateF);
-    texts.leftThreeTwo = shown(order.durationF);
-    texts.midOne = shown(order.formattedAmount);
-    texts.midTwo = shown(order.createTimeF);
-    texts.right = shown(order.statusCN);
+    texts.leftOne = shownOrMissing(order.titleDisName);
+    texts.leftTwo = shownOrMissing(order.claimSn);
+    texts.leftThreeOne = shownOrMissing(order.yieldRateF);
+    texts.leftThreeTwo = shownOrMissing(order.durationF);
+    texts.midOne = shownOrMissing(order.formattedAmount);
+    texts.midTwo = shownOrMissing(order.createTimeF);
+    texts.right = shownOrMissing(order.statusCN);
     if (order.statusCN == "还款中") texts.rightColor = repayingColor();
     if (order.statusCN == "已还清") texts.rightColor = Color::gray();
     return texts;
@@ -69,26 +70,26 @@ MyP2pCellTexts recordCellTexts(const MyP2pRecord& order) {
 
 MyP2pCellTexts receiptPlanCellTexts(ValueRef period) {
     MyP2pCellTexts texts;
-    texts.leftOne = "第" + shown(period["periodNo"]) + "期";
+    texts.leftOne = "第" + shownOrMissing(period["periodNo"]) + "期";
     texts.leftThree = "";
     texts.right = "";
     const ValueRef status = period["status"];
     switch (status.isNumber() || status.isString() ? status.integerValue() : 0) {
         case 1:
         case 3:
-            texts.leftThree = "预收" + shown(period["expireDateF"]);
-            texts.midOne = shown(period["amountF"]);
+            texts.leftThree = "预收" + shownOrMissing(period["expireDateF"]);
+            texts.midOne = shownOrMissing(period["amountF"]);
             texts.midTwo = "预收";
-            texts.right = shown(period["statusF"]);
+            texts.right = shownOrMissing(period["statusF"]);
             if (status.integerValue() == 1) texts.rightColor = expectedColor();
             break;
         case 2:
         case 4:
             // A received period's date line keeps the prefix "预收", before the date of receipt.
-            texts.leftThree = "预收" + shown(period["incomeDate"]);
-            texts.midOne = shown(period["amountReceivedF"]);
+            texts.leftThree = "预收" + shownOrMissing(period["incomeDate"]);
+            texts.midOne = shownOrMissing(period["amountReceivedF"]);
             texts.midTwo = "实收";
-            texts.right = shown(period["statusF"]);
+            texts.right = shownOrMissing(period["statusF"]);
             texts.rightColor = Color::gray();
             break;
         default:

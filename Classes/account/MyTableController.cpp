@@ -30,7 +30,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* kCellIdentifiers[] = {"cell1", "cell2", "cell3", "cell4"};
-constexpr int64_t kSections = 4;
+constexpr int64_t kMyTableSections = 4;
 constexpr const char* kNoFundAccount = "您尚无基金账户";
 constexpr const char* kNoCard = "您尚未实名绑卡，无可提现金额";
 // The configuration's address of the charity section's shop, on an outside shopping site.
@@ -142,7 +142,7 @@ void MyTableController::headerRereshing() {
 // --- Table ---
 
 int64_t MyTableController::numberOfSectionsInTableView(TableView&) {
-    return kSections;
+    return kMyTableSections;
 }
 
 int64_t MyTableController::numberOfRowsInSection(TableView&, int64_t) {
@@ -150,11 +150,12 @@ int64_t MyTableController::numberOfRowsInSection(TableView&, int64_t) {
 }
 
 std::optional<double> MyTableController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return path.section >= 0 && path.section < kSections ? MyTableMetrics::kRowHeights[path.section] : 0;
+    return path.section >= 0 && path.section < kMyTableSections ? MyTableMetrics::kRowHeights[path.section]
+                                                                : 0;
 }
 
 std::optional<double> MyTableController::heightForHeaderInSection(TableView&, int64_t section) {
-    return section >= 0 && section < kSections ? MyTableMetrics::kHeaderHeights[section] : 0;
+    return section >= 0 && section < kMyTableSections ? MyTableMetrics::kHeaderHeights[section] : 0;
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "Platform/UIKit/Image.h"
 
 using namespace platform;
-using namespace MyTableMetrics;
 
 MyTableFourCell::MyTableFourCell(const std::string& reuseIdentifier)
     : TableViewCell(TableViewCellStyle::Default, reuseIdentifier) {
@@ -37,11 +36,11 @@ MyTableFourCell::MyTableFourCell(const std::string& reuseIdentifier)
 }
 
 void MyTableFourCell::setFRame() {
-    const double W = screen().W;
-    taobaoBtn->setFrame({0, 0, W, kBannerHeight});
+    const double W = MyTableMetrics::screen().W;
+    taobaoBtn->setFrame({0, 0, W, MyTableMetrics::kBannerHeight});
     // One point wider than the row on each side: its border shows above and below only.
-    phoneBtn->setFrame({-1, kBannerHeight + 10, W + 2, kHotlineBandHeight});
-    const double middle = kHotlineBandHeight / 2;
+    phoneBtn->setFrame({-1, MyTableMetrics::kBannerHeight + 10, W + 2, MyTableMetrics::kHotlineBandHeight});
+    const double middle = MyTableMetrics::kHotlineBandHeight / 2;
     phoneImg->setFrame({W / 2 - 70, middle - 10, 20, 20});
     phoneLB->setFrame({phoneImg->frame().maxX() + 10, middle - 10, 110, 20});
 }

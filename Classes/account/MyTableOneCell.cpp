@@ -7,14 +7,13 @@
 #include "Platform/UIKit/Image.h"
 
 using namespace platform;
-using namespace MyTableMetrics;
 
 MyTableOneCell::MyTableOneCell(const std::string& reuseIdentifier)
     : TableViewCell(TableViewCellStyle::Default, reuseIdentifier) {
     const auto& content = contentView();
 
     photoImg = std::make_shared<ImageView>();
-    photoImg->setCornerRadius(kAvatarSide / 2);
+    photoImg->setCornerRadius(MyTableMetrics::kAvatarSide / 2);
     photoImg->setClipsToBounds(true);  // a round avatar
     photoImg->setImage(Image::named(kAvatarPlaceholder));
     content->addSubview(photoImg);
@@ -58,18 +57,20 @@ MyTableOneCell::MyTableOneCell(const std::string& reuseIdentifier)
 }
 
 void MyTableOneCell::setFRame() {
-    const auto [W, s] = screen();
-    const double avatarLeft = 15 * s, textLeft = avatarLeft + kAvatarSide + 15 * s;
+    const auto [W, s] = MyTableMetrics::screen();
+    const double avatarLeft = 15 * s, textLeft = avatarLeft + MyTableMetrics::kAvatarSide + 15 * s;
     const double textRight = W - 30 * s;
-    photoImg->setFrame({avatarLeft, 20, kAvatarSide, kAvatarSide});
+    photoImg->setFrame({avatarLeft, 20, MyTableMetrics::kAvatarSide, MyTableMetrics::kAvatarSide});
     nameLB->setFrame({textLeft, 30, textRight - textLeft, 20});
-    const double numberLeft = avatarLeft + kAvatarSide + 15;
+    const double numberLeft = avatarLeft + MyTableMetrics::kAvatarSide + 15;
     numberLB->setFrame({numberLeft, 50 + 10 * s, textRight - numberLeft, 20});
     const double arrowLeft = textRight + 15;
-    accessoryImg->setFrame({arrowLeft, 20 + kAvatarSide / 2 - 10, std::max(0.0, W - 10 * s - arrowLeft), 20});
-    withdrawBtn->setFrame({0, kAccountAreaHeight, W / 2, kLowerButtonHeight});
-    rechargeBtn->setFrame({W / 2, kAccountAreaHeight, W / 2, kLowerButtonHeight});
-    myBtn->setFrame({0, 0, W, kAccountAreaHeight});
+    accessoryImg->setFrame(
+        {arrowLeft, 20 + MyTableMetrics::kAvatarSide / 2 - 10, std::max(0.0, W - 10 * s - arrowLeft), 20});
+    withdrawBtn->setFrame({0, MyTableMetrics::kAccountAreaHeight, W / 2, MyTableMetrics::kLowerButtonHeight});
+    rechargeBtn->setFrame(
+        {W / 2, MyTableMetrics::kAccountAreaHeight, W / 2, MyTableMetrics::kLowerButtonHeight});
+    myBtn->setFrame({0, 0, W, MyTableMetrics::kAccountAreaHeight});
 }
 
 void MyTableOneCell::setData(const BaseInfoModel* record) {

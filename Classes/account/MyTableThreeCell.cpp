@@ -3,7 +3,6 @@
 #include "Classes/account/MyTableMetrics.h"
 
 using namespace platform;
-using namespace MyTableMetrics;
 
 MyTableThreeCell::MyTableThreeCell(const std::string& reuseIdentifier)
     : TableViewCell(TableViewCellStyle::Default, reuseIdentifier) {
@@ -20,16 +19,17 @@ MyTableThreeCell::MyTableThreeCell(const std::string& reuseIdentifier)
 }
 
 void MyTableThreeCell::setFRame() {
-    const auto [W, s] = screen();
-    lineTwo->setFrame({(W - 1) / 2, 0, 1, kRowHeights[2]});
+    const auto [W, s] = MyTableMetrics::screen();
+    lineTwo->setFrame({(W - 1) / 2, 0, 1, MyTableMetrics::kRowHeights[2]});
     const double rightColumn = lineTwo->frame().maxX();
     // 10 below the first row's counts.
     lineOne->setFrame({0, 10 + 20 + 7 + 15 + 10, W, 1});
     const double rowTwoTop = lineOne->frame().maxY();
-    quarters[kExperience].place(0, 0, s, {0, 0, W / 2, kQuarterHeight});
-    quarters[kInterest].place(rightColumn, 0, s, {rightColumn, 0, W / 2, kQuarterHeight});
-    quarters[kRedPacket].place(0, rowTwoTop, s, {0, rowTwoTop, W / 2, kQuarterHeight});
-    quarters[kECoupon].place(rightColumn, rowTwoTop, s, {rightColumn, rowTwoTop, W / 2, kQuarterHeight});
+    quarters[kExperience].place(0, 0, s, {0, 0, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kInterest].place(rightColumn, 0, s, {rightColumn, 0, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kRedPacket].place(0, rowTwoTop, s, {0, rowTwoTop, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kECoupon].place(rightColumn, rowTwoTop, s,
+                             {rightColumn, rowTwoTop, W / 2, MyTableMetrics::kQuarterHeight});
 }
 
 void MyTableThreeCell::setData(const MyAccountModel* record) {

@@ -6,7 +6,6 @@
 #include "Platform/UIKit/Image.h"
 
 using namespace platform;
-using namespace MyTableMetrics;
 
 namespace {
 
@@ -60,31 +59,34 @@ MyTableTwoCell::MyTableTwoCell(const std::string& reuseIdentifier)
 }
 
 void MyTableTwoCell::setFRame() {
-    const auto [W, s] = screen();
+    const auto [W, s] = MyTableMetrics::screen();
     imageOne->setFrame({15 * s, kTotalTop, 20, 20});
     titleOne->setFrame({imageOne->frame().maxX() + 10 * s, kTotalTop, 60, 20});
     placeTotal();
-    lineOne->setFrame({0, kTotalBandHeight, W, 1});
-    lineTwo->setFrame({(W - 1) / 2, kTotalBandHeight, 1, 134});
+    lineOne->setFrame({0, MyTableMetrics::kTotalBandHeight, W, 1});
+    lineTwo->setFrame({(W - 1) / 2, MyTableMetrics::kTotalBandHeight, 1, 134});
     const double rowOneTop = lineOne->frame().maxY();
     const double rightColumn = lineTwo->frame().maxX();
     // The second row starts 10 below the first row's amounts.
     const double rowTwoLineTop = rowOneTop + 10 + 20 + 7 + 15 + 10;
     lineThree->setFrame({0, rowTwoLineTop, W, 1});
     const double rowTwoTop = lineThree->frame().maxY();
-    quarters[kBalance].place(0, rowOneTop, s, {0, rowOneTop, W / 2, kQuarterHeight});
-    quarters[kJjb].place(rightColumn, rowOneTop, s, {rightColumn, rowOneTop, W / 2, kQuarterHeight});
-    quarters[kP2p].place(0, rowTwoTop, s, {0, rowTwoTop, W / 2, kQuarterHeight});
-    quarters[kFund].place(rightColumn, rowTwoTop, s, {rightColumn, rowTwoTop, W / 2, kQuarterHeight});
-    buttonOne->setFrame({0, 0, W, kTotalBandHeight});
+    quarters[kBalance].place(0, rowOneTop, s, {0, rowOneTop, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kJjb].place(rightColumn, rowOneTop, s,
+                         {rightColumn, rowOneTop, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kP2p].place(0, rowTwoTop, s, {0, rowTwoTop, W / 2, MyTableMetrics::kQuarterHeight});
+    quarters[kFund].place(rightColumn, rowTwoTop, s,
+                          {rightColumn, rowTwoTop, W / 2, MyTableMetrics::kQuarterHeight});
+    buttonOne->setFrame({0, 0, W, MyTableMetrics::kTotalBandHeight});
 }
 
 void MyTableTwoCell::placeTotal() {
-    const double s = screen().s;
+    const double s = MyTableMetrics::screen().s;
     const double iconCentre = kTotalTop + 10;
     const double left = titleOne->frame().maxX() + 20 * s;
     numOne->setFrame({left, iconCentre - 15, numOne->intrinsicContentSize().width, 30});
-    accessoryImg->setFrame({numOne->frame().maxX() + 20 * s, kTotalBandHeight / 2 - 10, 10, 20});
+    accessoryImg->setFrame(
+        {numOne->frame().maxX() + 20 * s, MyTableMetrics::kTotalBandHeight / 2 - 10, 10, 20});
     imageTwo->setFrame({left, numOne->frame().maxY() + 7, 15, 15});
     titleTwo->setFrame({imageTwo->frame().maxX() + 7 * s, imageTwo->frame().y(), 150, 15});
 }

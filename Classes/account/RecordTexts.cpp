@@ -11,7 +11,7 @@ using platform::ValueRef;
 namespace {
 
 // The value's text as "%@" prints it; blank when the answer does not give it.
-std::string shown(ValueRef value) {
+std::string recordShown(ValueRef value) {
     return value.isNil() ? std::string() : value.stringValue();
 }
 
@@ -42,16 +42,17 @@ ReceiptStatusText receiptStatusText(ValueRef status) {
 
 ReceiptRowTexts receiptRowTexts(ValueRef row) {
     const ValueRef periodNo = row["periodNo"];
-    return {periodNo.isNil() ? std::string() : "第" + periodNo.stringValue() + "期", shown(row["amountF"]),
-            shown(row["expireDate"]), shown(row["incomeDate"]), receiptStatusText(row["status"])};
+    return {periodNo.isNil() ? std::string() : "第" + periodNo.stringValue() + "期",
+            recordShown(row["amountF"]), recordShown(row["expireDate"]), recordShown(row["incomeDate"]),
+            receiptStatusText(row["status"])};
 }
 
 ReceiveHeaderTexts receiveHeaderTexts(ValueRef msg) {
     const ValueRef unit = msg["durationUnit"];
     const ValueRef rate = msg["rate"];
-    return {shown(msg["duration"]), unit.isNil() ? std::string() : (unit.boolValue() ? "日" : "个月"),
-            rate.isNil() ? std::string() : rate.stringValue() + "%", shown(msg["inverstmentAmountF"]),
-            shown(msg["anticipatedIncomeF"])};
+    return {recordShown(msg["duration"]), unit.isNil() ? std::string() : (unit.boolValue() ? "日" : "个月"),
+            rate.isNil() ? std::string() : rate.stringValue() + "%", recordShown(msg["inverstmentAmountF"]),
+            recordShown(msg["anticipatedIncomeF"])};
 }
 
 std::optional<ReceiptProgress> receiptProgress(ValueRef msg) {

@@ -6,8 +6,9 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<Label> label(const Rect& frame, double size, const Color& colour,
-                             TextAlignment alignment = TextAlignment::Left, const std::string& text = {}) {
+std::shared_ptr<Label> cellLabel(const Rect& frame, double size, const Color& colour,
+                                 TextAlignment alignment = TextAlignment::Left,
+                                 const std::string& text = {}) {
     auto view = std::make_shared<Label>(frame);
     view->setFont(Font::systemFont(size));
     view->setTextColor(colour);
@@ -23,16 +24,16 @@ RedeemDetailCell::RedeemDetailCell(double width)
     setFrame({0, 0, width, kRowHeight});
     setSeparatorInset({0, 0, 0, 0});
     const double column = (width - 30) / 3;
-    periodNoLB = label({15, 10, column, 22}, 16, Color::black());
-    amountLB = label({15 + column, 10, column, 22}, 16, Color::black(), TextAlignment::Center);
-    statusLB = label({15 + 2 * column, 10, column, 22}, 15, Color::black(), TextAlignment::Right);
+    periodNoLB = cellLabel({15, 10, column, 22}, 16, Color::black());
+    amountLB = cellLabel({15 + column, 10, column, 22}, 16, Color::black(), TextAlignment::Center);
+    statusLB = cellLabel({15 + 2 * column, 10, column, 22}, 15, Color::black(), TextAlignment::Right);
     const auto expireCaption =
-        label({15, 38, column, 16}, 12, Color::gray(), TextAlignment::Left, "应收日期");
+        cellLabel({15, 38, column, 16}, 12, Color::gray(), TextAlignment::Left, "应收日期");
     const auto incomeCaption =
-        label({15 + 2 * column, 38, column, 16}, 12, Color::gray(), TextAlignment::Right, "实收日期");
-    expireDateLB = label({15, 56, column * 1.5, 16}, 13, Color::darkGray());
+        cellLabel({15 + 2 * column, 38, column, 16}, 12, Color::gray(), TextAlignment::Right, "实收日期");
+    expireDateLB = cellLabel({15, 56, column * 1.5, 16}, 13, Color::darkGray());
     incomeDateLB =
-        label({15 + column * 1.5, 56, column * 1.5, 16}, 13, Color::darkGray(), TextAlignment::Right);
+        cellLabel({15 + column * 1.5, 56, column * 1.5, 16}, 13, Color::darkGray(), TextAlignment::Right);
     for (const auto& view :
          {periodNoLB, amountLB, statusLB, expireCaption, incomeCaption, expireDateLB, incomeDateLB})
         contentView()->addSubview(view);

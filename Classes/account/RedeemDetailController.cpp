@@ -16,11 +16,11 @@ using namespace platform;
 
 namespace {
 
-constexpr double kHeaderHeight = 190;
+constexpr double kRedeemDetailHeaderHeight = 190;
 constexpr double kRingSide = 110;
 
-std::shared_ptr<Label> label(View& parent, const Rect& frame, double size, const Color& colour,
-                             const std::string& text = {}) {
+std::shared_ptr<Label> addedLabel(View& parent, const Rect& frame, double size, const Color& colour,
+                                  const std::string& text = {}) {
     auto view = std::make_shared<Label>(frame);
     view->setFont(Font::systemFont(size));
     view->setTextColor(colour);
@@ -56,26 +56,26 @@ void RedeemDetailController::viewDidLoad() {
 }
 
 std::shared_ptr<View> RedeemDetailController::makeHeader(double width) {
-    auto header = std::make_shared<View>(Rect{0, 0, width, kHeaderHeight});
+    auto header = std::make_shared<View>(Rect{0, 0, width, kRedeemDetailHeaderHeight});
     header->setBackgroundColor(Color::white());
     const Color caption = Color::gray();
     const Color value = Color::black();
     const double column = (width - kRingSide - 45) / 2;
-    label(*header, {15, 15, column, 16}, 12, caption, "项目期限");
-    deadlineLB = label(*header, {15, 35, 50, 26}, 22, Color::rgb255(236, 106, 0));
-    deadlineUnitLB = label(*header, {65, 41, 40, 18}, 14, value);
-    label(*header, {15 + column, 15, column, 16}, 12, caption, "年化收益");
-    rateLB = label(*header, {15 + column, 35, column, 26}, 22, Color::rgb255(236, 106, 0));
-    label(*header, {15, 85, column, 16}, 12, caption, "投资金额");
-    inverstmentAmountLB = label(*header, {15, 105, column, 20}, 16, value);
-    label(*header, {15 + column, 85, column, 16}, 12, caption, "预期收益");
-    anticipatedIncomeLB = label(*header, {15 + column, 105, column, 20}, 16, value);
+    addedLabel(*header, {15, 15, column, 16}, 12, caption, "项目期限");
+    deadlineLB = addedLabel(*header, {15, 35, 50, 26}, 22, Color::rgb255(236, 106, 0));
+    deadlineUnitLB = addedLabel(*header, {65, 41, 40, 18}, 14, value);
+    addedLabel(*header, {15 + column, 15, column, 16}, 12, caption, "年化收益");
+    rateLB = addedLabel(*header, {15 + column, 35, column, 26}, 22, Color::rgb255(236, 106, 0));
+    addedLabel(*header, {15, 85, column, 16}, 12, caption, "投资金额");
+    inverstmentAmountLB = addedLabel(*header, {15, 105, column, 20}, 16, value);
+    addedLabel(*header, {15 + column, 85, column, 16}, 12, caption, "预期收益");
+    anticipatedIncomeLB = addedLabel(*header, {15 + column, 105, column, 20}, 16, value);
     barView = std::make_shared<View>(Rect{width - kRingSide - 15, 15, kRingSide, kRingSide});
     header->addSubview(barView);
-    label(*header, {width - kRingSide - 15, 135, kRingSide / 2, 18}, 12, caption, "回款进度");
-    receiptPlanLB = label(*header, {width - kRingSide / 2 - 15, 135, kRingSide / 2, 18}, 14, value);
+    addedLabel(*header, {width - kRingSide - 15, 135, kRingSide / 2, 18}, 12, caption, "回款进度");
+    receiptPlanLB = addedLabel(*header, {width - kRingSide / 2 - 15, 135, kRingSide / 2, 18}, 14, value);
     receiptPlanLB->setTextAlignment(TextAlignment::Right);
-    label(*header, {15, kHeaderHeight - 30, width - 30, 20}, 14, value, "收款计划");
+    addedLabel(*header, {15, kRedeemDetailHeaderHeight - 30, width - 30, 20}, 14, value, "收款计划");
     return header;
 }
 

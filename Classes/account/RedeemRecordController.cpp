@@ -11,7 +11,7 @@
 using namespace platform;
 
 namespace {
-constexpr double kHeaderHeight = 10;
+constexpr double kRedeemRecordHeaderHeight = 10;
 }  // namespace
 
 RedeemRecordController::RedeemRecordController()
@@ -85,7 +85,7 @@ std::optional<double> RedeemRecordController::heightForRowAtIndexPath(TableView&
 }
 
 std::optional<double> RedeemRecordController::heightForHeaderInSection(TableView&, int64_t) {
-    return kHeaderHeight;
+    return kRedeemRecordHeaderHeight;
 }
 
 void RedeemRecordController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {

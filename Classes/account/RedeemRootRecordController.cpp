@@ -9,7 +9,7 @@ using namespace platform;
 
 namespace {
 
-const Color kOrange = Color::rgb255(236, 106, 0);
+const Color kRedeemTabOrange = Color::rgb255(236, 106, 0);
 
 }  // namespace
 
@@ -24,10 +24,10 @@ void RedeemRootRecordController::viewDidLoad() {
     layout.titles = {"回款中", "已结清", "已流标", "投标中"};
     layout.tabBar = {0, 0, W, kTabHeight - 2};
     layout.titleColor = Color::darkGray();
-    layout.selectedTitleColor = kOrange;
+    layout.selectedTitleColor = kRedeemTabOrange;
     layout.titleFont = Font::systemFont(15);
     layout.marker = Rect{0, kTabHeight - 2, W / 4, 2};
-    layout.markerColor = kOrange;
+    layout.markerColor = kRedeemTabOrange;
     layout.pager = {0, kTabHeight, W, pageHeight};
     layout.firstPage = {0, 0, W, pageHeight};
     layout.makeAllPages = true;

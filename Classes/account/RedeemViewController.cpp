@@ -13,8 +13,8 @@
 using namespace platform;
 
 namespace {
-constexpr double kFirstHeaderHeight = 20;
-constexpr double kHeaderHeight = 10;
+constexpr double kRedeemFirstHeaderHeight = 20;
+constexpr double kRedeemHeaderHeight = 10;
 }  // namespace
 
 RedeemViewController::RedeemViewController()
@@ -94,7 +94,7 @@ std::optional<double> RedeemViewController::heightForRowAtIndexPath(TableView&, 
 }
 
 std::optional<double> RedeemViewController::heightForHeaderInSection(TableView&, int64_t section) {
-    return section == 0 ? kFirstHeaderHeight : kHeaderHeight;
+    return section == 0 ? kRedeemFirstHeaderHeight : kRedeemHeaderHeight;
 }
 
 void RedeemViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {

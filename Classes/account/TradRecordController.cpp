@@ -16,8 +16,8 @@
 using namespace platform;
 
 namespace {
-constexpr double kFirstHeaderHeight = 24;
-constexpr double kHeaderHeight = 15;
+constexpr double kTradeFirstHeaderHeight = 24;
+constexpr double kTradeHeaderHeight = 15;
 constexpr double kFooterHeight = 0.1;
 constexpr double kNoRecordsHeight = 40;
 }  // namespace
@@ -126,7 +126,7 @@ std::optional<double> TradRecordController::heightForRowAtIndexPath(TableView&, 
 }
 
 std::optional<double> TradRecordController::heightForHeaderInSection(TableView&, int64_t section) {
-    return section == 0 ? kFirstHeaderHeight : kHeaderHeight;
+    return section == 0 ? kTradeFirstHeaderHeight : kTradeHeaderHeight;
 }
 
 std::optional<double> TradRecordController::heightForFooterInSection(TableView&, int64_t) {

@@ -29,24 +29,20 @@ using namespace platform;
 namespace {
 
 // The static table: (section, row) of the rows the screen handles.
-enum Section : int64_t { kHeaderSection, kAssetSection, kRecordSection, kPromoSection };
-constexpr int64_t kSections = 4;
+enum PageSection : int64_t { kHeaderSection, kAssetSection, kRecordSection, kPromoSection };
+constexpr int64_t kPageSections = 4;
 constexpr int64_t kNameRow = 0;
 constexpr int64_t kP2pRow = 0, kOverviewRow = 1, kJjbRow = 2, kFundRow = 3;
 constexpr int64_t kTradeRecordRow = 0, kRepaymentRow = 1;
 constexpr int64_t kRedPacketRow = 0, kCouponRow = 1, kECouponRow = 2, kInviteRow = 3;
-constexpr double kRowHeight = 44;
+constexpr double kPageRowHeight = 44;
 constexpr double kHeaderRowHeights[] = {70, 90, 50};
 constexpr double kSectionGap = 10;
 constexpr auto kPullWait = std::chrono::seconds(1);
-const Color kOrange = Color::rgb255(255, 126, 0);
+const Color kPageOrange = Color::rgb255(255, 126, 0);
 
-double screenWidth() {
-    return Screen::main().bounds().width();
-}
-
-std::shared_ptr<Label> label(const Rect& frame, double size, const Color& colour,
-                             TextAlignment alignment = TextAlignment::Left) {
+std::shared_ptr<Label> styledLabel(const Rect& frame, double size, const Color& colour,
+                                   TextAlignment alignment = TextAlignment::Left) {
     auto label = std::make_shared<Label>(frame);
     label->setFont(Font::systemFont(size));
     label->setTextColor(colour);
@@ -56,15 +52,15 @@ std::shared_ptr<Label> label(const Rect& frame, double size, const Color& colour
 
 // A row with its caption on the left, a disclosure indicator and, when asked, a grey value
 // on the right.
-std::shared_ptr<TableViewCell> captionRow(const std::string& caption,
-                                          std::shared_ptr<Label>* value = nullptr) {
+std::shared_ptr<TableViewCell> disclosureRow(const std::string& caption,
+                                             std::shared_ptr<Label>* value = nullptr) {
     auto cell = std::make_shared<TableViewCell>();
     cell->textLabel()->setText(caption);
     cell->textLabel()->setFont(Font::systemFont(15));
     cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
     if (value) {
-        *value =
-            label({110, 0, screenWidth() - 110 - 40, kRowHeight}, 14, Color::gray(), TextAlignment::Right);
+        *value = styledLabel({110, 0, Screen::main().bounds().width() - 110 - 40, kPageRowHeight}, 14,
+                             Color::gray(), TextAlignment::Right);
         cell->contentView()->addSubview(*value);
     }
     return cell;
@@ -72,7 +68,7 @@ std::shared_ptr<TableViewCell> captionRow(const std::string& caption,
 
 // The asset summary is signed with version 1.1, the fund account with 1.0; this screen says
 // their failures itself.
-ServerPost signedPost(const char* path, Sign sign) {
+ServerPost versionedSignedPost(const char* path, Sign sign) {
     ServerPost post{path};
     if (sign == Sign::v1_1) post.fields["version"] = "1.1";
     post.sign = sign;
@@ -81,7 +77,7 @@ ServerPost signedPost(const char* path, Sign sign) {
 }
 
 // Only the path and how it ended: the answers hold the user's figures.
-void logEnding(const char* path, const Reply& reply) {
+void logLoadEnding(const char* path, const Reply& reply) {
     Log::info(std::string(path) +
               (reply.failed() ? " failed" : " success " + reply.envelope()["success"].stringValue()));
 }
@@ -103,16 +99,16 @@ void tablTableViewController::viewDidLoad() {
 }
 
 void tablTableViewController::buildRows() {
-    const double W = screenWidth();
+    const double W = Screen::main().bounds().width();
     const auto self = sharedSelf<tablTableViewController>();
-    rows_.assign(kSections, {});
+    rows_.assign(kPageSections, {});
 
     // The greeting and the name: the row leads to the account centre.
     auto nameRow = std::make_shared<TableViewCell>();
     nameRow->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
-    timeLB = label({15, 12, 200, 20}, 14, Color::gray());
+    timeLB = styledLabel({15, 12, 200, 20}, 14, Color::gray());
     nameRow->contentView()->addSubview(timeLB);
-    phoneLB = label({15, 36, W - 80, 24}, 18, Color::black());
+    phoneLB = styledLabel({15, 36, W - 80, 24}, 18, Color::black());
     nameRow->contentView()->addSubview(phoneLB);
 
     // The total assets beside the balance.
@@ -120,18 +116,18 @@ void tablTableViewController::buildRows() {
     figuresRow->setSelectionStyle(TableViewCellSelectionStyle::None);
     const double half = W / 2;
     figuresRow->contentView()->addSubview([&] {
-        auto caption = label({15, 15, half - 15, 20}, 13, Color::gray());
+        auto caption = styledLabel({15, 15, half - 15, 20}, 13, Color::gray());
         caption->setText("总资产(元)");
         return caption;
     }());
-    totalAssetLB = label({15, 42, half - 15, 30}, 22, kOrange);
+    totalAssetLB = styledLabel({15, 42, half - 15, 30}, 22, kPageOrange);
     figuresRow->contentView()->addSubview(totalAssetLB);
     figuresRow->contentView()->addSubview([&] {
-        auto caption = label({half + 15, 15, half - 30, 20}, 13, Color::gray());
+        auto caption = styledLabel({half + 15, 15, half - 30, 20}, 13, Color::gray());
         caption->setText("可用余额(元)");
         return caption;
     }());
-    yueLB = label({half + 15, 42, half - 30, 30}, 22, Color::black());
+    yueLB = styledLabel({half + 15, 42, half - 30, 30}, 22, Color::black());
     figuresRow->contentView()->addSubview(yueLB);
 
     // Recharge and withdraw, side by side.
@@ -139,12 +135,12 @@ void tablTableViewController::buildRows() {
     buttonsRow->setSelectionStyle(TableViewCellSelectionStyle::None);
     chongzhiBtn = std::make_shared<Button>(Rect{0, 0, half, kHeaderRowHeights[2]});
     chongzhiBtn->setTitle("充值");
-    chongzhiBtn->setTitleColor(kOrange);
+    chongzhiBtn->setTitleColor(kPageOrange);
     chongzhiBtn->addTarget(self, &tablTableViewController::chongzhiBtnClick, ControlEvent::TouchUpInside);
     buttonsRow->contentView()->addSubview(chongzhiBtn);
     tixianBtn = std::make_shared<Button>(Rect{half, 0, half, kHeaderRowHeights[2]});
     tixianBtn->setTitle("提现");
-    tixianBtn->setTitleColor(kOrange);
+    tixianBtn->setTitleColor(kPageOrange);
     tixianBtn->addTarget(self, &tablTableViewController::tixianBtnClick, ControlEvent::TouchUpInside);
     buttonsRow->contentView()->addSubview(tixianBtn);
     midLine = std::make_shared<View>(Rect{half - 0.5, 12, 1, kHeaderRowHeights[2] - 24});
@@ -152,11 +148,11 @@ void tablTableViewController::buildRows() {
     buttonsRow->contentView()->addSubview(midLine);
     rows_[kHeaderSection] = {nameRow, figuresRow, buttonsRow};
 
-    rows_[kAssetSection] = {captionRow("债权资产"), captionRow("资产总览"), captionRow("鲸鲸宝", &JJBLB),
-                            captionRow("基金", &jijinLB)};
-    rows_[kRecordSection] = {captionRow("交易记录"), captionRow("投资回款")};
-    rows_[kPromoSection] = {captionRow("现金红包"), captionRow("鲸鲸券", &couponCountLB),
-                            captionRow("电子券", &eleticLB), captionRow("邀请有奖", &chouJiangCountLB)};
+    rows_[kAssetSection] = {disclosureRow("债权资产"), disclosureRow("资产总览"),
+                            disclosureRow("鲸鲸宝", &JJBLB), disclosureRow("基金", &jijinLB)};
+    rows_[kRecordSection] = {disclosureRow("交易记录"), disclosureRow("投资回款")};
+    rows_[kPromoSection] = {disclosureRow("现金红包"), disclosureRow("鲸鲸券", &couponCountLB),
+                            disclosureRow("电子券", &eleticLB), disclosureRow("邀请有奖", &chouJiangCountLB)};
 }
 
 void tablTableViewController::viewWillAppear(bool animated) {
@@ -181,9 +177,9 @@ void tablTableViewController::setupRefresh() {
 // --- Loading ---
 
 void tablTableViewController::fetchData() {
-    ServerPost::send(assetInfo_, signedPost(kAssetInfoPath, Sign::v1_1),
+    ServerPost::send(assetInfo_, versionedSignedPost(kAssetInfoPath, Sign::v1_1),
                      [this](const Reply& reply) { didGetAssetInfo(reply); });
-    ServerPost::send(fundAccount_, signedPost(kFundAccountPath, Sign::v1_0),
+    ServerPost::send(fundAccount_, versionedSignedPost(kFundAccountPath, Sign::v1_0),
                      [this](const Reply& reply) { didGetFundAccount(reply); });
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
                        [this](const ApiResult& result) { didGetAccountInfo(result); });
@@ -192,7 +188,7 @@ void tablTableViewController::fetchData() {
 }
 
 void tablTableViewController::didGetAssetInfo(const Reply& reply) {
-    logEnding(kAssetInfoPath, reply);
+    logLoadEnding(kAssetInfoPath, reply);
     if (reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     const AssetInfoTexts texts = assetInfoTexts(reply.msg());
@@ -203,7 +199,7 @@ void tablTableViewController::didGetAssetInfo(const Reply& reply) {
 }
 
 void tablTableViewController::didGetFundAccount(const Reply& reply) {
-    logEnding(kFundAccountPath, reply);
+    logLoadEnding(kFundAccountPath, reply);
     if (!reply.succeeded()) return;
     const ValueRef msg = reply.msg();
     // A row opens an account only while the latest answer reports it.
@@ -251,7 +247,7 @@ std::shared_ptr<TableViewCell> tablTableViewController::cellForRowAtIndexPath(Ta
 
 std::optional<double> tablTableViewController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
     if (path.section == kHeaderSection && path.row >= 0 && path.row < 3) return kHeaderRowHeights[path.row];
-    return kRowHeight;
+    return kPageRowHeight;
 }
 
 std::optional<double> tablTableViewController::heightForHeaderInSection(TableView&, int64_t) {

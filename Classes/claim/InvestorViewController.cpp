@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-Duration seconds(double value) {
+Duration durationOfSeconds(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
 }
 
@@ -51,7 +51,7 @@ void InvestorViewController::setupRefresh() {
 
 void InvestorViewController::headerRereshing() {
     refreshTimer_ =
-        RunLoop::main().postAfter(seconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+        RunLoop::main().postAfter(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             // A refresh drops every page asked for before it.
@@ -64,7 +64,7 @@ void InvestorViewController::headerRereshing() {
 
 void InvestorViewController::footerRereshing() {
     loadMoreTimer_ =
-        RunLoop::main().postAfter(seconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+        RunLoop::main().postAfter(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             self->getData(self->pageNum);

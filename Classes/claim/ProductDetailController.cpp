@@ -14,8 +14,6 @@ using namespace platform;
 
 namespace {
 
-const char* const kNewClaimPage = "newClaimVC";
-
 Duration seconds(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
 }

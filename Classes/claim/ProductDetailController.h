@@ -66,6 +66,9 @@ public:
     std::string Fid;
     std::optional<Claim> claim;
     std::string fromPageVCName;
+    // The two openers `fromPageVCName` tells apart.
+    static constexpr const char* kNewClaimPage = "newClaimVC";
+    static constexpr const char* kOldClaimPage = "oldClaimVC";
     std::string isValidX_fromSuper;
     // Handed on unchanged to the order-confirm page.
     std::optional<PayCoupon> payCoupon;

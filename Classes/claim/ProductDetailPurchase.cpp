@@ -29,7 +29,7 @@ namespace {
 
 const char* const kInvitationPath = "claim/checkInvitationCode.htm";
 const Decimal kCappedLineLimit(5000);
-const Color kOrange = Color::rgb255(236, 106, 0);
+const Color kBuyActionOrange = Color::rgb255(236, 106, 0);
 
 bool needsInvitationCode(const ClaimDetail& detail) {
     return ValueRef(Value(detail.hasInvitationCode)).integerValue() == 1;
@@ -282,7 +282,7 @@ void ProductDetailController::notBindBankAlert() {
 
     auto action = Button::withType(ButtonType::Custom);
     action->setFrame({20, 100, w - 40, 50});
-    action->setBackgroundColor(kOrange);
+    action->setBackgroundColor(kBuyActionOrange);
     action->setTitleColor(Color::white());
     action->setCornerRadius(5);
     if (isSetPwd) {

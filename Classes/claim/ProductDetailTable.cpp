@@ -13,9 +13,7 @@ using claimpage::makeLabel;
 
 namespace {
 
-const char* const kOldClaimPage = "oldClaimVC";
-const char* const kNewClaimPage = "newClaimVC";
-const Color kOrange = Color::rgb255(236, 106, 0);
+const Color kDetailOrange = Color::rgb255(236, 106, 0);
 const Color kGrey = Color::rgb255(118, 118, 118);
 
 constexpr double kSummaryHeight = 200;
@@ -63,7 +61,7 @@ void ProductDetailController::buildSummaryCell() {
     const auto content = summaryCell_->contentView();
     const double width = screenWidth();
 
-    yieldRateLB = makeLabel({15, 22, 130, 44}, 36, kOrange);
+    yieldRateLB = makeLabel({15, 22, 130, 44}, 36, kDetailOrange);
     content->addSubview(yieldRateLB);
     awardImageV = std::make_shared<ImageView>(Rect{145, 26, 60, 18});
     awardImageV->setImage(Image::named("productCell_jiang"));
@@ -71,7 +69,7 @@ void ProductDetailController::buildSummaryCell() {
     content->addSubview(makeLabel({15, 70, 160, 18}, 13, kGrey, TextAlignment::Left, "预期年化收益率"));
     if (layout_ == Layout::Newer) {
         newerBadge_ = makeLabel({15, 94, 64, 18}, 12, Color::white(), TextAlignment::Center, "新手专享");
-        newerBadge_->setBackgroundColor(kOrange);
+        newerBadge_->setBackgroundColor(kDetailOrange);
         newerBadge_->setCornerRadius(3);
         content->addSubview(newerBadge_);
     }
@@ -123,7 +121,7 @@ void ProductDetailController::buildAmountCell() {
     AllInBtn->setFrame({width - 100, 10, 85, 40});
     AllInBtn->setImage(Image::named("quanbaole_0"));
     AllInBtn->setTitle("全投");
-    AllInBtn->setTitleColor(kOrange);
+    AllInBtn->setTitleColor(kDetailOrange);
     AllInBtn->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::AllInAct,
                         ControlEvent::TouchUpInside);
     amountCell_->contentView()->addSubview(AllInBtn);
@@ -142,7 +140,7 @@ void ProductDetailController::buildBuyCell() {
     doneBtn->setFrame({15, 72, width - 30, 44});
     doneBtn->setTitle(kBuyTitle);
     doneBtn->setTitleColor(Color::white());
-    doneBtn->setBackgroundColor(kOrange);
+    doneBtn->setBackgroundColor(kDetailOrange);
     doneBtn->setCornerRadius(5);
     doneBtn->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::donAction,
                        ControlEvent::TouchUpInside);
@@ -229,7 +227,8 @@ std::shared_ptr<View> ProductDetailController::viewForHeaderInSection(TableView&
     if (section == kBuy) {
         auto header = std::make_shared<View>(Rect{0, 0, width, 30});
         header->setBackgroundColor(Color::groupTableViewBackground());
-        shouYiLB = makeLabel({10, 20, width - 20, 40}, 13, kOrange, TextAlignment::Left, "预计收益：0 元");
+        shouYiLB =
+            makeLabel({10, 20, width - 20, 40}, 13, kDetailOrange, TextAlignment::Left, "预计收益：0 元");
         shouYiLB->setNumberOfLines(0);
         shouYiLB->setLineBreakMode(LineBreakMode::WordWrapping);
         header->addSubview(shouYiLB);

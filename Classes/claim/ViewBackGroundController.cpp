@@ -11,7 +11,6 @@
 #include "Platform/UIKit/TapGestureRecognizer.h"
 
 using namespace platform;
-using namespace claimpage;
 
 ViewBackGroundController::ViewBackGroundController() = default;
 
@@ -19,8 +18,8 @@ void ViewBackGroundController::buildCells() {
     const double width = Screen::main().bounds().width();
     const double column = width / 3;
 
-    auto progress = makeSectionCell("项目进度");
-    descriptionTX = makeTextView({10, 32, width - 20, 40});
+    auto progress = claimpage::makeSectionCell("项目进度");
+    descriptionTX = claimpage::makeTextView({10, 32, width - 20, 40});
     descriptionTX->setHidden(true);  // the interface's text view, which this page does not fill
     progress->contentView()->addSubview(descriptionTX);
     progressImageV = std::make_shared<ImageView>(Rect{15, 40, width - 30, 40});
@@ -30,22 +29,23 @@ void ViewBackGroundController::buildCells() {
     const char* captions[] = {"发标日期", "满标日期", "还款日期"};
     std::shared_ptr<Label>* dates[] = {&startDateLB, &enddateLB, &returnMoneyDateLB};
     for (int i = 0; i < 3; ++i) {
-        progress->contentView()->addSubview(
-            makeLabel({column * i, 92, column, 18}, 12, Color::gray(), TextAlignment::Center, captions[i]));
-        *dates[i] = makeLabel({column * i, 114, column, 20}, 13, Color::black(), TextAlignment::Center);
+        progress->contentView()->addSubview(claimpage::makeLabel(
+            {column * i, 92, column, 18}, 12, Color::gray(), TextAlignment::Center, captions[i]));
+        *dates[i] =
+            claimpage::makeLabel({column * i, 114, column, 20}, 13, Color::black(), TextAlignment::Center);
         progress->contentView()->addSubview(*dates[i]);
     }
     cells_[0] = progress;
 
-    cells_[1] = makeSectionCell("借款用途");
-    purposeTX = makeTextView({10, 32, width - 20, 40});
+    cells_[1] = claimpage::makeSectionCell("借款用途");
+    purposeTX = claimpage::makeTextView({10, 32, width - 20, 40});
     cells_[1]->contentView()->addSubview(purposeTX);
 
-    cells_[2] = makeSectionCell("还款保障");
-    huankuanBaozheng = makeTextView({10, 32, width - 20, 40});
+    cells_[2] = claimpage::makeSectionCell("还款保障");
+    huankuanBaozheng = claimpage::makeTextView({10, 32, width - 20, 40});
     cells_[2]->contentView()->addSubview(huankuanBaozheng);
 
-    cells_[3] = makeSectionCell("相关附件");
+    cells_[3] = claimpage::makeSectionCell("相关附件");
     attachView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
     cells_[3]->contentView()->addSubview(attachView);
 }
@@ -75,21 +75,21 @@ void ViewBackGroundController::didReceiveBackground(const ApiResult& result) {
     }
 
     purposeTX->setText(answer["purpose"].text());
-    const double purposeHeight = textHeight(*purposeTX);
+    const double purposeHeight = claimpage::textHeight(*purposeTX);
     purposeRow = kInitialRowHeight + purposeHeight;
-    fitTextView(*purposeTX, purposeHeight);
+    claimpage::fitTextView(*purposeTX, purposeHeight);
     huankuanBaozheng->setText(answer["others"].text());
-    const double safeguardHeight = textHeight(*huankuanBaozheng);
+    const double safeguardHeight = claimpage::textHeight(*huankuanBaozheng);
     baozhengRow = kInitialRowHeight + safeguardHeight;
-    fitTextView(*huankuanBaozheng, safeguardHeight);
+    claimpage::fitTextView(*huankuanBaozheng, safeguardHeight);
 
     attacArr = answer["attachments"].isArray() ? answer["attachments"].copy() : Value::array();
     const size_t count = attacArr.size();
     imageViews.clear();
-    attachRow = attachmentRowHeight(kInitialRowHeight, count);
+    attachRow = claimpage::attachmentRowHeight(kInitialRowHeight, count);
     attachView->setFrame({0, 0, attachView->bounds().width(), attachRow});
     for (size_t k = 0; k < count; ++k) {
-        auto picture = std::make_shared<ImageView>(attachmentFrame(*attachView, k));
+        auto picture = std::make_shared<ImageView>(claimpage::attachmentFrame(*attachView, k));
         picture->setUserInteractionEnabled(true);
         picture->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
             [weak = weakSelf<ViewBackGroundController>()](GestureRecognizer& tap) {

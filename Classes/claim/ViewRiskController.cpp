@@ -9,7 +9,6 @@
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
-using namespace claimpage;
 
 namespace {
 
@@ -36,7 +35,7 @@ void ViewRiskController::buildCells() {
     const double width = Screen::main().bounds().width();
     const double half = width / 2;
 
-    auto personal = makeSectionCell("借款人信息");
+    auto personal = claimpage::makeSectionCell("借款人信息");
     struct Field {
         const char* caption;
         std::shared_ptr<Label>* label;
@@ -49,21 +48,21 @@ void ViewRiskController::buildCells() {
         const double x = i % 2 == 0 ? 15 : half + 5;
         const double y = 34 + 26 * double(i / 2);
         personal->contentView()->addSubview(
-            makeLabel({x, y, 60, 20}, 13, Color::gray(), TextAlignment::Left, fields[i].caption));
-        *fields[i].label = makeLabel({x + 62, y, half - 82, 20}, 13, Color::black());
+            claimpage::makeLabel({x, y, 60, 20}, 13, Color::gray(), TextAlignment::Left, fields[i].caption));
+        *fields[i].label = claimpage::makeLabel({x + 62, y, half - 82, 20}, 13, Color::black());
         personal->contentView()->addSubview(*fields[i].label);
     }
     cells_[0] = personal;
 
-    cells_[1] = makeSectionCell("风险描述");
-    descriptionTX = makeTextView({10, 32, width - 20, 30});
+    cells_[1] = claimpage::makeSectionCell("风险描述");
+    descriptionTX = claimpage::makeTextView({10, 32, width - 20, 30});
     cells_[1]->contentView()->addSubview(descriptionTX);
 
-    cells_[2] = makeSectionCell("审核状态");
+    cells_[2] = claimpage::makeSectionCell("审核状态");
     statusView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
     cells_[2]->contentView()->addSubview(statusView);
 
-    cells_[3] = makeSectionCell("相关附件");
+    cells_[3] = claimpage::makeSectionCell("相关附件");
     attachView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
     cells_[3]->contentView()->addSubview(attachView);
 }
@@ -115,9 +114,9 @@ void ViewRiskController::didReceiveRisk(const ApiResult& result) {
     }
 
     descriptionTX->setText(answer["description"].text());
-    const double descriptionHeight = textHeight(*descriptionTX);
+    const double descriptionHeight = claimpage::textHeight(*descriptionTX);
     descriptionRow = descriptionHeight + kInitialRowHeight;
-    fitTextView(*descriptionTX, descriptionHeight);
+    claimpage::fitTextView(*descriptionTX, descriptionHeight);
 
     const ValueRef items = answer["riskItems"];
     const size_t steps = items.isArray() ? items.size() : 0;
@@ -131,23 +130,24 @@ void ViewRiskController::didReceiveRisk(const ApiResult& result) {
         auto mark = std::make_shared<ImageView>(Rect{W - 80, 15, 20, 20});
         mark->setImage(Image::named("shenhezhuangtai"));
         row->addSubview(mark);
-        row->addSubview(makeLabel({0, 0, W - 50, 30}, 15, Color::black(), TextAlignment::Left,
-                                  items[k]["reviewItem"].text()));
+        row->addSubview(claimpage::makeLabel({0, 0, W - 50, 30}, 15, Color::black(), TextAlignment::Left,
+                                             items[k]["reviewItem"].text()));
         const ValueRef time = items[k]["reviewTime"];
         const std::string date =
             time.isNumber()
                 ? Tools::stringDayFromDate(Tools::getDateWithTimeInterval(time.integerValue() / 1000))
                 : "";
-        row->addSubview(makeLabel({0, 20, W - 50, 30}, 15, Color::gray(), TextAlignment::Left, date));
+        row->addSubview(
+            claimpage::makeLabel({0, 20, W - 50, 30}, 15, Color::gray(), TextAlignment::Left, date));
         statusView->addSubview(row);
     }
 
     const ValueRef attachments = answer["attachments"];
     const size_t count = attachments.isArray() ? attachments.size() : 0;
-    attachRow = attachmentRowHeight(kInitialRowHeight, count);
+    attachRow = claimpage::attachmentRowHeight(kInitialRowHeight, count);
     attachView->setFrame({0, 0, attachView->bounds().width(), attachRow});
     for (size_t k = 0; k < count; ++k) {
-        auto picture = std::make_shared<ImageView>(attachmentFrame(*attachView, k));
+        auto picture = std::make_shared<ImageView>(claimpage::attachmentFrame(*attachView, k));
         picture->setImageUrl(attachments[k]["url"].text());
         attachView->addSubview(picture);
     }

@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kGap = 16;
+constexpr double kGalleryGap = 16;
 
 // Places the widgets one section under the other.
 class Column {
@@ -29,7 +29,7 @@ public:
     Column(ScrollView& scroll, double width) : scroll_(scroll), width_(width) {}
 
     void heading(const std::string& text) {
-        auto label = std::make_shared<Label>(Rect{kGap, y_, width_ - 2 * kGap, 24});
+        auto label = std::make_shared<Label>(Rect{kGalleryGap, y_, width_ - 2 * kGalleryGap, 24});
         label->setText(text);
         label->setFont(Font::boldSystemFont(15));
         label->setTextColor(Color::rgb255(51, 51, 51));
@@ -40,7 +40,7 @@ public:
     template <class Place>
     void row(double height, Place place) {
         place(y_);
-        y_ += height + kGap;
+        y_ += height + kGalleryGap;
     }
     double width() const { return width_; }
     double height() const { return y_; }
@@ -49,7 +49,7 @@ public:
 private:
     ScrollView& scroll_;
     double width_;
-    double y_ = kGap;
+    double y_ = kGalleryGap;
 };
 
 // A grey page-like box that a dialog sits in, as the payment page's cover.
@@ -65,7 +65,7 @@ void addRings(Column& column) {
     column.row(100, [&](double top) {
         const int32_t percents[] = {0, 45, 100};
         for (int i = 0; i < 3; ++i) {
-            auto ring = std::make_shared<AmountRing>(Rect{kGap + i * 115.0, top, 100, 100});
+            auto ring = std::make_shared<AmountRing>(Rect{kGalleryGap + i * 115.0, top, 100, 100});
             ring->setBackgroundColor(Color::clear());
             ring->setType(0);
             ring->setPercent(percents[i], Value(std::to_string(percents[i]) + "%"), true);
@@ -73,7 +73,7 @@ void addRings(Column& column) {
         }
     });
     column.row(80, [&](double top) {
-        auto bar = std::make_shared<ProgressBarView>(Rect{kGap, top, 80, 80});
+        auto bar = std::make_shared<ProgressBarView>(Rect{kGalleryGap, top, 80, 80});
         bar->setBackgroundColor(Color::white());
         bar->setProgressBarColor(Color::orange());
         bar->setProgressBarArcWidth(3.0);
@@ -92,16 +92,16 @@ void addCharts(Column& column) {
                                                    {Color::rgb255(0, 163, 242), "0.6"},
                                                    {Color::rgb255(105, 200, 2), "0.1"},
                                                    {Color::rgb255(255, 68, 79), "0.1"}};
-        auto chart =
-            std::make_shared<PiechartDetchView>(Rect{kGap, top, 200, 200}, 15, Color::red(), models, false);
+        auto chart = std::make_shared<PiechartDetchView>(Rect{kGalleryGap, top, 200, 200}, 15, Color::red(),
+                                                         models, false);
         auto caption = std::make_shared<Label>(Rect{0, 90, 200, 20});
         caption->setText("投资组合");
         caption->setTextColor(Color::gray());
         caption->setTextAlignment(TextAlignment::Center);
         chart->addSubview(caption);
         column.scroll().addSubview(chart);
-        column.scroll().addSubview(std::make_shared<PiechartView>(Rect{kGap + 215, top + 40, 120, 120}, 10,
-                                                                  Color::rgb255(236, 106, 0), 0.7, false));
+        column.scroll().addSubview(std::make_shared<PiechartView>(
+            Rect{kGalleryGap + 215, top + 40, 120, 120}, 10, Color::rgb255(236, 106, 0), 0.7, false));
     });
 }
 
@@ -109,7 +109,7 @@ void addCountdown(Column& column) {
     column.heading("倒计时");
     column.row(30, [&](double top) {
         auto countdown = JYCountDownView::loadCountDownView();
-        countdown->setFrame({kGap, top, 100, 30});
+        countdown->setFrame({kGalleryGap, top, 100, 30});
         countdown->setBackgroundColor(Color::rgb255(223, 223, 223));
         column.scroll().addSubview(countdown);
         countdown->fireWithTimeIntervar(4 * 60 + 59);
@@ -138,7 +138,7 @@ void addDialogs(Column& column) {
         cover->addSubview(tip);
     });
     column.row(40, [&](double top) {
-        auto field = std::make_shared<JJKField>(Rect{kGap, top, column.width() - 2 * kGap, 40});
+        auto field = std::make_shared<JJKField>(Rect{kGalleryGap, top, column.width() - 2 * kGalleryGap, 40});
         field->setBorderStyle(TextBorderStyle::RoundedRect);
         field->setPlaceholder("请输入密码");
         field->setSecureTextEntry(true);
@@ -149,7 +149,7 @@ void addDialogs(Column& column) {
 void addCovers(Column& column) {
     column.heading("背景遮罩与弹框");
     column.row(80, [&](double top) {
-        auto sample = std::make_shared<Label>(Rect{kGap, top, column.width() - 2 * kGap, 80});
+        auto sample = std::make_shared<Label>(Rect{kGalleryGap, top, column.width() - 2 * kGalleryGap, 80});
         sample->setText("账户余额 12,345.67 元");
         sample->setFont(Font::boldSystemFont(20));
         sample->setTextAlignment(TextAlignment::Center);

@@ -27,12 +27,8 @@ namespace {
 
 const std::string kBusy(NetConnection::kSystemBusy);
 
-double screenWidth() {
-    return Screen::main().bounds().width();
-}
-
-std::shared_ptr<Label> label(const Rect& frame, const std::string& text, bool gray,
-                             TextAlignment alignment = TextAlignment::Left) {
+std::shared_ptr<Label> buyLabel(const Rect& frame, const std::string& text, bool gray,
+                                TextAlignment alignment = TextAlignment::Left) {
     auto made = std::make_shared<Label>(frame);
     made->setText(text);
     made->setTextAlignment(alignment);
@@ -40,7 +36,7 @@ std::shared_ptr<Label> label(const Rect& frame, const std::string& text, bool gr
     return made;
 }
 
-std::shared_ptr<TableViewCell> plainCell() {
+std::shared_ptr<TableViewCell> nonSelectableCell() {
     auto cell = std::make_shared<TableViewCell>();
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
     return cell;
@@ -291,14 +287,14 @@ std::shared_ptr<TableViewCell> FoundationBuyViewController::cellForRowAtIndexPat
 
 std::shared_ptr<TableViewCell> FoundationBuyViewController::amountCell() {
     const ValueRef record(foundationDic);
-    const double W = screenWidth();
-    auto cell = plainCell();
+    const double W = Screen::main().bounds().width();
+    auto cell = nonSelectableCell();
     const auto& content = cell->contentView();
     content->addSubview(
-        label({10, 10, 200, 20}, "剩余可投￥" + record["bidResidueValueCN"].stringValue(), true));
-    content->addSubview(label({W - 210, 10, 200, 20}, "递增金额￥" + record["stepAmount"].stringValue(), true,
-                              TextAlignment::Right));
-    auto amountLB = label({10, 40, W - 20, 40}, split_.amount.formatted(2), false);
+        buyLabel({10, 10, 200, 20}, "剩余可投￥" + record["bidResidueValueCN"].stringValue(), true));
+    content->addSubview(buyLabel({W - 210, 10, 200, 20}, "递增金额￥" + record["stepAmount"].stringValue(),
+                                 true, TextAlignment::Right));
+    auto amountLB = buyLabel({10, 40, W - 20, 40}, split_.amount.formatted(2), false);
     amountLB->setBorderWidth(1);
     amountLB->setBorderColor(Color::lightGray());
     content->addSubview(amountLB);
@@ -306,28 +302,28 @@ std::shared_ptr<TableViewCell> FoundationBuyViewController::amountCell() {
 }
 
 std::shared_ptr<TableViewCell> FoundationBuyViewController::balanceCell() {
-    auto cell = plainCell();
+    auto cell = nonSelectableCell();
     const auto& content = cell->contentView();
     auto yueBtn = checkButton(split_.balanceSelected);
     yueBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::yueBtnClick,
                       ControlEvent::TouchUpInside);
     content->addSubview(yueBtn);
-    content->addSubview(label({40, 15, 80, 20}, "余额支付", false));
-    content->addSubview(label({160, 15, 160, 20}, yuan(split_.balancePart()), true));
+    content->addSubview(buyLabel({40, 15, 80, 20}, "余额支付", false));
+    content->addSubview(buyLabel({160, 15, 160, 20}, yuan(split_.balancePart()), true));
     return cell;
 }
 
 std::shared_ptr<TableViewCell> FoundationBuyViewController::cardCell() {
-    auto cell = plainCell();
+    auto cell = nonSelectableCell();
     const auto& content = cell->contentView();
     auto bankBtn = checkButton(split_.cardSelected);
     bankBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::bankBtnClick,
                        ControlEvent::TouchUpInside);
     content->addSubview(bankBtn);
-    content->addSubview(label({40, 15, 100, 20}, "银行卡支付", false));
+    content->addSubview(buyLabel({40, 15, 100, 20}, "银行卡支付", false));
     // With a bound card in use the card part shows; without one, a card number is typed.
     if (_cardNo) {
-        content->addSubview(label({160, 15, 160, 20}, yuan(split_.cardPart()), true));
+        content->addSubview(buyLabel({160, 15, 160, 20}, yuan(split_.cardPart()), true));
     } else {
         content->addSubview(bankTF);
     }
@@ -335,11 +331,11 @@ std::shared_ptr<TableViewCell> FoundationBuyViewController::cardCell() {
 }
 
 std::shared_ptr<TableViewCell> FoundationBuyViewController::payCell() {
-    auto cell = plainCell();
+    auto cell = nonSelectableCell();
     cell->setBackgroundColor(Color::groupTableViewBackground());
     cell->contentView()->setBackgroundColor(Color::groupTableViewBackground());
     auto payBtn = Button::withType(ButtonType::Custom);
-    payBtn->setFrame({10, 20, screenWidth() - 20, 40});
+    payBtn->setFrame({10, 20, Screen::main().bounds().width() - 20, 40});
     payBtn->setBackgroundColor(Color::orange());
     payBtn->setTitle(kPayTitle);
     payBtn->setTitleColor(Color::white());

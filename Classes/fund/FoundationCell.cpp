@@ -10,8 +10,8 @@ namespace {
 constexpr double kRateFont = 35;
 constexpr double kTermFont = 25;
 
-std::shared_ptr<Label> label(const Rect& frame, const Font& font, const Color& colour,
-                             TextAlignment alignment, const std::string& text = {}) {
+std::shared_ptr<Label> cellLabel(const Rect& frame, const Font& font, const Color& colour,
+                                 TextAlignment alignment, const std::string& text = {}) {
     auto view = std::make_shared<Label>(frame);
     view->setFont(font);
     view->setTextColor(colour);
@@ -37,22 +37,23 @@ FoundationCell::FoundationCell(double screenWidth)
     const Color text = Color::black();
     const Color orange = Color::orange();
     const Color gray = Color::gray();
-    titleLabel = label({10, 10, w, 30}, Font::boldSystemFont(20), text, TextAlignment::Left);
-    midOneLabel = label({10, 45, 100, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "年化收益率");
-    midTwoLabel = label({w / 2, 45, 50, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "期限");
+    titleLabel = cellLabel({10, 10, w, 30}, Font::boldSystemFont(20), text, TextAlignment::Left);
+    midOneLabel =
+        cellLabel({10, 45, 100, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "年化收益率");
+    midTwoLabel = cellLabel({w / 2, 45, 50, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "期限");
     midThreeLabel =
-        label({w - 110, 45, 100, 20}, Font::boldSystemFont(15), gray, TextAlignment::Right, "起购金额");
-    scaleLabel = label({10, 75, 60, 40}, Font::boldSystemFont(kRateFont), orange, TextAlignment::Left);
-    percentLabel = label({70, 85, 25, 25}, Font::boldSystemFont(25), orange, TextAlignment::Left, "％");
-    deadlineLabel = label({w / 2, 85, 30, 30}, Font::systemFont(kTermFont), text, TextAlignment::Center);
-    daysLabel = label({w / 2 + 30, 90, 20, 20}, Font::systemFont(20), text, TextAlignment::Left, "天");
-    moneyLabel = label({w - 110, 90, 100, 20}, Font::systemFont(17), text, TextAlignment::Right);
+        cellLabel({w - 110, 45, 100, 20}, Font::boldSystemFont(15), gray, TextAlignment::Right, "起购金额");
+    scaleLabel = cellLabel({10, 75, 60, 40}, Font::boldSystemFont(kRateFont), orange, TextAlignment::Left);
+    percentLabel = cellLabel({70, 85, 25, 25}, Font::boldSystemFont(25), orange, TextAlignment::Left, "％");
+    deadlineLabel = cellLabel({w / 2, 85, 30, 30}, Font::systemFont(kTermFont), text, TextAlignment::Center);
+    daysLabel = cellLabel({w / 2 + 30, 90, 20, 20}, Font::systemFont(20), text, TextAlignment::Left, "天");
+    moneyLabel = cellLabel({w - 110, 90, 100, 20}, Font::systemFont(17), text, TextAlignment::Right);
     lineLabel = std::make_shared<Label>(Rect{0, 125, w, 1});
     lineLabel->setBackgroundColor(Color::rgba(0.92, 0.92, 0.93));
     lineProLabel = std::make_shared<Label>(Rect{0, 0, 0, 2});
     lineProLabel->setBackgroundColor(Color::rgba(0, 0.56, 0.87));
     lineLabel->addSubview(lineProLabel);
-    numberLabel = label({10, 135, 100, 20}, Font::systemFont(13), gray, TextAlignment::Left);
+    numberLabel = cellLabel({10, 135, 100, 20}, Font::systemFont(13), gray, TextAlignment::Left);
     View& content = *contentView();
     for (const auto& view : {titleLabel, midOneLabel, midTwoLabel, midThreeLabel, scaleLabel, percentLabel,
                              deadlineLabel, daysLabel, moneyLabel, lineLabel, numberLabel})

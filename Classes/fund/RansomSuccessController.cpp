@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kButtonFromBottom = 114;
+constexpr double kRansomButtonFromBottom = 114;
 
 std::shared_ptr<ImageView> image(const Rect& frame, const char* name) {
     auto view = std::make_shared<ImageView>(frame);
@@ -76,7 +76,7 @@ void RansomSuccessController::buildFailure(double W) {
 void RansomSuccessController::addButton(const char* title) {
     const Rect screen = Screen::main().bounds();
     auto button = Button::withType(ButtonType::Custom);
-    button->setFrame({10, screen.height() - kButtonFromBottom, screen.width() - 20, 40});
+    button->setFrame({10, screen.height() - kRansomButtonFromBottom, screen.width() - 20, 40});
     button->setBackgroundColor(Color::orange());
     button->setTitle(title);
     button->setTitleColor(Color::white());

@@ -26,11 +26,7 @@ constexpr std::array<double, introduce::kSections> kRowHeights = {200, 120, 60, 
 constexpr std::array<double, introduce::kSections> kLabelHeights = {180, 100, 40, 100, 20, 20, 230, 20, 20};
 constexpr Rect kLinkFrame{20, 10, 200, 20};
 
-double screenWidth() {
-    return Screen::main().bounds().width();
-}
-
-bool isSection(int64_t section) {
+bool isIntroduceSection(int64_t section) {
     return section >= 0 && section < introduce::kSections;
 }
 
@@ -39,11 +35,11 @@ bool isSection(int64_t section) {
 introduceDetailViewController::introduceDetailViewController() : TableViewController(TableViewStyle::Plain) {}
 
 double introduceDetailViewController::rowHeight(int64_t section) {
-    return isSection(section) ? kRowHeights[size_t(section)] : 0;
+    return isIntroduceSection(section) ? kRowHeights[size_t(section)] : 0;
 }
 
 double introduceDetailViewController::labelHeight(int64_t section) {
-    return isSection(section) ? kLabelHeights[size_t(section)] : 0;
+    return isIntroduceSection(section) ? kLabelHeights[size_t(section)] : 0;
 }
 
 void introduceDetailViewController::viewDidLoad() {
@@ -103,7 +99,7 @@ std::optional<double> introduceDetailViewController::heightForHeaderInSection(Ta
 }
 
 std::shared_ptr<View> introduceDetailViewController::viewForHeaderInSection(TableView&, int64_t section) {
-    const double W = screenWidth();
+    const double W = Screen::main().bounds().width();
     auto header = std::make_shared<View>(Rect{0, 0, W, kHeaderHeight});
     header->setBackgroundColor(Color::groupTableViewBackground());
     auto band = std::make_shared<View>(Rect{0, 10, W, 39});
@@ -115,7 +111,8 @@ std::shared_ptr<View> introduceDetailViewController::viewForHeaderInSection(Tabl
     auto title = std::make_shared<Label>(Rect{40, 20, 200, 20});
     title->setFont(Font::systemFont(18));
     title->setTextAlignment(TextAlignment::Left);
-    if (isSection(section) && size_t(section) < titleArr.size()) title->setText(titleArr[size_t(section)]);
+    if (isIntroduceSection(section) && size_t(section) < titleArr.size())
+        title->setText(titleArr[size_t(section)]);
     header->addSubview(title);
     return header;
 }
@@ -136,9 +133,10 @@ std::shared_ptr<TableViewCell> introduceDetailViewController::cellForRowAtIndexP
         cell->contentView()->addSubview(link);
         return cell;
     }
-    if (!isSection(path.section)) return cell;
+    if (!isIntroduceSection(path.section)) return cell;
     const auto texts = introduce::sectionTexts(fields);
-    auto label = std::make_shared<Label>(Rect{20, 10, screenWidth() - 40, labelHeight(path.section)});
+    auto label = std::make_shared<Label>(
+        Rect{20, 10, Screen::main().bounds().width() - 40, labelHeight(path.section)});
     label->setFont(Font::systemFont(13));
     label->setTextColor(Color::gray());
     label->setNumberOfLines(0);

@@ -23,13 +23,13 @@ using namespace platform;
 
 namespace {
 
-constexpr double kRowHeight = 50;
+constexpr double kBindCardRowHeight = 50;
 constexpr double kFooterHeight = 160;
 
 std::shared_ptr<TableViewCell> plainCell() {
     auto cell = std::make_shared<TableViewCell>();
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cell->setFrame({0, 0, Screen::main().bounds().width(), kRowHeight});
+    cell->setFrame({0, 0, Screen::main().bounds().width(), kBindCardRowHeight});
     return cell;
 }
 
@@ -289,5 +289,5 @@ std::shared_ptr<TableViewCell> BindCardController::cellForRowAtIndexPath(TableVi
 }
 
 std::optional<double> BindCardController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return kRowHeight;
+    return kBindCardRowHeight;
 }

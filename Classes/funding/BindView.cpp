@@ -7,8 +7,8 @@ using namespace platform;
 
 namespace {
 
-constexpr double kPanelWidth = 280;
-constexpr double kPanelHeight = 180;
+constexpr double kBindPanelWidth = 280;
+constexpr double kBindPanelHeight = 180;
 
 }  // namespace
 
@@ -21,29 +21,29 @@ std::shared_ptr<BindView> BindView::load(Size size) {
 
 void BindView::awakeFromNib() {
     setBackgroundColor(Color::withWhite(0, 0.4));
-    contentView_ =
-        std::make_shared<View>(Rect{(frame().width() - kPanelWidth) / 2,
-                                    (frame().height() - kPanelHeight) / 2, kPanelWidth, kPanelHeight});
+    contentView_ = std::make_shared<View>(Rect{(frame().width() - kBindPanelWidth) / 2,
+                                               (frame().height() - kBindPanelHeight) / 2, kBindPanelWidth,
+                                               kBindPanelHeight});
     contentView_->setBackgroundColor(Color::white());
     contentView_->setCornerRadius(8);
     addSubview(contentView_);
 
-    firstLB_ = std::make_shared<Label>(Rect{15, 25, kPanelWidth - 30, 25});
+    firstLB_ = std::make_shared<Label>(Rect{15, 25, kBindPanelWidth - 30, 25});
     firstLB_->setTextAlignment(TextAlignment::Center);
     AttributedString first("通过完成充值绑定银行卡,", {Font::systemFont(15), Color::darkGray()});
     first.addAttributes({4, 2}, {Font::systemFont(17), Color::rgb255(0, 144, 219)});
     firstLB_->setAttributedText(first);
     contentView_->addSubview(firstLB_);
 
-    secondLB_ = std::make_shared<Label>(Rect{15, 55, kPanelWidth - 30, 25});
+    secondLB_ = std::make_shared<Label>(Rect{15, 55, kBindPanelWidth - 30, 25});
     secondLB_->setText("即可开始投资");
     secondLB_->setFont(Font::systemFont(15));
     secondLB_->setTextColor(Color::darkGray());
     secondLB_->setTextAlignment(TextAlignment::Center);
     contentView_->addSubview(secondLB_);
 
-    const double buttonWidth = (kPanelWidth - 45) / 2;
-    auto cancel = std::make_shared<Button>(Rect{15, kPanelHeight - 60, buttonWidth, 40});
+    const double buttonWidth = (kBindPanelWidth - 45) / 2;
+    auto cancel = std::make_shared<Button>(Rect{15, kBindPanelHeight - 60, buttonWidth, 40});
     cancel->setTitle(kCancelTitle);
     cancel->setTitleColor(Color::darkGray());
     cancel->setBorderWidth(1);
@@ -52,7 +52,7 @@ void BindView::awakeFromNib() {
     cancel->addTarget(sharedSelf<BindView>(), &BindView::cancelAction, ControlEvent::TouchUpInside);
     contentView_->addSubview(cancel);
 
-    payBtn_ = std::make_shared<Button>(Rect{30 + buttonWidth, kPanelHeight - 60, buttonWidth, 40});
+    payBtn_ = std::make_shared<Button>(Rect{30 + buttonWidth, kBindPanelHeight - 60, buttonWidth, 40});
     payBtn_->setTitle("去充值");
     payBtn_->setTitleColor(Color::white());
     payBtn_->setBackgroundColor(Color::rgb255(255, 126, 0));

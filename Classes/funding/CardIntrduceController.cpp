@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kRowHeight = 54;
+constexpr double kCardIntroduceRowHeight = 54;
 
 // The limits the page lists, in the bank table's order: per payment and per day.
 constexpr std::array<std::string_view, 14> kLimits = {
@@ -75,7 +75,7 @@ std::shared_ptr<TableViewCell> CardIntrduceController::cellForRowAtIndexPath(Tab
 }
 
 std::optional<double> CardIntrduceController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return kRowHeight;
+    return kCardIntroduceRowHeight;
 }
 
 std::optional<double> CardIntrduceController::heightForFooterInSection(TableView&, int64_t) {

@@ -13,8 +13,8 @@ namespace {
 
 const Color kOrange = Color::rgb255(236, 106, 0);
 constexpr double kHeaderHeight = 30;
-constexpr double kRowHeight = 50;
-constexpr double kCardRowHeight = 70;
+constexpr double kChargeRowHeight = 50;
+constexpr double kChargeCardRowHeight = 70;
 constexpr double kCaptionWidth = 90;
 constexpr double kHeaderFontSize = 13;
 
@@ -153,7 +153,7 @@ std::shared_ptr<TableViewCell> ChargeViewController::cellForRowAtIndexPath(Table
 }
 
 std::optional<double> ChargeViewController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return path.section == kCard ? kCardRowHeight : kRowHeight;
+    return path.section == kCard ? kChargeCardRowHeight : kChargeRowHeight;
 }
 
 std::optional<double> ChargeViewController::heightForHeaderInSection(TableView&, int64_t) {

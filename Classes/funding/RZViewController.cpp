@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kFrame = "wenbenkuang";
 constexpr const char* kEditingFrame = "lanwenbenkuang";
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kRealNameBusyText = "系统忙，请稍后再试";
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void RZViewController::didVerify(const ApiResult& result) {
     const ValueRef answer = result.dictionary();
     if (answer["success"].integerValue() != 1) {
         const ValueRef msg = answer["msg"];
-        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kBusy);
+        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kRealNameBusyText);
     }
     // The page closes first (its going takes its spinner down, so the toast follows it); the
     // caller's block may then push the next screen on the same stack.

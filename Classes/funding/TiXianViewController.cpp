@@ -19,9 +19,9 @@ using namespace platform;
 
 namespace {
 
-constexpr double kCardRowHeight = 70;
+constexpr double kWithdrawCardRowHeight = 70;
 constexpr double kAmountRowHeight = 50;
-const Decimal kMinimum{10};
+const Decimal kWithdrawMinimum{10};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void TiXianViewController::buildCells() {
     const double width = Screen::main().bounds().width();
     cardCell_ = std::make_shared<TableViewCell>();
     cardCell_->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cardCell_->setFrame({0, 0, width, kCardRowHeight});
+    cardCell_->setFrame({0, 0, width, kWithdrawCardRowHeight});
     cardRow_ = BankCardRowViews::addTo(*cardCell_->contentView(), width);
 
     amountCell_ = std::make_shared<TableViewCell>();
@@ -107,7 +107,7 @@ void TiXianViewController::doneAction() {
     // Only a plain amount counts; the text sent is the text checked.
     const auto amount = Decimal::parseUserAmount(text);
     if (!amount || amount->isZero()) return ProgressHUD::showErrorWithStatus("请输入充值金额");
-    if (*amount < kMinimum) return ProgressHUD::showErrorWithStatus("对不起,最低充值金额10元起!");
+    if (*amount < kWithdrawMinimum) return ProgressHUD::showErrorWithStatus("对不起,最低充值金额10元起!");
     if (!bankInfoDic) return ProgressHUD::showErrorWithStatus("请先绑定银行卡");
     const ValueRef card = *bankInfoDic;
     const std::string cardNo =
@@ -138,7 +138,7 @@ std::shared_ptr<TableViewCell> TiXianViewController::cellForRowAtIndexPath(Table
 }
 
 std::optional<double> TiXianViewController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return path.section == 0 ? kCardRowHeight : kAmountRowHeight;
+    return path.section == 0 ? kWithdrawCardRowHeight : kAmountRowHeight;
 }
 
 std::optional<double> TiXianViewController::heightForHeaderInSection(TableView&, int64_t) {

@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kNoCurrentPassword = "NOT";
 
 // The code is asked for at a tap; the wait starts once it is on its way.
-constexpr SmsCodeSender::CodeRequestStyle kCodeRequest{SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent,
-                                                       false, HUDMaskType::None};
+constexpr SmsCodeSender::CodeRequestStyle kTradePwdCodeRequest{
+    SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent, false, HUDMaskType::None};
 
 // The code field moves the form up by this much, so the keyboard leaves it in sight.
 constexpr double kLiftedY = -80;
@@ -59,7 +59,7 @@ void TradPwdFormController::getCodeAction() {
     if (const std::string problem = TradePasswordCheck::codeRequestProblem(mobile); !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    requestCode(&APISDK::getTPVerifyCode, mobile, kCodeRequest,
+    requestCode(&APISDK::getTPVerifyCode, mobile, kTradePwdCodeRequest,
                 variant_.focusesCodeField ? verfiyCodeTX : std::weak_ptr<TextField>());
 }
 

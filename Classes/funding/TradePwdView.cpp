@@ -9,11 +9,11 @@ using namespace platform;
 
 namespace {
 
-constexpr double kPanelWidth = 300;
-constexpr double kPanelHeight = 190;
+constexpr double kTradePwdPanelWidth = 300;
+constexpr double kTradePwdPanelHeight = 190;
 constexpr double kCoverAlpha = 0.4;
 constexpr double kCloseDuration = 0.2;
-const Color kBlue = Color::rgb255(0, 144, 219);
+const Color kTradePwdBlue = Color::rgb255(0, 144, 219);
 
 std::shared_ptr<Button> makeButton(const Rect& frame, const char* title, const Color& colour) {
     auto button = std::make_shared<Button>(frame);
@@ -30,21 +30,21 @@ std::shared_ptr<TradePwdView> TradePwdView::makeFromNib() {
     const Rect screen = Screen::main().bounds();
     view->setFrame(screen);
 
-    auto content =
-        std::make_shared<View>(Rect{(screen.width() - kPanelWidth) / 2, 160, kPanelWidth, kPanelHeight});
+    auto content = std::make_shared<View>(
+        Rect{(screen.width() - kTradePwdPanelWidth) / 2, 160, kTradePwdPanelWidth, kTradePwdPanelHeight});
     content->setBackgroundColor(Color::white());
     content->setCornerRadius(8);
     content->setClipsToBounds(true);
     view->addSubview(content);
     view->contentView_ = content;
 
-    auto title = std::make_shared<Label>(Rect{0, 18, kPanelWidth, 22});
+    auto title = std::make_shared<Label>(Rect{0, 18, kTradePwdPanelWidth, 22});
     title->setText("交易密码");
     title->setFont(Font::boldSystemFont(17));
     title->setTextAlignment(TextAlignment::Center);
     content->addSubview(title);
 
-    auto field = std::make_shared<TextField>(Rect{20, 56, kPanelWidth - 40, 40});
+    auto field = std::make_shared<TextField>(Rect{20, 56, kTradePwdPanelWidth - 40, 40});
     field->setPlaceholder(kPlaceholder);
     field->setSecureTextEntry(true);
     field->setKeyboardType(KeyboardType::NumberPad);
@@ -53,20 +53,21 @@ std::shared_ptr<TradePwdView> TradePwdView::makeFromNib() {
     content->addSubview(field);
     view->nickName_ = field;
 
-    auto forgot = makeButton({kPanelWidth - 130, 100, 110, 24}, kForgotTitle, kBlue);
+    auto forgot = makeButton({kTradePwdPanelWidth - 130, 100, 110, 24}, kForgotTitle, kTradePwdBlue);
     forgot->titleLabel()->setFont(Font::systemFont(13));
     forgot->addTarget(view, &TradePwdView::forgetPwdAction, ControlEvent::TouchUpInside);
     content->addSubview(forgot);
 
-    auto line = std::make_shared<View>(Rect{0, 140, kPanelWidth, 0.5});
+    auto line = std::make_shared<View>(Rect{0, 140, kTradePwdPanelWidth, 0.5});
     line->setBackgroundColor(Color::lightGray());
     content->addSubview(line);
 
-    auto cancel = makeButton({0, 140.5, kPanelWidth / 2, 49.5}, kCancelTitle, Color::darkGray());
+    auto cancel = makeButton({0, 140.5, kTradePwdPanelWidth / 2, 49.5}, kCancelTitle, Color::darkGray());
     cancel->addTarget(view, &TradePwdView::cancelAction, ControlEvent::TouchUpInside);
     content->addSubview(cancel);
 
-    auto done = makeButton({kPanelWidth / 2, 140.5, kPanelWidth / 2, 49.5}, kConfirmTitle, kBlue);
+    auto done = makeButton({kTradePwdPanelWidth / 2, 140.5, kTradePwdPanelWidth / 2, 49.5}, kConfirmTitle,
+                           kTradePwdBlue);
     done->addTarget(view, &TradePwdView::doneAction, ControlEvent::TouchUpInside);
     content->addSubview(done);
 

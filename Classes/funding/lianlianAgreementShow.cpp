@@ -8,7 +8,7 @@ using namespace platform;
 namespace {
 
 constexpr double kPanelMargin = 20;
-constexpr double kPanelHeight = 400;
+constexpr double kAgreementPanelHeight = 400;
 
 constexpr const char* kAgreementText =
     "一、本协议是您与连连银通电子支付有限公司（以下简称“连连支付”）就银行卡快捷支付服务的使用所订立的协议。\n"
@@ -29,8 +29,8 @@ std::shared_ptr<lianlianAgreementShow> lianlianAgreementShow::load(Size size) {
 void lianlianAgreementShow::awakeFromNib() {
     setBackgroundColor(Color::withWhite(0, 0.4));
     const double width = frame().width() - 2 * kPanelMargin;
-    const double top = std::max(20.0, (frame().height() - kPanelHeight) / 2);
-    contentView_ = std::make_shared<View>(Rect{kPanelMargin, top, width, kPanelHeight});
+    const double top = std::max(20.0, (frame().height() - kAgreementPanelHeight) / 2);
+    contentView_ = std::make_shared<View>(Rect{kPanelMargin, top, width, kAgreementPanelHeight});
     contentView_->setBackgroundColor(Color::white());
     contentView_->setCornerRadius(8);
     addSubview(contentView_);
@@ -41,7 +41,7 @@ void lianlianAgreementShow::awakeFromNib() {
     title->setTextAlignment(TextAlignment::Center);
     contentView_->addSubview(title);
 
-    auto text = std::make_shared<Label>(Rect{15, 45, width - 30, kPanelHeight - 110});
+    auto text = std::make_shared<Label>(Rect{15, 45, width - 30, kAgreementPanelHeight - 110});
     text->setText(kAgreementText);
     text->setFont(Font::systemFont(13));
     text->setTextColor(Color::withWhite(0.3));
@@ -49,7 +49,7 @@ void lianlianAgreementShow::awakeFromNib() {
     text->setLineBreakMode(LineBreakMode::WordWrapping);
     contentView_->addSubview(text);
 
-    auto known = std::make_shared<Button>(Rect{15, kPanelHeight - 55, width - 30, 40});
+    auto known = std::make_shared<Button>(Rect{15, kAgreementPanelHeight - 55, width - 30, 40});
     known->setTitle(kKnownTitle);
     known->setTitleColor(Color::white());
     known->setBackgroundColor(Color::rgb255(48, 125, 201));

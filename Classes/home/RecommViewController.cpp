@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::string_view kNoFigure = "—";
 
-const Color kRateOrange = Color::rgb255(236, 106, 0);
+const Color kRecommOrange = Color::rgb255(236, 106, 0);
 
 Duration seconds(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
@@ -119,7 +119,7 @@ void RecommViewController::buildScene() {
     buyBtn->setFrame({100, 140, 120, 36});
     buyBtn->setTitle("投 资");
     buyBtn->setTitleColor(Color::white());
-    buyBtn->setBackgroundColor(kRateOrange);
+    buyBtn->setBackgroundColor(kRecommOrange);
     buyBtn->setCornerRadius(18);
     buyBtn->setEnabled(false);
     buyBtn->addTarget(sharedSelf<RecommViewController>(), &RecommViewController::buyAction,
@@ -398,7 +398,7 @@ void RecommViewController::createPrecentView() {
         digits->setFont(font);
         digits->setCharacterWidth(characterWidth);
         digits->setAnimationDuration(duration);
-        digits->setTextColor(kRateOrange);
+        digits->setTextColor(kRecommOrange);
         barView->addSubview(digits);
         return digits;
     };

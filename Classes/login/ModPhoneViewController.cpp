@@ -17,8 +17,8 @@ using SessionForm::textOf;
 namespace {
 
 // The wait starts only once the code is on its way.
-constexpr SmsCodeSender::CodeRequestStyle kCodeRequest{SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent,
-                                                       false, HUDMaskType::None};
+constexpr SmsCodeSender::CodeRequestStyle kModPhoneCodeRequest{
+    SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent, false, HUDMaskType::None};
 
 }  // namespace
 
@@ -60,8 +60,7 @@ void ModPhoneViewController::getCodeAction() {
     if (utf16Length(oldMobile) != 11 || utf16Length(newMobile) != 11) {
         return SessionAnswer::showError("手机号码有误");
     }
-    requestCode(&APISDK::getModifyPhoneVerifyCode, newMobile,
-                kCodeRequest, verfiyCodeTX);
+    requestCode(&APISDK::getModifyPhoneVerifyCode, newMobile, kModPhoneCodeRequest, verfiyCodeTX);
 }
 
 void ModPhoneViewController::doneAction() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Classes/net/ApiResult.h"
+#include "Classes/net/JsonParser.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/Signing.h"
 #include "Platform/Foundation/Value.h"
@@ -28,6 +29,10 @@ struct Endpoint {
 // callback hears of failures too (ApiResult::failed()).
 void callEndpoint(const Endpoint& endpoint, platform::Value fields, NetConnection::Parser parser,
                   ApiCallback callback);
+
+// The reading of most answers: the envelope when the server accepted the request, its message
+// when it refused.
+inline constexpr auto answerOrError = JsonParser::parseToDic;
 
 // The same request for the endpoints whose answer no one reads.
 void postEndpoint(const Endpoint& endpoint, platform::Value fields);

@@ -10,6 +10,7 @@
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
 
+using apisdk::answerOrError;
 using apisdk::callEndpoint;
 using apisdk::postEndpoint;
 using apisdk::Sign;
@@ -17,7 +18,6 @@ using platform::Value;
 
 namespace {
 
-constexpr auto answerOrError = JsonParser::parseToDic;
 // The parsed answer whatever its `success`: the caller reads `success` and `msg` itself.
 constexpr auto parsedAnswer = JsonParser::parseToBuyDic;
 

@@ -8,14 +8,13 @@
 #include "Classes/net/JsonParser.h"
 #include "Platform/Foundation/Log.h"
 
+using apisdk::answerOrError;
 using apisdk::callEndpoint;
 using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
 
 namespace {
-
-constexpr auto answerOrError = JsonParser::parseToDic;
 
 // The claim under `msg` of an accepted answer; the refusal's ErrorInfo as it is. An accepted
 // answer without a readable claim is an error too, so that the page never waits on nothing.

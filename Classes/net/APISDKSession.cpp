@@ -8,14 +8,11 @@
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/UserDefaults.h"
 
+using apisdk::answerOrError;
 using apisdk::callEndpoint;
 using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
-
-namespace {
-constexpr auto answerOrError = JsonParser::parseToDic;
-}  // namespace
 
 void APISDK::loginWithMobile(const std::string& mobile, const std::string& pwd, Callback callback) {
     callEndpoint({"enter/login.htm", "1.0", Sign::v1_0}, {{"account", mobile}, {"pwd", pwd}}, answerOrError,

@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kSectionGap = 12;
+constexpr double kDiscoverSectionGap = 12;
 
 const char* const kFollowMessage =
     "您可以在微信-通讯录-添加朋友-查找公众好中搜索\"鲸鲸客\"，点击关注，可更快的获取我们的最新信息";
@@ -95,7 +95,7 @@ std::shared_ptr<TableViewCell> DiscoverTableViewController::cellForRowAtIndexPat
 }
 
 std::optional<double> DiscoverTableViewController::heightForHeaderInSection(TableView&, int64_t) {
-    return kSectionGap;
+    return kDiscoverSectionGap;
 }
 
 void DiscoverTableViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {

@@ -9,9 +9,9 @@ using namespace platform;
 
 namespace {
 
-constexpr double kGapHeight = 10;
+constexpr double kTicketGapHeight = 10;
 
-ServerPost listRequest() {
+ServerPost ticketListRequest() {
     ServerPost post{EleTicketViewController::kPath};
     post.sign = Sign::v1_0;
     post.signedKeys = {"pageNum", "pageSize"};
@@ -23,7 +23,7 @@ ServerPost listRequest() {
 }  // namespace
 
 EleTicketViewController::EleTicketViewController()
-    : pager_(listRequest(), [this] {
+    : pager_(ticketListRequest(), [this] {
           if (tableView_) tableView_->reloadData();
       }) {}
 
@@ -86,5 +86,5 @@ std::optional<double> EleTicketViewController::heightForRowAtIndexPath(TableView
 }
 
 std::optional<double> EleTicketViewController::heightForHeaderInSection(TableView&, int64_t) {
-    return kGapHeight;
+    return kTicketGapHeight;
 }

@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 // A 3.5-inch screen (640 x 960 pixels) or a 4-inch one (568 points high).
-bool isSmallScreen() {
+bool isSmallPhoneScreen() {
     const Screen& screen = Screen::main();
     const Size pixels = screen.pixelSize();
     return (pixels.width == 640 && pixels.height == 960) || screen.bounds().height() == 568;
@@ -30,7 +30,7 @@ struct Frames {
 
 Frames frames() {
     const double w = Screen::main().bounds().width();
-    const bool small = isSmallScreen();
+    const bool small = isSmallPhoneScreen();
     return {{10, 20, w - 20, 120},
             {small ? 15.0 : 25.0, 40, 30, 30},
             {small ? 40.0 : 50.0, 40, 50, 50},
@@ -44,7 +44,7 @@ Frames frames() {
 HongBaoCell::HongBaoCell(const std::string& reuseIdentifier, const Look& look)
     : TableViewCell(TableViewCellStyle::Default, reuseIdentifier) {
     const Frames f = frames();
-    const bool small = isSmallScreen();
+    const bool small = isSmallPhoneScreen();
     const bool six = isSixScreen();
 
     backImg_ = std::make_shared<ImageView>(f.back);

@@ -6,7 +6,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kSectionGap = 12;
+constexpr double kMessageSectionGap = 12;
 
 }  // namespace
 
@@ -43,5 +43,5 @@ std::shared_ptr<TableViewCell> MessageViewController::cellForRowAtIndexPath(Tabl
 }
 
 std::optional<double> MessageViewController::heightForHeaderInSection(TableView&, int64_t) {
-    return kSectionGap;
+    return kMessageSectionGap;
 }

@@ -14,9 +14,9 @@ using namespace platform;
 namespace {
 
 constexpr double kHeaderHeight = 110;
-const Color kAccent = Color::rgb255(0, 144, 219);
+const Color kInviteAccent = Color::rgb255(0, 144, 219);
 
-ServerPost listRequest() {
+ServerPost inviteListRequest() {
     return ServerPost{MyInviteTVC::kListPath};
 }
 
@@ -24,7 +24,7 @@ ServerPost listRequest() {
 std::shared_ptr<Label> addFigure(View& header, double x, double width, const std::string& caption) {
     auto value = std::make_shared<Label>(Rect{x, 14, width, 30});
     value->setFont(Font::boldSystemFont(20));
-    value->setTextColor(kAccent);
+    value->setTextColor(kInviteAccent);
     value->setTextAlignment(TextAlignment::Center);
     header.addSubview(value);
     auto name = std::make_shared<Label>(Rect{x, 44, width, 20});
@@ -38,7 +38,7 @@ std::shared_ptr<Label> addFigure(View& header, double x, double width, const std
 
 }  // namespace
 
-MyInviteTVC::MyInviteTVC() : pager_(listRequest(), [this] { didChangeRows(); }) {
+MyInviteTVC::MyInviteTVC() : pager_(inviteListRequest(), [this] { didChangeRows(); }) {
     pager_.setLayout(CountedPager::PageLayout::listData);
 }
 

@@ -17,7 +17,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kInviteBusyText = "系统忙，请稍后再试";
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
         return;
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
-    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kBusy, HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kInviteBusyText, HUDMaskType::Black);
 }
 
 void YaoqingWebViewController::didClickOnShareButtonIndex(int64_t index) {

@@ -19,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kWheelBusyText = "系统忙，请稍后再试";
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void ZhuanpanWebViewController::didAddCount(const Reply& reply) {
         return;
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
-    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kBusy, HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kWheelBusyText, HUDMaskType::Black);
 }
 
 void ZhuanpanWebViewController::isGoLogin() {

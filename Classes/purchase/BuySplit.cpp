@@ -4,7 +4,7 @@ using platform::Decimal;
 
 namespace {
 
-constexpr const char* kYuan = "元";
+constexpr const char* kYuanSuffix = "元";
 
 }  // namespace
 
@@ -21,11 +21,11 @@ Decimal BuySplit::toPay() const {
 }
 
 Decimal BuySplit::partValue(const std::string& part) {
-    return Decimal::parse(part.substr(0, part.find(kYuan))).value_or(Decimal());
+    return Decimal::parse(part.substr(0, part.find(kYuanSuffix))).value_or(Decimal());
 }
 
 std::string BuySplit::shown(const Decimal& value) {
-    return value.formatted(2) + kYuan;
+    return value.formatted(2) + kYuanSuffix;
 }
 
 void BuySplit::showCardTitle() {
@@ -49,7 +49,7 @@ void BuySplit::splitRules() {
         cardRowShown = balanceOn;
     } else {
         cardRowShown = false;
-        balancePart = amountText + kYuan;
+        balancePart = amountText + kYuanSuffix;
         if (B == A && balanceOn) {
             cardOn = false;
             cardPart.clear();
@@ -68,7 +68,7 @@ void BuySplit::splitRules() {
             cardPart = shown(A - B);
         } else {
             cardOn = false;
-            balancePart = amountText + kYuan;
+            balancePart = amountText + kYuanSuffix;
         }
     }
     // 4. Nothing in the balance.

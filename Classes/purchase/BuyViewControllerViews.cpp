@@ -10,10 +10,10 @@ using namespace platform;
 namespace {
 
 constexpr double kWidth = 375;
-constexpr double kRowHeight = 44;
-const Color kOrange = Color::rgb255(236, 106, 0);
+constexpr double kBuyRowHeight = 44;
+const Color kBuyOrange = Color::rgb255(236, 106, 0);
 
-std::shared_ptr<View> row(View& parent, double y, double height = kRowHeight) {
+std::shared_ptr<View> row(View& parent, double y, double height = kBuyRowHeight) {
     auto view = std::make_shared<View>(Rect{0, y, kWidth, height});
     view->setBackgroundColor(Color::white());
     parent.addSubview(view);
@@ -32,10 +32,10 @@ std::shared_ptr<Button> checkBox(View& parent, double y, int64_t tag) {
     auto box = std::make_shared<Button>(Rect{15, y + 11, 22, 22});
     box->setTag(tag);
     box->setBorderWidth(1);
-    box->setBorderColor(kOrange);
+    box->setBorderColor(kBuyOrange);
     box->setCornerRadius(11);
     box->setTitle("✓", ControlState::Selected);
-    box->setTitleColor(kOrange, ControlState::Selected);
+    box->setTitleColor(kBuyOrange, ControlState::Selected);
     parent.addSubview(box);
     return box;
 }
@@ -51,7 +51,7 @@ void BuyViewController::buildViews() {
     label(*amountRow, {15, 0, 80, 50}, "投资金额");
     jianBtn = std::make_shared<Button>(Rect{110, 8, 34, 34});
     jianBtn->setTitle("－");
-    jianBtn->setTitleColor(kOrange);
+    jianBtn->setTitleColor(kBuyOrange);
     jianBtn->addTarget(self, &BuyViewController::jianAcion, ControlEvent::TouchUpInside);
     amountRow->addSubview(jianBtn);
     amountLB = std::make_shared<TextField>(Rect{148, 8, 150, 34});
@@ -60,7 +60,7 @@ void BuyViewController::buildViews() {
     amountRow->addSubview(amountLB);
     addBtn = std::make_shared<Button>(Rect{302, 8, 34, 34});
     addBtn->setTitle("＋");
-    addBtn->setTitleColor(kOrange);
+    addBtn->setTitleColor(kBuyOrange);
     addBtn->addTarget(self, &BuyViewController::addAction, ControlEvent::TouchUpInside);
     amountRow->addSubview(addBtn);
 
@@ -68,30 +68,30 @@ void BuyViewController::buildViews() {
     stepAmountLB = label(page, {190, 64, 170, 20}, "", 13);
     label(page, {15, 88, 70, 20}, "预计收益", 13);
     shouYiLB = label(page, {85, 88, 280, 20}, "", 13);
-    shouYiLB->setTextColor(kOrange);
+    shouYiLB->setTextColor(kBuyOrange);
 
     // The coupon row.
     auto couponRow = row(page, 116);
     awardBtn = checkBox(*couponRow, 0, kAwardBoxTag);
     awardBtn->addTarget(self, &BuyViewController::awardBtnClik, ControlEvent::TouchUpInside);
-    label(*couponRow, {45, 0, 80, kRowHeight}, "鲸鲸券");
-    awardLB = label(*couponRow, {130, 0, 230, kRowHeight}, "选择鲸鲸券");
+    label(*couponRow, {45, 0, 80, kBuyRowHeight}, "鲸鲸券");
+    awardLB = label(*couponRow, {130, 0, 230, kBuyRowHeight}, "选择鲸鲸券");
     awardLB->setTextAlignment(TextAlignment::Right);
 
     // The balance part.
     auto balanceRow = row(page, 166);
     yueBtn = checkBox(*balanceRow, 0, kBalanceBoxTag);
     yueBtn->addTarget(self, &BuyViewController::yueAction, ControlEvent::TouchUpInside);
-    label(*balanceRow, {45, 0, 100, kRowHeight}, "账户余额");
-    zhangHYELB = label(*balanceRow, {150, 0, 210, kRowHeight}, "");
+    label(*balanceRow, {45, 0, 100, kBuyRowHeight}, "账户余额");
+    zhangHYELB = label(*balanceRow, {150, 0, 210, kBuyRowHeight}, "");
     zhangHYELB->setTextAlignment(TextAlignment::Right);
 
     // The card part, or the card number of a user without a bound card.
     cardView = row(page, 216, 70);
     cardBtn = checkBox(*cardView, 0, kCardBoxTag);
     cardBtn->addTarget(self, &BuyViewController::cardAction, ControlEvent::TouchUpInside);
-    cardTitleLB = label(*cardView, {45, 0, 90, kRowHeight}, "银行卡支付");
-    cardAmountLB = label(*cardView, {150, 0, 210, kRowHeight}, "");
+    cardTitleLB = label(*cardView, {45, 0, 90, kBuyRowHeight}, "银行卡支付");
+    cardAmountLB = label(*cardView, {150, 0, 210, kBuyRowHeight}, "");
     cardAmountLB->setTextAlignment(TextAlignment::Right);
     cardNumTX = std::make_shared<TextField>(Rect{135, 6, 225, 32});
     cardNumTX->setPlaceholder("请输入银行卡号");
@@ -109,7 +109,7 @@ void BuyViewController::buildViews() {
     doneBtn = std::make_shared<Button>(Rect{15, 0, kWidth - 30, 44});
     doneBtn->setTitle("确认投资");
     doneBtn->setTitleColor(Color::white());
-    doneBtn->setBackgroundColor(kOrange);
+    doneBtn->setBackgroundColor(kBuyOrange);
     doneBtn->setCornerRadius(5);
     doneBtn->addTarget(self, &BuyViewController::doneAction, ControlEvent::TouchUpInside);
     belowCardView->addSubview(doneBtn);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kMargin = 10;
 constexpr double kRowTop = 10 + 25 + 15;  // below the back arrow
-constexpr double kRowHeight = 44;
+constexpr double kCommitRowHeight = 44;
 constexpr double kConfirmWidth = 70;
 
 }  // namespace
@@ -79,10 +79,10 @@ void CommitPayView::connect() {
 void CommitPayView::layoutSubviews() {
     const double width = bounds().width();
     const double confirmX = width - kMargin - kConfirmWidth;
-    confirmBtn_->setFrame({confirmX, kRowTop, kConfirmWidth, kRowHeight});
+    confirmBtn_->setFrame({confirmX, kRowTop, kConfirmWidth, kCommitRowHeight});
     const double fieldRight = confirmX - kMargin;
-    field_->setFrame({kMargin, kRowTop, fieldRight - kMargin, kRowHeight});
-    forgetBtn_->setFrame({fieldRight + 5 - 70, kRowTop + kRowHeight + 10, 70, 20});
+    field_->setFrame({kMargin, kRowTop, fieldRight - kMargin, kCommitRowHeight});
+    forgetBtn_->setFrame({fieldRight + 5 - 70, kRowTop + kCommitRowHeight + 10, 70, 20});
 }
 
 void CommitPayView::keyboardWillShow() {

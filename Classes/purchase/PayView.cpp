@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-const Color kOrange = Color::rgb255(238, 115, 47);
+const Color kPayOrange = Color::rgb255(238, 115, 47);
 const Color kGrey = Color::rgb255(118, 118, 118);
 constexpr double kBalanceRowTop = 140;
 constexpr double kBalanceRowHeight = 60;
@@ -81,7 +81,7 @@ void PayView::build() {
 
     sumTitle_ = makeLabel(15, kGrey, "应付金额");
     addSubview(sumTitle_);
-    sumLable_ = makeLabel(20, kOrange);
+    sumLable_ = makeLabel(20, kPayOrange);
     sumLable_->setTextAlignment(TextAlignment::Right);
     addSubview(sumLable_);
 
@@ -113,7 +113,7 @@ void PayView::build() {
     confirmPay_ = Button::withType(ButtonType::Custom);
     confirmPay_->setTitle("确认支付");
     confirmPay_->setTitleColor(Color::white());
-    confirmPay_->setBackgroundColor(kOrange);
+    confirmPay_->setBackgroundColor(kPayOrange);
     confirmPay_->setBackgroundImage(Image::named("buyBnt"));
     confirmPay_->setCornerRadius(5);
     confirmPay_->setClipsToBounds(true);
@@ -165,7 +165,7 @@ void PayView::choosePay() {
 void PayView::choosePay(const Decimal& balance, const Decimal& payMoney) {
     balanceCount_->setText("账户余额（可用余额:" + balance.formatted(2) + "元）");
     sumLable_->setText(positiveFormat(payMoney.formatted(2)) + "元");
-    sumLable_->setTextColor(kOrange);
+    sumLable_->setTextColor(kPayOrange);
     showSplit(PaySplit::initial(balance, payMoney));
 }
 

@@ -20,7 +20,7 @@ const Color kBackground = Color::rgb255(223, 223, 223);
 constexpr double kButtonWidth = 100;
 constexpr double kButtonHeight = 40;
 
-std::shared_ptr<Button> makeButton(const std::string& title, const Color& background) {
+std::shared_ptr<Button> makeFilledButton(const std::string& title, const Color& background) {
     auto button = Button::withType(ButtonType::Custom);
     button->setTitle(title);
     button->setTitleColor(Color::white());
@@ -49,11 +49,11 @@ void PayWaitController::viewDidLoad() {
     countDownView->setTimerStopComplete([] {});
     view()->addSubview(countDownView);
 
-    continuePay = makeButton("继续付款", Color::rgb255(79, 155, 4));
+    continuePay = makeFilledButton("继续付款", Color::rgb255(79, 155, 4));
     continuePay->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::continuePayMoney,
                            ControlEvent::TouchUpInside);
     view()->addSubview(continuePay);
-    payDone = makeButton("已完成付款", Color::rgb255(250, 114, 45));
+    payDone = makeFilledButton("已完成付款", Color::rgb255(250, 114, 45));
     payDone->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::paySuccess,
                        ControlEvent::TouchUpInside);
     view()->addSubview(payDone);

@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 // The page's sizes, in points.
-constexpr double kRowHeight = 60;
+constexpr double kPaymentRowHeight = 60;
 constexpr double kRowGap = 15;
 constexpr double kBoxSide = 25;
 constexpr double kBoxLeft = 20;
@@ -33,20 +33,21 @@ Color orange() {
 }
 
 std::shared_ptr<View> whiteRow(double top, double width) {
-    auto row = std::make_shared<View>(Rect{0, top, width, kRowHeight});
+    auto row = std::make_shared<View>(Rect{0, top, width, kPaymentRowHeight});
     row->setBackgroundColor(Color::white());
     return row;
 }
 
 std::shared_ptr<Label> rowTitle(const std::string& text) {
-    auto label = std::make_shared<Label>(Rect{kRowTitleLeft, 0, 80, kRowHeight});
+    auto label = std::make_shared<Label>(Rect{kRowTitleLeft, 0, 80, kPaymentRowHeight});
     label->setText(text);
     label->setFont(Font::systemFont(17));
     return label;
 }
 
-std::shared_ptr<Button> checkBox(int64_t tag) {
-    auto box = std::make_shared<Button>(Rect{kBoxLeft, (kRowHeight - kBoxSide) / 2, kBoxSide, kBoxSide});
+std::shared_ptr<Button> paymentCheckBox(int64_t tag) {
+    auto box =
+        std::make_shared<Button>(Rect{kBoxLeft, (kPaymentRowHeight - kBoxSide) / 2, kBoxSide, kBoxSide});
     box->setTag(tag);
     box->setImage(Image::named("fukuangou"), ControlState::Normal);
     box->setImage(Image::named("fukuangou"), ControlState::Highlighted);
@@ -56,8 +57,9 @@ std::shared_ptr<Button> checkBox(int64_t tag) {
 }
 
 std::shared_ptr<ImageView> arrow(double rowWidth) {
-    auto view = std::make_shared<ImageView>(Rect{rowWidth - kArrowRight - kArrowWidth,
-                                                 (kRowHeight - kArrowHeight) / 2, kArrowWidth, kArrowHeight});
+    auto view =
+        std::make_shared<ImageView>(Rect{rowWidth - kArrowRight - kArrowWidth,
+                                         (kPaymentRowHeight - kArrowHeight) / 2, kArrowWidth, kArrowHeight});
     view->setImage(Image::named("jiantou.png"));
     return view;
 }
@@ -126,11 +128,11 @@ void PaymentControllerViewController::addTitleView() {
     titleView = whiteRow(kRowGap, W);
     view()->addSubview(titleView);
 
-    auto caption = std::make_shared<Label>(Rect{15, 0, 0, kRowHeight});
+    auto caption = std::make_shared<Label>(Rect{15, 0, 0, kPaymentRowHeight});
     caption->setText("投资金额：");
     caption->setFont(Font::systemFont(17));
     caption->sizeToFit();
-    caption->setFrame({15, 0, caption->frame().width(), kRowHeight});
+    caption->setFrame({15, 0, caption->frame().width(), kPaymentRowHeight});
     titleView->addSubview(caption);
 
     sumLable = std::make_shared<Label>();
@@ -138,14 +140,14 @@ void PaymentControllerViewController::addTitleView() {
     sumLable->setTextColor(orange());
     sumLable->setText(paymentformat::positiveFormat(amount));
     sumLable->sizeToFit();
-    sumLable->setFrame({caption->frame().maxX(), 0, sumLable->frame().width(), kRowHeight});
+    sumLable->setFrame({caption->frame().maxX(), 0, sumLable->frame().width(), kPaymentRowHeight});
     titleView->addSubview(sumLable);
 
     auto unit = std::make_shared<Label>();
     unit->setText("元");
     unit->setFont(Font::systemFont(17));
     unit->sizeToFit();
-    unit->setFrame({sumLable->frame().maxX() + 2, 0, unit->frame().width(), kRowHeight});
+    unit->setFrame({sumLable->frame().maxX() + 2, 0, unit->frame().width(), kPaymentRowHeight});
     titleView->addSubview(unit);
 
     sumPay = Decimal::parse(amount).value_or(Decimal()).formatted(2);
@@ -156,21 +158,21 @@ void PaymentControllerViewController::addAwardView() {
     awardView = whiteRow(titleView->frame().maxY() + kRowGap, W);
     view()->addSubview(awardView);
 
-    awardBtn = checkBox(kAwardBtnTag);
+    awardBtn = paymentCheckBox(kAwardBtnTag);
     awardBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                         &PaymentControllerViewController::clickAwardBtn, ControlEvent::TouchUpInside);
     awardView->addSubview(awardBtn);
     awardView->addSubview(rowTitle("鲸鲸券"));
 
     cmmLable = std::make_shared<Label>(
-        Rect{kRowButtonLeft, 0, W - kRowButtonLeft - kArrowRight - kArrowWidth - 8, kRowHeight});
+        Rect{kRowButtonLeft, 0, W - kRowButtonLeft - kArrowRight - kArrowWidth - 8, kPaymentRowHeight});
     cmmLable->setFont(Font::systemFont(15));
     cmmLable->setTextColor(Color::rgb255(118, 118, 118));
     cmmLable->setTextAlignment(TextAlignment::Right);
     awardView->addSubview(cmmLable);
     awardView->addSubview(arrow(W));
 
-    juanBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kRowHeight});
+    juanBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kPaymentRowHeight});
     juanBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                        &PaymentControllerViewController::jumpToAward, ControlEvent::TouchUpInside);
     awardView->addSubview(juanBtn);
@@ -188,14 +190,14 @@ void PaymentControllerViewController::addCashView() {
     cashView = whiteRow(awardView->frame().maxY() + kRowGap, W);
     view()->addSubview(cashView);
 
-    cashBtn = checkBox(kCashBtnTag);
+    cashBtn = paymentCheckBox(kCashBtnTag);
     cashBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                        &PaymentControllerViewController::clickCashBtn, ControlEvent::TouchUpInside);
     cashView->addSubview(cashBtn);
     cashView->addSubview(rowTitle("现金红包"));
     cashView->addSubview(arrow(W));
 
-    chooseBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kRowHeight});
+    chooseBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kPaymentRowHeight});
     chooseBtn->titleLabel()->setFont(Font::systemFont(20));
     chooseBtn->setTitleColor(orange());
     // The amount stands right of the middle, clear of the arrow; further left on the smallest

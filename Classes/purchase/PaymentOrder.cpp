@@ -13,14 +13,14 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kOrderBusyText = "系统忙，请稍后再试";
 
 // What a refused order says: `errMsg` of `msg`, or `msg` itself when it is a text.
-std::string refusalText(const Reply& reply) {
+std::string orderRefusalText(const Reply& reply) {
     const ValueRef msg = reply.msg();
     if (msg.isDictionary() && Tools::isTrueString(msg["errMsg"])) return msg["errMsg"].text();
     if (Tools::isTrueString(msg)) return msg.text();
-    return kBusy;
+    return kOrderBusyText;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
     if (reply.succeeded()) {
         const std::string created = paymentformat::shown(reply.msg()["orderId"]);
         // An answer without the order's id made no order this page could pay.
-        if (created.empty()) return ProgressHUD::showErrorWithStatus(kBusy);
+        if (created.empty()) return ProgressHUD::showErrorWithStatus(kOrderBusyText);
         orderId = created;
         paymodel->orderId = orderId;
         paymodel->orderType = orderType;
@@ -75,11 +75,11 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
         return;
     }
     if (!isJJB && hasInvitationCode()) {
-        ProgressHUD::showErrorWithStatus(refusalText(reply));
+        ProgressHUD::showErrorWithStatus(orderRefusalText(reply));
         return;
     }
     ProgressHUD::dismiss();
-    dataMessage = refusalText(reply);
+    dataMessage = orderRefusalText(reply);
     showAlertLimit();
 }
 

@@ -34,7 +34,7 @@ constexpr double kSlide = 0.4, kDrop = 0.5;
 constexpr auto kPayWindow = std::chrono::seconds(300);
 constexpr const char* kForgottenStoryboard = "SecondStoryboard";
 constexpr const char* kForgottenScene = "MobileNumberVerificationVC";
-constexpr const char* kBusy = "系统忙，请稍后再试";
+constexpr const char* kPayingBusyText = "系统忙，请稍后再试";
 
 // The cancel question, with the first "3" in orange.
 AttributedString cancelQuestion() {
@@ -46,11 +46,11 @@ AttributedString cancelQuestion() {
 }
 
 // What a refused payment says: `errMsg` of `msg`, the `msg` text, else the standard text.
-std::string refusalText(const Reply& reply) {
+std::string paymentRefusalText(const Reply& reply) {
     const ValueRef msg = reply.msg();
     if (Tools::isTrueString(msg["errMsg"])) return msg["errMsg"].text();
     if (Tools::isTrueString(msg)) return msg.text();
-    return kBusy;
+    return kPayingBusyText;
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ void PaymentControllerViewController::didPay(const Reply& reply) {
         if (!reply.toastShown()) ProgressHUD::dismiss();
         return;
     }
-    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(refusalText(reply));
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(paymentRefusalText(reply));
     ProgressHUD::dismiss();
     const ValueRef msg = reply.msg();
     if (msg.isDictionary() && msg["toLianLian"].boolValue()) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kChoose = "请选择支付方式";
 
-std::shared_ptr<Label> label(const Rect& frame, const std::string& text) {
+std::shared_ptr<Label> plainLabel(const Rect& frame, const std::string& text) {
     auto view = std::make_shared<Label>(frame);
     view->setText(text);
     return view;
@@ -149,12 +149,12 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::cellForRowAtIndexPath(
 std::shared_ptr<TableViewCell> JJBBuyTableViewController::amountCell() {
     const double w = Screen::main().bounds().width();
     auto cell = plainCell();
-    amountLB = label({10, 20, w - 20, 40}, split_.A.formatted(2));
+    amountLB = plainLabel({10, 20, w - 20, 40}, split_.A.formatted(2));
     amountLB->setBorderWidth(1);
     amountLB->setBorderColor(Color::lightGray());
     amountLB->setTextAlignment(TextAlignment::Center);
     cell->contentView()->addSubview(amountLB);
-    auto income = label({20, 60, w - 40, 20}, "每日收益：" + shouyi + "元");
+    auto income = plainLabel({20, 60, w - 40, 20}, "每日收益：" + shouyi + "元");
     income->setTextColor(Color::orange());
     income->setTextAlignment(TextAlignment::Left);
     cell->contentView()->addSubview(income);
@@ -169,7 +169,7 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::toggleCell(bool balanc
     tick->setImage(Image::named(on ? "fukuangouh" : "fukuangou"));
     content.addSubview(tick);
     content.addSubview(
-        label({40, 15, balanceRow ? 80.0 : 100.0, 20}, balanceRow ? "余额支付" : "银行卡支付"));
+        plainLabel({40, 15, balanceRow ? 80.0 : 100.0, 20}, balanceRow ? "余额支付" : "银行卡支付"));
     // The row's tap area lies over its tick and title.
     auto button = Button::withType(ButtonType::Custom);
     button->setFrame({0, 0, 100, 50});
@@ -185,13 +185,13 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::toggleCell(bool balanc
     }
     content.addSubview(button);
     if (balanceRow) {
-        yueAmountLB = label({160, 15, 160, 20}, yuan(split_.B));
+        yueAmountLB = plainLabel({160, 15, 160, 20}, yuan(split_.B));
         yueAmountLB->setTextColor(Color::gray());
         content.addSubview(yueAmountLB);
         return cell;
     }
     if (cardKnown()) {
-        bankAmountLB = label({160, 15, 160, 20}, yuan(split_.C));
+        bankAmountLB = plainLabel({160, 15, 160, 20}, yuan(split_.C));
         bankAmountLB->setTextColor(Color::gray());
         content.addSubview(bankAmountLB);
         return cell;

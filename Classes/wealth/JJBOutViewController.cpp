@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kBarsHeight = 64;
+constexpr double kOutBarsHeight = 64;
 constexpr const char* kCheckFailed = "输入有误，请重新输入";
 
 std::shared_ptr<Label> caption(const Rect& frame, const std::string& text) {
@@ -62,7 +62,7 @@ StatusBarStyle JJBOutViewController::preferredStatusBarStyle() const {
 
 void JJBOutViewController::creatView() {
     const double W = Screen::main().bounds().width();
-    const double H = Screen::main().bounds().height() - kBarsHeight;
+    const double H = Screen::main().bounds().height() - kOutBarsHeight;
 
     kezhuanLB = std::make_shared<Label>(Rect{15, 10, W - 30, 20});
     kezhuanLB->setFont(Font::systemFont(13));

@@ -21,13 +21,13 @@ using namespace platform;
 
 namespace {
 
-constexpr double kBarsHeight = 64;
+constexpr double kResultBarsHeight = 64;
 const Color kGreen = Color::rgba(0.41, 0.78, 0.01);
-const Color kGrey = Color::rgba(0.79, 0.78, 0.78);
-const Color kLinkBlue = Color::rgba(0.06, 0.74, 0.94);
+const Color kResultGrey = Color::rgba(0.79, 0.78, 0.78);
+const Color kResultLinkBlue = Color::rgba(0.06, 0.74, 0.94);
 
-std::shared_ptr<Label> label(const Rect& frame, const std::string& text, double size, const Color& color,
-                             TextAlignment alignment) {
+std::shared_ptr<Label> resultLabel(const Rect& frame, const std::string& text, double size,
+                                   const Color& color, TextAlignment alignment) {
     auto made = std::make_shared<Label>(frame);
     made->setText(text);
     made->setFont(Font::systemFont(size));
@@ -140,7 +140,7 @@ void JJBResultViewController::didAnswerOut(const Reply& reply) {
 void JJBResultViewController::addBottomButton(View& onto, const std::string& title) {
     const Rect screen = Screen::main().bounds();
     auto button = Button::withType(ButtonType::Custom);
-    button->setFrame({10, screen.height() - kBarsHeight - 70, screen.width() - 20, 50});
+    button->setFrame({10, screen.height() - kResultBarsHeight - 70, screen.width() - 20, 50});
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(Color::orange());
@@ -155,13 +155,13 @@ void JJBResultViewController::setInHold() {
     const double W = screen.width();
     // Each answer draws over the view before it.
     if (holdView) holdView->removeFromSuperview();
-    holdView = filled({0, 0, W, screen.height() - kBarsHeight}, Color::groupTableViewBackground());
+    holdView = filled({0, 0, W, screen.height() - kResultBarsHeight}, Color::groupTableViewBackground());
     auto band = filled({0, 0, W, 100}, Color::white());
     auto image = std::make_shared<ImageView>(Rect{20, 30, 40, 40});
     image->setImage(Image::named("20151110006"));
     band->addSubview(image);
     band->addSubview(
-        label({70, 40, W - 90, 20}, "订单提交成功，等待付款", 14, Color::gray(), TextAlignment::Left));
+        resultLabel({70, 40, W - 90, 20}, "订单提交成功，等待付款", 14, Color::gray(), TextAlignment::Left));
     holdView->addSubview(band);
     auto refresh = Button::withType(ButtonType::Custom);
     refresh->setFrame({W / 2 - 60, 120, 120, 30});
@@ -180,16 +180,17 @@ std::shared_ptr<View> JJBResultViewController::creatBack(const std::string& stat
     const Rect screen = Screen::main().bounds();
     const double W = screen.width();
     if (noHoldView) noHoldView->removeFromSuperview();
-    noHoldView = filled({0, 0, W, screen.height() - kBarsHeight}, Color::groupTableViewBackground());
+    noHoldView = filled({0, 0, W, screen.height() - kResultBarsHeight}, Color::groupTableViewBackground());
     auto header = std::make_shared<ImageView>(Rect{0, 0, W, 130});
     header->setImage(Image::named("tradeDetail_beijing"));
     noHoldView->addSubview(header);
     auto state = std::make_shared<ImageView>(Rect{W / 2 - 15, 20, 30, 30});
     state->setImage(Image::named(stateImage));
     noHoldView->addSubview(state);
-    noHoldView->addSubview(label({0, 60, W, 20}, firstLine, 17, Color::white(), TextAlignment::Center));
+    noHoldView->addSubview(resultLabel({0, 60, W, 20}, firstLine, 17, Color::white(), TextAlignment::Center));
     if (!secondLine.empty())
-        noHoldView->addSubview(label({0, 90, W, 20}, secondLine, 14, Color::white(), TextAlignment::Center));
+        noHoldView->addSubview(
+            resultLabel({0, 90, W, 20}, secondLine, 14, Color::white(), TextAlignment::Center));
     view()->addSubview(noHoldView);
     return noHoldView;
 }
@@ -208,14 +209,14 @@ void JJBResultViewController::drawTimeline(const JJBResultView& result) {
         const Rect titleFrame =
             right ? Rect{centre + 25, tops[index], W / 2 - 35, 18} : Rect{10, tops[index], centre - 35, 18};
         const TextAlignment alignment = right ? TextAlignment::Left : TextAlignment::Right;
-        noHoldView->addSubview(label(titleFrame, step.title, right ? 13 : 15,
-                                     step.titleGreen ? kGreen : Color::black(), alignment));
+        noHoldView->addSubview(resultLabel(titleFrame, step.title, right ? 13 : 15,
+                                           step.titleGreen ? kGreen : Color::black(), alignment));
         Rect timeFrame = titleFrame;
         timeFrame.origin.y += 18;
-        noHoldView->addSubview(label(timeFrame, step.time, 12, Color::gray(), alignment));
+        noHoldView->addSubview(resultLabel(timeFrame, step.time, 12, Color::gray(), alignment));
         if (index < 2)
             noHoldView->addSubview(
-                filled({centre, tops[index] + 30, 1, 50}, step.lineBelowGreen ? kGreen : kGrey));
+                filled({centre, tops[index] + 30, 1, 50}, step.lineBelowGreen ? kGreen : kResultGrey));
     }
     addBottomButton(*noHoldView, "进入我的帐户");
 }
@@ -238,7 +239,7 @@ void JJBResultViewController::setInError() {
     auto back = Button::withType(ButtonType::Custom);
     back->setFrame({W / 2 - 30, 150, 60, 40});
     back->setTitle("返回");
-    back->setTitleColor(kLinkBlue);
+    back->setTitleColor(kResultLinkBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
     back->setCornerRadius(5);
@@ -253,7 +254,7 @@ void JJBResultViewController::setOutError() {
     auto back = Button::withType(ButtonType::Custom);
     back->setFrame({W / 2 - 30, 150, 60, 40});
     back->setTitle("返回");
-    back->setTitleColor(kLinkBlue);
+    back->setTitleColor(kResultLinkBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
     back->setCornerRadius(5);
@@ -269,7 +270,7 @@ void JJBResultViewController::creatFirsthongbao() {
     const double W = screen.width(), H = screen.height();
     const PopupSizes sizes = popupSizes(H);
     if (firstHongbao) firstHongbao->removeFromSuperview();
-    firstHongbao = filled({0, -kBarsHeight, W, H}, Color::black().withAlpha(0.4));
+    firstHongbao = filled({0, -kResultBarsHeight, W, H}, Color::black().withAlpha(0.4));
     const Rect picture{(W - sizes.picture.width) / 2, (H - sizes.picture.height) / 2, sizes.picture.width,
                        sizes.picture.height};
     auto image = std::make_shared<ImageView>(picture);

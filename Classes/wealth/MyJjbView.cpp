@@ -22,8 +22,8 @@ constexpr double kStripHeight = 40;
 constexpr double kTapAreaHeight = 160;
 constexpr double kStripLabelWidth = 150;
 
-std::shared_ptr<Label> label(const Rect& frame, const std::string& text, const Color& color,
-                             TextAlignment alignment) {
+std::shared_ptr<Label> jjbLabel(const Rect& frame, const std::string& text, const Color& color,
+                                TextAlignment alignment) {
     auto view = std::make_shared<Label>(frame);
     view->setText(text);
     view->setTextColor(color);
@@ -48,12 +48,12 @@ void MyJjbView::creatView() {
 
     fView = std::make_shared<View>(Rect{0, 0, w, kBlockHeight});
     fView->setBackgroundColor(kBlock);
-    yesterdayIncomeLB = label({0, 20, w, 30}, "昨日收益（元）", kCaption, TextAlignment::Center);
+    yesterdayIncomeLB = jjbLabel({0, 20, w, 30}, "昨日收益（元）", kCaption, TextAlignment::Center);
     yesterdayIncomeLB->setFont(Font::systemFont(20));
-    yesterdayIncome = label({0, 70, w, 30}, "", Color::white(), TextAlignment::Center);
+    yesterdayIncome = jjbLabel({0, 70, w, 30}, "", Color::white(), TextAlignment::Center);
     yesterdayIncome->setFont(Font::systemFont(28));
-    totalAmountLB = label({0, 120, w, 20}, "总金额（元）", kCaption, TextAlignment::Center);
-    totalAmount = label({0, 150, w, 20}, "", Color::white(), TextAlignment::Center);
+    totalAmountLB = jjbLabel({0, 120, w, 20}, "总金额（元）", kCaption, TextAlignment::Center);
+    totalAmount = jjbLabel({0, 150, w, 20}, "", Color::white(), TextAlignment::Center);
     accountBtn = Button::withType(ButtonType::Custom);
     accountBtn->setFrame({0, 0, w, kTapAreaHeight});
     accountBtn->setBackgroundColor(Color::clear());
@@ -67,9 +67,9 @@ void MyJjbView::creatView() {
 
     sView = std::make_shared<View>(Rect{0, kBlockHeight, w, kStripHeight});
     sView->setBackgroundColor(kStrip);
-    totalIncomeLB = label({m, 10, kStripLabelWidth, 20}, "累计收益（元）", kCaption, TextAlignment::Left);
-    totalIncome =
-        label({w - kStripLabelWidth - m, 10, kStripLabelWidth, 20}, "", Color::white(), TextAlignment::Right);
+    totalIncomeLB = jjbLabel({m, 10, kStripLabelWidth, 20}, "累计收益（元）", kCaption, TextAlignment::Left);
+    totalIncome = jjbLabel({w - kStripLabelWidth - m, 10, kStripLabelWidth, 20}, "", Color::white(),
+                           TextAlignment::Right);
     sView->addSubview(totalIncomeLB);
     sView->addSubview(totalIncome);
     addSubview(sView);

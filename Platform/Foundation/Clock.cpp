@@ -8,7 +8,7 @@ namespace {
 
 // The clock slot lives until the process is gone: background threads (the global dispatch
 // queue's worker, say) may still read the time while static objects are being destroyed at exit.
-detail::ProcessSlot<Clock, RealClock>& slot() {
+detail::ProcessSlot<Clock, RealClock>& clockSlot() {
     static auto* const immortal = new detail::ProcessSlot<Clock, RealClock>;  // never destroyed, on purpose
     return *immortal;
 }
@@ -20,12 +20,12 @@ Clock& Clock::current() {
 }
 
 std::shared_ptr<Clock> Clock::currentShared() {
-    return slot().get();
+    return clockSlot().get();
 }
 
 // Installing nothing puts the real clock back.
 void Clock::install(std::shared_ptr<Clock> clock) {
-    slot().install(std::move(clock));
+    clockSlot().install(std::move(clock));
 }
 
 int64_t Clock::nowMilliseconds() {

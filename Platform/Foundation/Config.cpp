@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // No default: a program loads its configuration at start, a test installs one.
-detail::ProcessSlot<const Config>& slot() {
+detail::ProcessSlot<const Config>& configSlot() {
     static detail::ProcessSlot<const Config> instance;
     return instance;
 }
@@ -123,11 +123,11 @@ const Config& Config::current() {
 }
 
 std::shared_ptr<const Config> Config::currentShared() {
-    return slot().installed();
+    return configSlot().installed();
 }
 
 void Config::install(std::shared_ptr<const Config> config) {
-    slot().exchange(std::move(config));
+    configSlot().exchange(std::move(config));
 }
 
 std::string Config::string(std::string_view key) const {

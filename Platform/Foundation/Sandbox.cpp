@@ -15,7 +15,7 @@ struct HomeSlot {
     std::optional<fs::path> home;
 };
 
-HomeSlot& slot() {
+HomeSlot& homeSlot() {
     static HomeSlot instance;
     return instance;
 }
@@ -47,8 +47,8 @@ void Sandbox::setHome(const fs::path& home) {
     const fs::path absolute = fs::absolute(home).lexically_normal();
     createPrivateDirectory(absolute);
     {
-        std::lock_guard lock(slot().mutex);
-        slot().home = absolute;
+        std::lock_guard lock(homeSlot().mutex);
+        homeSlot().home = absolute;
     }
     documentsDirectory();
     cachesDirectory();
@@ -57,13 +57,13 @@ void Sandbox::setHome(const fs::path& home) {
 }
 
 void Sandbox::resetHome() {
-    std::lock_guard lock(slot().mutex);
-    slot().home.reset();
+    std::lock_guard lock(homeSlot().mutex);
+    homeSlot().home.reset();
 }
 
 std::optional<fs::path> Sandbox::homeIfSet() {
-    std::lock_guard lock(slot().mutex);
-    return slot().home;
+    std::lock_guard lock(homeSlot().mutex);
+    return homeSlot().home;
 }
 
 fs::path Sandbox::home() {

@@ -13,7 +13,7 @@ constexpr std::string_view kMask = "***";
 bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
-bool isDigit(char c) {
+bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -30,12 +30,12 @@ std::string maskLongNumbers(std::string_view text) {
     result.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        if (!isDigit(text[i]) || (i > 0 && isWordChar(text[i - 1]) && !isDigit(text[i - 1]))) {
+        if (!isAsciiDigit(text[i]) || (i > 0 && isWordChar(text[i - 1]) && !isAsciiDigit(text[i - 1]))) {
             result.push_back(text[i++]);
             continue;
         }
         size_t end = i;
-        while (end < text.size() && isDigit(text[end])) ++end;
+        while (end < text.size() && isAsciiDigit(text[end])) ++end;
         if (end < text.size() && (text[end] == 'X' || text[end] == 'x')) ++end;
         const size_t length = end - i;
         if (length >= 15) {

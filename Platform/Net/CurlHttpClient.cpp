@@ -23,7 +23,7 @@ CurlEasyHandle newEasyHandle() {
 }
 
 // Enough idle handles for the few requests that run at once; more would only hold sockets.
-constexpr size_t kIdleHandlesKept = 4;
+constexpr size_t kIdleBlockingHandlesKept = 4;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ struct CurlHttpClient::Impl {
         HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
         CurlEasyHandle used = transfer.releaseHandle();
         std::lock_guard lock(poolMutex);
-        if (idleBlocking.size() < kIdleHandlesKept) idleBlocking.push_back(std::move(used));
+        if (idleBlocking.size() < kIdleBlockingHandlesKept) idleBlocking.push_back(std::move(used));
         return response;
     }
 

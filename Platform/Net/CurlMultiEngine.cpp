@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // Enough idle handles for the few requests that run at once; more would only hold sockets.
-constexpr size_t kIdleHandlesKept = 4;
+constexpr size_t kIdleTransferHandlesKept = 4;
 
 // libcurl may keep asking to be called again at once; after this many rounds in a row the
 // poller's timer takes over, so one thread never spins on it.
@@ -207,7 +207,7 @@ void CurlMultiEngine::collectFinished(FinishedList& finished) {
         CurlEasyHandle handle = done.transfer->releaseHandle();
         {
             std::lock_guard lock(idleMutex_);
-            if (idle_.size() < kIdleHandlesKept) idle_.push_back(std::move(handle));
+            if (idle_.size() < kIdleTransferHandlesKept) idle_.push_back(std::move(handle));
         }
         finished.push_back({std::move(done.completion), std::move(done.loop), std::move(response)});
     }

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<HttpClient>& sharedSlot() {
+detail::ProcessSlot<HttpClient>& sharedHttpClientSlot() {
     static detail::ProcessSlot<HttpClient> slot;
     return slot;
 }
@@ -38,7 +38,7 @@ HttpClient& HttpClient::shared() {
 }
 
 std::shared_ptr<HttpClient> HttpClient::sharedPtr() {
-    return sharedSlot().get([] {
+    return sharedHttpClientSlot().get([] {
         CurlHttpClient::Options options;
         if (auto config = Config::currentShared()) options.caFile = config->caFile();
         return std::make_shared<CurlHttpClient>(std::move(options));
@@ -46,7 +46,7 @@ std::shared_ptr<HttpClient> HttpClient::sharedPtr() {
 }
 
 std::shared_ptr<HttpClient> HttpClient::install(std::shared_ptr<HttpClient> client) {
-    return sharedSlot().exchange(std::move(client));
+    return sharedHttpClientSlot().exchange(std::move(client));
 }
 
 }  // namespace platform

@@ -101,7 +101,7 @@ void ImageLoader::clearMemory() {
 
 namespace {
 
-detail::ProcessSlot<ImageLoader>& sharedSlot() {
+detail::ProcessSlot<ImageLoader>& sharedImageLoaderSlot() {
     static detail::ProcessSlot<ImageLoader> slot;
     return slot;
 }
@@ -113,11 +113,11 @@ ImageLoader& ImageLoader::shared() {
 }
 
 std::shared_ptr<ImageLoader> ImageLoader::sharedPtr() {
-    return sharedSlot().get([] { return std::make_shared<ImageLoader>(standardOptions()); });
+    return sharedImageLoaderSlot().get([] { return std::make_shared<ImageLoader>(standardOptions()); });
 }
 
 std::shared_ptr<ImageLoader> ImageLoader::install(std::shared_ptr<ImageLoader> loader) {
-    return sharedSlot().exchange(std::move(loader));
+    return sharedImageLoaderSlot().exchange(std::move(loader));
 }
 
 }  // namespace platform

@@ -47,7 +47,7 @@ struct ReachabilitySlot {
 };
 
 // Never destroyed: the probe's worker may still be asking while the process exits.
-ReachabilitySlot& slot() {
+ReachabilitySlot& reachabilitySlot() {
     static auto* instance = new ReachabilitySlot;
     return *instance;
 }
@@ -157,7 +157,7 @@ bool Reachability::serverAnswers(const std::string& url, Duration timeout) {
 bool Reachability::isReachable() {
     std::string server;
     {
-        auto& state = slot();
+        auto& state = reachabilitySlot();
         std::lock_guard lock(state.mutex);
         if (state.override) return *state.override;
         server = state.serverUrl;
@@ -175,7 +175,7 @@ bool Reachability::serverAnsweredLately(const std::string& url) {
     uint64_t generation = 0;
     bool answer = true;
     {
-        auto& state = slot();
+        auto& state = reachabilitySlot();
         std::lock_guard lock(state.mutex);
         auto& known = state.server;
         if (known.url != url) {
@@ -194,7 +194,7 @@ bool Reachability::serverAnsweredLately(const std::string& url) {
     queue->async([url, generation] {
         const bool answered = serverAnswers(url, kConnectTimeout);
         const Duration at = Clock::current().monotonicNow();
-        auto& state = slot();
+        auto& state = reachabilitySlot();
         std::lock_guard lock(state.mutex);
         if (state.generation != generation) return;
         state.server.answered = answered;
@@ -205,7 +205,7 @@ bool Reachability::serverAnsweredLately(const std::string& url) {
 }
 
 std::shared_ptr<DispatchQueue> Reachability::installProbeQueue(std::shared_ptr<DispatchQueue> queue) {
-    auto& state = slot();
+    auto& state = reachabilitySlot();
     std::lock_guard lock(state.mutex);
     state.server = ServerAnswer{};
     ++state.generation;
@@ -213,25 +213,25 @@ std::shared_ptr<DispatchQueue> Reachability::installProbeQueue(std::shared_ptr<D
 }
 
 void Reachability::setServerAddress(std::string url) {
-    auto& state = slot();
+    auto& state = reachabilitySlot();
     std::lock_guard lock(state.mutex);
     state.serverUrl = std::move(url);
 }
 
 std::string Reachability::serverAddress() {
-    auto& state = slot();
+    auto& state = reachabilitySlot();
     std::lock_guard lock(state.mutex);
     return state.serverUrl;
 }
 
 void Reachability::setOverride(std::optional<bool> reachable) {
-    auto& state = slot();
+    auto& state = reachabilitySlot();
     std::lock_guard lock(state.mutex);
     state.override = reachable;
 }
 
 std::optional<bool> Reachability::currentOverride() {
-    auto& state = slot();
+    auto& state = reachabilitySlot();
     std::lock_guard lock(state.mutex);
     return state.override;
 }

@@ -8,7 +8,7 @@ namespace platform::services {
 
 namespace {
 
-detail::ProcessSlot<ServiceClients>& slot() {
+detail::ProcessSlot<ServiceClients>& serviceClientsSlot() {
     static detail::ProcessSlot<ServiceClients> instance;
     return instance;
 }
@@ -20,11 +20,11 @@ ServiceClients& ServiceClients::current() {
 }
 
 std::shared_ptr<ServiceClients> ServiceClients::currentShared() {
-    return slot().get();
+    return serviceClientsSlot().get();
 }
 
 void ServiceClients::install(std::shared_ptr<ServiceClients> clients) {
-    slot().exchange(std::move(clients));
+    serviceClientsSlot().exchange(std::move(clients));
 }
 
 ScopedServiceClients::ScopedServiceClients()

@@ -7,9 +7,9 @@ namespace platform {
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kRowHeight = 50;
-constexpr double kGap = 8;
+constexpr double kSheetMargin = 8;
+constexpr double kSheetRowHeight = 50;
+constexpr double kSheetButtonGap = 8;
 
 }  // namespace
 
@@ -55,28 +55,28 @@ void ActionSheet::didDismiss(int index) {
 
 void ActionSheet::layoutSubviews() {
     const Rect area = bounds();
-    const double width = area.width() - 2 * kMargin;
+    const double width = area.width() - 2 * kSheetMargin;
     double y = 0;
     if (!title_.empty()) {
-        const Size size = titleLabel_->sizeThatFits({width - 2 * kMargin, 10000});
-        titleLabel_->setFrame({kMargin, y, width - 2 * kMargin, size.height + 2 * kMargin});
+        const Size size = titleLabel_->sizeThatFits({width - 2 * kSheetMargin, 10000});
+        titleLabel_->setFrame({kSheetMargin, y, width - 2 * kSheetMargin, size.height + 2 * kSheetMargin});
         titleLabel_->setBackgroundColor(Color::withWhite(0.97));
-        y += size.height + 2 * kMargin;
+        y += size.height + 2 * kSheetMargin;
     } else {
-        titleLabel_->setFrame({kMargin, 0, width - 2 * kMargin, 0});
+        titleLabel_->setFrame({kSheetMargin, 0, width - 2 * kSheetMargin, 0});
     }
     const int cancel = cancelButtonIndex();
     for (int i = 0; i < numberOfButtons(); ++i) {
         if (i == cancel) continue;
-        buttonView(i)->setFrame({0, y, width, kRowHeight});
-        y += kRowHeight;
+        buttonView(i)->setFrame({0, y, width, kSheetRowHeight});
+        y += kSheetRowHeight;
     }
     if (cancel >= 0) {
-        y += kGap;
-        buttonView(cancel)->setFrame({0, y, width, kRowHeight});
-        y += kRowHeight;
+        y += kSheetButtonGap;
+        buttonView(cancel)->setFrame({0, y, width, kSheetRowHeight});
+        y += kSheetRowHeight;
     }
-    box()->setFrame({area.x() + kMargin, area.y() + area.height() - y - kMargin, width, y});
+    box()->setFrame({area.x() + kSheetMargin, area.y() + area.height() - y - kSheetMargin, width, y});
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<AnimationLog>& slot() {
+detail::ProcessSlot<AnimationLog>& animationLogSlot() {
     static detail::ProcessSlot<AnimationLog> s;
     return s;
 }
@@ -21,13 +21,13 @@ bool AnimationRecord::involves(const View& view) const {
 }
 
 AnimationLog& AnimationLog::shared() {
-    return *slot().get();
+    return *animationLogSlot().get();
 }
 std::shared_ptr<AnimationLog> AnimationLog::sharedPtr() {
-    return slot().get();
+    return animationLogSlot().get();
 }
 void AnimationLog::install(std::shared_ptr<AnimationLog> log) {
-    slot().install(std::move(log));
+    animationLogSlot().install(std::move(log));
 }
 
 std::vector<AnimationRecord> AnimationLog::named(const std::string& name) const {

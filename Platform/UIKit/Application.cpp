@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<Application>& slot() {
+detail::ProcessSlot<Application>& applicationSlot() {
     static detail::ProcessSlot<Application> s;
     return s;
 }
@@ -22,15 +22,15 @@ Application::Application() = default;
 Application::~Application() = default;
 
 Application& Application::shared() {
-    return *slot().get();
+    return *applicationSlot().get();
 }
 
 std::shared_ptr<Application> Application::sharedPtr() {
-    return slot().get();
+    return applicationSlot().get();
 }
 
 void Application::install(std::shared_ptr<Application> application) {
-    slot().install(std::move(application));
+    applicationSlot().install(std::move(application));
 }
 
 // --- Windows ---

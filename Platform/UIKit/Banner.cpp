@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<Banner>& slot() {
+detail::ProcessSlot<Banner>& bannerSlot() {
     static detail::ProcessSlot<Banner> s;
     return s;
 }
@@ -17,13 +17,13 @@ detail::ProcessSlot<Banner>& slot() {
 }  // namespace
 
 Banner& Banner::shared() {
-    return *slot().get();
+    return *bannerSlot().get();
 }
 std::shared_ptr<Banner> Banner::sharedPtr() {
-    return slot().get();
+    return bannerSlot().get();
 }
 void Banner::install(std::shared_ptr<Banner> banner) {
-    slot().install(std::move(banner));
+    bannerSlot().install(std::move(banner));
 }
 
 void Banner::show(Style style, const std::string& title, const std::string& subtitle) {

@@ -35,7 +35,7 @@ size_t findIgnoringCase(std::string_view text, std::string_view needle, size_t f
     return std::string_view::npos;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
+void appendDecodedUtf8(std::string& out, char32_t c) {
     if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += char(c);
@@ -491,7 +491,7 @@ std::string decodeHtmlEntities(std::string_view text) {
             ++pos;
             continue;
         }
-        appendUtf8(out, *decoded);
+        appendDecodedUtf8(out, *decoded);
         pos = semicolon + 1;
     }
     return out;

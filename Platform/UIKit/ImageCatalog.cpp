@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<ImageCatalog>& slot() {
+detail::ProcessSlot<ImageCatalog>& imageCatalogSlot() {
     static detail::ProcessSlot<ImageCatalog> s;
     return s;
 }
@@ -21,13 +21,13 @@ std::string key(const std::string& name) {
 }  // namespace
 
 ImageCatalog& ImageCatalog::shared() {
-    return *slot().get();
+    return *imageCatalogSlot().get();
 }
 std::shared_ptr<ImageCatalog> ImageCatalog::sharedPtr() {
-    return slot().get();
+    return imageCatalogSlot().get();
 }
 void ImageCatalog::install(std::shared_ptr<ImageCatalog> catalog) {
-    slot().install(std::move(catalog));
+    imageCatalogSlot().install(std::move(catalog));
 }
 
 void ImageCatalog::registerImage(const std::string& name, Size size) {

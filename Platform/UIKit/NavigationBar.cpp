@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr double kEdge = 8;
-constexpr double kGap = 6;
+constexpr double kBarItemGap = 6;
 constexpr double kChevron = 13;
 
 // The back button: a chevron in the tint colour, then the back title.
@@ -211,14 +211,14 @@ void NavigationBar::refresh() {
     for (const auto& view : left) {
         const Rect f = view->frame();
         view->setFrame({x, (kHeight - f.height()) / 2, f.width(), f.height()});
-        x += f.width() + kGap;
+        x += f.width() + kBarItemGap;
     }
     double rightX = width - kEdge;
     for (const auto& view : right) {
         const Rect f = view->frame();
         rightX -= f.width();
         view->setFrame({rightX, (kHeight - f.height()) / 2, f.width(), f.height()});
-        rightX -= kGap;
+        rightX -= kBarItemGap;
     }
     if (middle) {
         const Rect f = middle->frame();

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<ProgressHUD>& slot() {
+detail::ProcessSlot<ProgressHUD>& progressHudSlot() {
     static detail::ProcessSlot<ProgressHUD> s;
     return s;
 }
@@ -18,15 +18,15 @@ detail::ProcessSlot<ProgressHUD>& slot() {
 }  // namespace
 
 ProgressHUD& ProgressHUD::shared() {
-    return *slot().get();
+    return *progressHudSlot().get();
 }
 
 std::shared_ptr<ProgressHUD> ProgressHUD::sharedPtr() {
-    return slot().get();
+    return progressHudSlot().get();
 }
 
 void ProgressHUD::install(std::shared_ptr<ProgressHUD> hud) {
-    slot().install(std::move(hud));
+    progressHudSlot().install(std::move(hud));
 }
 
 void ProgressHUD::showWithStatus(const std::string& status, HUDMaskType mask) {

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-constexpr double kCloseDuration = 0.4;
+constexpr double kFooterCloseDuration = 0.4;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void RefreshFooter::close(ScrollView& scrollView) {
     EdgeInsets inset = scrollView.contentInset();
     inset.bottom -= room_;
     room_ = 0;
-    View::animate(kCloseDuration, [&] {
+    View::animate(kFooterCloseDuration, [&] {
         scrollView.setContentInset(inset);
         const double bottom = scrollView.maximumContentOffset().y;
         if (!scrollView.isDragging() && scrollView.contentOffset().y > bottom)

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-constexpr double kCloseDuration = 0.4;
+constexpr double kHeaderCloseDuration = 0.4;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void RefreshHeader::open(ScrollView& scrollView) {
 void RefreshHeader::close(ScrollView& scrollView) {
     EdgeInsets inset = scrollView.contentInset();
     inset.top -= height();
-    View::animate(kCloseDuration, [&] {
+    View::animate(kHeaderCloseDuration, [&] {
         scrollView.setContentInset(inset);
         const double top = scrollView.minimumContentOffset().y;
         if (!scrollView.isDragging() && scrollView.contentOffset().y < top)

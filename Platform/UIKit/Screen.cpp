@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<Screen>& slot() {
+detail::ProcessSlot<Screen>& screenSlot() {
     static detail::ProcessSlot<Screen> s;
     return s;
 }
@@ -14,13 +14,13 @@ detail::ProcessSlot<Screen>& slot() {
 }  // namespace
 
 Screen& Screen::main() {
-    return *slot().get();
+    return *screenSlot().get();
 }
 std::shared_ptr<Screen> Screen::mainShared() {
-    return slot().get();
+    return screenSlot().get();
 }
 void Screen::installMain(std::shared_ptr<Screen> screen) {
-    slot().install(std::move(screen));
+    screenSlot().install(std::move(screen));
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<StoryboardRegistry>& slot() {
+detail::ProcessSlot<StoryboardRegistry>& storyboardRegistrySlot() {
     static detail::ProcessSlot<StoryboardRegistry> s;
     return s;
 }
@@ -20,13 +20,13 @@ std::string sceneName(const std::string& storyboard, const std::string& identifi
 }  // namespace
 
 StoryboardRegistry& StoryboardRegistry::shared() {
-    return *slot().get();
+    return *storyboardRegistrySlot().get();
 }
 std::shared_ptr<StoryboardRegistry> StoryboardRegistry::sharedPtr() {
-    return slot().get();
+    return storyboardRegistrySlot().get();
 }
 void StoryboardRegistry::install(std::shared_ptr<StoryboardRegistry> registry) {
-    slot().install(std::move(registry));
+    storyboardRegistrySlot().install(std::move(registry));
 }
 
 void StoryboardRegistry::registerScene(const std::string& storyboard, const std::string& identifier,

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 constexpr double kValue2CaptionWidth = 67;
-constexpr double kGap = 6;
+constexpr double kCaptionDetailGap = 6;
 
 Color indicatorGray() {
     return Color::rgb255(199, 199, 204);
@@ -145,13 +145,13 @@ void TableViewCell::layoutStandardViews() {
             const double detailWidth =
                 std::min(detailTextLabel_->sizeThatFits({0, 0}).width, std::max(0.0, textRight - textX));
             detailTextLabel_->setFrame({textRight - detailWidth, 0, detailWidth, height});
-            const double gap = detailWidth > 0 ? kGap : 0;
+            const double gap = detailWidth > 0 ? kCaptionDetailGap : 0;
             textLabel_->setFrame({textX, 0, std::max(0.0, textRight - detailWidth - gap - textX), height});
             break;
         }
         case TableViewCellStyle::Value2: {
             textLabel_->setFrame({kMargin, 0, kValue2CaptionWidth, height});
-            const double detailX = kMargin + kValue2CaptionWidth + kGap;
+            const double detailX = kMargin + kValue2CaptionWidth + kCaptionDetailGap;
             detailTextLabel_->setFrame({detailX, 0, std::max(0.0, textRight - detailX), height});
             break;
         }

@@ -12,10 +12,10 @@ namespace platform {
 namespace {
 
 constexpr double kFade = 0.3;
-constexpr double kMargin = 20;
+constexpr double kHudMargin = 20;
 constexpr double kSpacing = 4;
 
-Duration seconds(double s) {
+Duration durationOfSeconds(double s) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s));
 }
 
@@ -151,7 +151,7 @@ void TextHUD::hide(bool animated) {
         return;
     }
     animate(kFade, [this] { setAlpha(0); });
-    fadeTimer_ = RunLoop::main().postAfter(seconds(kFade), [this] { done(); });
+    fadeTimer_ = RunLoop::main().postAfter(durationOfSeconds(kFade), [this] { done(); });
 }
 
 void TextHUD::hide(bool animated, Duration delay) {
@@ -174,7 +174,7 @@ void TextHUD::didMoveToSuperview() {
 }
 
 void TextHUD::layoutSubviews() {
-    const double maxWidth = std::max(0.0, bounds().width() - 4 * kMargin);
+    const double maxWidth = std::max(0.0, bounds().width() - 4 * kHudMargin);
     const bool spinner = mode_ == Mode::Indeterminate;
     indicator_->setHidden(!spinner);
     const Size spin = spinner ? indicator_->intrinsicContentSize() : Size{0, 0};
@@ -186,12 +186,12 @@ void TextHUD::layoutSubviews() {
     const int parts = int(spinner) + int(!labelText_.empty()) + int(!detailsText_.empty());
     if (parts > 1) contentHeight += kSpacing * (parts - 1);
 
-    const double boxWidth = contentWidth + 2 * kMargin;
-    const double boxHeight = contentHeight + 2 * kMargin;
+    const double boxWidth = contentWidth + 2 * kHudMargin;
+    const double boxHeight = contentHeight + 2 * kHudMargin;
     box_->setFrame(
         {(bounds().width() - boxWidth) / 2, (bounds().height() - boxHeight) / 2, boxWidth, boxHeight});
 
-    double y = kMargin;
+    double y = kHudMargin;
     const auto place = [&](View& v, Size size, bool shown) {
         v.setFrame({(boxWidth - size.width) / 2, y, size.width, size.height});
         if (shown) y += size.height + kSpacing;

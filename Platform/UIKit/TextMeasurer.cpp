@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-detail::ProcessSlot<TextMeasurer, FixedMetricsTextMeasurer>& slot() {
+detail::ProcessSlot<TextMeasurer, FixedMetricsTextMeasurer>& textMeasurerSlot() {
     static detail::ProcessSlot<TextMeasurer, FixedMetricsTextMeasurer> s;
     return s;
 }
@@ -25,7 +25,7 @@ struct Glyph {
 
 using Line = std::vector<Glyph>;
 
-bool isSpace(char32_t c) {
+bool isSpaceOrTab(char32_t c) {
     return c == U' ' || c == U'\t';
 }
 
@@ -36,7 +36,7 @@ double widthOf(const Line& line) {
 }
 
 void trimTrailingSpaces(Line& line) {
-    while (!line.empty() && isSpace(line.back().c)) line.pop_back();
+    while (!line.empty() && isSpaceOrTab(line.back().c)) line.pop_back();
 }
 
 // Breaks one paragraph (no line feeds) into lines no wider than maxWidth.
@@ -55,14 +55,14 @@ std::vector<Line> wrapParagraph(const Line& glyphs, double maxWidth, bool byChar
         // The next unbreakable piece: one wide character, a run of spaces, or a word.
         size_t j = i + 1;
         if (!byCharacter && !FixedMetricsTextMeasurer::isWide(glyphs[i].c)) {
-            const bool spaces = isSpace(glyphs[i].c);
-            while (j < glyphs.size() && isSpace(glyphs[j].c) == spaces &&
+            const bool spaces = isSpaceOrTab(glyphs[i].c);
+            while (j < glyphs.size() && isSpaceOrTab(glyphs[j].c) == spaces &&
                    !FixedMetricsTextMeasurer::isWide(glyphs[j].c))
                 ++j;
         }
         double pieceWidth = 0;
         for (size_t k = i; k < j; ++k) pieceWidth += glyphs[k].width;
-        const bool spaces = isSpace(glyphs[i].c);
+        const bool spaces = isSpaceOrTab(glyphs[i].c);
         if (currentWidth + pieceWidth <= maxWidth + kSlack || (spaces && !current.empty())) {
             current.insert(current.end(), glyphs.begin() + long(i), glyphs.begin() + long(j));
             currentWidth += pieceWidth;
@@ -97,7 +97,7 @@ void truncate(Line& line, double maxWidth, bool ellipsis, const TextMeasurer& me
     const std::optional<Glyph> first = line.empty() ? std::nullopt : std::optional<Glyph>(line.front());
     while (!line.empty() && widthOf(line) + mark.width > limit + kSlack) line.pop_back();
     trimTrailingSpaces(line);
-    if (line.empty() && first && !isSpace(first->c)) {
+    if (line.empty() && first && !isSpaceOrTab(first->c)) {
         line.push_back(*first);
         return;
     }
@@ -107,13 +107,13 @@ void truncate(Line& line, double maxWidth, bool ellipsis, const TextMeasurer& me
 }  // namespace
 
 TextMeasurer& TextMeasurer::current() {
-    return *slot().get();
+    return *textMeasurerSlot().get();
 }
 std::shared_ptr<TextMeasurer> TextMeasurer::currentShared() {
-    return slot().get();
+    return textMeasurerSlot().get();
 }
 void TextMeasurer::install(std::shared_ptr<TextMeasurer> measurer) {
-    slot().install(std::move(measurer));
+    textMeasurerSlot().install(std::move(measurer));
 }
 
 TextLayout TextMeasurer::layout(const std::string& text, const Font& font,

@@ -15,7 +15,7 @@ AnimationRecord*& activeAnimation() {
     return active;
 }
 
-Duration seconds(double value) {
+Duration nonNegativeDuration(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(std::max(value, 0.0)));
 }
 
@@ -33,7 +33,8 @@ void runAnimation(AnimationRecord record, const std::function<void()>& changes,
     const double total = record.delay + record.duration;
     AnimationLog::shared().record(std::move(record));
     if (completion) {
-        RunLoop::main().postAfter(seconds(total), [completion = std::move(completion)] { completion(true); });
+        RunLoop::main().postAfter(nonNegativeDuration(total),
+                                  [completion = std::move(completion)] { completion(true); });
     }
 }
 
@@ -80,9 +81,10 @@ void View::addAnimation(const std::string& key, double duration, const std::func
 
     KeyedAnimation& animation = animations_[key];
     animation.completion = std::move(completion);
-    animation.timer = RunLoop::main().postAfter(seconds(duration), [weak = weakSelf<View>(), key] {
-        if (const auto view = weak.lock()) view->finishKeyedAnimation(key, true);
-    });
+    animation.timer =
+        RunLoop::main().postAfter(nonNegativeDuration(duration), [weak = weakSelf<View>(), key] {
+            if (const auto view = weak.lock()) view->finishKeyedAnimation(key, true);
+        });
 }
 
 void View::finishKeyedAnimation(const std::string& key, bool finished) {

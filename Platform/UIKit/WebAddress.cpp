@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-std::string lower(std::string_view text) {
+std::string asciiLowercase(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = char(std::tolower(static_cast<unsigned char>(c)));
     return result;
@@ -66,7 +66,7 @@ std::string mergePaths(const WebAddress& base, std::string_view reference) {
 WebAddress WebAddress::parse(std::string_view text) {
     WebAddress address;
     if (const size_t length = schemeLength(text); length > 0) {
-        address.scheme = lower(text.substr(0, length));
+        address.scheme = asciiLowercase(text.substr(0, length));
         text.remove_prefix(length + 1);
     }
     if (const size_t hash = text.find('#'); hash != std::string_view::npos) {
@@ -142,7 +142,7 @@ std::string resolveWebAddress(std::string_view base, std::string_view reference)
 
 std::string webAddressScheme(std::string_view address) {
     const size_t length = schemeLength(address);
-    return length == 0 ? std::string() : lower(address.substr(0, length));
+    return length == 0 ? std::string() : asciiLowercase(address.substr(0, length));
 }
 
 bool isWebAddress(std::string_view address) {

@@ -8,6 +8,7 @@
 
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -19,8 +20,6 @@ using platform::Value;
 
 namespace {
 
-// Orders of fund plans return through the fund account's address.
-constexpr const char* kFundOrderType = "3";
 constexpr const char* kResultAddress = "/pay/return_url.htm";
 constexpr const char* kFundResultAddress = "/pay/toFundAccountReturn.htm";
 constexpr const char* kCancelAddress = "/dummy_url.htm";

@@ -32,7 +32,7 @@ Value listOf(Call& call, const char* name) {
     return rows;
 }
 
-Fen yuanOf(const Value& holding, const char* key) {
+Fen holdingFen(const Value& holding, const char* key) {
     return parseYuan(holding.value(key, std::string("0"))).value_or(0);
 }
 
@@ -58,9 +58,9 @@ Reply claimsAsset(Call& call) {
     Fen principal = 0, interest = 0, extra = 0;
     for (const auto& holding : listOf(call, "holdings")) {
         if (!isReceiving(holding)) continue;
-        principal += yuanOf(holding, "principal");
-        interest += yuanOf(holding, "interestDue");
-        extra += yuanOf(holding, "incInterest");
+        principal += holdingFen(holding, "principal");
+        interest += holdingFen(holding, "interestDue");
+        extra += holdingFen(holding, "incInterest");
     }
     return ok(Value{{"principle", formatYuanGrouped(principal)},
                     {"interest", formatYuanGrouped(interest)},

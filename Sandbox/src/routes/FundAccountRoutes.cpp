@@ -13,18 +13,17 @@ using platform::Value;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 // A redemption's money arrives within two days.
 constexpr int64_t kArrivalDays = 2;
 
-Fen yuanOf(const Value& order, const char* key) {
+Fen fundOrderFen(const Value& order, const char* key) {
     return parseYuan(order.value(key, "0.00")).value_or(0);
 }
 
 // An order as the lists send it.
 Value listed(const Value& order) {
-    const Fen amount = yuanOf(order, "amount");
-    const Fen interest = yuanOf(order, "interest");
+    const Fen amount = fundOrderFen(order, "amount");
+    const Fen interest = fundOrderFen(order, "interest");
     Value row{{"orderId", order.value("orderId", "")},
               {"productName", order.value("productName", "")},
               {"productCode", order.value("productCode", "")},
@@ -97,7 +96,7 @@ Reply incomeLog(Call& call) {
     const Value* order = findOrder(call.context, *call.user, call.param("orderId"));
     if (!order) return refused("订单不存在");
     const int64_t days = order->value("logDays", int64_t(0));
-    const Fen total = yuanOf(*order, "interest");
+    const Fen total = fundOrderFen(*order, "interest");
     const int64_t payMs = order->value("payMs", int64_t(0));
     Value entries = Value::array();
     for (int64_t day = days; day >= 1; --day) {

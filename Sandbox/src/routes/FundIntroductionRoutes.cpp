@@ -18,7 +18,6 @@ using platform::ValueRef;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr int64_t kFirstRaiseMs = 1796054400000;  // 2026-12-01 00:00 China Standard Time
 constexpr int64_t kPurchase = 2000;
 

@@ -2,6 +2,7 @@
 
 #include "Sandbox/src/Money.h"
 #include "Sandbox/src/routes/FundOrders.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
 
 namespace sandbox {
 
@@ -9,7 +10,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr int64_t kChinaOffsetMs = 8LL * 3600 * 1000;
 
 std::string soldKey(const std::string& productId, const std::string& periodNo) {

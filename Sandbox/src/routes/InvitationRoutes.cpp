@@ -13,7 +13,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr const char* kDemoInviter = "13800000001";
 // The feedback text the demo server turns away.
 constexpr const char* kRefusedFeedback = "测试拒绝";

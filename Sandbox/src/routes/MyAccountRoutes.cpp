@@ -16,7 +16,7 @@ using platform::Value;
 
 namespace {
 
-Fen yuanOf(const Value& entry, const char* key) {
+Fen accountEntryFen(const Value& entry, const char* key) {
     const Value amount = entry.value(key, Value("0"));
     return parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
 }
@@ -28,8 +28,8 @@ FundAccount fundAccount(Context& context, User& user) {
     for (const auto& order : fundOrders(context, user)) {
         account.exists = true;
         const std::string state = order.value("state", "");
-        if (state == "holding") account.total += yuanOf(order, "amount");
-        if (state == "holding" || state == "redeemed") account.income += yuanOf(order, "interest");
+        if (state == "holding") account.total += accountEntryFen(order, "amount");
+        if (state == "holding" || state == "redeemed") account.income += accountEntryFen(order, "interest");
     }
     return account;
 }
@@ -38,7 +38,7 @@ Fen claimsHeld(User& user) {
     Fen total = 0;
     for (const auto& bid : user.recordList("bids")) {
         if (bid.value("status", 0) != 1) continue;
-        total += yuanOf(bid, "amount");
+        total += accountEntryFen(bid, "amount");
     }
     return total;
 }
@@ -49,7 +49,7 @@ ClaimsHeld claimsHeldByKind(Context& context, User& user) {
         if (bid.value("status", 0) != 1) continue;
         const auto claim = findClaimBySn(context, bid.value("claimSn", ""));
         const bool transferred = claim && claim->entry().value("type", 1) == 2;
-        (transferred ? held.transferred : held.firstHand) += yuanOf(bid, "amount");
+        (transferred ? held.transferred : held.firstHand) += accountEntryFen(bid, "amount");
     }
     return held;
 }

@@ -32,7 +32,7 @@ Value* findRecord(Value& list, const std::string& id) {
     return nullptr;
 }
 
-Fen fenOf(const Value& amount) {
+Fen amountFen(const Value& amount) {
     const std::string text = amount.is_string() ? amount.get<std::string>() : amount.dump();
     return parseYuan(text).value_or(0);
 }
@@ -55,7 +55,7 @@ Reply bestRedPacket(Call& call) {
     const Value* best = nullptr;
     for (const auto& packet : call.user->recordList("redPackets")) {
         if (!packetFits(packet, bid, call.context.nowMs())) continue;
-        if (!best || fenOf(packet["amount"]) > fenOf((*best)["amount"])) best = &packet;
+        if (!best || amountFen(packet["amount"]) > amountFen((*best)["amount"])) best = &packet;
     }
     if (!best) return ok(Value::object());
     return ok(Value{{"id", (*best)["id"]}, {"amount", (*best)["amount"]}});
@@ -116,7 +116,7 @@ Reply bidCommit(Call& call) {
         const Value* packet = findRecord(user.recordList("redPackets"), packetId);
         if (newcomerLine || !packet || !packetFits(*packet, *bid, call.context.nowMs()))
             return refusedOrder("红包不可用");
-        pay -= fenOf((*packet)["amount"]);
+        pay -= amountFen((*packet)["amount"]);
     }
 
     Order order;

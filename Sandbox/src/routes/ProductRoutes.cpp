@@ -10,8 +10,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
-
 const Value& products(const Call& call) {
     return call.context.fixtures().demo("products");
 }

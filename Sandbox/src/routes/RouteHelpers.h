@@ -9,6 +9,9 @@
 
 namespace sandbox {
 
+// A day in milliseconds, the unit of the sandbox's clock.
+inline constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+
 // Shorthands for the route tables.
 inline RouteSpec api(std::string path, Access access, std::optional<SignRule> sign = std::nullopt) {
     return RouteSpec{Area::Api, std::move(path), access, std::move(sign)};

@@ -22,7 +22,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr const char* kIns = "jjbIns";
 constexpr const char* kOuts = "jjbOuts";
 
@@ -43,7 +42,7 @@ std::string yieldRate(const Context& context) {
     return context.fixtures().demo("products").value("jjb", Value::object()).value("yieldRate", "0");
 }
 
-Fen fenOf(const Value& entry) {
+Fen transferFen(const Value& entry) {
     return entry.value("amount", Fen(0));
 }
 
@@ -68,8 +67,8 @@ Value& transfers(Context& context, User& user, const char* kind) {
 
 Fen holding(Context& context, User& user) {
     Fen total = 0;
-    for (const auto& entry : transfers(context, user, kIns)) total += fenOf(entry);
-    for (const auto& entry : transfers(context, user, kOuts)) total -= fenOf(entry);
+    for (const auto& entry : transfers(context, user, kIns)) total += transferFen(entry);
+    for (const auto& entry : transfers(context, user, kOuts)) total -= transferFen(entry);
     return total;
 }
 
@@ -128,7 +127,7 @@ Reply available(Call& call) {
                     {"amountTotalCN", formatYuanGrouped(held)}});
 }
 
-Reply redeem(Call& call) {
+Reply jjbRedeem(Call& call) {
     User& user = *call.user;
     if (!user.hasTradePassword()) return redeemRefused("请先设置交易密码");
     if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash))
@@ -154,7 +153,7 @@ Reply inResult(Call& call) {
         const int64_t paidMs = entry->value("paidMs", int64_t(0));
         const int64_t days = (call.context.nowMs() - paidMs) / kDayMs;
         return ok(Value{{"status", 1},
-                        {"orderAmountCN", formatYuanGrouped(fenOf(*entry))},
+                        {"orderAmountCN", formatYuanGrouped(transferFen(*entry))},
                         {"incomeStatus", days <= 0   ? 0
                                          : days == 1 ? 1
                                                      : 2},
@@ -179,7 +178,7 @@ Reply outResult(Call& call) {
     const std::string time = formatDateTime(entry->value("createdMs", int64_t(0)));
     // Transfers out reach the balance at once.
     return ok(Value{{"status", 1},
-                    {"outAmount", formatYuan(fenOf(*entry))},
+                    {"outAmount", formatYuan(transferFen(*entry))},
                     {"createTimeCN", time},
                     {"stopTimeCN", time},
                     {"receivedTimeCN", time},
@@ -230,9 +229,10 @@ Value movements(Context& context, User& user, Fen& balance) {
     };
     std::vector<Movement> all;
     for (const auto& entry : transfers(context, user, kIns))
-        all.push_back({entry.value("paidMs", int64_t(0)), 0, fenOf(entry), entry.value("orderId", "")});
+        all.push_back({entry.value("paidMs", int64_t(0)), 0, transferFen(entry), entry.value("orderId", "")});
     for (const auto& entry : transfers(context, user, kOuts))
-        all.push_back({entry.value("createdMs", int64_t(0)), 1, fenOf(entry), entry.value("recordId", "")});
+        all.push_back(
+            {entry.value("createdMs", int64_t(0)), 1, transferFen(entry), entry.value("recordId", "")});
     const std::vector<Fen> days = dailyIncome(context, user);
     // A day's income is credited as the day ends, after that day's transfers.
     for (size_t i = 0; i < days.size(); ++i) {
@@ -281,7 +281,7 @@ Reply bidRefused(const std::string& errMsg) {
 
 // The older one-step transfer in: places the order and pays its balance part at once; a card
 // part goes to the web cashier with the order's id and type.
-Reply bidConfirm(Call& call) {
+Reply jjbBidConfirm(Call& call) {
     User& user = *call.user;
     if (!user.hasTradePassword()) return bidRefused("请先设置交易密码");
     if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) return bidRefused("交易密码错误");
@@ -340,12 +340,12 @@ void addWealthRoutes(Router& router) {
     router.add(api("jjb/pay.htm", Access::Login, common), prepay);
     router.add(api("jjb/canTrade.htm", Access::Login, common), canTrade);
     router.add(api("jjb/product/redirectToredeem.htm", Access::Login, common), available);
-    router.add(api("jjb/product/redeem.htm", Access::Login, common), redeem);
+    router.add(api("jjb/product/redeem.htm", Access::Login, common), jjbRedeem);
     router.add(api("jjb/payReturn.htm", Access::Login, common), inResult);
     router.add(api("jjb/outRecord.htm", Access::Login, common), outResult);
     router.add(api("user/jjbAsset.htm", Access::Login, common), assets);
     router.add(api("jjb/queryRecord.htm", Access::Login, signAll({"1.0"})), records);
-    router.add(api("jjb/bid/bidConfirm.htm", Access::Login), bidConfirm);
+    router.add(api("jjb/bid/bidConfirm.htm", Access::Login), jjbBidConfirm);
 }
 
 }  // namespace sandbox
