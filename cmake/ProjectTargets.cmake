@@ -70,10 +70,13 @@ function(jj_library target)
     endif()
 endfunction()
 
-# jj_tests(<name> <folder...> DEPS <libs...> [OWN_PCH] [PROPERTIES <ctest properties...>]): a
-# GoogleTest program of the tests in the folders; skipped while they have no sources yet.
+# jj_tests(<name> <folder...> DEPS <libs...> [OWN_PCH] [PROPERTIES <ctest properties...>]
+#          [SHARDS <n>] [SANITIZED_ENVIRONMENT <VAR=value...>]): a GoogleTest program of the
+# tests in the folders; skipped while they have no sources yet. SHARDS runs it in n shards in
+# every build, for a program of many short cases that its start would outweigh. The sanitized
+# build runs it with the given environment besides.
 function(jj_tests name)
-    cmake_parse_arguments(ARG "OWN_PCH" "" "DEPS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PCH" "SHARDS" "DEPS;PROPERTIES;SANITIZED_ENVIRONMENT" ${ARGN})
     set(sources)
     foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -92,20 +95,28 @@ function(jj_tests name)
     else()
         target_precompile_headers(${name} REUSE_FROM jj_test_pch)
     endif()
-    if(JJ_SANITIZE)
+    if(JJ_SANITIZE OR ARG_SHARDS)
         # A sanitized test program takes seconds to start (the client's tests: hundreds of
         # megabytes whose every global is registered), far longer than most of its tests run;
         # there each program runs in a few shards (GoogleTest's own sharding), about ten
         # source files' worth of tests each, rather than in a process per test.
         list(LENGTH sources source_count)
         math(EXPR shards "(${source_count} + 9) / 10")
+        if(ARG_SHARDS)
+            set(shards ${ARG_SHARDS})
+        endif()
+        set(environment)
+        if(JJ_SANITIZE)
+            set(environment ${ARG_SANITIZED_ENVIRONMENT})
+        endif()
         math(EXPR last "${shards} - 1")
         foreach(index RANGE ${last})
             math(EXPR number "${index} + 1")
             set(test ${name}_shard_${number}_of_${shards})
             add_test(NAME ${test} COMMAND ${name})
             set_tests_properties(${test} PROPERTIES
-                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" ${ARG_PROPERTIES})
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${environment}"
+                ${ARG_PROPERTIES})
         endforeach()
     elseif(ARG_PROPERTIES)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})

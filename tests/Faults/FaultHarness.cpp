@@ -157,7 +157,7 @@ bool Harness::pumpUntil(const std::function<bool()>& done, platform::Duration ca
 }
 
 bool Harness::settle() {
-    constexpr auto kQuiet = 150ms;
+    constexpr auto kQuiet = 50ms;
     constexpr auto kCap = 12s;
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> quietSince;

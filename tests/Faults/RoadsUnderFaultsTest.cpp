@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 
 #include "Classes/net/NetConnection.h"
@@ -141,10 +142,19 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 
 namespace {
 
+// The whole table, or with JJ_FAULT_TABLE_SAMPLE set (the sanitized build sets it) one fault per
+// road, the faults taken in turn: every road and every fault still run under the sanitizers, at a
+// thirteenth of the table's time.
 std::vector<FaultCase> table() {
+    const bool sample = std::getenv("JJ_FAULT_TABLE_SAMPLE") != nullptr;
+    const auto faults = allFaults();
     std::vector<FaultCase> cases;
     for (size_t road = 0; road < roadTable().size(); ++road) {
-        for (Fault fault : allFaults()) cases.push_back({road, fault});
+        if (sample) {
+            cases.push_back({road, faults[road % faults.size()]});
+            continue;
+        }
+        for (Fault fault : faults) cases.push_back({road, fault});
     }
     return cases;
 }
