@@ -71,7 +71,8 @@ TEST_F(WithdrawSandboxTest, TheDemoUserWithdraws100ThroughThePopUpToTheSuccessVi
         return app.shows("广东省 深圳市") && app.shows(before->formattedWithGrouping(2));
     })) << ::testing::PrintToString(app.visibleTexts());
     EXPECT_TRUE(app.shows("尾号1234储蓄卡"));
-    EXPECT_TRUE(app.shows("单笔限额：无限额，单日限额：无限额。"));
+    // The card's limits come with an answer of their own.
+    EXPECT_TRUE(live.pumpUntil([&] { return app.shows("单笔限额：无限额，单日限额：无限额。"); }));
     EXPECT_EQ(app.findTextField("招商银行深圳分行营业部")->isEnabled(), false);
 
     ASSERT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
