@@ -96,7 +96,9 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
         return app.visible<WAPRechargeViewController>() != nullptr && app.shows("确认支付") &&
                app.findTextField("短信验证码") != nullptr;
     }));
-    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kPayingMobile)));
+    // The page may still show its loading spinner, which takes the taps until it goes.
+    const auto code = live.server().lastSmsCode(kPayingMobile);
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.typeInto("短信验证码", code); }));
     ASSERT_TRUE(app.tap("确认支付"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<BuyReturnController>() != nullptr; }));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("投标成功"); }));
