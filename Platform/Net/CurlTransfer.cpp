@@ -55,6 +55,10 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!systemCaFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, systemCaFile.c_str());
+    // The bundle file holds every system authority. Without a certificate folder beside it,
+    // libcurl keeps the parsed authorities for the client's later connections instead of
+    // reading the whole bundle again for each one (tens of milliseconds every time).
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
     if (trust.hasExtraAuthorities()) {
         curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &CurlTrust::addToContext);
         curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, const_cast<CurlTrust*>(&trust));

@@ -388,6 +388,9 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
     LocalHttpsServer server(certs);
     // Parallel requests take a connection each; the server's few threads must not sit on them.
     server.server().set_keep_alive_max_count(1);
+    // A loaded machine can leave the client's one thread behind on forty handshakes; the
+    // server's usual 5 s wait for each would then drop connections the client is about to serve.
+    server.server().set_read_timeout(30, 0);
     server.server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         // Answers come back in another order than the requests went out.
         std::this_thread::sleep_for(
