@@ -250,12 +250,18 @@ void SharePanel::slideUp() {
 
 void SharePanel::showInView(View& view) {
     // The sheet covers the whole main window, not only the caller's view.
+    // A screen presented over the root (the tab shell after a login) hides the root's view,
+    // so the sheet goes on the topmost one the user sees.
     std::shared_ptr<View> host;
     if (const auto appDelegate = Application::shared().delegate()) {
         if (const auto window = appDelegate->window()) {
-            if (const auto root = window->rootViewController()) host = root->view();
+            auto top = window->rootViewController();
+            while (top && top->presentedViewController()) top = top->presentedViewController();
+            if (top) host = top->view();
         }
     }
+    // Without the app's window, the window the caller's view is in, else that view.
+    if (!host) host = view.window();
     if (host) {
         host->addSubview(sharedSelf<View>());
     } else {

@@ -59,8 +59,9 @@ public:
 
     explicit SharePanel(Private);
 
-    // Shows the sheet over the application's main window (its root screen's view), whatever
-    // view is passed; without such a window, in `view`.
+    // Shows the sheet over the application's main window (the view of its root screen, or of
+    // the screen presented on top of it), whatever view is passed; without such a window, over
+    // the window `view` is in.
     void showInView(platform::View& view);
     // Closes the sheet: the panel slides down and the cover fades (0.25 s), then the sheet
     // leaves its superview.

@@ -101,13 +101,9 @@ std::optional<double> DiscoverTableViewController::heightForHeaderInSection(Tabl
 void DiscoverTableViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& path) {
     tableView.deselectRowAtIndexPath(path, true);
     if (path.section == kFollowSection && path.row == 0) {
-        // Over the whole screen from the page's own view (whose top is under the bars), so it
-        // shows whichever tab shell the page sits in.
         const auto panel = SharePanel::initWithTitle("关注我们", weakSelf<SharePanelDelegate>(), "取消",
                                                      {"weixin", "xinlangweibo"});
-        const Size screen = Screen::main().bounds().size;
-        panel->setFrame({0, -64, screen.width, screen.height});
-        view()->addSubview(panel);
+        panel->showInView(*view());
         return;
     }
     const StaticTableRow* row = staticTableRow(sections_, path.section, path.row);

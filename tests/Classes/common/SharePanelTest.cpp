@@ -245,4 +245,20 @@ TEST(SharePanelTest, ShowInViewCoversTheMainWindowsRootScreen) {
     panel->showInView(*callerView);
     EXPECT_EQ(panel->superview(), root->view()) << "whatever view is passed";
     EXPECT_EQ(panel->frame(), (platform::Rect{0, 0, 375, 667}));
+
+    // After a login the tab shell is presented over the root and hides it: the sheet goes on
+    // top, where its icons can be tapped.
+    panel->tappedCancel();
+    EXPECT_TRUE(f.gone(*panel));
+    auto shell = std::make_shared<platform::ViewController>();
+    root->presentViewController(shell, false);
+    f.scope.runUntilIdle();
+    auto over = SharePanel::initWithTitle("分享到", f.screen, "取消", {"weixin", "weixinpengyouquan"});
+    over->showInView(*callerView);
+    f.scope.runUntilIdle();
+    EXPECT_EQ(over->superview(), shell->view());
+    const auto& icon = *over->itemViews()[1];
+    appDelegate->mainWindow->tap(icon.convertRectToView(icon.bounds(), nullptr).center());
+    f.scope.runUntilIdle();
+    EXPECT_EQ(f.screen->told, (std::vector<std::string>{"follow 1"}));
 }
