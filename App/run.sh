@@ -9,8 +9,17 @@ build=$(cd "${1:?usage: App/run.sh <build-folder>}" && pwd)
 run="$build/run"
 mkdir -p "$run"
 
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # The window keeps the Sandbox's accounts between runs, as the server keeps them.
+    state="$run/sandbox-state"
+else
+    # The tour expects the Sandbox's first-day accounts: it starts from a fresh state each time.
+    state="$run/tour-sandbox-state"
+    rm -rf "$state"
+fi
+
 sandbox_log="$run/sandbox.log"
-"$build/Sandbox/sandbox" --port 0 --state "$run/sandbox-state" >"$sandbox_log" 2>&1 &
+"$build/Sandbox/sandbox" --port 0 --state "$state" >"$sandbox_log" 2>&1 &
 sandbox_pid=$!
 stop_sandbox() { kill "$sandbox_pid" 2>/dev/null || true; wait "$sandbox_pid" 2>/dev/null || true; }
 trap stop_sandbox EXIT
