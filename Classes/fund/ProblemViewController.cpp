@@ -1,5 +1,7 @@
 #include "Classes/fund/ProblemViewController.h"
 
+#include <algorithm>
+
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundPlanNames.h"
 #include "Platform/UIKit/Label.h"
@@ -60,8 +62,38 @@ int64_t ProblemViewController::numberOfRowsInSection(TableView&, int64_t) {
     return 1;
 }
 
+Font ProblemViewController::questionFont() {
+    return Font::boldSystemFont(18);
+}
+
+Font ProblemViewController::answerFont() {
+    return Font::systemFont(13);
+}
+
+ProblemViewController::RowLayout ProblemViewController::rowLayout(const Question& entry, double screenWidth) {
+    const double width = screenWidth - 2 * kSideMargin;
+    const auto neededHeight = [width](const std::string& text, const Font& font) {
+        Label measuring;
+        measuring.setFont(font);
+        measuring.setNumberOfLines(0);
+        measuring.setText(text);
+        return measuring.sizeThatFits({width, 0}).height;
+    };
+    RowLayout layout;
+    double questionHeight = entry.questionHeight;
+    if (entry.questionWraps) questionHeight = std::max(questionHeight, neededHeight(entry.question, questionFont()));
+    const double questionGrowth = questionHeight - entry.questionHeight;
+    const double answerHeight = std::max(entry.answerHeight, neededHeight(entry.answer, answerFont()));
+    const double answerGrowth = answerHeight - entry.answerHeight;
+    layout.question = {kSideMargin, entry.questionY, width, questionHeight};
+    layout.answer = {kSideMargin, entry.answerY + questionGrowth, width, answerHeight};
+    layout.rowHeight = entry.rowHeight + questionGrowth + answerGrowth;
+    return layout;
+}
+
 std::optional<double> ProblemViewController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
-    return isSection(path.section) ? questions()[size_t(path.section)].rowHeight : 0;
+    if (!isSection(path.section)) return 0;
+    return rowLayout(questions()[size_t(path.section)], Screen::main().bounds().width()).rowHeight;
 }
 
 std::optional<double> ProblemViewController::heightForHeaderInSection(TableView&, int64_t) {
@@ -74,10 +106,10 @@ std::shared_ptr<TableViewCell> ProblemViewController::cellForRowAtIndexPath(Tabl
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
     if (!isSection(path.section)) return cell;
     const Question& entry = questions()[size_t(path.section)];
-    const double width = Screen::main().bounds().width() - 2 * kSideMargin;
+    const RowLayout layout = rowLayout(entry, Screen::main().bounds().width());
 
-    auto question = std::make_shared<Label>(Rect{kSideMargin, entry.questionY, width, entry.questionHeight});
-    question->setFont(Font::boldSystemFont(18));
+    auto question = std::make_shared<Label>(layout.question);
+    question->setFont(questionFont());
     if (entry.questionWraps) {
         question->setNumberOfLines(0);
         question->setLineBreakMode(LineBreakMode::WordWrapping);
@@ -85,8 +117,8 @@ std::shared_ptr<TableViewCell> ProblemViewController::cellForRowAtIndexPath(Tabl
     question->setText(entry.question);
     cell->contentView()->addSubview(question);
 
-    auto answer = std::make_shared<Label>(Rect{kSideMargin, entry.answerY, width, entry.answerHeight});
-    answer->setFont(Font::systemFont(13));
+    auto answer = std::make_shared<Label>(layout.answer);
+    answer->setFont(answerFont());
     answer->setTextColor(Color::gray());
     answer->setNumberOfLines(0);
     answer->setLineBreakMode(LineBreakMode::WordWrapping);
