@@ -389,7 +389,8 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
     // Parallel requests take a connection each; the server's few threads must not sit on them.
     server.server().set_keep_alive_max_count(1);
     // A loaded machine can leave the client's one thread behind on forty handshakes; the
-    // server's usual 5 s wait for each would then drop connections the client is about to serve.
+    // server's usual 5 s wait for each would then drop connections the client is about to serve,
+    // and the requests' own time limits are generous for the same reason.
     server.server().set_read_timeout(30, 0);
     server.server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         // Answers come back in another order than the requests went out.
@@ -409,7 +410,7 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
         senders.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
                 const int n = t * kEach + i;
-                client.post(server.url("/echo"), {{"n", std::to_string(n)}}, 20s,
+                client.post(server.url("/echo"), {{"n", std::to_string(n)}}, 60s,
                             [&, n](const HttpResponse& response) {
                                 ++calls[n];
                                 bodies[n] = response.body;
@@ -418,7 +419,7 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
         });
     }
     for (auto& sender : senders) sender.join();
-    ASSERT_TRUE(pumpUntil([&] { return calls.size() == size_t(kThreads * kEach); }));
+    ASSERT_TRUE(pumpUntil([&] { return calls.size() == size_t(kThreads * kEach); }, 90s));
     RunLoop::main().runFor(100ms);  // nothing arrives twice
     for (int n = 0; n < kThreads * kEach; ++n) {
         EXPECT_EQ(calls[n], 1) << n;
