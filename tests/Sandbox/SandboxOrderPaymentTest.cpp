@@ -234,4 +234,16 @@ TEST_F(SandboxOrderPaymentTest, TheFirstInvestmentEarnsAPacketThatALaterBidSpend
                       "1.0"))["msg"]["data"];
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(plan[0]["amountF"], "1,027.12");
+
+    // The older repayment list and the asset summary count the same reward interest.
+    const Value due = (*client.post("inverstment/listReceive.htm", {{"pageNum", "0"}, {"pageSize", "10"}},
+                                    "1.0"))["data"];
+    ASSERT_EQ(due.size(), 1u) << due.dump();
+    EXPECT_EQ(due[0]["nextReceiptAmountF"], "1,027.12");
+    const Value receipt =
+        (*client.post("inverstment/receiveInfo.htm", {{"receiveId", due[0]["detailId"].dump()}}, "1.1"))["msg"];
+    EXPECT_EQ(receipt["anticipatedIncomeF"], "27.12");
+    EXPECT_EQ(receipt["receiveLogs"][0]["amountF"], "1,027.12");
+    const Value summary = *client.post("asset/assetInfo.htm", {}, "1.1", "1.1");
+    EXPECT_EQ(summary["dueIncome"], "27.12");
 }

@@ -51,6 +51,13 @@ void addTradeLog(User& user, Context& context, int tradeType, const std::string&
                                     {"tradeTypeCn", typeText}});
 }
 
+Fen rewardInterest(Context& context, const std::string& claimSn, Fen amount) {
+    const auto claim = findClaimBySn(context, claimSn);
+    if (!claim) return 0;
+    const auto [count, perYear] = claim->termOfYear();
+    return yearlyInterest(amount, claim->bonusRateTenThousandths(), count, perYear);
+}
+
 void addBid(User& user, Context& context, const std::string& claimSn, const std::string& title, Fen amount,
             Fen interest, int64_t maturityMs) {
     Value& bids = user.recordList("bids");
@@ -61,21 +68,24 @@ void addBid(User& user, Context& context, const std::string& claimSn, const std:
                                     {"status", 1},
                                     {"title", title}});
     const int64_t detailId = context.state().nextSerial();
+    // What comes back at maturity: principal, interest and the claim's reward interest, the
+    // same figures the holding shows.
+    const Fen income = interest + rewardInterest(context, claimSn, amount);
     Value& receivables = user.recordList("receivables");
     receivables.insert(
         receivables.begin(),
         Value{{"claimSn", claimSn},
               {"detailId", detailId},
-              {"nextReceiptAmount", yuanNumber(amount + interest)},
-              {"nextReceiptAmountF", formatYuanGrouped(amount + interest)},
+              {"nextReceiptAmount", yuanNumber(amount + income)},
+              {"nextReceiptAmountF", formatYuanGrouped(amount + income)},
               {"nextReceiptDate", formatDate(maturityMs)},
               {"title", title},
               {"detail",
                Value{{"inverstmentAmountF", formatYuanGrouped(amount)},
-                     {"anticipatedIncomeF", formatYuanGrouped(interest)},
+                     {"anticipatedIncomeF", formatYuanGrouped(income)},
                      {"progressBar", 0},
                      {"receiveLogs", Value::array({Value{{"periodNo", 1},
-                                                         {"amountF", formatYuanGrouped(amount + interest)},
+                                                         {"amountF", formatYuanGrouped(amount + income)},
                                                          {"expireDate", formatDate(maturityMs)},
                                                          {"incomeDate", ""},
                                                          {"status", 1}}})}}}});
@@ -88,9 +98,7 @@ void addClaimHolding(User& user, Context& context, int64_t detailId, const std::
     const Value entry = claim ? claim->entry() : Value::object();
     const std::string duration =
         std::to_string(entry.value("expires", 0)) + (entry.value("expireUnit", 0) == 1 ? "天" : "个月");
-    // The claim's reward rate earns extra interest, paid with the rest at maturity.
-    const auto [count, perYear] = claim ? claim->termOfYear() : std::pair<int64_t, int64_t>{0, 1};
-    const Fen extra = claim ? yearlyInterest(amount, claim->bonusRateTenThousandths(), count, perYear) : 0;
+    const Fen extra = rewardInterest(context, claimSn, amount);
     const std::string receipt = formatYuanGrouped(amount + interest + extra);
     Value& holdings = user.recordList("claimHoldings");
     holdings.insert(holdings.begin(),

@@ -25,6 +25,9 @@ constexpr int kReward = 6;
 // Adds an entry to the user's balance log (newest first); `amount` is signed.
 void addTradeLog(User& user, Context& context, int tradeType, const std::string& typeText,
                  const std::string& desc, Fen amount);
+// The extra interest a claim's reward rate earns on `amount` over the claim's term (0 for an
+// unknown claim), paid with the rest at maturity.
+Fen rewardInterest(Context& context, const std::string& claimSn, Fen amount);
 // Records a bid of the user on a claim, what it will pay back and the holding it becomes.
 void addBid(User& user, Context& context, const std::string& claimSn, const std::string& title, Fen amount,
             Fen interest, int64_t maturityMs);
