@@ -1,5 +1,7 @@
 #include "Classes/fund/FoundationCell.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -63,11 +65,15 @@ FoundationCell::FoundationCell(double screenWidth)
 void FoundationCell::setTexts(const FoundationRowTexts& texts) {
     titleLabel->setText(texts.title);
     scaleLabel->setText(texts.rate);
+    // The rate is the row's main figure: its label widens for a rate wider than the designed 60
+    // points ("4.50" at this size), which would otherwise show as "4…".
+    const double rateWidth = textWidth(texts.rate, Font::boldSystemFont(kRateFont));
+    scaleLabel->setFrame({10, 75, std::max(60.0, std::ceil(rateWidth)), 40});
     deadlineLabel->setText(texts.term);
     moneyLabel->setText(texts.minimum);
     numberLabel->setText(texts.code);
     // The sign and the unit follow their numbers, however long those are.
-    percentLabel->setFrame({textWidth(texts.rate, Font::systemFont(kRateFont)) + 10, 85, 25, 25});
+    percentLabel->setFrame({std::ceil(rateWidth) + 10, 85, 25, 25});
     daysLabel->setFrame({textWidth(texts.term, Font::systemFont(kTermFont)) + width_ / 2 + 10, 90, 20, 20});
     lineProLabel->setFrame({0, 0, texts.soldPercent * width_ / 100, 2});
 }

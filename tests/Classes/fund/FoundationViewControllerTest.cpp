@@ -76,6 +76,11 @@ TEST(FoundationViewControllerTest, TheFirstPageIsAskedWithoutTokenOrSignatureAnd
     // A full sold share draws the bar across the row; the sign follows the rate.
     EXPECT_DOUBLE_EQ(cell->lineProLabel->frame().width(), cell->lineLabel->frame().width());
     EXPECT_GT(cell->percentLabel->frame().origin.x, 10.0);
+    // The whole rate shows (its label holds the text), and the sign comes after it.
+    const platform::Rect rate = cell->scaleLabel->frame();
+    const double rateText = cell->scaleLabel->sizeThatFits({0, 0}).width;
+    EXPECT_GE(rate.width(), rateText);
+    EXPECT_GE(cell->percentLabel->frame().x(), rate.x() + rateText);
 }
 
 TEST(FoundationViewControllerTest, TheEmptyPictureShowsWhileTheListIsEmptyAndGoesWithTheFirstRows) {
