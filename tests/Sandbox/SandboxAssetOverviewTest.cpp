@@ -46,6 +46,9 @@ TEST_F(SandboxAssetOverviewTest, TheDemoUsersOverviewSplitsTheClaimsAndAddsUpToT
     EXPECT_EQ(summary["msg"]["p2pAmountF"], "18,000.00");
     EXPECT_EQ(summary["msg"]["fpAmountF"], "30,000.00");
     EXPECT_EQ(summary["msg"]["jjbAmountF"], "5,000.00");
+    // The summary's total is the same sum of the parts it lists.
+    EXPECT_EQ(summary["totalAssetF"], "105,380.50");
+    EXPECT_EQ(summary["msg"]["totalAssetF"], "105,380.50");
 }
 
 TEST_F(SandboxAssetOverviewTest, ANewUsersOverviewIsAllZeroAndAnUnsignedAskIsRefused) {

@@ -109,16 +109,20 @@ Fen sumOf(const Value& rows, const char* key) {
 }
 
 // The asset summary: the record's fields beside `success`, and the account page's under `msg`,
-// with what the claims being repaid, the fund holdings and the 鲸鲸宝 hold.
+// with what the claims being repaid, the fund holdings and the 鲸鲸宝 hold. The total is the sum
+// of the parts the pages list beside it (balance, claims, funds, 鲸鲸宝), the figure the 我的
+// tab shows; the income still due is told apart.
 Reply assetInfo(Call& call) {
     User& user = *call.user;
+    const Fen fund = fundAccount(call.context, user).total;
+    const Fen jjb = wealthToolHolding(call.context, user);
     Fen dueCapital = 0, dueTotal = 0;
     for (const auto& bid : user.recordList("bids")) {
         if (bid.value("status", 0) == 1) dueCapital += sumOf(Value::array({bid}), "amount");
     }
     dueTotal = sumOf(user.recordList("receivables"), "nextReceiptAmount");
     const Fen dueIncome = std::max<Fen>(dueTotal - dueCapital, 0);
-    const Fen total = user.balance + dueCapital + dueIncome;
+    const Fen total = user.balance + dueCapital + fund + jjb;
     int64_t couponCount = 0, eCouponCount = 0;
     Fen couponTotal = 0;
     for (const auto& coupon : user.recordList("coupons")) {
@@ -144,8 +148,8 @@ Reply assetInfo(Call& call) {
                  {"totalCouponF", std::to_string(couponCount)},
                  {"eCouponCount", std::to_string(eCouponCount)},
                  {"p2pAmountF", formatYuanGrouped(claimsHeld(user))},
-                 {"fpAmountF", formatYuanGrouped(fundAccount(call.context, user).total)},
-                 {"jjbAmountF", formatYuanGrouped(wealthToolHolding(call.context, user))}};
+                 {"fpAmountF", formatYuanGrouped(fund)},
+                 {"jjbAmountF", formatYuanGrouped(jjb)}};
     Value answer = envelope::ok(fields);
     for (const auto& [key, value] : fields.items()) answer[key] = value;
     return Reply::json(answer);
