@@ -158,6 +158,9 @@ public:
                                                 const std::string& identificationNo, Callback callback);
     static void getDebtListWithApplyNo(const std::string& applyNo, Callback callback);
     static void getDocsWithType(const std::string& docType, const std::string& pid, Callback callback);
+    // Asked on the older GET road (NetConnection::get) with `pid`; `callback` is never called.
+    static void getProjectDetail(const std::string& pid, Callback callback);
+    static void getFundProtect(const std::string& pid, Callback callback);
 
     // --- Funding, payment and promotions (APISDKFunding.cpp) ----------------------------------
 
@@ -225,4 +228,9 @@ public:
     static void cardUnBind(const std::string& mobile, const std::string& bankCardNo, Callback callback);
     static void searchUID(const std::string& uid, const std::string& phoneNumber, const std::string& num,
                           Callback callback);
+    // Asked on the older GET road (NetConnection::get); `callback` is never called.
+    static void getBankListCallback(Callback callback);
+    static void getAppVersionCallback(Callback callback);
+    static void aboutUsCallback(Callback callback);
+    static void getQAcallback(Callback callback);
 };

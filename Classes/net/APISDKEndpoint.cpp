@@ -37,4 +37,8 @@ void postEndpoint(const Endpoint& endpoint, Value fields) {
                         [](const std::string&) {});
 }
 
+void getEndpoint(std::string_view path, Value params) {
+    NetConnection::get(std::string(path), params, [](const Reply&) {});
+}
+
 }  // namespace apisdk

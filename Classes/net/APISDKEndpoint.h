@@ -37,6 +37,9 @@ inline constexpr auto answerOrError = JsonParser::parseToDic;
 // The same request for the endpoints whose answer no one reads.
 void postEndpoint(const Endpoint& endpoint, platform::Value fields);
 
+// A GET on the older road (NetConnection::get) for the endpoints whose answer no one reads.
+void getEndpoint(std::string_view path, platform::Value params);
+
 // The fields as they go out, `sign` included (without the common fields the transport adds).
 platform::Value signedFields(const Endpoint& endpoint, platform::Value fields);
 

@@ -1,6 +1,7 @@
 // The funding, payment and promotion endpoints: bank cards and limits, card numbers, branches,
 // provinces and cities, withdrawals, the older claim payment, coupons, banners, invitations,
-// feedback and the version checks.
+// feedback and the version checks. The operations after "Kept for the interface" are ones no
+// screen calls.
 #include <utility>
 
 #include "Classes/net/APISDK.h"
@@ -12,6 +13,7 @@
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;
+using apisdk::getEndpoint;
 using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
@@ -221,4 +223,20 @@ void APISDK::searchUID(const std::string& uid, const std::string& phoneNumber, c
                        Callback /*callback*/) {
     postEndpoint({"family/findfamily", "1.0", Sign::none},
                  {{"user_num", uid}, {"tel_number", phoneNumber}, {"num", num}});
+}
+
+void APISDK::getBankListCallback(Callback /*callback*/) {
+    getEndpoint("getBankList", {});
+}
+
+void APISDK::getAppVersionCallback(Callback /*callback*/) {
+    getEndpoint("getAppVersion", {});
+}
+
+void APISDK::aboutUsCallback(Callback /*callback*/) {
+    getEndpoint("aboutUs", {});
+}
+
+void APISDK::getQAcallback(Callback /*callback*/) {
+    getEndpoint("qa", {});
 }

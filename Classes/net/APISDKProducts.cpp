@@ -1,5 +1,6 @@
 // The product, claim and investment endpoints: the featured product, the claim list and
-// counts, a claim's detail and pages, expected income and balance, the user's records.
+// counts, a claim's detail and pages, expected income and balance, the user's records. The
+// operations after "Kept for the interface" are ones no screen calls.
 #include <utility>
 
 #include "Classes/model/ClaimDetail.h"
@@ -10,6 +11,7 @@
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;
+using apisdk::getEndpoint;
 using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
@@ -182,4 +184,12 @@ void APISDK::getDebtListWithApplyNo(const std::string& applyNo, Callback /*callb
 
 void APISDK::getDocsWithType(const std::string& docType, const std::string& pid, Callback /*callback*/) {
     postEndpoint({"getDocs", "1.0", Sign::none}, {{"docType", docType}, {"pid", pid}});
+}
+
+void APISDK::getProjectDetail(const std::string& pid, Callback /*callback*/) {
+    getEndpoint("getProjectDetail", {{"pid", pid}});
+}
+
+void APISDK::getFundProtect(const std::string& pid, Callback /*callback*/) {
+    getEndpoint("getFundProtect", {{"pid", pid}});
 }

@@ -88,6 +88,40 @@ public:
     // transport itself when a request finds no token.
     static void getTokenCallback(ApiCallback callback);
 
+    // --- The older GET road (NetConnectionLegacy.cpp). No screen uses it; it stays answerable
+    // for the operations of the client's interface that ask the server's older paths.
+
+    // What the older paths answer when they do not know the token: fetch one, ask once more.
+    static constexpr std::string_view kTokenUnknown = "app_00001";
+    // The older path whose products are kept in the documents folder, and their file.
+    static constexpr std::string_view kFeaturedProductPath = "getFeaturedProduct";
+    static constexpr std::string_view kFeaturedProductFile = "FeaturedProduct.plist";
+    // The setting naming the outside address postCallback() posts to.
+    static constexpr std::string_view kPostCallbackSetting = "postCallbackURL";
+    static constexpr platform::Duration kPostCallbackTimeout = std::chrono::seconds(20);
+
+    // A GET of the API base address and `path` with a query of `token` (the session's; left
+    // out when there is none), `channel` "ios" and the `params` in their order (a caller's
+    // token or channel is not sent), each value percent-encoded; 10-second time-out, the
+    // standard toasts of the request road. The completion runs once, with the ending.
+    //
+    // An answer whose `responseCode` is "app_00001" fetches a token (getToken below) and then
+    // sends this same request once more, with the token of that moment; only its answer is
+    // handed on. Nothing else is ever sent again: the request repeated is the one that got
+    // the code, never another. An answer of "getFeaturedProduct" that holds `responseBody`
+    // then `productList` replaces the keyed archive of that list in "FeaturedProduct.plist"
+    // in the documents folder; any other answer leaves the file as it was.
+    static void get(const std::string& path, const platform::Value& params, Completion completion);
+    // The older token fetch: a GET of the API base address and "getToken" (no query, 10-second
+    // time-out, no toasts). An answer's `responseBody` then `token`, when a true string, is
+    // stored as the default token; an answer without one removes the stored default token; a
+    // request that got no readable answer changes nothing. The completion runs once, after.
+    static void getToken(Completion completion);
+    // Posts `column` "1", `order` "0", `pos` "0" and `count` "15" to the https address of the
+    // "postCallbackURL" setting (20-second time-out); the argument is not used, the answer is
+    // dropped, and without such an address nothing is sent.
+    static void postCallback(const platform::Value& unused);
+
     // Shows the network banner when the network is not reachable; the caller goes on anyway.
     static void checkNetWorkConnectnet();
     static bool isNetworkReachable();
