@@ -23,7 +23,7 @@ platform::Value clientConfigJson(const Value& testValues, const std::string& ori
     config[std::string(Config::kCaFile)] = caFile.string();
     for (const char* key : {"storeLookupURL", "storeURL", "hotline", "wechatAppId", "qqAppId", "weiboAppKey",
                             "weiboRedirectURI", "analyticsAppKey", "pushAppKey", "updateCheckAppId",
-                            "charityShopURL", "weiboPageURL"}) {
+                            "charityShopURL", "weiboPageURL", "postCallbackURL"}) {
         config[key] = testValue(key);
     }
     return config;

@@ -157,7 +157,7 @@ TEST(SandboxControlTest, WritesAClientConfigurationTheClientReads) {
                                               "caFile", "storeLookupURL", "storeURL", "hotline",
                                               "wechatAppId", "qqAppId", "weiboAppKey", "weiboRedirectURI",
                                               "analyticsAppKey", "pushAppKey", "updateCheckAppId",
-                                              "charityShopURL", "weiboPageURL"}));
+                                              "charityShopURL", "weiboPageURL", "postCallbackURL"}));
     // The outside sites' pages are the same server under a host name that is not the platform's.
     EXPECT_EQ(config.string("charityShopURL"),
               "https://localhost:" + std::to_string(server.port()) + "/outside/shop/charity.htm");

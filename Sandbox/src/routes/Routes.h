@@ -24,7 +24,10 @@ void addMyAccountRoutes(Router& router);     // the 我的 tab: base information
 void addFundPurchaseRoutes(Router& router);  // buying a fund plan and the order's result
 // The user's P2P holdings, their order records and a holding's receipt plan.
 void addClaimHoldingRoutes(Router& router);
-void addInvitationRoutes(Router& router);    // invitations, lottery chances, feedback
+void addInvitationRoutes(Router& router);  // invitations, lottery chances, feedback
+// The older GET paths (bank list, app version, about us, Q&A, project details, fund protection,
+// featured products) and the outside column list.
+void addLegacyRoutes(Router& router);
 // Every fixture file whose path no table above handles.
 void addFixtureRoutes(Router& router, const Fixtures& fixtures);
 
@@ -46,6 +49,7 @@ inline void addAllRoutes(Router& router, const Fixtures& fixtures) {
     addFundPurchaseRoutes(router);
     addClaimHoldingRoutes(router);
     addInvitationRoutes(router);
+    addLegacyRoutes(router);
     addFixtureRoutes(router, fixtures);
 }
 
