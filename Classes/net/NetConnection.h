@@ -103,7 +103,9 @@ public:
     // A GET of the API base address and `path` with a query of `token` (the session's; left
     // out when there is none), `channel` "ios" and the `params` in their order (a caller's
     // token or channel is not sent), each value percent-encoded; 10-second time-out, the
-    // standard toasts of the request road. The completion runs once, with the ending.
+    // standard toasts of the request road. The completion runs once, with the ending. The older
+    // paths answer `responseCode` and `responseBody` rather than `success`: the caller reads
+    // them from the ending's envelope (such an answer ends as a refusal, not as a failure).
     //
     // An answer whose `responseCode` is "app_00001" fetches a token (getToken below) and then
     // sends this same request once more, with the token of that moment; only its answer is
