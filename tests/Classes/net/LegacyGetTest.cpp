@@ -248,12 +248,7 @@ TEST_F(LegacyGetTest, PostCallbackPostsItsFixedFieldsToTheConfiguredHttpsAddress
                  {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        platform::Config::install(std::make_shared<platform::Config>(
-            platform::Config::fromJson(Value{{"apiBaseURL", nettest::kApiBase},
-                                             {"webSiteURL", nettest::kWebSite},
-                                             {"webPagesBaseURL", "https://m.test/"},
-                                             {"signingSalt", "TestSalt0123456789"},
-                                             {"postCallbackURL", c.address}})));
+        nettest::installConfig(Value{{"postCallbackURL", c.address}});
         http().clearRequests();
         http().respond("", Answer::ok(R"({"columnList":[]})"));
         NetConnection::postCallback(Value{{"ignored", "x"}});

@@ -14,13 +14,14 @@ namespace nettest {
 inline constexpr const char* kApiBase = "https://api.test/app/";
 inline constexpr const char* kWebSite = "https://www.test/";
 
-// The test configuration: fixed addresses and a test salt.
-inline void installConfig() {
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", kApiBase},
-                                                   {"webSiteURL", kWebSite},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
+// The test configuration: fixed addresses and a test salt, and `extra` settings besides.
+inline void installConfig(const platform::Value& extra = platform::Value::object()) {
+    platform::Value settings{{"apiBaseURL", kApiBase},
+                             {"webSiteURL", kWebSite},
+                             {"webPagesBaseURL", "https://m.test/"},
+                             {"signingSalt", "TestSalt0123456789"}};
+    settings.update(extra);
+    platform::Config::install(std::make_shared<platform::Config>(platform::Config::fromJson(settings)));
 }
 
 // What the HUD shows now, as "spinner:<status>" / "error:<status>" / "" for nothing.
