@@ -12,8 +12,9 @@
 
 // The 我的 tab's account page: four code-built rows (the account header, the assets, the
 // coupons, the services) filled from the user's base information and account summary, and the
-// screen, toast or alert behind every button in them. Every screen it opens is pushed on its
-// own navigation stack.
+// screen, toast or alert behind every button in them. Every screen it opens is pushed on the
+// navigation stack it sits in, also as the child of the 我的 tab's root (PersonalViewController),
+// whose bar then shows the root's buttons instead of this page's.
 //
 // Loading: on every appearance and every pull, "user/baseInfo.htm" and then, once it answered,
 // "user/account/view.htm", both signed over token, channel and version. A good answer replaces

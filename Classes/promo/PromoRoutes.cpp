@@ -7,6 +7,7 @@
 #include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoActivityViewController.h"
 #include "Classes/promo/HongBaoController.h"
+#include "Classes/promo/MessageViewController.h"
 #include "Classes/promo/MyInviteTVC.h"
 #include "Classes/promo/RuleWebViewController.h"
 #include "Classes/promo/WAPAgreementController.h"
@@ -58,6 +59,10 @@ std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController() {
 std::shared_ptr<platform::ViewController> makeDiscoverTableViewController() {
     return platform::Storyboard::named(kMainStoryboard)
         ->instantiate<DiscoverTableViewController>(DiscoverTableViewController::kIdentifier);
+}
+
+std::shared_ptr<platform::ViewController> makeMessageViewController() {
+    return std::make_shared<MessageViewController>();
 }
 
 std::shared_ptr<platform::ViewController> makeMyInviteTVC() {

@@ -41,6 +41,9 @@ std::shared_ptr<platform::ViewController> makeZhuanpanWebViewController();
 // The discover page (storyboard "Main", scene "DiscoverTableViewController").
 std::shared_ptr<platform::ViewController> makeDiscoverTableViewController();
 
+// The message centre (MessageViewController).
+std::shared_ptr<platform::ViewController> makeMessageViewController();
+
 // The rewards list of the user's invitations (storyboard "SecondStoryboard", scene "MyInviteTVC").
 std::shared_ptr<platform::ViewController> makeMyInviteTVC();
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/account/MyAccountController.h"
-#include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/common/PiechartDetchView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -18,7 +18,7 @@ TEST(AssetOverviewSandboxTest, TheDemoUsersTotalAssetsOpenTheOverviewWithTheRing
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
     const auto tab = platform::Storyboard::named(kMainStoryboard)
-                         ->instantiate<MyTableController>("PersonalViewController");
+                         ->instantiate<PersonalViewController>("PersonalViewController");
     auto stack = std::make_shared<MainNavigationController>(tab);
     platform::testing::ScreenDriver app(scope.platform, stack);
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("105,380.50") || !sessiontest::hud().empty(); }))

@@ -11,7 +11,6 @@
 #include "Classes/account/MyAccountController.h"
 #include "Classes/account/MyP2pAmountController.h"
 #include "Classes/account/MyTableFourCell.h"
-#include "Classes/account/PersonalViewController.h"
 #include "Classes/common/Tools.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/funding/MyBalanceController.h"
@@ -23,29 +22,19 @@
 #include "Classes/wealth/MyJjbController.h"
 #include "MyTableTestSupport.h"
 #include "Platform/UIKit/Application.h"
-#include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
 using platform::Value;
 
-TEST(MyTableControllerTest, TheTabsSceneIsTheAccountPageWithItsBarButtonsUnderTheDarkBar) {
+TEST(MyTableControllerTest, TheExperienceMoneyAndInterestTicketQuartersDoNothing) {
     mytabletest::Tab tab;
     tab.openFilled();
-    ASSERT_TRUE(std::dynamic_pointer_cast<PersonalViewController>(tab.page));
-    EXPECT_EQ(tab.app->visibleViewController(), tab.page);
-    auto& item = tab.page->navigationItem();
-    ASSERT_TRUE(item.leftBarButtonItem() && item.rightBarButtonItem());
-    EXPECT_EQ(item.backBarButtonItem()->title(), "");
-    EXPECT_EQ(tab.stack->navigationBar().barTintColor(), platform::Color::black());
-
-    // The two bar buttons, 体验金 and 加息券 do nothing.
-    for (const auto& bar : {item.leftBarButtonItem(), item.rightBarButtonItem()})
-        EXPECT_TRUE(tab.app->tap(*bar->view()));
     EXPECT_TRUE(tab.tapOver("体验金"));
     EXPECT_TRUE(tab.tapOver("加息券"));
-    EXPECT_EQ(tab.app->visibleViewController(), tab.page);
+    EXPECT_EQ(tab.app->visibleViewController(), tab.root);
+    EXPECT_EQ(tab.app->navigationStack().size(), 1u);
     EXPECT_EQ(mytabletest::hud(), "");
     EXPECT_EQ(tab.app->alert(), nullptr);
 }

@@ -1,7 +1,7 @@
 // The 我的 tab of the logged-in demo user against the local Sandbox over HTTPS.
 #include <gtest/gtest.h>
 
-#include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -16,7 +16,7 @@ TEST(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundAcc
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
     const auto page = platform::Storyboard::named(kMainStoryboard)
-                          ->instantiate<MyTableController>("PersonalViewController");
+                          ->instantiate<PersonalViewController>("PersonalViewController");
     platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(page));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("105,380.50") || !sessiontest::hud().empty(); }))
         << sessiontest::hud();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Config.h"
@@ -59,6 +60,13 @@ inline platform::Value account(const std::string& total = "87,380.50",
                              {"hasFpAccount", hasFpAccount}}}};
 }
 
+// The account page the tab's root holds.
+inline std::shared_ptr<MyTableController> accountPageOf(const platform::ViewController& root) {
+    for (const auto& child : root.childViewControllers())
+        if (auto page = std::dynamic_pointer_cast<MyTableController>(child)) return page;
+    return nullptr;
+}
+
 // The 我的 tab's root as the tab shell makes it (storyboard "Main", scene
 // "PersonalViewController"), logged in, on its navigation stack in a phone-sized window.
 // Answers are scripted before `open()`.
@@ -72,11 +80,12 @@ struct Tab {
     }
 
     void open(platform::Size screen = {375, 667}) {
-        page = platform::Storyboard::named(kMainStoryboard)
-                   ->instantiate<MyTableController>("PersonalViewController");
-        stack = std::make_shared<MainNavigationController>(page);
+        root = platform::Storyboard::named(kMainStoryboard)
+                   ->instantiate<PersonalViewController>("PersonalViewController");
+        stack = std::make_shared<MainNavigationController>(root);
         app = std::make_unique<platform::testing::ScreenDriver>(scope.platform, stack, screen);
         app->runUntilIdle();
+        page = accountPageOf(*root);
     }
     // The answers that fill every row.
     void openFilled(platform::Size screen = {375, 667}) {
@@ -114,6 +123,8 @@ struct Tab {
 
     shelltest::ShellScope scope;
     platform::FakeHttpClient& http;
+    std::shared_ptr<PersonalViewController> root;
+    // The account page inside the tab's root.
     std::shared_ptr<MyTableController> page;
     std::shared_ptr<MainNavigationController> stack;
     std::unique_ptr<platform::testing::ScreenDriver> app;

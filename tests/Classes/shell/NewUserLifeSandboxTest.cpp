@@ -19,7 +19,7 @@
 #include "Classes/account/AccountViewController.h"
 #include "Classes/account/MyAccountController.h"
 #include "Classes/account/MyP2pAmountController.h"
-#include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/account/TradRecordController.h"
 #include "Classes/claim/ProductDetailController.h"
 #include "Classes/common/StoryboardNames.h"
@@ -150,7 +150,7 @@ protected:
     // The 我的 tab, once its two loads have shown the user's figures.
     ScreenDriver& openMine() {
         mine = platform::Storyboard::named(kMainStoryboard)
-                   ->instantiate<MyTableController>("PersonalViewController");
+                   ->instantiate<PersonalViewController>("PersonalViewController");
         auto& shown = open(mine);
         EXPECT_TRUE(pumpUntil([&] { return shown.shows(kMaskedMobile) && hudIdle(); })) << hud();
         return shown;
@@ -176,12 +176,15 @@ protected:
         ASSERT_TRUE(app->typeInto("短信验证码", live.server().lastSmsCode(kNewUserMobile)));
         ASSERT_TRUE(app->tap(button));
     }
-    // The account centre, from its storyboard scene as the 我的 tab's menu opens it.
+    // The account centre, as the 我的 tab's settings button opens it.
     ScreenDriver& openAccountCentre() {
-        centre = platform::Storyboard::named(kMainStoryboard)
-                     ->instantiate<AccountViewController>(AccountViewController::kIdentifier);
-        auto& shown = open(centre);
-        EXPECT_TRUE(pumpUntil([&] { return shown.shows("138****0777") && hudIdle(); })) << hud();
+        auto& shown = openMine();
+        const auto settings = mine->navigationItem().leftBarButtonItem();
+        EXPECT_TRUE(settings && shown.tap(*settings->view()));
+        EXPECT_TRUE(pumpUntil([&] {
+            centre = shown.visible<AccountViewController>();
+            return centre && shown.shows("138****0777") && hudIdle();
+        })) << hud();
         return shown;
     }
     platform::Switch* gestureSwitch() {
@@ -217,7 +220,7 @@ protected:
     testsupport::LiveSandbox live;
     std::shared_ptr<MainNavigationController> stack;
     std::optional<ScreenDriver> app;
-    std::shared_ptr<MyTableController> mine;
+    std::shared_ptr<PersonalViewController> mine;
     std::shared_ptr<AccountViewController> centre;
 
     // What the walk expects to hold at the end.
