@@ -30,8 +30,10 @@ std::shared_ptr<BarButtonItem> imageBarButton(PersonalViewController& screen, co
 void PersonalViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     useDarkNavigationBar(*this);
-    navigationItem().setLeftBarButtonItem(imageBarButton(*this, "My_setting", &PersonalViewController::settingClick));
-    navigationItem().setRightBarButtonItem(imageBarButton(*this, "My_msg", &PersonalViewController::msgClick));
+    navigationItem().setLeftBarButtonItem(
+        imageBarButton(*this, "My_setting", &PersonalViewController::settingClick));
+    navigationItem().setRightBarButtonItem(
+        imageBarButton(*this, "My_msg", &PersonalViewController::msgClick));
 
     tableVC = std::make_shared<MyTableController>();
     addChildViewController(tableVC);

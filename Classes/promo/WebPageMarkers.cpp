@@ -38,15 +38,18 @@ WebPageMarker fragmentMarker(std::string_view url,
 }  // namespace
 
 WebPageMarker activityPageMarker(std::string_view url, bool isRegister) {
-    const auto parts = platformParts(url);
-    if (!parts) return WebPageMarker::None;
-    if (hasFragment(*parts, "isGoRegist")) return WebPageMarker::isGoRegist;
+    if (const auto parts = platformParts(url)) {
+        if (hasFragment(*parts, "isGoRegist")) return WebPageMarker::isGoRegist;
+        if (!isRegister && hasFragment(*parts, "objcFn_toInvestList"))
+            return WebPageMarker::objcFn_toInvestList;
+    }
+    // An outside page (the charity shop) lives on its own host, so its way back to the app
+    // counts there too, but only in its exact place: it opens the first tab and sends the page
+    // nothing.
     if (isRegister) {
-        if (hasFragment(*parts, "goToIosFunction") || lastPathSegmentIs(*parts, "goToIosFunction")) {
+        const auto parts = platform::parseUrl(url);
+        if (parts && (hasFragment(*parts, "goToIosFunction") || lastPathSegmentIs(*parts, "goToIosFunction")))
             return WebPageMarker::goToIosFunction;
-        }
-    } else if (hasFragment(*parts, "objcFn_toInvestList")) {
-        return WebPageMarker::objcFn_toInvestList;
     }
     return WebPageMarker::None;
 }

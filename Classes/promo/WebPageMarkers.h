@@ -5,11 +5,13 @@
 // The markers by which a platform web page asks the app to act: it navigates to an address
 // that carries one. A marker counts only on an https address of the platform's own hosts and
 // only in its exact place, never as text anywhere else in an address (a query, a longer
-// fragment, another host), so no outside page can make the app act.
+// fragment, another host), so no outside page can make the app act. One exception: an outside
+// page opened to be left again ("goToIosFunction" with `isRegister`) may end itself from its
+// own host, still only by the exact marker; all it does is open the app's first tab.
 enum class WebPageMarker {
     None,
-    isGoRegist,           // fragment "isGoRegist": open the registration
-    goToIosFunction,      // fragment or last path segment "goToIosFunction": leave for a new tab shell
+    isGoRegist,       // fragment "isGoRegist": open the registration
+    goToIosFunction,  // fragment or last path segment "goToIosFunction" (any host): leave for a new tab shell
     objcFn_toInvestList,  // fragment "objcFn_toInvestList": a new tab shell on 理财
     share_recommend,      // fragment "share_recommend": share the invitation link
     share_wechat,         // fragment "share_wechat": share the lucky wheel to a WeChat chat

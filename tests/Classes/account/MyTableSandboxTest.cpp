@@ -1,12 +1,15 @@
 // The 我的 tab of the logged-in demo user against the local Sandbox over HTTPS.
 #include <gtest/gtest.h>
 
+#include "Classes/account/MyTableFourCell.h"
 #include "Classes/account/PersonalViewController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/shell/MainTabBarController.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
 #include "support/DemoLogin.h"
 #include "support/ShellTestSupport.h"
 #include "tests/Classes/login/SessionTestSupport.h"
@@ -37,4 +40,28 @@ TEST(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundAcc
     app.runUntilIdle();
     EXPECT_TRUE(app.shows("30,000.00"));
     EXPECT_TRUE(app.shows("43.03"));
+}
+
+TEST(MyTableSandboxTest, TheCharityShopsOwnWayBackOpensTheFirstTab) {
+    shelltest::ShellScope scope;
+    testsupport::LiveSandbox live;
+    testsupport::logInDemoUser(live);
+    const auto root = platform::Storyboard::named(kMainStoryboard)
+                          ->instantiate<PersonalViewController>("PersonalViewController");
+    platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(root));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("105,380.50") || !sessiontest::hud().empty(); }))
+        << sessiontest::hud();
+    const auto table = app.findFirst<platform::TableView>();
+    ASSERT_TRUE(table);
+    table->scrollToRowAtIndexPath({3, 0}, platform::TableViewScrollPosition::Top, false);
+    app.runUntilIdle();
+    const auto services = app.findFirst<MyTableFourCell>();
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(app.tap(*services->charityButton()));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("店铺首页"); }));
+
+    // The shop lives on an outside host; its own "#goToIosFunction" still leads back.
+    ASSERT_TRUE(app.tap("店铺首页"));
+    ASSERT_TRUE(live.pumpUntil([&] { return !app.presentedControllers().empty(); }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(app.presentedControllers().back()));
 }

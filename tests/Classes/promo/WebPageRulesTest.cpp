@@ -68,7 +68,7 @@ TEST_F(WebPageRulesTest, TheSignedQueryGoesOnlyToThePlatformsWebHostsEncodedAndB
                   platform::md5Hex("2.1|ios|t&k|1.0|" + testsupport::kHostsTestSalt));
 }
 
-TEST_F(WebPageRulesTest, MarkersCountOnlyInTheirPlaceOnThePlatformsHosts) {
+TEST_F(WebPageRulesTest, MarkersCountOnlyInTheirPlaceOnThePlatformsHostsTheOutsidePagesWayBackOnAnyHost) {
     struct Case {
         const char* url;
         bool isRegister;
@@ -93,7 +93,13 @@ TEST_F(WebPageRulesTest, MarkersCountOnlyInTheirPlaceOnThePlatformsHosts) {
         {"https://m.jj.test:8443/m/a.htm?x=#isGoRegist2", false, M::None, M::None},
         {"https://m.jj.test:8443/m/a.htm?from=goToIosFunction", true, M::None, M::None},
         {"https://shop.example.com/#isGoRegist", false, M::None, M::None},
-        {"https://shop.example.com/app/goToIosFunction", true, M::None, M::None},
+        // An outside page's way back counts on its own host, still only in its exact place.
+        {"https://shop.example.com/app/goToIosFunction", true, M::goToIosFunction, M::None},
+        {"http://shop.example.com/list.htm#goToIosFunction", true, M::goToIosFunction, M::None},
+        {"https://shop.example.com/app/goToIosFunction", false, M::None, M::None},
+        {"https://shop.example.com/a.htm?next=goToIosFunction", true, M::None, M::None},
+        {"https://shop.example.com/a.htm#goToIosFunction2", true, M::None, M::None},
+        {"https://shop.example.com/goToIosFunction/x", true, M::None, M::None},
         {"http://www.jj.test/#objcFn_toInvestList", false, M::None, M::None},
     };
     for (const Case& c : cases) {

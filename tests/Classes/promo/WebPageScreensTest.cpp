@@ -121,12 +121,20 @@ TEST(WebPageScreensTest, LeavingMarkersOpenANewTabShellOnlyOnTheirOwnPages) {
         ASSERT_NE(shell, nullptr);
         EXPECT_TRUE(shell->isPushSecond());
     }
-    {  // An outside page's way back: only to a platform address, once for two quick hits.
+    {  // The charity shop's own "#goToIosFunction" leaves for the first tab half a second later.
+        PageFixture f;
+        f.openActivity(kShop, true);
+        ASSERT_TRUE(f.app.tap("本站首页"));
+        f.app.advance(400ms);
+        EXPECT_EQ(f.presentedShell(), nullptr);
+        f.app.advance(200ms);
+        ASSERT_NE(f.presentedShell(), nullptr);
+        EXPECT_FALSE(f.presentedShell()->isPushSecond());
+        EXPECT_EQ(f.app.presentedControllers().size(), 1u);
+    }
+    {  // An outside page's way back: once for two quick hits.
         PageFixture f;
         const auto page = f.openActivity(kShop, true);
-        ASSERT_TRUE(f.app.tap("本站首页"));  // "#goToIosFunction" on the shop's own host
-        f.app.advance(1s);
-        EXPECT_EQ(f.presentedShell(), nullptr);
         auto& web = *f.app.findFirst<platform::WebView>();
         const auto back = platform::HttpRequest::get("https://www.jj.test/app/goToIosFunction");
         EXPECT_TRUE(page->shouldStartLoadWithRequest(web, back, platform::WebNavigationType::LinkClicked));
