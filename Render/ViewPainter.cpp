@@ -15,6 +15,14 @@ namespace {
 
 // How much a pressed button's title and image fade.
 constexpr double kHighlightOpacity = 0.45;
+// How much a disabled button fades, background included, when it has no disabled look of its
+// own: it must not look tappable.
+constexpr double kDisabledOpacity = 0.45;
+
+bool dimmedAsDisabled(const platform::View& view) {
+    const auto* button = dynamic_cast<const platform::Button*>(&view);
+    return button && !button->isEnabled() && !button->hasOwnLook(platform::ControlState::Disabled);
+}
 
 QPainterPath roundedPath(const QRectF& rect, double radius) {
     QPainterPath path;
@@ -33,6 +41,7 @@ void ViewPainter::paint(platform::View& view) {
 void ViewPainter::paintView(platform::View& view, double opacity, const QRectF& visible) {
     if (view.isHidden() || view.alpha() <= 0) return;
     opacity *= view.alpha();
+    if (dimmedAsDisabled(view)) opacity *= kDisabledOpacity;
     QPainter& painter = context_.painter;
     painter.save();
 

@@ -57,6 +57,11 @@ Image Button::backgroundImage(ControlState state) const {
     return lookup(backgroundImages_, state).value_or(Image());
 }
 
+bool Button::hasOwnLook(ControlState state) const {
+    const unsigned key = unsigned(state);
+    return titleColors_.contains(key) || images_.contains(key) || backgroundImages_.contains(key);
+}
+
 void Button::setContentEdgeInsets(const EdgeInsets& insets) {
     contentInsets_ = insets;
     setNeedsLayout();

@@ -40,6 +40,10 @@ public:
     void setBackgroundImage(const Image& image, ControlState state = ControlState::Normal);
     Image backgroundImage(ControlState state = ControlState::Normal) const;
     Image currentBackgroundImage() const { return backgroundImage(state()); }
+    // Whether a title colour, image or background image was set for exactly `state` (rather
+    // than falling back to the Normal one): a disabled button with such a look shows it; one
+    // without is drawn dimmed.
+    bool hasOwnLook(ControlState state) const;
 
     const EdgeInsets& contentEdgeInsets() const { return contentInsets_; }
     void setContentEdgeInsets(const EdgeInsets& insets);
