@@ -77,9 +77,13 @@ bool ProductDetailController::applyStepRule() {
     // Without the claim there is no minimum and step to judge by: nothing is said now, and the
     // buy, which waits for the claim, judges the amount it sends once the claim is known.
     if (claim_ != Answer::arrived) return amountPassesStepRule_ = true;
-    amountPassesStepRule_ = stepRuleHolds();
+    // A text that is no plain amount has no steps to judge: it is said to be no amount.
+    const bool notAnAmount = !touziTX->text().empty() && !typedAmount(*touziTX);
+    amountPassesStepRule_ = !notAnAmount && stepRuleHolds();
     if (!amountPassesStepRule_) {
-        ProgressHUD::showErrorWithStatus(kStepMessage);
+        // No amount has no income: the line of an earlier amount must not stay.
+        if (notAnAmount) clearExpectedIncome();
+        ProgressHUD::showErrorWithStatus(notAnAmount ? kNotAnAmountMessage : kStepMessage);
         doneBtn->setEnabled(false);
     } else {
         getReceivableIncludeAct();

@@ -56,6 +56,8 @@ public:
     static constexpr double kTitleDelay = 0.4;
     static constexpr double kShiftThreshold = 250;  // room the keyboard takes below a field
     static constexpr const char* kStepMessage = "金额应为递增金额的倍数!";
+    // What a typed text that is no plain amount (digits, at most two decimals) gets.
+    static constexpr const char* kNotAnAmountMessage = "请输入正确的金额";
     static constexpr const char* kBuyTitle = "立即投资";
     static constexpr const char* kWaitStatus = "请稍候";
 
@@ -174,7 +176,6 @@ private:
     std::shared_ptr<platform::View> InvitationView;
     std::shared_ptr<platform::TextField> InvitationTF;
     std::shared_ptr<platform::View> backView;
-
 
     void buildCells();
     void buildSummaryCell();

@@ -64,8 +64,12 @@ void ProductDetailController::donAction() {
         return ProgressHUD::showErrorWithStatus(
             "此活动标仅限于新用户体验，您已经是资深投资用户，请选择非新手专区的产品进行投资!");
 
-    // The amount is checked exactly as typed, and exactly that text is what the order gets.
-    const std::optional<Decimal> amount = Decimal::parseUserAmount(touziTX->text());
+    // The amount is checked exactly as typed, and exactly that text is what the order gets. A
+    // text that is no plain amount is said to be one, not taken for nothing; an empty field is
+    // below any minimum.
+    const std::string typed = touziTX->text();
+    const std::optional<Decimal> amount = Decimal::parseUserAmount(typed);
+    if (!typed.empty() && !amount) return ProgressHUD::showErrorWithStatus(kNotAnAmountMessage);
     const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
     if (!amount || *amount < minimum)
         return ProgressHUD::showErrorWithStatus("未达到起投量," + detail.minBidAmount.decimalText() +

@@ -18,6 +18,7 @@ constexpr const char* kCanBidTwo = "此活动标每位新用户仅限购1次，�
 constexpr const char* kCanBidThree =
     "此活动标仅限于新用户体验，您已经是资深投资用户，请选择非新手专区的产品进行投资!";
 constexpr const char* kBelowMinimum = "未达到起投量,100元起投";
+constexpr const char* kNotAnAmount = "请输入正确的金额";
 constexpr const char* kAboveRemaining = "不能超过剩余金额！";
 constexpr const char* kCap = "对不起,限购 5000 元！";
 constexpr const char* kBindCard = "去绑卡";
@@ -87,8 +88,12 @@ TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
         {"canBid 0 passes", set("canBid", 0), "1000"},
         {"canBid missing passes", [](platform::Value& c, platform::Value&) { c.erase("canBid"); }, "1000"},
         {"below the minimum, exactly", {}, "99.99", true, Outcome::Toast, kBelowMinimum},
-        {"not an amount fails the minimum", {}, "1e3", true, Outcome::Toast, kBelowMinimum},
-        {"three decimals are not an amount", {}, "100.001", true, Outcome::Toast, kBelowMinimum},
+        {"an exponent is not an amount", {}, "1e5", true, Outcome::Toast, kNotAnAmount},
+        {"three decimals are not an amount", {}, "1000.999", true, Outcome::Toast, kNotAnAmount},
+        {"a leading blank is not an amount", {}, " 1000", true, Outcome::Toast, kNotAnAmount},
+        {"full-width digits are not an amount", {}, "１０００", true, Outcome::Toast, kNotAnAmount},
+        {"twenty digits are not an amount", {}, "10000000000000000000", true, Outcome::Toast, kNotAnAmount},
+        {"a sign is not an amount", {}, "-1000", true, Outcome::Toast, kNotAnAmount},
         {"empty", {}, "", true, Outcome::Toast, kBelowMinimum},
         {"the minimum itself", {}, "100"},
         {"a fraction above the remaining amount", {}, "10000.01", true, Outcome::Toast, kAboveRemaining},
@@ -163,6 +168,24 @@ TEST(ProductDetailPurchaseTest, AnAmountFailingTheStepRuleIsNotBought) {
     EXPECT_EQ(f.app->visibleViewController(), f.page) << "the purchase stops";
 
     f.typeAmount("200");
+    EXPECT_TRUE(f.buy()->isEnabled());
+    f.tapBuy();
+    EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
+}
+
+TEST(ProductDetailPurchaseTest, LeavingTheFieldWithNoPlainAmountSaysSoAndHoldsTheBuy) {
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
+    f.answerAccount(detailtest::verifiedAccount());
+    f.logIn();
+    f.open();
+    f.typeAmount("1000.999");
+    ASSERT_NE(f.app->hud(), nullptr);
+    EXPECT_EQ(f.app->hud()->status, kNotAnAmount);
+    EXPECT_FALSE(f.buy()->isEnabled());
+    EXPECT_TRUE(f.scope.http().requestsTo(detailtest::kIncomePath).empty()) << "no income for no amount";
+
+    f.typeAmount("1000");
     EXPECT_TRUE(f.buy()->isEnabled());
     f.tapBuy();
     EXPECT_NE(f.app->visible<PaymentControllerViewController>(), nullptr);
@@ -409,9 +432,9 @@ TEST(ProductDetailPurchaseTest, ABuyWaitsForTheAnswersItJudgesAndAsksAgainForOne
 
     struct Case {
         std::string name;
-        const char* path;             // the request that misbehaves
+        const char* path;                         // the request that misbehaves
         std::vector<detailtest::Answer> answers;  // its answers: at the load, then when asked again
-        size_t sent;                  // requests to it in all
+        size_t sent;                              // requests to it in all
         Outcome outcome = Outcome::OrderPage;
         std::string toast = {};
         std::string amount = "1000";
