@@ -1,5 +1,6 @@
 #include "App/ClientWindow.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -13,6 +14,7 @@
 #include "Platform/UIKit/KeyInput.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
 
@@ -25,6 +27,17 @@ constexpr double kPointsPerNotch = 40;
 
 platform::Point platformPoint(const QPointF& p) {
     return {p.x(), p.y()};
+}
+
+// Whether the field being edited has a pad of digits, where an input method (pinyin) has
+// nothing to offer: its keys go to the field as they are.
+bool editsOnAPad(const std::shared_ptr<platform::Responder>& responder) {
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(responder);
+    if (!field) return false;
+    using platform::KeyboardType;
+    const KeyboardType type = field->keyboardType();
+    return type == KeyboardType::NumberPad || type == KeyboardType::DecimalPad ||
+           type == KeyboardType::PhonePad;
 }
 
 }  // namespace
@@ -104,6 +117,13 @@ void ClientWindow::keyPressEvent(QKeyEvent* event) {
     const auto input =
         window ? std::dynamic_pointer_cast<platform::KeyInput>(window->firstResponder()) : nullptr;
     if (!input) return;
+    // A paste goes in as one change, which the field judges as a whole (a pad takes no letter).
+    if (event->matches(QKeySequence::Paste)) {
+        if (const QString text = QGuiApplication::clipboard()->text(); !text.isEmpty())
+            input->insertText(text.toStdString());
+        afterInput();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Backspace:
             input->deleteBackward();
@@ -127,9 +147,9 @@ bool ClientWindow::event(QEvent* event) {
             // Input methods (Chinese pinyin) are offered while a text field is edited.
             auto* query = static_cast<QInputMethodQueryEvent*>(event);
             const auto window = shown_();
-            const bool editing =
-                window && std::dynamic_pointer_cast<platform::KeyInput>(window->firstResponder());
-            query->setValue(Qt::ImEnabled, editing);
+            const auto responder = window ? window->firstResponder() : nullptr;
+            const bool editing = std::dynamic_pointer_cast<platform::KeyInput>(responder) != nullptr;
+            query->setValue(Qt::ImEnabled, editing && !editsOnAPad(responder));
             query->accept();
             return true;
         }

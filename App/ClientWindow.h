@@ -15,9 +15,10 @@ class FrameRenderer;
 
 // The desktop window that shows the phone's screen (375 x 667 points) and plays the user:
 // mouse press, move and release are the finger on the hit-tested view (a press and release
-// at one place is a tap), the wheel scrolls the scroll view under the pointer, keys and input
-// method commits go to the text field being edited, and the window losing or regaining the
-// focus sends the app to the background and back.
+// at one place is a tap), the wheel scrolls the scroll view under the pointer, keys, pastes and
+// input method commits go to the text field being edited (which takes only what its keyboard
+// can type; a field on a pad of digits gets no input method), and the window losing or
+// regaining the focus sends the app to the background and back.
 class ClientWindow : public QRasterWindow {
 public:
     // `shown` gives the platform window to show at each frame (it may change, or be none yet).

@@ -69,6 +69,10 @@ bool TextField::replace(TextRange range, const std::string& replacement) {
     if (const auto delegate = this->delegate();
         delegate && !delegate->shouldChangeCharactersInRange(*this, range, replacement))
         return false;
+    // Typed or pasted, what the field's keyboard cannot type does not go in. The delegate is
+    // asked first: a screen may take such a paste apart itself (regroup a card number) or say
+    // what is wrong with it.
+    if (!keyboardCanType(keyboardType_, replacement)) return false;
     // A delegate that agrees may still have set the text itself: apply to the text as it is now.
     changed = replaceUtf16Range(text_, range, replacement);
     if (!changed) return false;

@@ -37,8 +37,9 @@ enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
 
 // A one-line text input. Setting the text in code asks nobody; typing (insertText,
-// deleteBackward, replace: the keyboard of the desktop program and of tests) goes through the
-// delegate, which may refuse a change, and sends EditingChanged for each change made. Editing
+// deleteBackward, replace: the keyboard of the desktop program and of tests, a paste) goes
+// through the delegate, which may refuse a change, then takes only what the field's keyboard
+// can type (a number pad: digits), and sends EditingChanged for each change made. Editing
 // begins when the field becomes its window's first responder (a tap on it does that) and
 // ends when it resigns, with the delegate asked and told each time and EditingDidBegin /
 // EditingDidEnd sent.

@@ -99,7 +99,7 @@ TEST(ChargeViewControllerTest, TheAmountRuleHoldsForThePreviewTheEndOfEditingAnd
         {"500.50", true, "", "", true},
         {"500.51", false, "", "error:超出最大提现金额", false},
         {"3.", true, "", "", true},
-        {"abc", false, "error:请输入正确的提现金额", "", false},
+        {"1.2.3", false, "error:请输入正确的提现金额", "", false},
         {"2.555", false, "error:请输入正确的提现金额", "", false},
         {"20.05", true, "", "", true},
     };

@@ -92,6 +92,43 @@ TEST_F(TextFieldFixture, RefusedChangesLeaveTheTextAsItWasAndAcceptedOnesSendEdi
     EXPECT_EQ(phone->text(), "set by code");
 }
 
+TEST_F(TextFieldFixture, APadTakesOnlyWhatItsKeysTypeTypedOrPastedAfterTheDelegateWasAsked) {
+    using platform::KeyboardType;
+    const struct {
+        KeyboardType keyboard;
+        std::vector<std::string> changes;  // each typed or pasted as one change
+        std::string text;
+    } cases[] = {
+        {KeyboardType::NumberPad, {"1", "a", "3", "😀", "８", " ", "."}, "13"},
+        {KeyboardType::NumberPad, {"13800000001"}, "13800000001"},
+        {KeyboardType::NumberPad,
+         {"138 0000 0001"},
+         ""},  // a paste with one wrong character is refused whole
+        {KeyboardType::DecimalPad, {"1", "2", ".", "5", "e", "-"}, "12.5"},
+        {KeyboardType::PhonePad, {"+86", "#", "x"}, "+86#"},
+        {KeyboardType::NumbersAndPunctuation, {"a", "1", "😀"}, "a1😀"},
+        {KeyboardType::Default, {"鲸鲸"}, "鲸鲸"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.keyboard));
+        phone->setText("");
+        phone->setKeyboardType(c.keyboard);
+        delegate->changes.clear();
+        for (const auto& change : c.changes) phone->insertText(change);
+        EXPECT_EQ(phone->text(), c.text);
+        // The screen heard of every change, also of those the pad then refused.
+        EXPECT_EQ(delegate->changes.size(), c.changes.size());
+    }
+    // Deleting is never refused.
+    phone->setKeyboardType(KeyboardType::NumberPad);
+    phone->setText("13");
+    EXPECT_TRUE(phone->deleteBackward());
+    EXPECT_EQ(phone->text(), "1");
+    // Code may set any text.
+    phone->setText("abc");
+    EXPECT_EQ(phone->text(), "abc");
+}
+
 TEST_F(TextFieldFixture, RangesCountUtf16UnitsAsThePlatformGivesThem) {
     password->insertText("密码😀");
     EXPECT_EQ(delegate->changes.back().first, (platform::TextRange{0, 0}));
