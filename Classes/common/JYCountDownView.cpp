@@ -81,6 +81,9 @@ void JYCountDownView::fireWithTimeIntervar(double seconds) {
         bool finished = false;
     };
     auto count = std::make_shared<Count>(Count{static_cast<int32_t>(whole)});
+    // The time left shows at once, not only when the first tick has come through the main run
+    // loop (the tick shows the same and then counts on).
+    if (count->left >= 1) showTime(generation, (count->left % 3600) / 60, count->left % 60);
 
     timer_ = std::make_unique<DispatchTimer>(DispatchQueue::globalShared());
     timer_->setEventHandler([count, generation, weak = weakSelf<JYCountDownView>()] {

@@ -11,9 +11,9 @@
 #include "Platform/UIKit/View.h"
 
 // A minute-and-second countdown to an end time in two labels ("04" "59"), with a callback when
-// it reaches zero. The count ticks once a second on a dispatch timer off the main run loop;
-// each tick hands its display update to the main run loop, where the labels, the callback and
-// the timer itself are touched.
+// it reaches zero. The time left shows as soon as the count starts; it ticks once a second on a dispatch
+// timer off the main run loop; each tick hands its display update to the main run loop, where the labels, the
+// callback and the timer itself are touched.
 //
 //   auto countdown = JYCountDownView::loadCountDownView();
 //   countdown->setTimerStopComplete([] { ... });

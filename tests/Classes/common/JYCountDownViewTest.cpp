@@ -28,8 +28,9 @@ struct CountDownFixture {
 TEST(JYCountDownViewTest, CountsDownEverySecondAndEndsAtZero) {
     CountDownFixture f;
     f.view->countDownViewWithEndData(platform::dates::now() + 125s);
+    EXPECT_EQ(f.shown(), "02:05") << "the time left shows at once, before any tick";
     f.scope.runUntilIdle();
-    EXPECT_EQ(f.shown(), "02:05") << "the first tick comes at once";
+    EXPECT_EQ(f.shown(), "02:05") << "the first tick comes at once and shows the same";
     f.scope.advance(1s);
     EXPECT_EQ(f.shown(), "02:04");
     f.scope.advance(123s);
@@ -78,15 +79,18 @@ TEST(JYCountDownViewTest, StartingAgainWithANewEndDateRestartsTheCount) {
 TEST(JYCountDownViewTest, TicksReachTheViewOnlyThroughTheMainRunLoop) {
     CountDownFixture f;
     f.view->fireWithTimeIntervar(125);
+    EXPECT_EQ(f.shown(), "02:05");
     // The background tick alone changes nothing on screen: it hands the update to the main loop.
+    f.view->minuteLabel()->setText("--");
     f.scope.backgroundQueue().loop().runUntilIdle();
-    EXPECT_EQ(f.shown(), "00:00");
+    EXPECT_EQ(f.shown(), "--:05");
     EXPECT_TRUE(f.scope.runLoop().hasPendingTasks());
 
     // An update of a replaced count still on its way is dropped.
     f.view->fireWithTimeIntervar(60);
+    EXPECT_EQ(f.shown(), "01:00");
     f.scope.runLoop().runUntilIdle();
-    EXPECT_EQ(f.shown(), "00:00");
+    EXPECT_EQ(f.shown(), "01:00");
     f.scope.runUntilIdle();
     EXPECT_EQ(f.shown(), "01:00");
 

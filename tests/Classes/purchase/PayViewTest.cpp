@@ -103,6 +103,7 @@ TEST(PayViewTest, ShowsTheAmountDueGroupedWithTwoDecimals) {
 TEST(PayViewTest, CountsFiveMinutesFromFourFiftyNineAndExpiresOnce) {
     SheetFixture f;
     f.sheet->countDownViewWithEndData(platform::dates::now() + 300s);
+    EXPECT_EQ(f.shownTime(), "04:59") << "at once, not 00:00 until the first tick";
     f.app.runUntilIdle();
     EXPECT_EQ(f.shownTime(), "04:59");
     f.app.advance(298s);
