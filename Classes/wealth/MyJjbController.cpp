@@ -39,7 +39,7 @@ void MyJjbController::viewWillAppear(bool animated) {
     // What an earlier appearance showed goes; only the newest content is in the view.
     if (scroller) scroller->removeFromSuperview();
     const Rect screen = Screen::main().bounds();
-    scroller = std::make_shared<ScrollView>(screen);
+    scroller = std::make_shared<ScrollView>(scrollerFrame());
     scroller->setShowsVerticalScrollIndicator(false);
     scroller->setContentSize({screen.width(), kContentHeight});
     view()->addSubview(scroller);
@@ -53,6 +53,18 @@ void MyJjbController::viewWillAppear(bool animated) {
     xArr.clear();
     valueArr.clear();
     requestData();
+}
+
+// The page's view less the bottom 60 points of the screen, which the floating transfer
+// buttons cover: scrolled to its end, the chart's foot shows above them.
+Rect MyJjbController::scrollerFrame() {
+    const Rect bounds = view()->bounds();
+    return {0, 0, bounds.width(), std::max(0.0, bounds.height() - JJBTransferGate::kHeight)};
+}
+
+void MyJjbController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (scroller) scroller->setFrame(scrollerFrame());
 }
 
 void MyJjbController::viewWillDisappear(bool animated) {

@@ -21,6 +21,8 @@ class ScrollView;
 // "近七日累计收益（元）", and the transfer gate's buttons in style A. Takes nothing.
 //
 // Contracts:
+// - The scroll view ends above the transfer buttons, so scrolled to its end the whole chart
+//   shows.
 // - Every appearance starts afresh: a new scroll view and summary replace the earlier ones
 //   (which leave the view), the arrays empty, and the figures are asked again with no spinner.
 // - Only the answer to the newest appearance fills the page; an earlier appearance's answer
@@ -39,6 +41,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     void requestData();
     void buildChart();
@@ -58,6 +61,7 @@ public:
     double lineChartGroupWidth(platform::LineChart& chart) override;
 
 private:
+    platform::Rect scrollerFrame();
     void didAnswer(const Reply& reply);
 
     std::shared_ptr<platform::ScrollView> scroller;

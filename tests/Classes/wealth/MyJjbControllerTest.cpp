@@ -11,6 +11,7 @@
 #include "Platform/UIKit/GraphicsContext.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/LineChart.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/TextField.h"
 #include "WealthTestSupport.h"
 
@@ -115,6 +116,28 @@ TEST(MyJjbControllerTest, TheSummaryAndTheFirstSevenPointsOfTheAnswerShow) {
     EXPECT_EQ(chart.otherLines, 7u);
     ASSERT_EQ(chart.magentaLines.size(), 1u);
     EXPECT_EQ(chart.magentaLines[0].lineWidth, 1);
+}
+
+TEST(MyJjbControllerTest, ScrolledToItsEndTheWholeChartShowsAboveTheTransferButtons) {
+    shelltest::ShellScope scope;
+    wealthtest::logIn(scope);
+    scope.platform.http().respond(kMyJjbPath, wealthtest::answer(asset({"0.52", "0.66", "1.37", "12.80"})));
+    AssetsPage page(scope);
+    auto& app = page.pushed.app;
+    const auto charts = page.charts();
+    ASSERT_EQ(charts.size(), 1u);
+    const auto buttons = app.find("转入");
+    ASSERT_TRUE(buttons);
+    const double buttonsTop = buttons->convertRectToView(buttons->bounds(), nullptr).minY();
+
+    const auto scroller = app.findFirst<platform::ScrollView>();
+    ASSERT_TRUE(scroller);
+    app.scroll(*scroller, {0, 2000});
+    const platform::Rect chart = charts[0]->convertRectToView(charts[0]->bounds(), nullptr);
+    EXPECT_LE(chart.maxY(), buttonsTop);
+    // Nothing of the scroll view lies under the buttons or past the screen's foot.
+    const platform::Rect shown = scroller->convertRectToView(scroller->bounds(), nullptr);
+    EXPECT_LE(shown.maxY(), buttonsTop);
 }
 
 TEST(MyJjbControllerTest, ShortListsAndSmallValuesDrawWhatThereIs) {
