@@ -82,7 +82,14 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
     for (;;) {
         const auto window = requireWindow();
         window->layoutAndDisplayIfNeeded();
-        if (findViewShowing(*window, step.text)) return true;
+        if (findViewShowing(*window, step.text)) {
+            if (!step.legible) return true;
+            const auto faults = readingFaultsOf(*window, step.text);
+            if (faults.empty()) return true;
+            why.clear();
+            for (const auto& fault : faults) why += (why.empty() ? "" : "; ") + fault;
+            return false;
+        }
         if (waited >= within) {
             std::ostringstream message;
             message << "nothing on screen shows \"" << step.text << "\" within " << step.seconds << " s; it shows:";

@@ -90,6 +90,11 @@ TourStep parseStep(const Value& json, size_t index) {
                 throw std::runtime_error("tour step " + where + ": within takes seconds");
             step.seconds = json["within"].get<double>();
         }
+        if (json.contains("legible")) {
+            if (!json["legible"].is_boolean())
+                throw std::runtime_error("tour step " + where + ": legible takes true or false");
+            step.legible = json["legible"].get<bool>();
+        }
     } else {
         throw std::runtime_error("tour step " + where + ": no known action");
     }

@@ -28,6 +28,8 @@
 //   {"expect": "52,380.50"}          a visible view shows exactly this text (as a tap finds it)
 //   {"expect": "收款中", "within": 5}   ... within 5 seconds (default 3); the tour stops
 //                                    naming the text when it does not show in time
+//   {"expect": "6个月", "legible": true}  ... and it shows whole: not cut to its label, not
+//                                    standing out of it, no other text over it
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
@@ -42,6 +44,7 @@ struct TourStep {
     platform::Point vector;                // Scroll by, Drag to
     double seconds = 0;                    // Wait; Expect: how long the text may take
     bool optional = false;
+    bool legible = false;  // Expect: the text must also show whole
     std::string description;  // the step as written, for messages
 };
 

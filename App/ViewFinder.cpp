@@ -1,7 +1,9 @@
 #include "App/ViewFinder.h"
 
 #include "Platform/UIKit/Control.h"
+#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/SegmentedControl.h"
+#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace {
@@ -53,4 +55,17 @@ std::vector<std::string> visibleTexts(View& root) {
         }
     }
     return texts;
+}
+
+std::vector<std::string> readingFaultsOf(View& root, const std::string& text) {
+    std::shared_ptr<platform::Label> label;
+    for (const auto& view : showingTree(root)) {
+        auto candidate = std::dynamic_pointer_cast<platform::Label>(view);
+        if (candidate && candidate->text() == text) label = candidate;
+    }
+    if (!label) return {"no label shows \"" + text + "\""};
+    std::shared_ptr<View> layer = label;
+    while (layer->superview() && layer->superview().get() != &root) layer = layer->superview();
+    // A label right on the root has no layer of its own: every text of the root counts.
+    return platform::readingFaults(*label, layer == label ? root : *layer);
 }

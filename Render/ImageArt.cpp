@@ -395,6 +395,10 @@ QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
         } else {
             p.fillRect(box, color);
         }
+        if (has(recipe, "foot")) {
+            const double top = box.height() * 0.86;
+            p.fillRect(QRectF(0, top, box.width(), box.height() - top), colorOf(recipe, "foot", Qt::white));
+        }
     } else if (kind == "mark") {
         p.setPen(Qt::NoPen);
         p.setBrush(color);
@@ -442,8 +446,8 @@ QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
             // A light card across the lower part, where a screen lays its own (often red) text.
             p.setPen(Qt::NoPen);
             p.setBrush(colorOf(recipe, "panel", Qt::white));
-            const QRectF panel(box.width() * 0.06, box.height() * 0.74, box.width() * 0.88,
-                               box.height() * 0.2);
+            const QRectF panel(box.width() * 0.06, box.height() * 0.72, box.width() * 0.88,
+                               box.height() * 0.26);
             p.drawRoundedRect(panel, 8, 8);
         }
     }

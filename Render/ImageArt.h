@@ -10,7 +10,8 @@ namespace render {
 
 // The app's own simple images, drawn in code from a line of the images folder's catalog
 // ("images.json"): each entry names a size in points and a recipe:
-//   "fill"   a plain colour, or a top-to-bottom gradient to "color2"
+//   "fill"   a plain colour, or a top-to-bottom gradient to "color2"; with "foot" a band of that
+//            colour across the lowest 14 % (where a screen lays a link of its own colour)
 //   "mark"   a coloured disc or rounded square ("shape": "circle" | "rounded") with a short
 //            white "text" (bank logos)
 //   "icon"   a line pictogram ("glyph", see ImageArt.cpp) in "color"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -20,6 +21,17 @@ constexpr double kButtonWidth = 60;
 constexpr double kButtonTop = 20;
 constexpr double kButtonHeight = 25;
 constexpr double kButtonRadius = 10;
+
+// A row of the holding lists, which also shows the claim's number: the default font cannot
+// hold a product's name beside its number left of the amounts, so the name, the number and the
+// date or rate line stand one under the other in the list's own sizes, each label as wide as
+// its text.
+constexpr double kNumberedTop = 8;
+constexpr double kNumberedLineHeight = 18;
+constexpr double kNumberedLineGap = 2;
+constexpr double kPrimarySize = 15;    // the name and the amount
+constexpr double kSecondarySize = 12;  // the number, the date or rate line, the second amount
+constexpr double kStatusSize = 14;
 
 double screenScale() {
     const Rect screen = Screen::main().bounds();
@@ -72,6 +84,14 @@ MyP2pAmountCell::MyP2pAmountCell(std::string reuseIdentifier)
 }
 
 void MyP2pAmountCell::setTexts(const MyP2pCellTexts& texts) {
+    numbered_ = texts.leftTwo.has_value();
+    const Font defaultFont = Label().font();
+    const auto sized = [&](double size) { return numbered_ ? Font::systemFont(size) : defaultFont; };
+    leftOneLB->setFont(sized(kPrimarySize));
+    midOneLB->setFont(sized(kPrimarySize));
+    rightLB->setFont(sized(kStatusSize));
+    for (const auto& label : {leftTwoLB, leftThreeLB, leftThreeOneLB, leftThreeTwoLB, midTwoLB})
+        label->setFont(sized(kSecondarySize));
     leftOneLB->setText(texts.leftOne);
     show(*leftTwoLB, texts.leftTwo);
     show(*leftThreeLB, texts.leftThree);
@@ -93,6 +113,7 @@ void MyP2pAmountCell::layoutSubviews() {
 // The places the layout gives: the left column at the margin, the amounts centred on the row,
 // the status text from the amount's right edge to the margin, the button at a fixed place.
 void MyP2pAmountCell::setFRame() {
+    if (numbered_) return setNumberedFrames();
     const double s = screenScale();
     const double m = s * kSideMargin;
     const double W = Screen::main().bounds().width();
@@ -114,4 +135,31 @@ void MyP2pAmountCell::setFRame() {
     rightLB->setFrame({rightLeft, (content.height() - kAmountCellLineHeight) / 2,
                        std::max(0.0, content.width() - m - rightLeft), kAmountCellLineHeight});
     rightBtn_->setFrame({W - m - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight});
+}
+
+// The holding lists' rows: the name, the number and the date or rate line down the left, the
+// two amounts centred in the upper lines, the status or the button centred on the right.
+void MyP2pAmountCell::setNumberedFrames() {
+    const double s = screenScale();
+    const double m = s * kSideMargin;
+    const double W = Screen::main().bounds().width();
+    const Rect content = contentView()->bounds();
+    const double h = kNumberedLineHeight;
+    const double line1 = kNumberedTop, line2 = line1 + h + kNumberedLineGap, line3 = line2 + h + kNumberedLineGap;
+
+    leftOneLB->setFrame({m, line1, textWidth(*leftOneLB), h});
+    leftTwoLB->setFrame({m, line2, textWidth(*leftTwoLB), h});
+    leftThreeLB->setFrame({m, line3, textWidth(*leftThreeLB), h});
+    leftThreeOneLB->setFrame({m, line3, std::max(kRateWidth / 2, textWidth(*leftThreeOneLB)), h});
+    leftThreeTwoLB->setFrame(
+        {leftThreeOneLB->frame().maxX() + s * kLineGap, line3, textWidth(*leftThreeTwoLB), h});
+
+    const double midOneWidth = textWidth(*midOneLB);
+    midOneLB->setFrame({(content.width() - midOneWidth) / 2, line1, midOneWidth, h});
+    const double midTwoWidth = textWidth(*midTwoLB);
+    midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, line2, midTwoWidth, h});
+
+    const double rightLeft = std::max(midOneLB->frame().maxX(), midTwoLB->frame().maxX()) + kLineGap;
+    rightLB->setFrame({rightLeft, (content.height() - h) / 2, std::max(0.0, content.width() - m - rightLeft), h});
+    rightBtn_->setFrame({W - m - kButtonWidth, (content.height() - kButtonHeight) / 2, kButtonWidth, kButtonHeight});
 }

@@ -9,14 +9,17 @@
 #include "Platform/UIKit/TableViewCell.h"
 
 // The row of the P2P holding lists and of a holding's receipt plan: the product (or period)
-// at the top left with its number beside it, a date or rate line below, two amounts centred
-// one above the other, and on the right a status text or the "查看" button. Its labels keep the
-// default font; their colours and alignments are fixed, except the status text's colour,
-// which each row sets (or resets to the default).
+// at the top left, a date or rate line below, two amounts centred one above the other, and on
+// the right a status text or the "查看" button. A receipt plan's row keeps the default font. A
+// holding list's row also shows the claim's number, which the default font cannot hold beside
+// the name: there the name, the number and the date or rate line stand one under the other in
+// smaller sizes, each whole (kNumberedRowHeight). Colours and alignments are fixed, except the
+// status text's colour, which each row sets (or resets to the default).
 class MyP2pAmountCell : public platform::TableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "cell";
     static constexpr double kRowHeight = 65;
+    static constexpr double kNumberedRowHeight = 72;
 
     explicit MyP2pAmountCell(std::string reuseIdentifier = kReuseIdentifier);
 
@@ -30,6 +33,9 @@ public:
 
 private:
     void setFRame();
+    void setNumberedFrames();
+
+    bool numbered_ = false;  // a holding list's row, with the claim's number
 
     std::shared_ptr<platform::Label> leftOneLB, leftTwoLB, leftThreeLB, leftThreeOneLB, leftThreeTwoLB;
     std::shared_ptr<platform::Label> midOneLB, midTwoLB, rightLB;

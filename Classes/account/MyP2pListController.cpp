@@ -109,7 +109,7 @@ std::shared_ptr<TableViewCell> MyP2pListController::cellForRowAtIndexPath(TableV
 }
 
 std::optional<double> MyP2pListController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return MyP2pAmountCell::kRowHeight;
+    return MyP2pAmountCell::kNumberedRowHeight;
 }
 
 void MyP2pListController::rightBtnClick(Control& sender) {

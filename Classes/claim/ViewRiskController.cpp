@@ -1,5 +1,7 @@
 #include "Classes/claim/ViewRiskController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Classes/claim/ClaimPageLayout.h"
@@ -11,6 +13,15 @@
 using namespace platform;
 
 namespace {
+
+// The personal data's grid: its first row's top, a line's height, the pitch of its rows, and
+// where the last of its six rows ends when none wraps (the row then has its 194 points).
+constexpr double kGridTop = 34;
+constexpr double kGridLine = 20;
+constexpr double kGridPitch = 26;
+constexpr double kGridBottom = kGridTop + 5 * kGridPitch + kGridLine;
+// The header above the personal data, which a company borrower's cover hides with it.
+constexpr double kSectionHeader = 10;
 
 // A text from a table by a number the answer gives; nothing for another number.
 const char* lookup(ValueRef value, std::initializer_list<const char*> texts) {
@@ -44,15 +55,19 @@ void ViewRiskController::buildCells() {
                             {"学历", &educationLB},     {"公司", &companyNameLB}, {"职位", &jobLB},
                             {"工作类型", &jobTypeLB},   {"房产", &ifOwnHouseLB},  {"婚姻", &ifMarriedLB},
                             {"月收入", &monthlyIncome}, {"居住地", &homeAddrLB},  {"车产", &ifOwnCarLB}};
+    personalFields_.clear();
     for (size_t i = 0; i < std::size(fields); ++i) {
         const double x = i % 2 == 0 ? 15 : half + 5;
-        const double y = 34 + 26 * double(i / 2);
-        personal->contentView()->addSubview(
-            claimpage::makeLabel({x, y, 60, 20}, 13, Color::gray(), TextAlignment::Left, fields[i].caption));
-        *fields[i].label = claimpage::makeLabel({x + 62, y, half - 82, 20}, 13, Color::black());
+        auto caption =
+            claimpage::makeLabel({x, 0, 60, kGridLine}, 13, Color::gray(), TextAlignment::Left, fields[i].caption);
+        personal->contentView()->addSubview(caption);
+        *fields[i].label = claimpage::makeLabel({x + 62, 0, half - 82, kGridLine}, 13, Color::black());
+        (*fields[i].label)->setNumberOfLines(0);
         personal->contentView()->addSubview(*fields[i].label);
+        personalFields_.emplace_back(caption, *fields[i].label);
     }
     cells_[0] = personal;
+    layOutPersonalGrid();
 
     cells_[1] = claimpage::makeSectionCell("风险描述");
     descriptionTX = claimpage::makeTextView({10, 32, width - 20, 30});
@@ -95,6 +110,25 @@ void ViewRiskController::updatePersonInfo() {
     setYesNo(*ifOwnCarLB, person["ifOwnCar"], "有", "无");
 }
 
+// Two fields to a grid row, 26 points apart; a row whose value wraps grows by its extra lines,
+// and the rows under it move down with the section's end.
+void ViewRiskController::layOutPersonalGrid() {
+    double y = kGridTop;
+    for (size_t i = 0; i < personalFields_.size(); i += 2) {
+        double height = kGridLine;
+        for (size_t k = i; k < std::min(i + 2, personalFields_.size()); ++k) {
+            auto& [caption, value] = personalFields_[k];
+            const double needed = std::ceil(value->sizeThatFits({value->bounds().width(), 0}).height);
+            const double own = std::max(kGridLine, needed);
+            caption->setFrame({caption->frame().x(), y, caption->frame().width(), kGridLine});
+            value->setFrame({value->frame().x(), y, value->frame().width(), own});
+            height = std::max(height, own);
+        }
+        y += height + kGridPitch - kGridLine;
+    }
+    personalRow = std::max(kPersonalRow, y - (kGridPitch - kGridLine) + (kPersonalRow - kGridBottom));
+}
+
 void ViewRiskController::didReceiveRisk(const ApiResult& result) {
     if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
@@ -104,13 +138,15 @@ void ViewRiskController::didReceiveRisk(const ApiResult& result) {
     if (answer["siteUserPersonal"].isDictionary()) {
         personInfoDic = answer["siteUserPersonal"].copy();
         updatePersonInfo();
+        layOutPersonalGrid();
     }
     if (answer["userType"].integerValue() == 1) {
         // A company borrower: the personal-data section (its row and header) moves out of sight.
-        auto cover = std::make_shared<View>(Rect{0, 0, W, 204});
+        const double hidden = personalRow + kSectionHeader;
+        auto cover = std::make_shared<View>(Rect{0, 0, W, hidden});
         cover->setBackgroundColor(Color::groupTableViewBackground());
         view()->addSubview(cover);
-        view()->setFrame({W, -204, W, H + 90});
+        view()->setFrame({W, -hidden, W, H + 90});
     }
 
     descriptionTX->setText(answer["description"].text());
@@ -157,7 +193,7 @@ void ViewRiskController::didReceiveRisk(const ApiResult& result) {
 double ViewRiskController::rowHeight(int64_t section) const {
     switch (section) {
         case 0:
-            return kPersonalRow;
+            return personalRow;
         case 1:
             return descriptionRow;
         case 2:

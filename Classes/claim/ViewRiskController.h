@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/claim/ClaimInfoPageController.h"
 #include "Classes/net/ApiResult.h"
@@ -12,7 +14,8 @@
 
 // The second information page of a claim: the borrower's personal data (left out of sight for
 // a borrower that is a company, `userType` 1), the risk description, the review steps with
-// their dates and the attachment pictures. Loads once.
+// their dates and the attachment pictures. Loads once. A personal value too long for its place
+// (a company's name) wraps, and its grid row and the section grow to hold it.
 class ViewRiskController : public ClaimInfoPageController {
 public:
     static constexpr double kInitialRowHeight = 62;
@@ -33,6 +36,8 @@ public:
     std::shared_ptr<platform::Label> nameLB, sexLB, ageLB, educationLB, companyNameLB, jobLB, jobTypeLB,
         ifOwnHouseLB, ifMarriedLB, monthlyIncome, homeAddrLB, ifOwnCarLB;
 
+    // The personal data's row: its grid's height, at least kPersonalRow.
+    double personalRow = kPersonalRow;
     double descriptionRow = kInitialRowHeight;
     double statusRow = kInitialRowHeight;
     double attachRow = kInitialRowHeight;
@@ -40,9 +45,12 @@ public:
 
 private:
     void buildCells() override;
+    void layOutPersonalGrid();
     double rowHeight(int64_t section) const override;
     void didReceiveRisk(const ApiResult& result);
 
+    // The personal data's captions and values, row by row, two to a row.
+    std::vector<std::pair<std::shared_ptr<platform::Label>, std::shared_ptr<platform::Label>>> personalFields_;
     // The page's requests: their answers never reach a page that has gone.
     RequestScope requests_;
 };

@@ -1,5 +1,7 @@
 #include "Classes/common/LabelContentSize.h"
 
+#include <cmath>
+
 #include "Platform/UIKit/TextMeasurer.h"
 
 using namespace platform;
@@ -27,4 +29,10 @@ Size contentSize(const Label& label) {
         layout = measurer.layout(text, label.font(), options);
     }
     return layout.size;
+}
+
+void growToHoldText(platform::Label& label) {
+    const platform::Rect frame = label.frame();
+    const double needed = std::ceil(label.sizeThatFits({frame.width(), 0}).height);
+    if (needed > frame.height()) label.setFrame({frame.x(), frame.y(), frame.width(), needed});
 }

@@ -7,3 +7,8 @@
 // width with the label's font, line-break mode and alignment, with only the lines that fit in
 // the frame's height (at least one; the last visible one truncated).
 platform::Size contentSize(const platform::Label& label);
+
+// Where a frame given for a label is lower than its text needs at the frame's width (a 13-point
+// date in a 10-point line, a note of three lines in a box of two), the label grows downwards,
+// its top and width kept, to hold the text whole; a frame that holds it stays as it is.
+void growToHoldText(platform::Label& label);

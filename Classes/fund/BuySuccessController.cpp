@@ -1,5 +1,6 @@
 #include "Classes/fund/BuySuccessController.h"
 
+#include "Classes/common/LabelContentSize.h"
 #include "Classes/common/Localization.h"
 #include "Classes/fund/FoundationDetailController.h"
 #include "Classes/fund/FundResultTexts.h"
@@ -102,16 +103,22 @@ void BuySuccessController::showSuccess() {
     const FundResultTexts texts = fundResultTexts(ValueRef(dic));
     const double C = Screen::main().bounds().width() / 2;
     const auto page = panel(360);
+    // A date in its 10-point line and a note in its two-line box would stand over the titles
+    // beside them: each grows downwards to hold its text, from the top it is given.
+    const auto grown = [](std::shared_ptr<Label> label) {
+        growToHoldText(*label);
+        return label;
+    };
     page->addSubview(picture({C - 60, 20, 30, 30}, "20151110004"));
     page->addSubview(centred({C - 20, 25, 80, 20}, "购买成功", 20, true));
     page->addSubview(centred({C - 20, 70, 40, 20}, "转入", 20, false));
-    page->addSubview(centred({C - 60, 90, 120, 10}, texts.payDate, 13, true));
+    page->addSubview(grown(centred({C - 60, 90, 120, 10}, texts.payDate, 13, true)));
     page->addSubview(picture({C - 10, 110, 20, 30}, "20151110001"));
     page->addSubview(centred({C - 80, 150, 160, 20}, "开始享受活期收益", 20, false));
-    page->addSubview(centred({C - 60, 170, 120, 10}, texts.incomeDate, 13, true));
+    page->addSubview(grown(centred({C - 60, 170, 120, 10}, texts.incomeDate, 13, true)));
     page->addSubview(picture({C - 10, 190, 20, 30}, "20151110001"));
     page->addSubview(centred({C - 40, 230, 80, 20}, "募集期满", 20, false));
-    page->addSubview(centred({C - 60, 250, 120, 10}, texts.fullDate, 13, true));
+    page->addSubview(grown(centred({C - 60, 250, 120, 10}, texts.fullDate, 13, true)));
     page->addSubview(picture({C - 60, 270, 20, 30}, "20151110003"));
     page->addSubview(picture({C + 40, 270, 20, 30}, "20151110002"));
     page->addSubview(centred({C - 120, 280, 40, 20}, "成功", 20, false));
@@ -121,7 +128,7 @@ void BuySuccessController::showSuccess() {
         auto branch = centred({x, 300, 100, 40}, text, 13, true);
         branch->setNumberOfLines(0);
         branch->setLineBreakMode(LineBreakMode::WordWrapping);
-        page->addSubview(branch);
+        page->addSubview(grown(branch));
     }
     addBottomButton("确定");
 }

@@ -1,8 +1,11 @@
 #include "Classes/funding/TradPwdFormController.h"
 
+#include <algorithm>
+
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/KeyboardLift.h"
 #include "Classes/login/SessionAnswers.h"
 #include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
@@ -24,7 +27,7 @@ constexpr const char* kNoCurrentPassword = "NOT";
 constexpr SmsCodeSender::CodeRequestStyle kTradePwdCodeRequest{
     SmsCodeSender::CodeRequestStyle::WaitStarts::OnceSent, false, HUDMaskType::None};
 
-// The code field moves the form up by this much, so the keyboard leaves it in sight.
+// The code field moves the form up, so the keyboard leaves it in sight: at most to this top.
 constexpr double kLiftedY = -80;
 constexpr double kLiftDuration = 0.6;
 constexpr double kSettleDuration = 0.3;
@@ -88,12 +91,22 @@ void TradPwdFormController::didModify(const ApiResult& result) {
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
 
+// The form moves up only as far as the keyboard needs (no further than to kLiftedY), so the
+// rows above the code field stay in sight where the keyboard leaves room for them, and it grows
+// by as much, so that it still reaches the screen's foot instead of leaving a band under it.
 bool TradPwdFormController::textFieldShouldBeginEditing(TextField& field) {
     if (&field == verfiyCodeTX.lock().get() && !restingFrame_) {
-        restingFrame_ = view()->frame();
+        const Rect resting = view()->frame();
         const Rect screen = Screen::main().bounds();
-        const Rect lifted{0, kLiftedY, screen.width(), screen.height()};
-        View::animate(kLiftDuration, [view = view(), lifted] { view->setFrame(lifted); });
+        const double fieldBottom = field.convertRectToView(field.bounds(), nullptr).maxY();
+        const double needed = fieldBottom - (screen.height() - KeyboardLift::kKeyboardRoom);
+        const double lift = std::clamp(needed, 0.0, std::max(0.0, resting.y() - kLiftedY));
+        if (lift > 0) {
+            restingFrame_ = resting;
+            const double top = resting.y() - lift;
+            const Rect lifted{resting.x(), top, resting.width(), std::max(resting.height() + lift, screen.height() - top)};
+            View::animate(kLiftDuration, [view = view(), lifted] { view->setFrame(lifted); });
+        }
     }
     return true;
 }

@@ -24,6 +24,7 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
@@ -99,6 +100,11 @@ void HomeListController::viewDidLoad() {
     _footerView = HomeFooterView::footerView();
     table->setTableFooterView(_footerView);
 
+    statusBand_ = std::make_shared<View>(Rect{0, 0, Screen::main().bounds().width(), kStatusBarHeight});
+    statusBand_->setBackgroundColor(Color::white());
+    statusBand_->setHidden(true);
+    table->addSubview(statusBand_);
+
     NotificationCenter& center = NotificationCenter::defaultCenter();
     const auto self = sharedSelf<HomeListController>();
     center.addObserver<HomeListController>(
@@ -121,6 +127,24 @@ void HomeListController::viewWillAppear(bool animated) {
 void HomeListController::viewWillDisappear(bool animated) {
     TableViewController::viewWillDisappear(animated);
     if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, false);
+}
+
+void HomeListController::scrollViewDidScroll(ScrollView&) {
+    updateStatusBand();
+}
+
+// The band covers what of the table lies under the status bar, once the table has moved up from
+// its top; it stays where the status bar is while the table scrolls.
+void HomeListController::updateStatusBand() {
+    const auto table = tableView();
+    if (!statusBand_ || !table) return;
+    const double offset = table->contentOffset().y;
+    const double top = table->convertRectToView(table->bounds(), nullptr).minY();
+    const double covered = kStatusBarHeight - top;
+    statusBand_->setHidden(offset <= 0 || covered <= 0);
+    if (statusBand_->isHidden()) return;
+    statusBand_->setFrame({0, offset, table->bounds().width(), covered});
+    table->bringSubviewToFront(*statusBand_);
 }
 
 void HomeListController::headerRereshing() {
@@ -200,6 +224,7 @@ void HomeListController::showFloors(ValueRef answer) {
     for (const auto& row : array) _dictArray.push_back(ValueRef(row)["description"].text());
     _arrayModels = recordWithKeyValues<HomeListModel>(Value{{"data", array}}).data;
     tableView()->reloadData();
+    updateStatusBand();
 }
 
 void HomeListController::addButtons() {

@@ -71,6 +71,8 @@ public:
     std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
                                                                    const platform::IndexPath& path) override;
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& path) override;
+    // Keeps the status bar's band over whatever has scrolled under the clock.
+    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
 
     // CycleScrollViewDelegate
     void cycleScrollViewDidSelectItemAtIndex(platform::CycleScrollView& view, int64_t index) override;
@@ -93,8 +95,12 @@ public:
     std::shared_ptr<platform::CycleScrollView> _cycleScrollView;
     std::shared_ptr<HomeHeaderView> _headerView;
     std::shared_ptr<HomeFooterView> _footerView;
+    // Under the status bar while the page shows without a navigation bar and has been scrolled:
+    // the floors do not run under the clock (the banner at the top does, as it is meant to).
+    std::shared_ptr<platform::View> statusBand_;
 
 private:
+    void updateStatusBand();
     void showFloors(platform::ValueRef answer);
     void didReceiveBanners(const ApiResult& result);
     void didReceiveFloors(const Reply& reply);

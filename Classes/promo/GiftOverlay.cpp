@@ -1,5 +1,7 @@
 #include "Classes/promo/GiftOverlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Classes/net/ServerPost.h"
@@ -23,6 +25,11 @@ struct Measures {
         return {size.width, S, (size.height - S) / 2};
     }
 };
+// The light card the picture draws across its lower part, a share of the picture's side in
+// from each edge; the reward line after a registration wraps within it, a little further in.
+constexpr double kCardInset = 0.06;
+constexpr double kCardPadding = 8;
+constexpr double kRewardLineHeight = 20;
 constexpr double kCloseSide = 20;
 constexpr double kButtonHeight = 40;
 constexpr double kButtonRadius = 20;
@@ -86,9 +93,12 @@ void GiftOverlay::build() {
         done->setTextColor(Color::red());
         addSubview(done);
 
-        rewardLabel_ = std::make_shared<Label>(Rect{0, m.Y0 + m.W - 144, m.W, 20});
+        // The line is wider than the card in its 13 points: it wraps within the card.
+        const double inset = 20 + m.S * kCardInset + kCardPadding;
+        rewardLabel_ = std::make_shared<Label>(Rect{inset, m.Y0 + m.W - 144, m.W - 2 * inset, kRewardLineHeight});
         rewardLabel_->setTextAlignment(TextAlignment::Center);
         rewardLabel_->setFont(Font::systemFont(13));
+        rewardLabel_->setNumberOfLines(0);
         addSubview(rewardLabel_);
     }
 
@@ -110,4 +120,10 @@ std::string GiftOverlay::rewardText(Kind kind, ValueRef promotion) {
 
 void GiftOverlay::showPromotion(ValueRef promotion) {
     rewardLabel_->setText(rewardText(kind_, promotion));
+    if (kind_ != Kind::registered) return;
+    // Wrapped, the line grows about its middle, so that it stays on the card, under "注册成功".
+    const Rect frame = rewardLabel_->frame();
+    const double needed = std::max(kRewardLineHeight, std::ceil(rewardLabel_->sizeThatFits({frame.width(), 0}).height));
+    const double middle = frame.y() + frame.height() / 2;
+    rewardLabel_->setFrame({frame.x(), middle - needed / 2, frame.width(), needed});
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "App/CountingHttpClient.h"
 #include "App/TourRunner.h"
@@ -109,6 +110,40 @@ TEST_F(TourRunnerTest, AnExpectStepPassesWhenTheTextShowsAndOtherwiseStopsTheTou
     EXPECT_THROW(run(R"({"expect": "余额 100.00元", "within": 0})"), std::runtime_error);
     // Optional or not, a check that fails is noted.
     EXPECT_EQ(run(R"({"expect": "不存在", "within": 0, "optional": true})").skipped.size(), 1u);
+}
+
+TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrLiesUnderAnother) {
+    echo->setText("6个月");
+    run(R"({"expect": "6个月", "legible": true})");
+
+    auto over = std::make_shared<platform::Label>(platform::Rect{20, 220, 335, 30});
+    over->setText("2026-10-26 16:05:40");
+    window->addSubview(over);
+    const struct {
+        std::function<void()> change;
+        const char* named;
+    } faults[] = {
+        {[] {}, "lies over \"2026-10-26 16:05:40\""},
+        {[&] {
+             over->removeFromSuperview();
+             echo->setText("聚财鲸·6个月的一个很长很长很长很长很长很长很长的名字");
+         },
+         "is cut"},
+        {[&] {
+             echo->setNumberOfLines(0);
+             echo->setFrame({20, 220, 100, 20});
+         },
+         "lines"},
+    };
+    for (const auto& fault : faults) {
+        fault.change();
+        try {
+            run((std::string(R"({"expect": ")") + echo->text() + R"(", "legible": true})").c_str());
+            ADD_FAILURE() << fault.named << " passed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

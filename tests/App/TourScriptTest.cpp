@@ -48,6 +48,8 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(expect.text, "52,380.50");
     EXPECT_DOUBLE_EQ(expect.seconds, 3);  // the default limit
     EXPECT_DOUBLE_EQ(only(R"({"expect": "收款中", "within": 0.5})").seconds, 0.5);
+    EXPECT_FALSE(expect.legible);
+    EXPECT_TRUE(only(R"({"expect": "6个月", "legible": true})").legible);
 }
 
 TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
@@ -64,6 +66,7 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"expect": 5})",                    // a text, not a number
         R"({"expect": "x", "within": -1})",    // no negative limit
         R"({"expect": "x", "within": "soon"})",
+        R"({"expect": "x", "legible": "yes"})",
         R"("tap")",  // not an object
     };
     for (const char* step : bad) EXPECT_THROW(only(step), std::runtime_error) << step;

@@ -211,15 +211,34 @@ TEST(TradPwdScreensTest, TheChangeScreenLeavesTheCursorWhereItWas) {
     EXPECT_FALSE(screen.app().findTextField(Form::kCodePlaceholder)->isFirstResponder());
 }
 
-TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormAndEndingItPutsItBack) {
-    shelltest::ShellScope scope;
-    TradePwdScreen screen(scope, Kind::Set);
-    const platform::Rect resting = screen.screen->view()->frame();
-    ASSERT_TRUE(screen.app().typeInto(Form::kCodePlaceholder, "1"));
-    EXPECT_EQ(screen.screen->view()->frame(), (platform::Rect{0, -80, 375, 667}));
-    ASSERT_TRUE(screen.app().typeInto(Form::kNewPlaceholder, "1"));  // the code field ends editing
-    EXPECT_EQ(screen.screen->view()->frame(), resting);
-    EXPECT_EQ(screen.app().findTextField(Form::kCodePlaceholder)->text(), "1");
+TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormOnlyAsFarAsTheKeyboardNeedsAndEndingItPutsItBack) {
+    // The keyboard takes the screen's lower 250 points.
+    const auto windowRect = [](const platform::View& view) { return view.convertRectToView(view.bounds(), nullptr); };
+    for (const platform::Size size : {platform::Size{375, 667}, platform::Size{320, 480}}) {
+        SCOPED_TRACE(size.height);
+        shelltest::ShellScope scope;
+        auto screen = makeScreen(scope, Kind::Set, "13800000001");
+        auto stack = std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());
+        platform::testing::ScreenDriver app(scope.platform, stack, size);
+        stack->pushViewController(screen, false);
+        app.runUntilIdle();
+        const platform::Rect resting = screen->view()->frame();
+        ASSERT_TRUE(app.typeInto(Form::kCodePlaceholder, "1"));
+        const auto code = app.findTextField(Form::kCodePlaceholder);
+        const platform::Rect lifted = screen->view()->frame();
+        EXPECT_LE(windowRect(*code).maxY(), size.height - 250) << "the code field above the keyboard";
+        EXPECT_GE(lifted.maxY(), size.height) << "no band under the form";
+        if (size.height == 667) {
+            EXPECT_EQ(lifted, resting) << "room enough: nothing moves";
+            EXPECT_GE(windowRect(*app.find("手机号")).minY(), 64) << "the number's row under the bar";
+        } else {
+            EXPECT_LT(lifted.y(), resting.y());
+            EXPECT_GE(lifted.y(), -80);
+        }
+        ASSERT_TRUE(app.typeInto(Form::kNewPlaceholder, "1"));  // the code field ends editing
+        EXPECT_EQ(screen->view()->frame(), resting);
+        EXPECT_EQ(code->text(), "1");
+    }
 }
 
 TEST(TradPwdScreensTest, ASecondTapWhileThePasswordIsOnItsWaySendsNothingAndALateAnswerFindsNoScreen) {

@@ -296,6 +296,28 @@ TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTen
     }
 }
 
+TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheClockItself) {
+    HomeListFixture f;
+    f.scope.http().respond(
+        kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1), floorRow("乙", 0, 1), floorRow("丙", 0, 2)})));
+    f.open();
+    f.app->runUntilIdle();
+    const auto table = f.home->tableView();
+    const platform::Point underTheClock{187, 10};
+    // At the top the banner runs under the status bar, as it is meant to.
+    const auto atTop = f.app->window().hitTest(underTheClock);
+    ASSERT_TRUE(atTop);
+    EXPECT_TRUE(atTop->isDescendantOf(*f.home->_cycleScrollView));
+    f.app->scroll(*table, {0, 400});
+    const auto band = f.app->window().hitTest(underTheClock);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->superview(), table);
+    EXPECT_EQ(band->backgroundColor(), platform::Color::white());
+    EXPECT_EQ(band->convertRectToView(band->bounds(), nullptr), (platform::Rect{0, 0, 375, 20}));
+    f.app->scroll(*table, {0, -400});
+    EXPECT_NE(f.app->window().hitTest(underTheClock), band);
+}
+
 TEST(HomeListControllerTest, PullToRefreshAsksForTheFloorsAgainAndClosesAtOnce) {
     HomeListFixture f;
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1)})));

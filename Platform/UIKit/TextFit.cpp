@@ -1,0 +1,109 @@
+#include "Platform/UIKit/TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextMeasurer.h"
+#include "Platform/UIKit/View.h"
+#include "Platform/UIKit/ViewSearch.h"
+
+namespace platform {
+
+namespace {
+
+// Less than this of a crossing, in points, is antialiasing, not an overlap.
+constexpr double kOverlapTolerance = 1;
+
+// The text as laid out in the label's width, shrunk as the label shrinks a one-line text to
+// fit (as far as its minimum scale allows).
+struct ShownLayout {
+    TextLayout layout;
+    double scale = 1;
+};
+
+ShownLayout shownLayout(const Label& label) {
+    const double width = label.bounds().width();
+    if (label.adjustsFontSizeToFitWidth() && label.numberOfLines() == 1 && width > 0) {
+        TextLayoutOptions natural;
+        natural.numberOfLines = 1;
+        const double needed =
+            TextMeasurer::current().layout(label.attributedText(), label.font(), natural).size.width;
+        if (needed > width) {
+            const double minimum = label.minimumScaleFactor() > 0 ? label.minimumScaleFactor() : 0.01;
+            const double scale = std::max(minimum, width / needed);
+            TextLayoutOptions options;
+            options.maxWidth = width / scale;
+            options.numberOfLines = 1;
+            options.lineBreakMode = label.lineBreakMode();
+            return {TextMeasurer::current().layout(label.attributedText(), label.font(), options), scale};
+        }
+    }
+    return {label.textLayout(), 1};
+}
+
+// The part of `rect` (window points) that the views clipping `view` let show.
+Rect visiblePart(const View& view, Rect rect) {
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        if (!ancestor->clipsToBounds()) continue;
+        rect = rect.intersection(ancestor->convertRectToView(ancestor->bounds(), nullptr));
+    }
+    return rect;
+}
+
+bool crosses(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.width() > kOverlapTolerance && both.height() > kOverlapTolerance;
+}
+
+}  // namespace
+
+std::optional<Rect> shownTextBox(const Label& label) {
+    if (label.text().empty()) return std::nullopt;
+    const ShownLayout shown = shownLayout(label);
+    const TextLayout& layout = shown.layout;
+    if (layout.lines.empty()) return std::nullopt;
+    const Rect bounds = label.bounds();
+    const double width = std::min(layout.size.width * shown.scale, bounds.width());
+    double x = bounds.minX();
+    if (label.textAlignment() == TextAlignment::Center) x += (bounds.width() - width) / 2;
+    if (label.textAlignment() == TextAlignment::Right) x += bounds.width() - width;
+    const double height = layout.size.height * shown.scale;
+    // The letters take the font's size of each line, not the line's leading.
+    const double leading =
+        std::max(0.0, TextMeasurer::current().lineHeight(label.font()) - label.font().pointSize()) * shown.scale;
+    const double top = bounds.midY() - height / 2 + leading / 2;
+    const Rect box{x, top, width, std::max(0.0, height - leading)};
+    return label.convertRectToView(box, nullptr);
+}
+
+std::vector<std::string> readingFaults(const Label& label, const View& layer) {
+    std::vector<std::string> faults;
+    const auto box = shownTextBox(label);
+    if (!box) return faults;
+    const std::string quoted = "\"" + label.text() + "\"";
+    const ShownLayout shown = shownLayout(label);
+    if (shown.layout.truncated || shown.layout.size.width * shown.scale > label.bounds().width() + 0.5) {
+        faults.push_back(quoted + " is cut to its label's width (" + std::to_string(int(label.bounds().width())) +
+                         " points)");
+    }
+    const double lineHeight = TextMeasurer::current().lineHeight(label.font()) * shown.scale;
+    if (shown.layout.lines.size() > 1 &&
+        shown.layout.size.height * shown.scale > label.bounds().height() + lineHeight / 2) {
+        faults.push_back(quoted + " needs " + std::to_string(shown.layout.lines.size()) +
+                         " lines, more than its label's height holds");
+    }
+    const Rect mine = visiblePart(label, *box);
+    for (const auto& view : showingViews(layer)) {
+        const auto* other = dynamic_cast<const Label*>(view.get());
+        if (!other || other == &label) continue;
+        const auto otherBox = shownTextBox(*other);
+        if (!otherBox) continue;
+        if (crosses(mine, visiblePart(*other, *otherBox)))
+            faults.push_back(quoted + " lies over \"" + other->text() + "\"");
+    }
+    return faults;
+}
+
+}  // namespace platform
