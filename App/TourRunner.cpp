@@ -92,9 +92,11 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
         }
         if (waited >= within) {
             std::ostringstream message;
-            message << "nothing on screen shows \"" << step.text << "\" within " << step.seconds << " s; it shows:";
+            message << "nothing on screen shows \"" << step.text << "\" within " << step.seconds
+                    << " s; it shows:";
             const auto shown = visibleTexts(*window);
-            for (size_t i = 0; i < shown.size() && i < kShownInMessage; ++i) message << " \"" << shown[i] << "\"";
+            for (size_t i = 0; i < shown.size() && i < kShownInMessage; ++i)
+                message << " \"" << shown[i] << "\"";
             if (shown.size() > kShownInMessage) message << " ...";
             why = message.str();
             return false;

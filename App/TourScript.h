@@ -34,7 +34,20 @@
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
 struct TourStep {
-    enum class Kind { WaitIdle, Wait, Tap, Type, Key, Scroll, Drag, Background, Show, Push, Snapshot, Expect };
+    enum class Kind {
+        WaitIdle,
+        Wait,
+        Tap,
+        Type,
+        Key,
+        Scroll,
+        Drag,
+        Background,
+        Show,
+        Push,
+        Snapshot,
+        Expect
+    };
 
     Kind kind = Kind::WaitIdle;
     std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name),
@@ -44,7 +57,7 @@ struct TourStep {
     platform::Point vector;                // Scroll by, Drag to
     double seconds = 0;                    // Wait; Expect: how long the text may take
     bool optional = false;
-    bool legible = false;  // Expect: the text must also show whole
+    bool legible = false;     // Expect: the text must also show whole
     std::string description;  // the step as written, for messages
 };
 

@@ -145,7 +145,8 @@ void MyP2pAmountCell::setNumberedFrames() {
     const double W = Screen::main().bounds().width();
     const Rect content = contentView()->bounds();
     const double h = kNumberedLineHeight;
-    const double line1 = kNumberedTop, line2 = line1 + h + kNumberedLineGap, line3 = line2 + h + kNumberedLineGap;
+    const double line1 = kNumberedTop, line2 = line1 + h + kNumberedLineGap,
+                 line3 = line2 + h + kNumberedLineGap;
 
     leftOneLB->setFrame({m, line1, textWidth(*leftOneLB), h});
     leftTwoLB->setFrame({m, line2, textWidth(*leftTwoLB), h});
@@ -160,6 +161,8 @@ void MyP2pAmountCell::setNumberedFrames() {
     midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, line2, midTwoWidth, h});
 
     const double rightLeft = std::max(midOneLB->frame().maxX(), midTwoLB->frame().maxX()) + kLineGap;
-    rightLB->setFrame({rightLeft, (content.height() - h) / 2, std::max(0.0, content.width() - m - rightLeft), h});
-    rightBtn_->setFrame({W - m - kButtonWidth, (content.height() - kButtonHeight) / 2, kButtonWidth, kButtonHeight});
+    rightLB->setFrame(
+        {rightLeft, (content.height() - h) / 2, std::max(0.0, content.width() - m - rightLeft), h});
+    rightBtn_->setFrame(
+        {W - m - kButtonWidth, (content.height() - kButtonHeight) / 2, kButtonWidth, kButtonHeight});
 }

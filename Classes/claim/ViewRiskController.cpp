@@ -58,8 +58,8 @@ void ViewRiskController::buildCells() {
     personalFields_.clear();
     for (size_t i = 0; i < std::size(fields); ++i) {
         const double x = i % 2 == 0 ? 15 : half + 5;
-        auto caption =
-            claimpage::makeLabel({x, 0, 60, kGridLine}, 13, Color::gray(), TextAlignment::Left, fields[i].caption);
+        auto caption = claimpage::makeLabel({x, 0, 60, kGridLine}, 13, Color::gray(), TextAlignment::Left,
+                                            fields[i].caption);
         personal->contentView()->addSubview(caption);
         *fields[i].label = claimpage::makeLabel({x + 62, 0, half - 82, kGridLine}, 13, Color::black());
         (*fields[i].label)->setNumberOfLines(0);

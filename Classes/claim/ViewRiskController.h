@@ -50,7 +50,8 @@ private:
     void didReceiveRisk(const ApiResult& result);
 
     // The personal data's captions and values, row by row, two to a row.
-    std::vector<std::pair<std::shared_ptr<platform::Label>, std::shared_ptr<platform::Label>>> personalFields_;
+    std::vector<std::pair<std::shared_ptr<platform::Label>, std::shared_ptr<platform::Label>>>
+        personalFields_;
     // The page's requests: their answers never reach a page that has gone.
     RequestScope requests_;
 };

@@ -104,7 +104,8 @@ bool TradPwdFormController::textFieldShouldBeginEditing(TextField& field) {
         if (lift > 0) {
             restingFrame_ = resting;
             const double top = resting.y() - lift;
-            const Rect lifted{resting.x(), top, resting.width(), std::max(resting.height() + lift, screen.height() - top)};
+            const Rect lifted{resting.x(), top, resting.width(),
+                              std::max(resting.height() + lift, screen.height() - top)};
             View::animate(kLiftDuration, [view = view(), lifted] { view->setFrame(lifted); });
         }
     }

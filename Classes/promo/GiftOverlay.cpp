@@ -95,7 +95,8 @@ void GiftOverlay::build() {
 
         // The line is wider than the card in its 13 points: it wraps within the card.
         const double inset = 20 + m.S * kCardInset + kCardPadding;
-        rewardLabel_ = std::make_shared<Label>(Rect{inset, m.Y0 + m.W - 144, m.W - 2 * inset, kRewardLineHeight});
+        rewardLabel_ =
+            std::make_shared<Label>(Rect{inset, m.Y0 + m.W - 144, m.W - 2 * inset, kRewardLineHeight});
         rewardLabel_->setTextAlignment(TextAlignment::Center);
         rewardLabel_->setFont(Font::systemFont(13));
         rewardLabel_->setNumberOfLines(0);
@@ -123,7 +124,8 @@ void GiftOverlay::showPromotion(ValueRef promotion) {
     if (kind_ != Kind::registered) return;
     // Wrapped, the line grows about its middle, so that it stays on the card, under "注册成功".
     const Rect frame = rewardLabel_->frame();
-    const double needed = std::max(kRewardLineHeight, std::ceil(rewardLabel_->sizeThatFits({frame.width(), 0}).height));
+    const double needed =
+        std::max(kRewardLineHeight, std::ceil(rewardLabel_->sizeThatFits({frame.width(), 0}).height));
     const double middle = frame.y() + frame.height() / 2;
     rewardLabel_->setFrame({frame.x(), middle - needed / 2, frame.width(), needed});
 }

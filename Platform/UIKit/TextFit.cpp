@@ -72,7 +72,8 @@ std::optional<Rect> shownTextBox(const Label& label) {
     const double height = layout.size.height * shown.scale;
     // The letters take the font's size of each line, not the line's leading.
     const double leading =
-        std::max(0.0, TextMeasurer::current().lineHeight(label.font()) - label.font().pointSize()) * shown.scale;
+        std::max(0.0, TextMeasurer::current().lineHeight(label.font()) - label.font().pointSize()) *
+        shown.scale;
     const double top = bounds.midY() - height / 2 + leading / 2;
     const Rect box{x, top, width, std::max(0.0, height - leading)};
     return label.convertRectToView(box, nullptr);
@@ -85,8 +86,8 @@ std::vector<std::string> readingFaults(const Label& label, const View& layer) {
     const std::string quoted = "\"" + label.text() + "\"";
     const ShownLayout shown = shownLayout(label);
     if (shown.layout.truncated || shown.layout.size.width * shown.scale > label.bounds().width() + 0.5) {
-        faults.push_back(quoted + " is cut to its label's width (" + std::to_string(int(label.bounds().width())) +
-                         " points)");
+        faults.push_back(quoted + " is cut to its label's width (" +
+                         std::to_string(int(label.bounds().width())) + " points)");
     }
     const double lineHeight = TextMeasurer::current().lineHeight(label.font()) * shown.scale;
     if (shown.layout.lines.size() > 1 &&

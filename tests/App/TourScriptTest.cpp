@@ -62,9 +62,9 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"drag": [[1, 2]]})",         // a drag needs two points
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder
         R"({"snapshot": "a/b"})",
-        R"({"expect": ""})",                   // an empty text is on every screen
-        R"({"expect": 5})",                    // a text, not a number
-        R"({"expect": "x", "within": -1})",    // no negative limit
+        R"({"expect": ""})",                 // an empty text is on every screen
+        R"({"expect": 5})",                  // a text, not a number
+        R"({"expect": "x", "within": -1})",  // no negative limit
         R"({"expect": "x", "within": "soon"})",
         R"({"expect": "x", "legible": "yes"})",
         R"("tap")",  // not an object

@@ -12,8 +12,8 @@ using render::testing::RenderScope;
 TEST(GiftOverlayPaintTest, TheRegistrationsRewardLineStaysOnTheCard) {
     RenderScope scope;
     const platform::Value promotion{{"isOver", 0}, {"payCouponValue", 2000}, {"incInterestValue", "1.5"}};
-    const auto overlay =
-        GiftOverlay::make(scope.window->bounds(), GiftOverlay::Kind::registered, platform::ValueRef(promotion));
+    const auto overlay = GiftOverlay::make(scope.window->bounds(), GiftOverlay::Kind::registered,
+                                           platform::ValueRef(promotion));
     ASSERT_TRUE(overlay);
     overlay->showPromotion(platform::ValueRef(promotion));
     scope.window->addSubview(overlay);

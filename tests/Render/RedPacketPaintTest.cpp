@@ -34,17 +34,18 @@ double contrast(QColor a, QColor b) {
 // picture's dark red.
 TEST(RedPacketPaintTest, TheRulesLinkCanBeReadOnThePicture) {
     RenderScope scope;
-    platform::Config::install(std::make_shared<platform::Config>(platform::Config::fromJson(
-        platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                        {"webSiteURL", "https://www.test/"},
-                        {"webPagesBaseURL", "https://m.test/"},
-                        {"signingSalt", "TestSalt0123456789"}})));
+    platform::Config::install(std::make_shared<platform::Config>(
+        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
+                                                   {"webSiteURL", "https://www.test/"},
+                                                   {"webPagesBaseURL", "https://m.test/"},
+                                                   {"signingSalt", "TestSalt0123456789"}})));
     scope.platform.http().respond(
         HongBaoActivityViewController::kRecordPath,
         platform::FakeHttpClient::Answer::ok(R"({"success":1,"msg":{"remainAmount":12.5,"code":"RP1"}})"));
     scope.platform.http().respond(
         HongBaoActivityViewController::kSharePath,
-        platform::FakeHttpClient::Answer::ok(R"({"success":1,"msg":{"title":"t","desc":"d","targetUrl":"https://m.test/r.htm"}})"));
+        platform::FakeHttpClient::Answer::ok(
+            R"({"success":1,"msg":{"title":"t","desc":"d","targetUrl":"https://m.test/r.htm"}})"));
     auto page = std::make_shared<HongBaoActivityViewController>();
     scope.window->setRootViewController(std::make_shared<MainNavigationController>(page));
     scope.platform.runUntilIdle();

@@ -213,7 +213,9 @@ TEST(TradPwdScreensTest, TheChangeScreenLeavesTheCursorWhereItWas) {
 
 TEST(TradPwdScreensTest, EditingTheCodeLiftsTheFormOnlyAsFarAsTheKeyboardNeedsAndEndingItPutsItBack) {
     // The keyboard takes the screen's lower 250 points.
-    const auto windowRect = [](const platform::View& view) { return view.convertRectToView(view.bounds(), nullptr); };
+    const auto windowRect = [](const platform::View& view) {
+        return view.convertRectToView(view.bounds(), nullptr);
+    };
     for (const platform::Size size : {platform::Size{375, 667}, platform::Size{320, 480}}) {
         SCOPED_TRACE(size.height);
         shelltest::ShellScope scope;
