@@ -14,6 +14,7 @@
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TabBarController.h"
+#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
@@ -84,7 +85,7 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
         window->layoutAndDisplayIfNeeded();
         if (findViewShowing(*window, step.text)) {
             if (!step.legible) return true;
-            const auto faults = readingFaultsOf(*window, step.text);
+            const auto faults = platform::readingFaults(*window, step.text);
             if (faults.empty()) return true;
             why.clear();
             for (const auto& fault : faults) why += (why.empty() ? "" : "; ") + fault;

@@ -1,9 +1,7 @@
 #include "App/ViewFinder.h"
 
 #include "Platform/UIKit/Control.h"
-#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/SegmentedControl.h"
-#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace {
@@ -14,8 +12,7 @@ using platform::View;
 std::vector<std::string> textsOf(const View& view) {
     if (const auto* segments = dynamic_cast<const platform::SegmentedControl*>(&view)) {
         std::vector<std::string> titles;
-        for (size_t i = 0; i < segments->numberOfSegments(); ++i)
-            titles.push_back(segments->titleForSegment(i));
+        for (size_t i = 0; i < segments->numberOfSegments(); ++i) titles.push_back(segments->titleForSegment(i));
         return titles;
     }
     return platform::shownTexts(view);
@@ -56,17 +53,4 @@ std::vector<std::string> visibleTexts(View& root) {
         }
     }
     return texts;
-}
-
-std::vector<std::string> readingFaultsOf(View& root, const std::string& text) {
-    std::shared_ptr<platform::Label> label;
-    for (const auto& view : showingTree(root)) {
-        auto candidate = std::dynamic_pointer_cast<platform::Label>(view);
-        if (candidate && candidate->text() == text) label = candidate;
-    }
-    if (!label) return {"no label shows \"" + text + "\""};
-    std::shared_ptr<View> layer = label;
-    while (layer->superview() && layer->superview().get() != &root) layer = layer->superview();
-    // A label right on the root has no layer of its own: every text of the root counts.
-    return platform::readingFaults(*label, layer == label ? root : *layer);
 }

@@ -15,9 +15,3 @@ std::shared_ptr<platform::View> findViewShowing(platform::View& root, const std:
 
 // Every text the visible views of the tree show, back to front (for messages).
 std::vector<std::string> visibleTexts(platform::View& root);
-
-// What keeps the front-most showing text `text` inside `root` from being read whole (see
-// platform::readingFaults), among the texts of its layer (the view right under `root` that
-// holds it, such as a presented screen or a pop-up over the window); "no label shows it" when
-// no label (a button's title included) shows exactly that text.
-std::vector<std::string> readingFaultsOf(platform::View& root, const std::string& text);

@@ -10,6 +10,7 @@
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace platform::testing {
@@ -95,6 +96,11 @@ std::vector<std::string> ScreenDriver::visibleTexts() {
         }
     }
     return texts;
+}
+
+std::vector<std::string> ScreenDriver::readingFaults(const std::string& text) {
+    window_->layoutAndDisplayIfNeeded();
+    return platform::readingFaults(*window_, text);
 }
 
 // --- Acting ---

@@ -107,4 +107,16 @@ std::vector<std::string> readingFaults(const Label& label, const View& layer) {
     return faults;
 }
 
+std::vector<std::string> readingFaults(const View& root, const std::string& text) {
+    std::shared_ptr<Label> label;
+    for (const auto& view : showingViews(root)) {
+        auto candidate = std::dynamic_pointer_cast<Label>(view);
+        if (candidate && candidate->text() == text) label = candidate;
+    }
+    if (!label) return {"no label shows \"" + text + "\""};
+    std::shared_ptr<View> layer = label;
+    while (layer->superview() && layer->superview().get() != &root) layer = layer->superview();
+    return layer == label ? readingFaults(*label, root) : readingFaults(*label, *layer);
+}
+
 }  // namespace platform

@@ -25,4 +25,10 @@ std::optional<Rect> shownTextBox(const Label& label);
 // showing label inside `layer` lies over it (where both show inside the views that clip them).
 std::vector<std::string> readingFaults(const Label& label, const View& layer);
 
+// The same for the front-most label inside `root` that shows exactly `text` (a button's title
+// included), among the texts of its layer: the view right under `root` that holds it (a
+// screen, a pop-up over the window), or `root` itself for a label right on it. "no label
+// shows ..." when none does.
+std::vector<std::string> readingFaults(const View& root, const std::string& text);
+
 }  // namespace platform

@@ -154,6 +154,27 @@ TEST(MyP2pListControllerTest, OrderRecordsShowTheirStatusAndNo查看) {
     EXPECT_FALSE(app.shows("查看"));
 }
 
+TEST(MyP2pListControllerTest, AnOrderRowShowsEachTextWholeWithNothingOverAnother) {
+    shelltest::ShellScope scope;
+    auto& http = scope.platform.http();
+    http.respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
+    http.respond(p2ptest::kReceivable, accounttest::answer(p2ptest::page({})));
+    http.respond(p2ptest::kRecord,
+                 accounttest::answer(p2ptest::page({Value{{"titleDisName", "鲸选转让·剩余75天"},
+                                                          {"claimSn", "JJ20260915007"},
+                                                          {"yieldRateF", "12%"},
+                                                          {"durationF", "12个月"},
+                                                          {"formattedAmount", "12,000.00"},
+                                                          {"createTimeF", "2026-09-16 11:30:00"},
+                                                          {"statusCN", "还款中"}}})));
+    p2ptest::AssetsPage p2p(scope);
+    auto& app = p2p.app();
+    ASSERT_TRUE(app.tap("订单记录"));
+    for (const char* text : {"鲸选转让·剩余75天", "JJ20260915007", "12%", "12个月", "12,000.00",
+                             "2026-09-16 11:30:00", "还款中"})
+        EXPECT_EQ(app.readingFaults(text), std::vector<std::string>{}) << text;
+}
+
 TEST(MyP2pListControllerTest, AFailedPageIsAskedAgainAndALatePageNeverJoinsARefreshedList) {
     shelltest::ShellScope scope;
     auto& http = scope.platform.http();
