@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -22,7 +23,6 @@ namespace {
 class ClientWindowKeysTest : public ::testing::Test {
 protected:
     ClientWindowKeysTest() {
-        render::ensureGuiApplication();
         phone = std::make_shared<platform::TextField>(platform::Rect{20, 100, 335, 40});
         phone->setKeyboardType(platform::KeyboardType::NumberPad);
         window->addSubview(phone);
@@ -31,7 +31,7 @@ protected:
     }
 
     void key(Qt::Key code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, code, modifiers, text);
+        QKeyEvent event(QEvent::KeyPress, code, modifiers, 0, 0, 0, text, false, 1, &keyboard);
         QCoreApplication::sendEvent(&client, &event);
     }
     void paste(const QString& text) {
@@ -44,10 +44,17 @@ protected:
         return query.value(Qt::ImEnabled).toBool();
     }
 
+    // Qt's application comes before the window.
+    struct GuiApplication {
+        GuiApplication() { render::ensureGuiApplication(); }
+    } gui;
     platform::testing::PlatformTestScope scope;
     render::FrameRenderer renderer{std::make_shared<render::ImageLibrary>()};
     std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
     ClientWindow client{renderer, [this] { return window; }};
+    // The test's own keyboard: Qt's default one would outlive the test and be torn down after
+    // the application it belongs to when the program ends.
+    QInputDevice keyboard{QStringLiteral("test keyboard"), 1, QInputDevice::DeviceType::Keyboard};
     std::shared_ptr<platform::TextField> phone;
 };
 
