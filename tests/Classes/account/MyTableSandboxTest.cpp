@@ -35,8 +35,6 @@ protected:
     std::optional<platform::testing::ScreenDriver> app;
 };
 
-}  // namespace
-
 TEST_F(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundAccount) {
     for (const char* shown : {"林海燕", "138****0001", "52,380.50", "5,000.00", "18,000.00", "30,000.00"})
         EXPECT_TRUE(app->shows(shown)) << shown;
@@ -72,3 +70,5 @@ TEST_F(MyTableSandboxTest, TheCharityShopsOwnWayBackOpensTheFirstTab) {
     ASSERT_TRUE(live.pumpUntil([&] { return !app->presentedControllers().empty(); }));
     EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(app->presentedControllers().back()));
 }
+
+}  // namespace
