@@ -4,6 +4,7 @@
 
 #include "Sandbox/src/Context.h"
 #include "Sandbox/src/Envelope.h"
+#include "Sandbox/src/ledger/UserSettlement.h"
 
 namespace sandbox {
 
@@ -46,6 +47,8 @@ Reply runRoute(const Router::Route& route, Call& call) {
         if (kind == TokenKind::Default && spec.access == Access::Login) {
             return Reply::json(envelope::notLoggedIn(1));
         }
+        // What fell due since the user's last request is booked before this one reads the ledger.
+        if (call.user) settleUser(call.context, *call.user);
     }
     if (spec.sign) {
         switch (checkSignature(call.params, *spec.sign, call.context.salt())) {

@@ -15,16 +15,18 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/Certificates.h"
-#include "Sandbox/src/ListeningPort.h"
 #include "Sandbox/src/ClientConfigFile.h"
 #include "Sandbox/src/Context.h"
 #include "Sandbox/src/Control.h"
 #include "Sandbox/src/Envelope.h"
 #include "Sandbox/src/Fixtures.h"
+#include "Sandbox/src/ListeningPort.h"
 #include "Sandbox/src/RequestDeadline.h"
 #include "Sandbox/src/Router.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/Utf8.h"
+#include "Sandbox/src/ledger/LedgerSeed.h"
+#include "Sandbox/src/ledger/Settlement.h"
 #include "Sandbox/src/routes/Routes.h"
 
 #ifndef JJ_SANDBOX_DATA_DIR
@@ -199,13 +201,15 @@ struct SandboxServer::Impl {
                 // A damaged (or too deeply nested) state file is replaced by a fresh start from
                 // the demo users.
                 if (auto json = platform::parseJsonContainer(readText(file))) {
-                    context->state().fromJson(*json);
-                    return;
+                    if (context->state().fromJson(*json)) return;
+                    if (options.console)
+                        options.console(
+                            "sandbox: the state was saved by an older sandbox; starting from the demo users");
                 }
             } catch (const std::exception&) {
             }
         }
-        context->state().reset(fixtures->demo("users"));
+        resetToDemo(*context);
         saveStateLocked();
     }
 
@@ -357,10 +361,15 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         if (body.contains("mobile")) expired += context->state().expireSessionsOf(body.value("mobile", ""));
         answer["expired"] = expired;
         saveStateAfterRequestLocked();
+    } else if (path == "withdrawal") {
+        std::lock_guard lock(stateMutex);
+        User* user = context->state().findUserByMobile(body.value("mobile", ""));
+        answer["set"] = user && setWithdrawalOutcome(user->ledger, body.value("status", 0));
+        saveStateAfterRequestLocked();
     } else if (path == "reset") {
         std::lock_guard lock(stateMutex);
         control.reset();
-        context->state().reset(fixtures->demo("users"));
+        resetToDemo(*context);
         saveStateAfterRequestLocked();
     } else if (path == "routes") {
         answer["routes"] = Value::array();

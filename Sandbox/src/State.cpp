@@ -48,7 +48,7 @@ Value userToJson(const User& user) {
                {"passwordHash", user.passwordHash},
                {"tradePasswordHash", user.tradePasswordHash},
                {"certified", user.certified},
-               {"balance", user.balance},
+               {"ledger", user.ledger.toJson()},
                {"inviter", user.inviter},
                {"registeredMs", user.registeredMs},
                {"records", user.records}};
@@ -66,7 +66,7 @@ User userFromJson(const Value& json) {
     user.passwordHash = json.value("passwordHash", "");
     user.tradePasswordHash = json.value("tradePasswordHash", "");
     user.certified = json.value("certified", false);
-    user.balance = json.value("balance", int64_t(0));
+    user.ledger = Ledger::fromJson(json.value("ledger", Value::object()));
     user.inviter = json.value("inviter", "");
     user.registeredMs = json.value("registeredMs", int64_t(0));
     if (json.contains("records") && json["records"].is_object()) user.records = json["records"];
@@ -93,9 +93,7 @@ User demoUser(const Value& entry) {
     if (auto trade = entry.value("tradePassword", ""); !trade.empty())
         user.tradePasswordHash = hashSecret(trade);
     user.certified = entry.value("certified", false);
-    user.balance = parseYuan(entry.value("balance", "0")).value_or(0);
     if (entry.contains("card") && entry["card"].is_object()) user.card = cardFromJson(entry["card"]);
-    if (entry.contains("records") && entry["records"].is_object()) user.records = entry["records"];
     return user;
 }
 
@@ -251,23 +249,6 @@ CashierTicket* State::findTicket(const std::string& id) {
     return found == tickets_.end() ? nullptr : &found->second;
 }
 
-Withdrawal& State::addWithdrawal(Withdrawal withdrawal) {
-    withdrawal.exchangeId = std::to_string(nextSerial());
-    withdrawal.appliedMs = nowMs();
-    std::string id = withdrawal.exchangeId;
-    return withdrawals_[id] = std::move(withdrawal);
-}
-
-const Withdrawal* State::findWithdrawal(const std::string& id) const {
-    auto found = withdrawals_.find(id);
-    return found == withdrawals_.end() ? nullptr : &found->second;
-}
-
-Withdrawal* State::findWithdrawal(const std::string& id) {
-    auto found = withdrawals_.find(id);
-    return found == withdrawals_.end() ? nullptr : &found->second;
-}
-
 Fen State::soldThroughSandbox(const std::string& claimSn) const {
     auto found = sold_.find(claimSn);
     return found == sold_.end() ? 0 : found->second;
@@ -322,14 +303,6 @@ Value State::toJson() const {
                                         {"idNumber", ticket.idNumber},
                                         {"applied", ticket.applied}});
     }
-    json["withdrawals"] = Value::array();
-    for (const auto& [id, withdrawal] : withdrawals_) {
-        json["withdrawals"].push_back(Value{{"exchangeId", withdrawal.exchangeId},
-                                            {"userId", withdrawal.userId},
-                                            {"amount", withdrawal.amount},
-                                            {"fee", withdrawal.fee},
-                                            {"appliedMs", withdrawal.appliedMs}});
-    }
     json["sold"] = Value::object();
     for (const auto& [claimSn, amount] : sold_) json["sold"][claimSn] = amount;
     json["nextUserId"] = nextUserId_;
@@ -337,9 +310,15 @@ Value State::toJson() const {
     return json;
 }
 
-void State::fromJson(const Value& json) {
+bool State::fromJson(const Value& json) {
     *this = State();
-    if (!json.is_object()) return;
+    if (!json.is_object()) return false;
+    if (json.contains("users") && json["users"].is_array()) {
+        for (const auto& entry : json["users"]) {
+            // A sandbox from before the ledgers kept a balance and lists of records instead.
+            if (!entry.is_object() || !entry.contains("ledger")) return false;
+        }
+    }
     if (json.contains("tokens") && json["tokens"].is_object()) {
         for (const auto& [token, entry] : json["tokens"].items()) {
             tokens_[token] =
@@ -373,7 +352,7 @@ void State::fromJson(const Value& json) {
             orders_[order.id] = order;
         }
     }
-    // Files saved before codes, tickets and withdrawals were kept have none of them.
+    // Files saved before codes and tickets were kept have none of them.
     if (json.contains("sms") && json["sms"].is_array()) {
         for (const auto& entry : json["sms"]) {
             sms_.push_back(SmsCode{entry.value("mobile", ""), entry.value("purpose", ""),
@@ -397,22 +376,12 @@ void State::fromJson(const Value& json) {
             tickets_[ticket.id] = ticket;
         }
     }
-    if (json.contains("withdrawals") && json["withdrawals"].is_array()) {
-        for (const auto& entry : json["withdrawals"]) {
-            Withdrawal withdrawal;
-            withdrawal.exchangeId = entry.value("exchangeId", "");
-            withdrawal.userId = entry.value("userId", int64_t(0));
-            withdrawal.amount = entry.value("amount", int64_t(0));
-            withdrawal.fee = entry.value("fee", int64_t(0));
-            withdrawal.appliedMs = entry.value("appliedMs", int64_t(0));
-            withdrawals_[withdrawal.exchangeId] = withdrawal;
-        }
-    }
     if (json.contains("sold") && json["sold"].is_object()) {
         for (const auto& [claimSn, amount] : json["sold"].items()) sold_[claimSn] = amount.get<int64_t>();
     }
     nextUserId_ = json.value("nextUserId", int64_t(users_.empty() ? 1 : users_.rbegin()->first + 1));
     serial_ = json.value("serial", int64_t(1000));
+    return true;
 }
 
 }  // namespace sandbox

@@ -8,6 +8,7 @@
 
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Money.h"
+#include "Sandbox/src/ledger/Ledger.h"
 
 namespace sandbox {
 
@@ -34,7 +35,8 @@ struct User {
     std::string tradePasswordHash;  // empty while no trade password is set
     bool certified = false;
     std::optional<BankCard> card;
-    Fen balance = 0;
+    // Everything the user owns and owes: every figure is computed from it.
+    Ledger ledger;
     std::string inviter;
     int64_t registeredMs = 0;
     // Steps of the forgotten-trade-password flow passed in this session (0 to 3).
@@ -42,8 +44,7 @@ struct User {
     // Wrong trade passwords in a row on the one-step payment; from the second on, that payment
     // also wants an SMS code ("tradeVerify"). Not kept across restarts.
     int wrongTradePasswords = 0;
-    // The user's records as the list paths show them: "tradeLogs", "bids", "receivables",
-    // "coupons" (arrays, newest first).
+    // Records that hold no money: "lotteryChancesAdded".
     platform::Value records = platform::Value::object();
 
     bool hasTradePassword() const { return !tradePasswordHash.empty(); }
@@ -93,16 +94,6 @@ struct CashierTicket {
     bool applied = false;
 };
 
-struct Withdrawal {
-    std::string exchangeId;
-    int64_t userId = 0;
-    Fen amount = 0;
-    Fen fee = 0;
-    int64_t appliedMs = 0;
-    // How often the client asked for the outcome (not kept in the state file).
-    int polls = 0;
-};
-
 enum class TokenKind { Unknown, Default, Login };
 
 // Everything the sandbox remembers between requests. Not thread-safe: the router serialises
@@ -111,7 +102,8 @@ class State {
 public:
     State();
 
-    // Starts over from the demo users (every token, code, order and change forgotten).
+    // Starts over from the demo users (every token, code, order and change forgotten), each
+    // with an empty ledger (LedgerSeed.h fills them).
     void reset(const platform::Value& demoUsers);
 
     // Tokens. A login token lives while it is used; `sessionIdleMs` without use ends it.
@@ -139,14 +131,11 @@ public:
     void consumeSms(const std::string& mobile, const std::string& purpose);
     std::vector<SmsCode> smsCodes(const std::string& mobile) const;
 
-    // Orders, cashier tickets, withdrawals.
+    // Orders and cashier tickets.
     Order& addOrder(Order order);
     Order* findOrder(const std::string& id);
     CashierTicket& addTicket(CashierTicket ticket);
     CashierTicket* findTicket(const std::string& id);
-    Withdrawal& addWithdrawal(Withdrawal withdrawal);
-    const Withdrawal* findWithdrawal(const std::string& id) const;
-    Withdrawal* findWithdrawal(const std::string& id);
     // Amount of each claim bought through the sandbox, by claim number.
     Fen soldThroughSandbox(const std::string& claimSn) const;
     void addSold(const std::string& claimSn, Fen amount) { sold_[claimSn] += amount; }
@@ -154,9 +143,10 @@ public:
     // A fresh serial for trade numbers and ids.
     int64_t nextSerial() { return ++serial_; }
 
-    // Persistence (the state folder's "state.json").
+    // Persistence (the state folder's "state.json"). False, and the state left empty, for a file
+    // saved by a sandbox from before the ledgers.
     platform::Value toJson() const;
-    void fromJson(const platform::Value& json);
+    bool fromJson(const platform::Value& json);
 
 private:
     struct TokenEntry {
@@ -170,7 +160,6 @@ private:
     std::vector<SmsCode> sms_;
     std::map<std::string, Order> orders_;
     std::map<std::string, CashierTicket> tickets_;
-    std::map<std::string, Withdrawal> withdrawals_;
     std::map<std::string, Fen> sold_;
     int64_t nextUserId_ = 1;
     int64_t serial_ = 1000;

@@ -304,4 +304,8 @@ int TestServer::expireSessionsOf(const std::string& mobile) {
     return impl_->post("expire", Value{{"mobile", mobile}})["expired"].get<int>();
 }
 
+bool TestServer::setWithdrawalOutcome(const std::string& mobile, int status) {
+    return impl_->post("withdrawal", Value{{"mobile", mobile}, {"status", status}})["set"].get<bool>();
+}
+
 }  // namespace sandbox

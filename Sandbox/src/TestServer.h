@@ -114,6 +114,9 @@ public:
     bool expireToken(const std::string& token);
     // Ends every login token of a user.
     int expireSessionsOf(const std::string& mobile);
+    // How the user's withdrawal being processed (else the next one) ends: 3 done, 4 failed
+    // after the payment service, 5 failed; its amount then comes back to the balance.
+    bool setWithdrawalOutcome(const std::string& mobile, int status);
 
 private:
     struct Impl;

@@ -9,9 +9,8 @@ namespace {
 using platform::Value;
 using sandbox::CashierTicket;
 using sandbox::State;
-using sandbox::Withdrawal;
 
-TEST(StateTest, SmsCodesCashierTicketsAndWithdrawalsSurviveASaveAndLoad) {
+TEST(StateTest, SmsCodesAndCashierTicketsSurviveASaveAndLoad) {
     State saved;
     const std::string code = saved.issueSms("13900001111", "register").code;
     const std::string usedCode = saved.issueSms("13900002222", "forgot").code;
@@ -27,10 +26,9 @@ TEST(StateTest, SmsCodesCashierTicketsAndWithdrawalsSurviveASaveAndLoad) {
     ticket.idNumber = "110101199001011234";
     const std::string ticketId = saved.addTicket(ticket).id;
     saved.findTicket(ticketId)->applied = true;
-    const std::string exchangeId = saved.addWithdrawal(Withdrawal{"", 3, 50000, 200, 0}).exchangeId;
 
     State loaded;
-    loaded.fromJson(Value::parse(saved.toJson().dump()));
+    ASSERT_TRUE(loaded.fromJson(Value::parse(saved.toJson().dump())));
 
     EXPECT_TRUE(loaded.checkSms("13900001111", "register", code));
     EXPECT_FALSE(loaded.checkSms("13900002222", "forgot", usedCode));
@@ -47,21 +45,23 @@ TEST(StateTest, SmsCodesCashierTicketsAndWithdrawalsSurviveASaveAndLoad) {
     EXPECT_EQ(kept->name, "张三");
     EXPECT_EQ(kept->idNumber, "110101199001011234");
     EXPECT_TRUE(kept->applied);
-
-    const Withdrawal* withdrawal = loaded.findWithdrawal(exchangeId);
-    ASSERT_NE(withdrawal, nullptr);
-    EXPECT_EQ(withdrawal->userId, 3);
-    EXPECT_EQ(withdrawal->amount, 50000);
-    EXPECT_EQ(withdrawal->fee, 200);
-    EXPECT_GT(withdrawal->appliedMs, 0);
 }
 
 TEST(StateTest, AFileSavedWithoutThemLoadsWithNone) {
     State loaded;
-    loaded.fromJson(Value{{"users", Value::array()}, {"serial", 2000}});
+    ASSERT_TRUE(loaded.fromJson(Value{{"users", Value::array()}, {"serial", 2000}}));
     EXPECT_TRUE(loaded.smsCodes("").empty());
-    EXPECT_EQ(loaded.findWithdrawal("2000"), nullptr);
+    EXPECT_EQ(loaded.findTicket("x"), nullptr);
     EXPECT_EQ(loaded.nextSerial(), 2001);
+}
+
+// A sandbox from before the ledgers kept a balance and record lists: such a file is refused, so
+// that the server starts from the demo users instead of users without money.
+TEST(StateTest, AFileWithUsersWithoutLedgersIsRefused) {
+    State loaded;
+    EXPECT_FALSE(loaded.fromJson(
+        Value{{"users", Value::array({Value{{"id", 1}, {"mobile", "13800000001"}, {"balance", 5238050}}})}}));
+    EXPECT_EQ(loaded.findUserByMobile("13800000001"), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
 // The user's records: balance log, bids, receivables and their detail, the asset summary.
-#include "Platform/Foundation/Decimal.h"
 #include "Sandbox/src/Catalogue.h"
-#include "Sandbox/src/routes/AccountFigures.h"
-#include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
-#include "Sandbox/src/routes/WealthTool.h"
 
 namespace sandbox {
 
@@ -18,138 +14,143 @@ Reply pageOf(Call& call, const Value& rows) {
     return Reply::json(envelope::topLevelPage(slice.rows, slice.totalPage));
 }
 
-// "-10,000.00" from -10000, "0.50" from 0.5: the balance log's own display texts.
-std::string groupedYuan(const Value& amount) {
-    const auto value = platform::Decimal::fromValue(platform::ValueRef(amount));
-    return value ? value->formattedWithGrouping(2) : "0.00";
+// A line of the balance log as the trade records list it.
+Value tradeRecordRow(const CashEntry& line) {
+    return Value{{"amount", yuanNumber(line.amount)},
+                 {"amountF", (line.amount >= 0 ? "+" : "") + formatYuanGrouped(line.amount)},
+                 {"createTime", formatDateTime(line.ms)},
+                 {"desc", line.desc},
+                 {"remaniing", yuanNumber(line.balanceAfter)},
+                 {"tradeNo", line.tradeNo},
+                 {"tradeType", line.tradeType},
+                 {"tradeTypeCn", line.typeText}};
 }
 
 // The balance log's row: the kind, the description, the signed amount with its unsigned
 // display text (the page puts the "+" itself), the time and the balance after the change.
-Value balanceLogRow(const Value& log) {
-    std::string amountF = log.value("amountF", "");
-    if (amountF.starts_with("+")) amountF.erase(0, 1);
-    return Value{{"tradeTypeCn", log.value("tradeTypeCn", "")},
-                 {"desc", log.value("desc", "")},
-                 {"amountF", amountF},
-                 {"amount", log.value("amount", Value(0))},
-                 {"createTime", log.value("createTime", "")},
-                 {"remainingF", groupedYuan(log.value("remaniing", Value(0)))}};
+Value balanceLogRow(const CashEntry& line) {
+    return Value{{"tradeTypeCn", line.typeText},
+                 {"desc", line.desc},
+                 {"amountF", formatYuanGrouped(line.amount)},
+                 {"amount", yuanNumber(line.amount)},
+                 {"createTime", formatDateTime(line.ms)},
+                 {"remainingF", formatYuanGrouped(line.balanceAfter)}};
 }
 
 // Version 1.0 is the trade records' list (rows and page at the top level); 1.1 the balance
-// log's (both inside `msg`, rows in the balance log's shape).
+// log's (both inside `msg`, rows in the balance log's shape). Newest first.
 Reply tradeLogs(Call& call) {
-    const Value& logs = call.user->recordList("tradeLogs");
-    if (call.param("version") != "1.1") return pageOf(call, logs);
-    const PageSlice slice = slicePage(logs, call.param("pageNum"), call.param("pageSize"));
+    const auto& log = call.user->ledger.balanceLog();
+    const bool balanceLog = call.param("version") == "1.1";
     Value rows = Value::array();
-    for (const auto& log : slice.rows) rows.push_back(balanceLogRow(log));
-    return Reply::json(envelope::msgPage(std::move(rows), slice.totalPage));
+    for (auto line = log.rbegin(); line != log.rend(); ++line)
+        rows.push_back(balanceLog ? balanceLogRow(*line) : tradeRecordRow(*line));
+    if (!balanceLog) return pageOf(call, rows);
+    const PageSlice slice = slicePage(rows, call.param("pageNum"), call.param("pageSize"));
+    return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
 }
 
-// `status` 1 to 4 asks for the bids of that status; anything else for all of them.
+// `status` 1 to 4 (raising, being repaid, failed, repaid) asks for the bids of that status;
+// anything else for all of them.
 Reply bidLogs(Call& call) {
     const std::string status = call.param("status");
     const bool filtered = status == "1" || status == "2" || status == "3" || status == "4";
     Value rows = Value::array();
-    for (const auto& bid : call.user->recordList("bids")) {
-        if (filtered && std::to_string(bid.value("status", 0)) != status) continue;
-        rows.push_back(bid);
+    for (const auto& claim : call.user->ledger.claims) {
+        if (filtered && std::to_string(int(claim.status)) != status) continue;
+        rows.push_back(Value{{"claimSn", claim.claimSn},
+                             {"amount", yuanNumber(claim.principal)},
+                             {"amountF", formatYuanGrouped(claim.principal)},
+                             {"bidDate", formatDateTime(claim.bidMs)},
+                             {"status", int(claim.status)},
+                             {"title", claim.title},
+                             {"orderId", claim.orderId}});
     }
     return pageOf(call, rows);
 }
 
-// A holding's row as the repayment list sends it: without its detail.
-Value receivableRow(const Value& row) {
-    Value shown = row;
-    shown.erase("detail");
-    return shown;
+// A holding being repaid as the repayment list sends it: its next receipt.
+Value receivableRow(const ClaimHolding& claim) {
+    const ReceiptPeriod* next = claim.nextDue();
+    const Fen amount = next ? next->amount() : 0;
+    return Value{{"claimSn", claim.claimSn},
+                 {"detailId", claim.detailId},
+                 {"nextReceiptAmount", yuanNumber(amount)},
+                 {"nextReceiptAmountF", formatYuanGrouped(amount)},
+                 {"nextReceiptDate", next ? formatDate(next->dueMs) : ""},
+                 {"title", claim.title}};
 }
 
 Reply receivables(Call& call) {
     Value rows = Value::array();
-    for (const auto& row : call.user->recordList("receivables")) rows.push_back(receivableRow(row));
+    for (const auto& claim : call.user->ledger.claims) {
+        if (claim.status == BidStatus::Repaying) rows.push_back(receivableRow(claim));
+    }
     return pageOf(call, rows);
 }
 
-// A holding's detail: its row, its claim's term, rate and state from the catalogue, then what
-// the holding itself records (amounts, progress, receipt plan, and the claim's state as the
-// holding sees it), which wins.
+// A holding's detail: its row, its terms, what it earns and its receipt plan.
 Reply receivableDetail(Call& call) {
-    for (const auto& row : call.user->recordList("receivables")) {
-        if (std::to_string(row.value("detailId", int64_t(0))) != call.param("receiveId")) continue;
-        auto claim = findClaimBySn(call.context, row.value("claimSn", ""));
-        Value detail = receivableRow(row);
-        detail["claimStatus"] = claim ? claim->claimStatus() : 1;
-        detail["claimType"] = claim ? claim->entry().value("type", 1) : 1;
-        detail["yieldRate"] = claim ? decimalNumber(claim->entry().value("yieldRate", "0")) : Value(0);
-        detail["repaymentMethodCN"] = claim ? claim->entry().value("repaymentMethodCN", "") : "";
-        detail["duration"] = claim ? claim->entry().value("expires", 0) : 0;
-        detail["durationUnit"] = claim && claim->entry().value("expireUnit", 0) == 1;
-        detail["rate"] = claim ? claim->entry().value("yieldRate", "0") : "0";
-        detail["inverstmentAmountF"] = "0.00";
-        detail["anticipatedIncomeF"] = "0.00";
-        detail["progressBar"] = 0;
-        detail["receiveLogs"] = Value::array();
-        const Value own = row.value("detail", Value::object());
-        for (const auto& [key, value] : own.items()) detail[key] = value;
+    for (const auto& claim : call.user->ledger.claims) {
+        if (std::to_string(claim.detailId) != call.param("receiveId")) continue;
+        Value detail = receivableRow(claim);
+        detail["claimStatus"] = claim.claimStatus;
+        detail["claimType"] = claim.claimType;
+        detail["yieldRate"] = decimalNumber(claim.yieldRate);
+        detail["repaymentMethodCN"] = claim.repaymentMethod;
+        detail["duration"] = claim.term;
+        detail["durationUnit"] = claim.termInDays;
+        detail["rate"] = claim.yieldRate;
+        detail["inverstmentAmountF"] = formatYuanGrouped(claim.principal);
+        detail["anticipatedIncomeF"] = formatYuanGrouped(claim.interestTotal() + claim.rewardTotal());
+        detail["progressBar"] = claim.progressPercent();
+        Value logs = Value::array();
+        for (const auto& period : claim.plan) {
+            logs.push_back(Value{{"periodNo", period.periodNo},
+                                 {"amountF", formatYuanGrouped(period.amount())},
+                                 {"expireDate", formatDate(period.dueMs)},
+                                 {"incomeDate", period.received() ? formatDate(period.receivedMs) : ""},
+                                 {"status", period.status}});
+        }
+        detail["receiveLogs"] = std::move(logs);
         return ok(detail);
     }
     return refused("回款记录不存在");
 }
 
-Fen sumOf(const Value& rows, const char* key) {
-    Fen total = 0;
-    for (const auto& row : rows) {
-        const Value amount = row.value(key, Value(0));
-        total += parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
-    }
-    return total;
-}
-
-// The asset summary: the record's fields beside `success`, and the account page's under `msg`,
-// with what the claims being repaid, the fund holdings and the 鲸鲸宝 hold. The total is the sum
-// of the parts the pages list beside it (balance, claims, funds, 鲸鲸宝), the figure the 我的
-// tab shows; the income still due is told apart.
+// The asset summary: the record's fields beside `success`, and the account page's under `msg`.
+// The total is the sum of the parts listed beside it: the balance, what is frozen, the claims
+// being repaid, the funds and the 鲸鲸宝 (the figure the 我的 tab shows); the income still due
+// from the claims is told apart.
 Reply assetInfo(Call& call) {
-    User& user = *call.user;
-    const Fen fund = fundAccount(call.context, user).total;
-    const Fen jjb = wealthToolHolding(call.context, user);
-    Fen dueCapital = 0, dueTotal = 0;
-    for (const auto& bid : user.recordList("bids")) {
-        if (bid.value("status", 0) == 1) dueCapital += sumOf(Value::array({bid}), "amount");
-    }
-    dueTotal = sumOf(user.recordList("receivables"), "nextReceiptAmount");
-    const Fen dueIncome = std::max<Fen>(dueTotal - dueCapital, 0);
-    const Fen total = user.balance + dueCapital + fund + jjb;
-    int64_t couponCount = 0, eCouponCount = 0;
+    const Ledger& ledger = call.user->ledger;
     Fen couponTotal = 0;
-    for (const auto& coupon : user.recordList("coupons")) {
-        const int64_t status = coupon.value("status", 1);
-        if (status == 3 || status == 4) continue;
-        ++couponCount;
-        if (coupon.value("type", "") == "1") ++eCouponCount;
-        if (coupon.value("type", "") != "101") couponTotal += sumOf(Value::array({coupon}), "amount");
+    for (const auto& coupon : ledger.coupons) {
+        const int64_t status = coupon.value("status", int64_t(1));
+        if (status == 3 || status == 4 || coupon.value("type", "") == "101") continue;
+        const Value amount = coupon.value("amount", Value(0));
+        couponTotal += parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
     }
+    const Fen dueCapital = ledger.claimsPrincipalDue();
+    const Fen dueIncome = ledger.claimsInterestDue() + ledger.claimsRewardDue();
     Value fields{{"dueCapital", formatYuan(dueCapital)},
                  {"dueIncome", formatYuan(dueIncome)},
-                 {"freeze", "0.00"},
-                 {"totalIncome", "0.00"},
-                 {"totalAsset", formatYuan(total)},
-                 {"remaining", formatYuan(user.balance)},
+                 {"freeze", formatYuan(ledger.frozen())},
+                 {"totalIncome", formatYuan(ledger.totalIncome())},
+                 {"totalAsset", formatYuan(ledger.totalAssets())},
+                 {"remaining", formatYuan(ledger.balance())},
                  {"dueCapitalF", formatYuanGrouped(dueCapital)},
                  {"dueIncomeF", formatYuanGrouped(dueIncome)},
-                 {"freezeF", "0.00"},
-                 {"totalIncomeF", "0.00"},
-                 {"totalAssetF", formatYuanGrouped(total)},
-                 {"remainingF", formatYuanGrouped(user.balance)},
+                 {"freezeF", formatYuanGrouped(ledger.frozen())},
+                 {"totalIncomeF", formatYuanGrouped(ledger.totalIncome())},
+                 {"totalAssetF", formatYuanGrouped(ledger.totalAssets())},
+                 {"remainingF", formatYuanGrouped(ledger.balance())},
                  {"totalCoupon", formatYuan(couponTotal)},
-                 {"totalCouponF", std::to_string(couponCount)},
-                 {"eCouponCount", std::to_string(eCouponCount)},
-                 {"p2pAmountF", formatYuanGrouped(claimsHeld(user))},
-                 {"fpAmountF", formatYuanGrouped(fund)},
-                 {"jjbAmountF", formatYuanGrouped(jjb)}};
+                 {"totalCouponF", std::to_string(ledger.usableCoupons("0") + ledger.usableCoupons("101"))},
+                 {"eCouponCount", std::to_string(ledger.usableECoupons())},
+                 {"p2pAmountF", formatYuanGrouped(dueCapital)},
+                 {"fpAmountF", formatYuanGrouped(ledger.fundsHeld())},
+                 {"jjbAmountF", formatYuanGrouped(ledger.wealthHolding())}};
     Value answer = envelope::ok(fields);
     for (const auto& [key, value] : fields.items()) answer[key] = value;
     return Reply::json(answer);

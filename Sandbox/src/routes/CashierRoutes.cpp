@@ -8,6 +8,7 @@
 
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/Records.h"
@@ -30,6 +31,8 @@ constexpr const char* kServiceProcessing = "/llpay/processing.htm";
 // Each ticket has a code of its own: "cashier:" and the ticket.
 constexpr const char* kSmsPurpose = "cashier:";
 constexpr size_t kSmsCodeLength = 6;
+// What a first card binding takes from the new card into the balance.
+constexpr Fen kBindingCheckAmount = 100;
 
 Reply errorPage(const std::string& text) {
     return Reply::html(htmlPage("连连支付", "<h2>无法继续</h2><p class=\"error\">" + escapeHtml(text) +
@@ -45,6 +48,7 @@ std::string row(const std::string& label, const std::string& value) {
 std::optional<Reply> refuseUnlessSignedByUser(Call& call) {
     const TokenKind kind = call.context.state().lookupToken(call.token, &call.user);
     if (kind != TokenKind::Login) return errorPage("登录已失效，请重新登录后再试");
+    settleUser(call.context, *call.user);
     if (checkSignature(call.params, signAll({"1.0"}), call.context.salt()) != SignCheck::Valid) {
         return errorPage("签名校验失败，请求已拒绝");
     }
@@ -97,10 +101,12 @@ Reply servicePage(Call& call, const CashierTicket& ticket, const std::string& er
                      kCancelAddress + "\">返回商户</a>"));
 }
 
-// Opens the ticket, sends its code and hands the user on to the payment service's page.
+// Opens the ticket, sends its code (printed, as every code the sandbox sends) and hands the user
+// on to the payment service's page.
 Reply toServicePage(Call& call, CashierTicket ticket) {
     const CashierTicket& stored = call.context.state().addTicket(std::move(ticket));
-    call.context.state().issueSms(call.user->mobile, kSmsPurpose + stored.id);
+    const SmsCode& sms = call.context.state().issueSms(call.user->mobile, kSmsPurpose + stored.id);
+    call.context.say("短信验证码 " + call.user->mobile + " [cashier]: " + sms.code);
     call.context.changed();
     Reply reply;
     reply.status = 302;
@@ -118,7 +124,7 @@ Reply rechargePage(Call& call) {
     User& user = *call.user;
     auto amount = parseYuan(call.param("money_order"));
     if (!amount || *amount <= 0) return errorPage("金额格式不正确");
-    if (call.param("orderId").empty() && user.balance > kMaxAmount - *amount)
+    if (call.param("orderId").empty() && user.ledger.balance() > kMaxAmount - *amount)
         return errorPage("充值后余额超出上限");
     if (const Order* order = call.context.state().findOrder(call.param("orderId"))) {
         // An order's card part was fixed when it was paid for at the cashier desk.
@@ -185,15 +191,17 @@ BankCard newCard(Call& call, const std::string& cardNo) {
 void applyTicket(Call& call, CashierTicket& ticket, User& user) {
     if (ticket.applied) return;
     ticket.applied = true;
+    const int64_t now = call.context.nowMs();
     if (ticket.kind == "recharge") {
         if (!user.card) user.card = newCard(call, ticket.cardNo);
-        user.balance += ticket.amount;
-        addTradeLog(user, call.context, trade::kRecharge, "充值", "网银充值", ticket.amount);
+        user.ledger.book(now, trade::kRecharge, "充值", "网银充值", ticket.amount);
     } else if (ticket.kind == "bindcard") {
         user.card = newCard(call, ticket.cardNo);
         user.realName = ticket.name;
         user.idNumber = ticket.idNumber;
         user.certified = true;
+        // The payment service checks the new card by taking 1.00 from it into the balance.
+        user.ledger.book(now, trade::kRecharge, "充值", "首次绑卡验证金额", kBindingCheckAmount);
     } else if (ticket.kind == "order") {
         payOrder(call, user, ticket);
     }
@@ -203,6 +211,7 @@ void applyTicket(Call& call, CashierTicket& ticket, User& user) {
 CashierTicket* ticketOf(Call& call, User** user) {
     CashierTicket* ticket = call.context.state().findTicket(call.param("ticket"));
     *user = ticket ? call.context.state().findUserById(ticket->userId) : nullptr;
+    if (*user) settleUser(call.context, **user);
     return *user ? ticket : nullptr;
 }
 
@@ -228,7 +237,7 @@ Reply confirmPage(Call& call) {
         if (!call.context.state().checkSms(user->mobile, kSmsPurpose + ticket->id, code)) {
             return servicePage(call, *ticket, "短信验证码错误");
         }
-        if (ticket->kind == "recharge" && user->balance > kMaxAmount - ticket->amount) {
+        if (ticket->kind == "recharge" && user->ledger.balance() > kMaxAmount - ticket->amount) {
             // Other recharges may have been applied since the page was opened.
             return Reply::html(htmlPage("交易结果", "<h2>支付失败</h2><p>充值后余额超出上限</p>"));
         }

@@ -1,9 +1,6 @@
-// The user's P2P claim holdings: the totals still being repaid, the holdings being repaid and
-// those fully repaid, the order records, and a holding's receipt plan. The holdings are demo
-// data (demo/claim-holdings.json, by mobile number), each with its display texts and its plan,
-// after the user's own bids paid through the sandbox (records "claimHoldings").
+// The user's P2P claim holdings, from the ledger: the totals still being repaid, the holdings
+// being repaid and those fully repaid, the order records, and a holding's receipt plan.
 #include <string>
-#include <string_view>
 
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -14,96 +11,108 @@ using platform::Value;
 
 namespace {
 
-const Value& demoListOf(Call& call, const char* name) {
-    static const Value kNone = Value::array();
-    const Value& lists = call.context.fixtures().demo("claim-holdings");
-    if (!lists.contains(name) || !lists[name].contains(call.user->mobile)) return kNone;
-    return lists[name][call.user->mobile];
-}
-
-// The user's lists: the holdings bought through the sandbox (newest first) before the demo
-// data's.
-Value listOf(Call& call, const char* name) {
-    Value rows = Value::array();
-    if (std::string_view(name) == "holdings") {
-        for (const auto& holding : call.user->recordList("claimHoldings")) rows.push_back(holding);
-    }
-    for (const auto& row : demoListOf(call, name)) rows.push_back(row);
-    return rows;
-}
-
-Fen holdingFen(const Value& holding, const char* key) {
-    return parseYuan(holding.value(key, std::string("0"))).value_or(0);
-}
-
-bool isReceiving(const Value& holding) {
-    return holding.value("state", "") == "receiving";
-}
-
-Reply page(Call& call, const Value& rows) {
+Reply holdingsPage(Call& call, const Value& rows) {
     const PageSlice slice = slicePage(rows, call.param("pageNum"), call.param("pageSize"));
     return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
 }
 
-// A holding's row as a list sends it: only the keys of that list.
-Value rowOf(const Value& holding, std::initializer_list<const char*> keys) {
-    Value row = Value::object();
-    for (const char* key : keys) {
-        if (holding.contains(key)) row[key] = holding[key];
-    }
-    return row;
-}
-
+// What the holdings being repaid still bring: the principal (the 我的 tab's 债权资产), the
+// interest and the reward interest.
 Reply claimsAsset(Call& call) {
-    Fen principal = 0, interest = 0, extra = 0;
-    for (const auto& holding : listOf(call, "holdings")) {
-        if (!isReceiving(holding)) continue;
-        principal += holdingFen(holding, "principal");
-        interest += holdingFen(holding, "interestDue");
-        extra += holdingFen(holding, "incInterest");
-    }
-    return ok(Value{{"principle", formatYuanGrouped(principal)},
-                    {"interest", formatYuanGrouped(interest)},
-                    {"incInterest", formatYuanGrouped(extra)}});
+    const Ledger& ledger = call.user->ledger;
+    return ok(Value{{"principle", formatYuanGrouped(ledger.claimsPrincipalDue())},
+                    {"interest", formatYuanGrouped(ledger.claimsInterestDue())},
+                    {"incInterest", formatYuanGrouped(ledger.claimsRewardDue())}});
 }
 
 Reply receivable(Call& call) {
     Value rows = Value::array();
-    for (const auto& holding : listOf(call, "holdings")) {
-        if (!isReceiving(holding)) continue;
-        rows.push_back(rowOf(holding, {"detailId", "titleDisName", "claimSn", "expectedTimeF",
-                                       "formattedAmount", "formattedReceiveAmount"}));
+    for (const auto& claim : call.user->ledger.claims) {
+        if (claim.status != BidStatus::Repaying) continue;
+        const ReceiptPeriod* next = claim.nextDue();
+        rows.push_back(Value{{"detailId", claim.detailId},
+                             {"titleDisName", claim.title},
+                             {"claimSn", claim.claimSn},
+                             {"expectedTimeF", next ? formatDate(next->dueMs) : ""},
+                             {"formattedAmount", formatYuanGrouped(claim.principal)},
+                             {"formattedReceiveAmount", formatYuanGrouped(next ? next->amount() : 0)}});
     }
-    return page(call, rows);
+    return holdingsPage(call, rows);
 }
 
 Reply finish(Call& call) {
     Value rows = Value::array();
-    for (const auto& holding : listOf(call, "holdings")) {
-        if (isReceiving(holding)) continue;
-        rows.push_back(rowOf(holding, {"detailId", "titleDisName", "claimSn", "createTimeF",
-                                       "formattedAmount", "formattedSumInterest"}));
+    for (const auto& claim : call.user->ledger.claims) {
+        if (claim.status != BidStatus::Finished) continue;
+        rows.push_back(Value{{"detailId", claim.detailId},
+                             {"titleDisName", claim.title},
+                             {"claimSn", claim.claimSn},
+                             {"createTimeF", formatDateTime(claim.bidMs)},
+                             {"formattedAmount", formatYuanGrouped(claim.principal)},
+                             {"formattedSumInterest", formatYuanGrouped(claim.incomeReceived())}});
     }
-    return page(call, rows);
+    return holdingsPage(call, rows);
 }
 
-// Every order: those still raising first, then the holdings, newest first.
+const char* statusText(BidStatus status) {
+    switch (status) {
+        case BidStatus::Raising:
+            return "投标中";
+        case BidStatus::Repaying:
+            return "还款中";
+        case BidStatus::Failed:
+            return "已流标";
+        case BidStatus::Finished:
+            return "已还清";
+    }
+    return "";
+}
+
+// Every bid, newest first.
 Reply record(Call& call) {
     Value rows = Value::array();
-    for (const auto& order : listOf(call, "orders")) rows.push_back(order);
-    for (const auto& holding : listOf(call, "holdings")) {
-        Value row = rowOf(holding, {"titleDisName", "claimSn", "yieldRateF", "durationF", "formattedAmount",
-                                    "createTimeF"});
-        row["statusCN"] = isReceiving(holding) ? "还款中" : "已还清";
-        rows.push_back(std::move(row));
+    for (const auto& claim : call.user->ledger.claims) {
+        rows.push_back(Value{{"titleDisName", claim.title},
+                             {"claimSn", claim.claimSn},
+                             {"yieldRateF", claim.yieldRate + "%"},
+                             {"durationF", claim.durationText()},
+                             {"formattedAmount", formatYuanGrouped(claim.principal)},
+                             {"createTimeF", formatDateTime(claim.bidMs)},
+                             {"statusCN", statusText(claim.status)}});
     }
-    return page(call, rows);
+    return holdingsPage(call, rows);
+}
+
+const char* periodText(int status) {
+    switch (status) {
+        case ReceiptPeriod::kReceived:
+            return "正常已收";
+        case ReceiptPeriod::kOverdue:
+            return "逾期待收";
+        case ReceiptPeriod::kReceivedLate:
+            return "逾期已收";
+        default:
+            return "正常待收";
+    }
 }
 
 Reply receiptDetail(Call& call) {
-    for (const auto& holding : listOf(call, "holdings")) {
-        if (std::to_string(holding.value("detailId", int64_t(0))) != call.param("detailId")) continue;
-        return page(call, holding.value("plan", Value::array()));
+    for (const auto& claim : call.user->ledger.claims) {
+        if (std::to_string(claim.detailId) != call.param("detailId")) continue;
+        Value rows = Value::array();
+        for (const auto& period : claim.plan) {
+            Value row{{"periodNo", period.periodNo},
+                      {"status", period.status},
+                      {"statusF", periodText(period.status)},
+                      {"expireDateF", formatDate(period.dueMs)},
+                      {"amountF", formatYuanGrouped(period.amount())}};
+            if (period.received()) {
+                row["incomeDate"] = formatDate(period.receivedMs);
+                row["amountReceivedF"] = formatYuanGrouped(period.amount());
+            }
+            rows.push_back(std::move(row));
+        }
+        return holdingsPage(call, rows);
     }
     return refused("债权不存在");
 }

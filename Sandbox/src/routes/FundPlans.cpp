@@ -1,7 +1,6 @@
 #include "Sandbox/src/routes/FundPlans.h"
 
 #include "Sandbox/src/Money.h"
-#include "Sandbox/src/routes/FundOrders.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 
 namespace sandbox {
@@ -9,8 +8,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-constexpr int64_t kChinaOffsetMs = 8LL * 3600 * 1000;
 
 std::string soldKey(const std::string& productId, const std::string& periodNo) {
     return "fp/" + productId + "/" + periodNo;
@@ -72,20 +69,22 @@ Fen fundPlanFen(const Value& plan, const char* key) {
 void recordFundPurchase(Context& context, User& user, const Order& order) {
     const auto plan = fundPlan(context, order.productId, order.periodNo);
     context.state().addSold(soldKey(order.productId, order.periodNo), order.amount);
-    const int64_t payTime = context.nowMs();
-    const int64_t incomeTime = ((payTime + kChinaOffsetMs) / kDayMs + 1) * kDayMs - kChinaOffsetMs;
-    const int64_t term = plan && plan->contains("period") ? plan->at("period").get<int64_t>() : 7;
-    addFundHolding(context, user,
-                   Value{{"orderId", order.id},
-                         {"productId", order.productId},
-                         {"periodNo", order.periodNo},
-                         {"productName", plan ? plan->value("productName", "") : ""},
-                         {"productCode", plan ? plan->value("productCode", "") : ""},
-                         {"period", term},
-                         {"yieldRate", plan ? plan->value("yieldRate", "") : ""},
-                         {"amount", formatYuan(order.amount)},
-                         {"incomeMs", incomeTime},
-                         {"fullMs", incomeTime + term * kDayMs}});
+    FundOrder held;
+    held.orderId = order.id;
+    held.productId = order.productId;
+    held.periodNo = order.periodNo;
+    held.productName = plan ? plan->value("productName", "") : "";
+    held.productCode = plan ? plan->value("productCode", "") : "";
+    held.period = plan && plan->contains("period") ? plan->at("period").get<int64_t>() : 7;
+    held.yieldRate = plan ? plan->value("yieldRate", "") : "";
+    held.amount = order.amount;
+    held.payMs = context.nowMs();
+    held.incomeMs = chinaMidnight(held.payMs) + kDayMs;
+    held.fullMs = held.incomeMs + held.period * kDayMs;
+    held.productDetailStatus = 1;
+    held.isSuccess = 1;
+    held.canRepurchase = 1;
+    user.ledger.funds.push_back(held);
 }
 
 }  // namespace sandbox

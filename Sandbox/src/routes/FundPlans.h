@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Context.h"
+#include "Sandbox/src/State.h"
 
 namespace sandbox {
 
@@ -23,10 +24,10 @@ std::optional<platform::Value> fundPlan(Context& context, const std::string& pro
 // whole yuan or as a text of yuan, in fen; 0 when it is missing or unreadable.
 Fen fundPlanFen(const platform::Value& plan, const char* key);
 
-// A paid fund order: the amount counts as sold of its period, and the user's fund orders (see
-// FundOrders.h) gain the purchase as a holding, with `incomeMs` (the next midnight, China time,
-// when the demand yield starts) and `fullMs` (the end of the raise, the period's term in days
-// after that) besides its pay time.
+// A paid fund order: the amount counts as sold of its period, and the user's ledger gains the
+// purchase as a fund holding, redeemable, with `incomeMs` (the next midnight, China time, when
+// the demand yield starts) and `fullMs` (the end of the raise, the period's term in days after
+// that) besides its pay time.
 void recordFundPurchase(Context& context, User& user, const Order& order);
 
 }  // namespace sandbox

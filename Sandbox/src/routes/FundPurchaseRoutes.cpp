@@ -3,7 +3,6 @@
 // cashier as a fund order), and the state of a fund order for the result page. Unsigned, as
 // the fund purchase requests come.
 #include "Sandbox/src/Secrets.h"
-#include "Sandbox/src/routes/FundOrders.h"
 #include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -26,8 +25,9 @@ Reply orderInfo(Call& call) {
         return refused("该产品不存在");
     const User& user = *call.user;
     // A whole number of yuan goes as an integer, anything else as its text.
-    Value balance = user.balance % 100 == 0 ? Value(user.balance / 100) : Value(formatYuan(user.balance));
-    return ok(Value{{"cashBalance", balance}, {"cashBalanceF", formatYuanGrouped(user.balance)}});
+    const Fen cash = user.ledger.balance();
+    Value balance = cash % 100 == 0 ? Value(cash / 100) : Value(formatYuan(cash));
+    return ok(Value{{"cashBalance", balance}, {"cashBalanceF", formatYuanGrouped(cash)}});
 }
 
 Value orderAnswer(const Order& order, bool toLianLian) {
@@ -60,7 +60,7 @@ Reply bidConfirm(Call& call) {
         if (step > 0 ? (*amount - minimum) % step != 0 : *amount != minimum)
             return refusedWithErrMsg("金额应为递增金额的倍数");
     }
-    if (*balancePart > user.balance) return refusedWithErrMsg("可用余额不足");
+    if (*balancePart > user.ledger.balance()) return refusedWithErrMsg("可用余额不足");
     if (*cardPart > 0 && !user.card && !bankByCardNo(call.context, call.param("bankCardNo")))
         return refusedWithErrMsg("请输入正确的银行卡号");
 
@@ -90,11 +90,10 @@ Reply fundReturn(Call& call) {
     if (order->status == "unpaid") return ok(Value{{"orderStatus", 0}});
     if (order->status != "paid") return ok(Value{{"orderStatus", 2}});
     Value answer{{"orderStatus", 1}};
-    for (const Value& record : fundOrders(call.context, *call.user)) {
-        if (record.value("orderId", "") != order->id) continue;
-        answer["payTime"] = record.value("payMs", Value());
-        answer["incomeTime"] = record.value("incomeMs", Value());
-        answer["fullTime"] = record.value("fullMs", Value());
+    if (const FundOrder* held = call.user->ledger.findFund(order->id)) {
+        answer["payTime"] = held->payMs;
+        answer["incomeTime"] = held->incomeMs;
+        answer["fullTime"] = held->fullMs;
     }
     return ok(answer);
 }

@@ -1,7 +1,10 @@
 // Bank cards and limits, card numbers, branches, provinces and cities, withdrawals and the
 // older one-step claim payment.
+#include <utility>
+
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/ledger/Settlement.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -36,10 +39,10 @@ Reply bankMessage(Call& call) {
     return ok(cards);
 }
 
-// The order-confirm page asks for the cards with version 1.1 and no signature; every other
-// caller signs over the common fields.
-Reply bankMessageSignedOrFromOrderPage(Call& call) {
-    if (call.param("version") != "1.1" || call.has("sign")) {
+// Most callers sign over the common fields; the order-confirm page (version 1.1) and the older
+// transfer-in page (version 1.0) ask without a signature. A signature that is sent must be right.
+Reply bankMessageSignedWhenSent(Call& call) {
+    if (call.has("sign")) {
         switch (checkSignature(call.params, signCommonOnly(), call.context.salt())) {
             case SignCheck::Valid:
                 break;
@@ -138,28 +141,36 @@ Reply withdraw(Call& call) {
     if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) return refused("交易密码错误");
     auto amount = parseYuan(call.param("amount"));
     if (!amount || *amount <= kWithdrawFee) return refused("提现金额须大于手续费");
-    if (*amount > user.balance) return refused("可用余额不足");
-    user.balance -= *amount;
-    const Withdrawal& withdrawal =
-        call.context.state().addWithdrawal(Withdrawal{"", user.id, *amount, kWithdrawFee, 0});
-    addTradeLog(user, call.context, trade::kWithdraw, "提现",
+    Ledger& ledger = user.ledger;
+    if (*amount > ledger.balance()) return refused("可用余额不足");
+    // Out of the available balance, frozen until the bank has it (or back if it fails).
+    WithdrawalEntry withdrawal;
+    withdrawal.exchangeId = std::to_string(call.context.state().nextSerial());
+    withdrawal.amount = *amount;
+    withdrawal.fee = kWithdrawFee;
+    withdrawal.appliedMs = call.context.nowMs();
+    if (ledger.nextWithdrawalOutcome != 0)
+        withdrawal.outcome = std::exchange(ledger.nextWithdrawalOutcome, 0);
+    ledger.withdrawals.push_back(withdrawal);
+    ledger.book(withdrawal.appliedMs, trade::kWithdraw, "提现",
                 "提现至" + user.card->bankName + cardTail(user.card->cardNo), -*amount);
     call.context.changed();
     return ok(Value{{"exchangeId", withdrawal.exchangeId}});
 }
 
-// A withdrawal reaches the bank two minutes after it was asked for.
+// Where a withdrawal stands: at the payment service (2) while it is processed, then done (3) or
+// failed (4 after the payment service, 5 at once), its amount back in the available balance.
 Reply withdrawStatus(Call& call) {
-    const Withdrawal* withdrawal = call.context.state().findWithdrawal(call.param("exchangeId"));
-    if (!withdrawal || withdrawal->userId != call.user->id) return refused("提现记录不存在");
-    const int64_t elapsed = call.context.nowMs() - withdrawal->appliedMs;
-    const bool atBank = elapsed >= 2 * 60 * 1000;
-    return ok(Value{{"applyTime", formatDateTime(withdrawal->appliedMs)},
-                    {"thirdpartTime", formatDateTime(withdrawal->appliedMs + 1000)},
-                    {"bankTime", atBank ? formatDateTime(withdrawal->appliedMs + 2 * 60 * 1000) : ""},
-                    {"status", atBank ? 3 : 2},
-                    {"amount", formatYuan(withdrawal->amount)},
-                    {"fee", formatYuan(withdrawal->fee)}});
+    const WithdrawalEntry* withdrawal = call.user->ledger.findWithdrawal(call.param("exchangeId"));
+    if (!withdrawal) return refused("提现记录不存在");
+    const bool atBank = withdrawal->status == WithdrawalEntry::kDone || withdrawal->status == 4;
+    return ok(
+        Value{{"applyTime", formatDateTime(withdrawal->appliedMs)},
+              {"thirdpartTime", withdrawal->status == 5 ? "" : formatDateTime(withdrawal->appliedMs + 1000)},
+              {"bankTime", atBank ? formatDateTime(withdrawal->finalMs) : ""},
+              {"status", withdrawal->status},
+              {"amount", formatYuan(withdrawal->amount)},
+              {"fee", formatYuan(withdrawal->fee)}});
 }
 
 constexpr int kWrongPasswordsBeforeSms = 2;
@@ -190,15 +201,28 @@ std::optional<Reply> tradeVerification(Call& call) {
 }
 
 // The outcome of a withdrawal, as the payment service reports it: still processing for the
-// first polls (`success` 2, not final), then done (`success` 1). A failure (`success` 0 with a
-// `type` and `message`) is played through the control path's next answer.
+// first polls (`success` 2, not final), then final: done (`success` 1), or failed (`success` 0
+// with the `type` the result page knows: 3 with a `message` when the payment service sent it
+// back, 4 when it failed at once), its amount back in the available balance. The control path
+// sets a withdrawal's outcome.
 constexpr int kPendingPolls = 2;
 
 Reply withdrawResult(Call& call) {
-    Withdrawal* withdrawal = call.context.state().findWithdrawal(call.param("exchangeId"));
-    if (!withdrawal || withdrawal->userId != call.user->id) return refused("提现记录不存在");
-    if (withdrawal->polls++ < kPendingPolls) return Reply::json(Value{{"success", 2}, {"msg", "处理中"}});
-    return ok(Value{{"exchangeId", withdrawal->exchangeId}, {"amount", formatYuan(withdrawal->amount)}});
+    Ledger& ledger = call.user->ledger;
+    WithdrawalEntry* withdrawal = ledger.findWithdrawal(call.param("exchangeId"));
+    if (!withdrawal) return refused("提现记录不存在");
+    if (withdrawal->processing()) {
+        if (withdrawal->polls++ < kPendingPolls) return Reply::json(Value{{"success", 2}, {"msg", "处理中"}});
+        finishWithdrawal(ledger, *withdrawal, call.context.nowMs());
+        call.context.changed();
+    }
+    if (withdrawal->status == WithdrawalEntry::kDone)
+        return ok(Value{{"exchangeId", withdrawal->exchangeId}, {"amount", formatYuan(withdrawal->amount)}});
+    const bool sentBack = withdrawal->status == 4;
+    return Reply::json(Value{{"success", 0},
+                             {"msg", Value{{"type", sentBack ? 3 : 4},
+                                           {"message", sentBack ? "银行退回提现，资金已返回账户可用余额"
+                                                                : "提现失败，请联系客服"}}}});
 }
 
 // The older one-step purchase: balance, card and coupon parts must add up to the bid.
@@ -226,7 +250,23 @@ Reply payCommit(Call& call) {
     if (*bid < claim->minBid() || (*bid - claim->minBid()) % claim->step() != 0)
         return refused("金额应为递增金额的倍数");
     if (*bid > claim->remaining()) return refused("投资金额超过剩余可投金额");
-    if (*balancePart > user.balance) return refused("可用余额不足");
+    if (*balancePart > user.ledger.balance()) return refused("可用余额不足");
+    // A coupon pays its part only when it is the user's, usable, and worth that much.
+    const std::string couponId = call.param("couponId");
+    if (*couponPart > 0) {
+        const Value* coupon = nullptr;
+        for (const auto& record : user.ledger.coupons) {
+            const Value& id = record.contains("id") ? record["id"] : Value();
+            if (!couponId.empty() && (id.is_string() ? id.get<std::string>() : id.dump()) == couponId)
+                coupon = &record;
+        }
+        const int64_t status = coupon ? coupon->value("status", int64_t(1)) : 3;
+        const Value worth = coupon ? coupon->value("amount", Value(0)) : Value(0);
+        const Fen value = parseYuan(worth.is_string() ? worth.get<std::string>() : worth.dump()).value_or(0);
+        if (!coupon || status == 3 || status == 4 || coupon->value("type", "") == "101" ||
+            *couponPart > value)
+            return refused("鲸鲸券不可用");
+    }
 
     Order order;
     order.userId = user.id;
@@ -236,6 +276,7 @@ Reply payCommit(Call& call) {
     order.balancePart = *balancePart;
     order.cardPart = *cardPart;
     order.payAmount = *balancePart + *cardPart;
+    order.couponId = *couponPart > 0 ? couponId : "";
     Order& stored = call.context.state().addOrder(order);
     call.context.changed();
     if (*cardPart > 0) {
@@ -244,21 +285,16 @@ Reply payCommit(Call& call) {
             Value{{"orderId", stored.id}, {"toLianLian", true}, {"bankcardValue", formatYuan(*cardPart)}});
         return Reply::json(answer);
     }
-    user.balance -= *balancePart;
-    stored.status = "paid";
-    call.context.state().addSold(claim->claimSn(), *bid);
+    settleOrder(call.context, user, stored);
     const auto [count, perYear] = claim->termOfYear();
     const Fen interest = yearlyInterest(*bid, claim->rateTenThousandths(), count, perYear);
-    addBid(user, call.context, claim->claimSn(), claim->entry().value("titleDisName", ""), *bid, interest,
-           call.context.nowMs() + count * (perYear == 12 ? 30 : 1) * 24LL * 3600 * 1000);
-    addTradeLog(user, call.context, trade::kInvest, "投资", claim->entry().value("titleDisName", ""), -*bid);
     return ok(Value{{"orderId", stored.id}, {"toLianLian", false}, {"expectedIncome", formatYuan(interest)}});
 }
 
 }  // namespace
 
 void addFundingRoutes(Router& router) {
-    router.add(api("bank/getBankMessage.htm", Access::Login), bankMessageSignedOrFromOrderPage);
+    router.add(api("bank/getBankMessage.htm", Access::Login), bankMessageSignedWhenSent);
     router.add(api("pay/queryPayLimit.htm", Access::AnyToken, signAll()), payLimit);
     router.add(api("pay/queryCardBin.htm", Access::AnyToken, signAll()), cardBin);
     router.add(api("pay/QuerySubbranch.htm", Access::AnyToken, signAll()), subbranches);

@@ -53,7 +53,7 @@ Reply cashierDesk(Call& call) {
     const auto cardPart = parseYuan(call.param("bankcardValue"));
     if (!balancePart || !cardPart || *balancePart < 0 || *cardPart < 0) return refusedWith("金额格式不正确");
     if (*balancePart + *cardPart != amountToPay(*order)) return refusedWith("支付金额与订单金额不符");
-    if (*balancePart > user.balance) return refusedWith("可用余额不足");
+    if (*balancePart > user.ledger.balance()) return refusedWith("可用余额不足");
     if (*cardPart > 0 && !user.card) return refusedWith("请先绑定银行卡");
 
     order->balancePart = *balancePart;

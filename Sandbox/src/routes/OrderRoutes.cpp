@@ -2,6 +2,7 @@
 // and the orders it creates before paying (a claim order, a transfer into the wealth tool).
 // Orders wait unpaid; a refused order says why in `msg`.`errMsg`.
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -11,10 +12,11 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kNewcomerLine = "zhaocaijing";
 // The newcomer line's bid is paid with the newcomer coupon and this much.
 constexpr Fen kNewcomerPayment = 100;
 constexpr const char* kInterestTicketType = "101";
+// The newcomer's experience money (新手体验金).
+constexpr const char* kNewcomerCouponType = "0";
 
 Reply refusedOrder(const std::string& text) {
     return Reply::json(Value{{"success", 0}, {"msg", Value{{"errMsg", text}}}});
@@ -53,7 +55,7 @@ bool couponUsable(const Value& coupon) {
 Reply bestRedPacket(Call& call) {
     const Fen bid = parseYuan(call.param("bidAmount")).value_or(0);
     const Value* best = nullptr;
-    for (const auto& packet : call.user->recordList("redPackets")) {
+    for (const auto& packet : call.user->ledger.redPackets) {
         if (!packetFits(packet, bid, call.context.nowMs())) continue;
         if (!best || amountFen(packet["amount"]) > amountFen((*best)["amount"])) best = &packet;
     }
@@ -66,7 +68,7 @@ Reply usableRedPackets(Call& call) {
     if (!findClaimBySn(call.context, call.param("claimSn"))) return refused("该产品不存在");
     const Fen bid = parseYuan(call.param("bidAmount")).value_or(0);
     Value rows = Value::array();
-    for (const auto& packet : call.user->recordList("redPackets"))
+    for (const auto& packet : call.user->ledger.redPackets)
         if (packetFits(packet, bid, call.context.nowMs())) rows.push_back(packet);
     const PageSlice slice = slicePage(rows, call.param("pageNum"), call.param("pageSize"));
     return Reply::json(envelope::msgPage(slice.rows, slice.totalPage));
@@ -96,24 +98,40 @@ Reply bidCommit(Call& call) {
         return refusedOrder("金额应为递增金额的倍数");
     if (*bid > claim->remaining()) return refusedOrder("投资金额超过剩余可投金额");
 
-    const bool newcomerLine = claim->entry().value("titleName", "") == kNewcomerLine;
-    Fen pay = newcomerLine ? kNewcomerPayment : *bid;
+    // The newcomer line: only for a user who may still buy it, and at the coupon's price only
+    // with the newcomer coupon, which pays the rest.
+    const bool newcomerLine = isNewcomerLine(*claim);
+    if (newcomerLine) {
+        switch (newcomerLineStanding(call.context, user)) {
+            case 2:
+                return refusedOrder("此活动标每位新用户仅限购1次，您的体验机会已经用完了");
+            case 3:
+                return refusedOrder("此活动标仅限于新用户体验，请选择非新手专区的产品进行投资");
+            default:
+                break;
+        }
+    }
+    Fen pay = *bid;
     const std::string couponId = call.param("couponId");
-    if (!couponId.empty() && couponId != "0") {
-        const Value* coupon = findRecord(user.recordList("coupons"), couponId);
+    const bool withCoupon = !couponId.empty() && couponId != "0";
+    if (newcomerLine && !withCoupon) return refusedOrder("此活动标须使用新手体验金购买");
+    if (withCoupon) {
+        const Value* coupon = findRecord(user.ledger.coupons, couponId);
         if (!newcomerLine || !coupon || !couponUsable(*coupon) ||
-            coupon->value("type", "") == kInterestTicketType)
+            coupon->value("type", "") != kNewcomerCouponType ||
+            *bid - kNewcomerPayment > amountFen((*coupon)["amount"]))
             return refusedOrder("鲸鲸券不可用");
+        pay = kNewcomerPayment;
     }
     const std::string ticketId = call.param("incInterestTicketId");
     if (!ticketId.empty() && ticketId != "0") {
-        const Value* ticket = findRecord(user.recordList("coupons"), ticketId);
+        const Value* ticket = findRecord(user.ledger.coupons, ticketId);
         if (!ticket || !couponUsable(*ticket) || ticket->value("type", "") != kInterestTicketType)
             return refusedOrder("加息券不可用");
     }
     const std::string packetId = call.param("cashRedId");
     if (!packetId.empty() && packetId != "0") {
-        const Value* packet = findRecord(user.recordList("redPackets"), packetId);
+        const Value* packet = findRecord(user.ledger.redPackets, packetId);
         if (newcomerLine || !packet || !packetFits(*packet, *bid, call.context.nowMs()))
             return refusedOrder("红包不可用");
         pay -= amountFen((*packet)["amount"]);

@@ -1,6 +1,7 @@
 // Product lists, counts, the hot list, the featured claim, the claim detail and its pages,
 // investors, expected income and the balance shown before paying.
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -58,10 +59,14 @@ Reply featured(Call& call) {
     return Reply::json(answer);
 }
 
+// The newcomer line's `canBid` follows the user asking (anyone not logged in may look).
 Reply claimDetail(Call& call) {
     auto claim = findClaimById(call.context, call.param("id"));
     if (!claim) return refused("该产品不存在");
-    return ok(claim->detail());
+    Value detail = claim->detail();
+    if (isNewcomerLine(*claim) && call.user)
+        detail["canBid"] = newcomerLineStanding(call.context, *call.user);
+    return ok(detail);
 }
 
 Value attachments(const Call& call, const Value& colours) {
@@ -140,7 +145,8 @@ Reply expectedIncome(Call& call, bool withBonus) {
     const auto [count, perYear] = claim->termOfYear();
     const Fen interest = yearlyInterest(*amount, claim->rateTenThousandths(), count, perYear);
     Value msg{{"rawInterest", yuanNumber(interest)}, {"formattedRawInterest", formatYuan(interest)}};
-    if (withBonus) {
+    // A claim without a reward sends no reward figures.
+    if (withBonus && claim->bonusRateTenThousandths() > 0) {
         const Fen bonus = yearlyInterest(*amount, claim->bonusRateTenThousandths(), count, perYear);
         msg["formattedCashBonus"] = formatYuan(bonus);
         msg["formattedBonusRate"] = claim->entry().value("bonusRate", "0");
@@ -151,8 +157,8 @@ Reply expectedIncome(Call& call, bool withBonus) {
 Reply payDetail(Call& call) {
     const User& user = *call.user;
     Value answer = envelope::ok("");
-    answer["cashBalance"] = yuanNumber(user.balance);
-    answer["cashBalanceF"] = formatYuanGrouped(user.balance);
+    answer["cashBalance"] = yuanNumber(user.ledger.balance());
+    answer["cashBalanceF"] = formatYuanGrouped(user.ledger.balance());
     answer["isBankCardBind"] = user.card.has_value();
     if (auto claim = findClaimBySn(call.context, call.param("claimsSn"))) {
         answer["residueValue"] = yuanNumber(claim->remaining());

@@ -1,9 +1,9 @@
 // The user's coupons and the newcomer's coupon, the transfer contract page and the outside
 // sites' demo pages; the other promotion paths are fixture files.
 #include "Sandbox/src/Catalogue.h"
-#include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Money.h"
 #include "Sandbox/src/routes/HtmlPage.h"
+#include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -24,7 +24,7 @@ Reply couponPage(Call& call, const Value& rows) {
 }
 
 Reply coupons(Call& call) {
-    return couponPage(call, call.user->recordList("coupons"));
+    return couponPage(call, call.user->ledger.coupons);
 }
 
 // `status` "2" asks for the usable coupons; `type` is a comma-separated list of kinds.
@@ -37,7 +37,7 @@ Reply couponsByStatusAndType(Call& call) {
         start = comma + 1;
     }
     Value rows = Value::array();
-    for (const auto& coupon : call.user->recordList("coupons")) {
+    for (const auto& coupon : call.user->ledger.coupons) {
         if (call.param("status") == "2" && !usable(coupon)) continue;
         if (!types.empty() && std::find(types.begin(), types.end(), coupon.value("type", "")) == types.end())
             continue;
@@ -48,14 +48,14 @@ Reply couponsByStatusAndType(Call& call) {
 
 // All the user's cash red packets (usable, used and expired), ten a page.
 Reply cashRedPackets(Call& call) {
-    return couponPage(call, call.user->recordList("redPackets"));
+    return couponPage(call, call.user->ledger.redPackets);
 }
 
 // What the user may still give away of the red packets earned by investing, and the code
 // that the shared link carries (with a "+", which a link must encode).
 Reply redPacketRecord(Call& call) {
     Fen remain = 0;
-    for (const auto& packet : call.user->recordList("sharePackets"))
+    for (const auto& packet : call.user->ledger.sharePackets)
         remain += parseYuan(packet.value("amount", "0")).value_or(0);
     const std::string& mobile = call.user->mobile;
     return ok(Value{{"remainAmount", yuanNumber(remain)},
@@ -64,12 +64,13 @@ Reply redPacketRecord(Call& call) {
 
 // The user's e-coupons, ten a page.
 Reply eCoupons(Call& call) {
-    return couponPage(call, call.user->recordList("ecoupons"));
+    return couponPage(call, call.user->ledger.eCoupons);
 }
 
+// The newcomer coupon, for a user who may still buy the newcomer line.
 Reply newcomerCoupon(Call& call) {
-    if (!call.user->recordList("bids").empty()) return refused("仅限首次投资使用");
-    for (const auto& coupon : call.user->recordList("coupons")) {
+    if (newcomerLineStanding(call.context, *call.user) != 1) return refused("仅限首次投资使用");
+    for (const auto& coupon : call.user->ledger.coupons) {
         if (usable(coupon) && coupon.value("type", "") == "0") {
             return ok(
                 Value{{"id", coupon.value("id", Value(0))}, {"amount", coupon.value("amount", Value(0))}});

@@ -1,8 +1,5 @@
 #include "Sandbox/src/routes/RouteHelpers.h"
 
-#include <cstdio>
-#include <ctime>
-
 namespace sandbox {
 
 bool isMobileNumber(const std::string& text) {
@@ -41,28 +38,6 @@ std::string maskMobile(const std::string& mobile) {
 
 std::string cardTail(const std::string& cardNo) {
     return "尾号" + (cardNo.size() > 4 ? cardNo.substr(cardNo.size() - 4) : cardNo);
-}
-
-namespace {
-std::tm chinaTime(int64_t ms) {
-    // China Standard Time has no daylight saving: UTC+8 all year.
-    const std::time_t seconds = std::time_t(ms / 1000 + 8 * 3600);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    return parts;
-}
-}  // namespace
-
-std::string formatDateTime(int64_t ms) {
-    const std::tm t = chinaTime(ms);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-    return text;
-}
-
-std::string formatDate(int64_t ms) {
-    return formatDateTime(ms).substr(0, 10);
 }
 
 }  // namespace sandbox

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "Platform/Foundation/Value.h"
+#include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Context.h"
 #include "Sandbox/src/Envelope.h"
 #include "Sandbox/src/Route.h"
 
 namespace sandbox {
-
-// A day in milliseconds, the unit of the sandbox's clock.
-inline constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
 // Shorthands for the route tables.
 inline RouteSpec api(std::string path, Access access, std::optional<SignRule> sign = std::nullopt) {
@@ -33,8 +31,5 @@ bool isTradePassword(const std::string& text);
 std::string maskMobile(const std::string& mobile);
 // "尾号0001" of a card number.
 std::string cardTail(const std::string& cardNo);
-// "2026-12-01 10:00:00" / "2026-12-01" in China Standard Time.
-std::string formatDateTime(int64_t ms);
-std::string formatDate(int64_t ms);
 
 }  // namespace sandbox

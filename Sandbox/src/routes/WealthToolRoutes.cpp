@@ -2,12 +2,13 @@
 // transfer gate, transfers out to the balance, the results of transfers in and out, the
 // holding's assets with its daily income, its records, and the older one-step transfer in. A
 // transfer in is an order of type "4" made and paid on the order paths (or placed and paid at
-// once by "jjb/bid/bidConfirm.htm"); once paid it joins the user's holding (creditWealthTool).
+// once by "jjb/bid/bidConfirm.htm"); once paid it joins the user's holding (settleOrder). The
+// holding is the ledger's: transfers in and the daily income, less transfers out, all of it
+// transferable.
 // The paths sign token, channel and version only, except the records (every field) and the
 // one-step transfer in (unsigned).
-#include "Sandbox/src/routes/WealthTool.h"
-
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "Sandbox/src/Catalogue.h"
@@ -21,9 +22,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-constexpr const char* kIns = "jjbIns";
-constexpr const char* kOuts = "jjbOuts";
 
 const Value& wealthData(const Context& context) {
     return context.fixtures().demo("jjb");
@@ -42,39 +40,9 @@ std::string yieldRate(const Context& context) {
     return context.fixtures().demo("products").value("jjb", Value::object()).value("yieldRate", "0");
 }
 
-Fen transferFen(const Value& entry) {
-    return entry.value("amount", Fen(0));
-}
-
-// The user's transfers, started from the demo data the first time they are needed.
-Value& transfers(Context& context, User& user, const char* kind) {
-    if (!user.records.is_object() || !user.records.contains(kIns)) {
-        Value& ins = user.recordList(kIns);
-        user.recordList(kOuts);
-        const Value& seeds =
-            wealthData(context).value("holdings", Value::object()).value(user.mobile, Value::array());
-        for (const auto& seed : seeds) {
-            const int64_t daysAgo = seed.value("daysAgo", int64_t(0));
-            ins.push_back(Value{{"orderId", seed.value("orderId", "")},
-                                {"amount", parseYuan(seed.value("amount", "0")).value_or(0)},
-                                {"paidMs", context.nowMs() - daysAgo * kDayMs},
-                                {"first", ins.empty()}});
-        }
-        context.changed();
-    }
-    return user.recordList(kind);
-}
-
-Fen holding(Context& context, User& user) {
-    Fen total = 0;
-    for (const auto& entry : transfers(context, user, kIns)) total += transferFen(entry);
-    for (const auto& entry : transfers(context, user, kOuts)) total -= transferFen(entry);
-    return total;
-}
-
-const Value* findEntry(const Value& list, const char* key, const std::string& id) {
-    for (const auto& entry : list) {
-        if (!id.empty() && entry.value(key, "") == id) return &entry;
+const WealthMovement* findMovement(const Ledger& ledger, int kind, const std::string& id) {
+    for (const auto& movement : ledger.wealth) {
+        if (!id.empty() && movement.kind == kind && movement.id == id) return &movement;
     }
     return nullptr;
 }
@@ -106,14 +74,14 @@ Reply interest(Call& call) {
 
 Reply prepay(Call& call) {
     const User& user = *call.user;
-    return ok(Value{{"cashBalance", yuanNumber(user.balance)},
+    return ok(Value{{"cashBalance", yuanNumber(user.ledger.balance())},
                     {"isRealNameVerified", user.certified ? 1 : 0},
                     {"isBankCardBind", user.card ? 1 : 0},
                     {"hasSetTradePwd", user.hasTradePassword() ? 1 : 0}});
 }
 
 Reply canTrade(Call& call) {
-    const bool holds = holding(call.context, *call.user) > 0;
+    const bool holds = call.user->ledger.wealthHolding() > 0;
     return ok(Value{{"canInto", 1},
                     {"canOut", holds ? 1 : 0},
                     {"intoMsg", ""},
@@ -121,7 +89,7 @@ Reply canTrade(Call& call) {
 }
 
 Reply available(Call& call) {
-    const Fen held = holding(call.context, *call.user);
+    const Fen held = call.user->ledger.wealthHolding();
     return ok(Value{{"amountCanOut", yuanNumber(held)},
                     {"amountCanOutCN", formatYuanGrouped(held)},
                     {"amountTotalCN", formatYuanGrouped(held)}});
@@ -134,13 +102,13 @@ Reply jjbRedeem(Call& call) {
         return redeemRefused("交易密码错误");
     const auto amount = parseYuan(call.param("amountOut"));
     if (!amount || *amount <= 0) return redeemRefused("请输入正确的转出金额");
-    if (*amount > holding(call.context, user)) return redeemRefused("转出金额超过可转出金额");
-    if (user.balance > kMaxAmount - *amount) return redeemRefused("转出后余额超出上限");
+    Ledger& ledger = user.ledger;
+    if (*amount > ledger.wealthHolding()) return redeemRefused("转出金额超过可转出金额");
+    if (ledger.balance() > kMaxAmount - *amount) return redeemRefused("转出后余额超出上限");
     const std::string recordId = "JO" + std::to_string(call.context.state().nextSerial());
-    transfers(call.context, user, kOuts)
-        .push_back(Value{{"recordId", recordId}, {"amount", *amount}, {"createdMs", call.context.nowMs()}});
-    user.balance += *amount;
-    addTradeLog(user, call.context, trade::kInvest, "鲸鲸宝转出", "鲸鲸宝转出至余额", *amount);
+    const int64_t now = call.context.nowMs();
+    ledger.wealth.push_back(WealthMovement{recordId, now, WealthMovement::kOut, *amount, false});
+    ledger.book(now, trade::kInvest, "鲸鲸宝转出", "鲸鲸宝转出至余额", *amount);
     call.context.changed();
     return ok(Value{{"recordId", recordId}});
 }
@@ -148,19 +116,18 @@ Reply jjbRedeem(Call& call) {
 Reply inResult(Call& call) {
     User& user = *call.user;
     const std::string orderId = call.param("orderId");
-    const Value& ins = transfers(call.context, user, kIns);
-    if (const Value* entry = findEntry(ins, "orderId", orderId)) {
-        const int64_t paidMs = entry->value("paidMs", int64_t(0));
+    if (const WealthMovement* entry = findMovement(user.ledger, WealthMovement::kIn, orderId)) {
+        const int64_t paidMs = entry->ms;
         const int64_t days = (call.context.nowMs() - paidMs) / kDayMs;
         return ok(Value{{"status", 1},
-                        {"orderAmountCN", formatYuanGrouped(transferFen(*entry))},
+                        {"orderAmountCN", formatYuanGrouped(entry->amount)},
                         {"incomeStatus", days <= 0   ? 0
                                          : days == 1 ? 1
                                                      : 2},
                         {"payTimeCN", formatDateTime(paidMs)},
                         {"incomeTimeCN", formatDate(paidMs + kDayMs)},
                         {"receiveTimeCN", formatDate(paidMs + 2 * kDayMs)},
-                        {"isFirstBidRedCashPacket", entry->value("first", false) ? "true" : "false"}});
+                        {"isFirstBidRedCashPacket", entry->firstInvestment ? "true" : "false"}});
     }
     const Order* order = call.context.state().findOrder(orderId);
     if (!order || order->userId != user.id || order->orderType != "4") return refused("订单不存在");
@@ -172,26 +139,17 @@ Reply inResult(Call& call) {
 }
 
 Reply outResult(Call& call) {
-    const Value& outs = transfers(call.context, *call.user, kOuts);
-    const Value* entry = findEntry(outs, "recordId", call.param("recordId"));
+    const WealthMovement* entry =
+        findMovement(call.user->ledger, WealthMovement::kOut, call.param("recordId"));
     if (!entry) return refused("转出记录不存在");
-    const std::string time = formatDateTime(entry->value("createdMs", int64_t(0)));
+    const std::string time = formatDateTime(entry->ms);
     // Transfers out reach the balance at once.
     return ok(Value{{"status", 1},
-                    {"outAmount", formatYuan(transferFen(*entry))},
+                    {"outAmount", formatYuan(entry->amount)},
                     {"createTimeCN", time},
                     {"stopTimeCN", time},
                     {"receivedTimeCN", time},
                     {"expectedTimeCN", time}});
-}
-
-// The daily income of the demo holding, yesterday first (data/demo/jjb.json "dailyIncome").
-std::vector<Fen> dailyIncome(const Context& context, const User& user) {
-    std::vector<Fen> days;
-    const Value& list =
-        wealthData(context).value("dailyIncome", Value::object()).value(user.mobile, Value::array());
-    for (const auto& entry : list) days.push_back(parseYuan(entry.get<std::string>()).value_or(0));
-    return days;
 }
 
 // "MM-dd" of a day.
@@ -199,57 +157,48 @@ std::string monthDay(int64_t ms) {
     return formatDate(ms).substr(5);
 }
 
+// Yesterday's income, the holding and all its income, and the chart: the income of each of the
+// last seven days, oldest first, then today's, which is credited at the coming midnight.
 Reply assets(Call& call) {
-    User& user = *call.user;
-    const std::vector<Fen> days = dailyIncome(call.context, user);
-    Fen income = 0;
-    for (const Fen day : days) income += day;
-    // The last seven days, oldest first, and today's entry, which is settled tomorrow.
-    Value list = Value::array();
-    const int64_t now = call.context.nowMs();
-    for (int64_t daysAgo = 7; daysAgo >= 1; --daysAgo) {
-        const Fen day = size_t(daysAgo) <= days.size() ? days[size_t(daysAgo - 1)] : 0;
-        list.push_back(Value{{"dateTimeF", monthDay(now - daysAgo * kDayMs)}, {"incomeF", formatYuan(day)}});
+    const Ledger& ledger = call.user->ledger;
+    std::map<int64_t, Fen> incomeAt;  // by the midnight that credited it
+    for (const auto& movement : ledger.wealth) {
+        if (movement.kind == WealthMovement::kIncome) incomeAt[movement.ms] += movement.amount;
     }
+    const int64_t now = call.context.nowMs();
+    const int64_t today = chinaMidnight(now);
+    const auto incomeOf = [&](int64_t daysAgo) {
+        const auto found = incomeAt.find(today - (daysAgo - 1) * kDayMs);
+        return found == incomeAt.end() ? Fen(0) : found->second;
+    };
+    Value list = Value::array();
+    for (int64_t daysAgo = 7; daysAgo >= 1; --daysAgo)
+        list.push_back(Value{{"dateTimeF", monthDay(now - daysAgo * kDayMs)},
+                             {"incomeF", formatYuan(incomeOf(daysAgo))}});
     list.push_back(Value{{"dateTimeF", monthDay(now)}, {"incomeF", formatYuan(0)}});
-    return ok(Value{{"yesterdayIncomeF", formatYuan(days.empty() ? 0 : days.front())},
-                    {"jjbAmountF", formatYuanGrouped(holding(call.context, user) + income)},
-                    {"interestAccumulativeF", formatYuanGrouped(income)},
+    return ok(Value{{"yesterdayIncomeF", formatYuan(incomeOf(1))},
+                    {"jjbAmountF", formatYuanGrouped(ledger.wealthHolding())},
+                    {"interestAccumulativeF", formatYuanGrouped(ledger.wealthIncome())},
                     {"incomeList", list}});
 }
 
 // Every movement of the holding, newest first: transfers in (type 0), out (1) and the daily
-// income (2), each with the balance after it; `balance` becomes the balance after them all.
-Value movements(Context& context, User& user, Fen& balance) {
-    struct Movement {
-        int64_t ms;
-        int type;
-        Fen amount;
-        std::string id;
-    };
-    std::vector<Movement> all;
-    for (const auto& entry : transfers(context, user, kIns))
-        all.push_back({entry.value("paidMs", int64_t(0)), 0, transferFen(entry), entry.value("orderId", "")});
-    for (const auto& entry : transfers(context, user, kOuts))
-        all.push_back(
-            {entry.value("createdMs", int64_t(0)), 1, transferFen(entry), entry.value("recordId", "")});
-    const std::vector<Fen> days = dailyIncome(context, user);
-    // A day's income is credited as the day ends, after that day's transfers.
-    for (size_t i = 0; i < days.size(); ++i) {
-        const int64_t daysAgo = int64_t(i) + 1;
-        all.push_back({context.nowMs() - daysAgo * kDayMs + 1, 2, days[i], "JS" + std::to_string(daysAgo)});
-    }
+// income (2, under the day it was earned), each with the holding after it.
+Value movements(const Ledger& ledger) {
+    std::vector<const WealthMovement*> all;
+    for (const auto& movement : ledger.wealth) all.push_back(&movement);
     std::stable_sort(all.begin(), all.end(),
-                     [](const Movement& a, const Movement& b) { return a.ms < b.ms; });
+                     [](const WealthMovement* a, const WealthMovement* b) { return a->ms < b->ms; });
     Value rows = Value::array();
-    balance = 0;
-    for (const auto& movement : all) {
-        balance += movement.type == 1 ? -movement.amount : movement.amount;
-        rows.push_back(Value{{"type", movement.type},
-                             {"amountCN", formatYuanGrouped(movement.amount)},
+    Fen balance = 0;
+    for (const WealthMovement* movement : all) {
+        balance += movement->kind == WealthMovement::kOut ? -movement->amount : movement->amount;
+        const int64_t day = movement->kind == WealthMovement::kIncome ? movement->ms - 1 : movement->ms;
+        rows.push_back(Value{{"type", movement->kind},
+                             {"amountCN", formatYuanGrouped(movement->amount)},
                              {"currentBalCN", formatYuanGrouped(balance)},
-                             {"recordId", movement.id},
-                             {"date", formatDate(movement.ms)}});
+                             {"recordId", movement->id},
+                             {"date", formatDate(day)}});
     }
     std::reverse(rows.begin(), rows.end());
     return rows;
@@ -258,9 +207,8 @@ Value movements(Context& context, User& user, Fen& balance) {
 // Ten movements a page, grouped by date within the page: a date cut by the page's end starts
 // the next page again.
 Reply records(Call& call) {
-    User& user = *call.user;
-    Fen balance = 0;
-    const Value all = movements(call.context, user, balance);
+    const Ledger& ledger = call.user->ledger;
+    const Value all = movements(ledger);
     const PageSlice slice = slicePage(all, call.param("pageNum"), call.param("pageSize"));
     Value sections = Value::array();
     for (auto row : slice.rows) {
@@ -271,7 +219,7 @@ Reply records(Call& call) {
         sections.back()["list"].push_back(std::move(row));
     }
     return ok(Value{{"page", Value{{"totalPage", slice.totalPage}}},
-                    {"amountCN", formatYuanGrouped(balance)},
+                    {"amountCN", formatYuanGrouped(ledger.wealthHolding())},
                     {"data", sections}});
 }
 
@@ -291,7 +239,7 @@ Reply jjbBidConfirm(Call& call) {
     const auto cardPart = parseYuan(call.param("bankcardValue"));
     if (!balancePart || !cardPart || *balancePart < 0 || *cardPart < 0) return bidRefused("金额格式不正确");
     if (*balancePart + *cardPart != *amount) return bidRefused("支付金额与订单金额不符");
-    if (*balancePart > user.balance) return bidRefused("可用余额不足");
+    if (*balancePart > user.ledger.balance()) return bidRefused("可用余额不足");
     if (*cardPart > 0 && !user.card && call.param("bankCardNo").empty()) return bidRefused("请输入银行卡号");
     Order order;
     order.userId = user.id;
@@ -312,26 +260,6 @@ Reply jjbBidConfirm(Call& call) {
 }
 
 }  // namespace
-
-Fen wealthToolHolding(Context& context, User& user) {
-    return holding(context, user);
-}
-
-Fen wealthToolIncome(Context& context, User& user) {
-    Fen income = 0;
-    for (const Fen day : dailyIncome(context, user)) income += day;
-    return income;
-}
-
-void creditWealthTool(Context& context, User& user, const Order& order) {
-    Value& ins = transfers(context, user, kIns);
-    if (findEntry(ins, "orderId", order.id)) return;
-    ins.push_back(Value{{"orderId", order.id},
-                        {"amount", order.amount},
-                        {"paidMs", context.nowMs()},
-                        {"first", isFirstInvestment(user, order)}});
-    context.changed();
-}
 
 void addWealthRoutes(Router& router) {
     const SignRule common = signCommonOnly({"1.0"});

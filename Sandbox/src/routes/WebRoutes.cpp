@@ -21,11 +21,31 @@ Reply image(Call& call) {
     return reply;
 }
 
-// A page of the data folder's pages/, or a plain page that names what was asked for.
+// Keeps the parts of a page marked for who asks: "<!--user-->…<!--/user-->" for a logged-in user
+// (with "${userMobile}" the user's masked number), "<!--guest-->…<!--/guest-->" for anyone else.
+std::string forReader(std::string page, const User* user) {
+    const auto drop = [&page](const std::string& open, const std::string& close) {
+        for (size_t start; (start = page.find(open)) != std::string::npos;) {
+            const size_t end = page.find(close, start);
+            if (end == std::string::npos) return;
+            page.erase(start, end + close.size() - start);
+        }
+    };
+    drop(user ? "<!--guest-->" : "<!--user-->", user ? "<!--/guest-->" : "<!--/user-->");
+    const std::string mobile = user ? maskMobile(user->mobile) : "";
+    for (size_t at; (at = page.find("${userMobile}")) != std::string::npos;) page.replace(at, 13, mobile);
+    return page;
+}
+
+// A page of the data folder's pages/, or a plain page that names what was asked for. The
+// platform's pages carry the signed query with the token; a live login token greets its user.
 Reply webPage(Call& call) {
     const std::string path = call.subPath();
-    if (auto page = call.context.fixtures().page(path))
-        return Reply::html(call.context.expand(*page).get<std::string>());
+    if (auto page = call.context.fixtures().page(path)) {
+        User* user = nullptr;
+        if (call.context.state().lookupToken(call.token, &user) != TokenKind::Login) user = nullptr;
+        return Reply::html(forReader(call.context.expand(*page).get<std::string>(), user));
+    }
     return Reply::html(htmlPage("鲸鲸", "<h1>鲸鲸</h1><p>演示页面：" + escapeHtml(path) + "</p>"));
 }
 

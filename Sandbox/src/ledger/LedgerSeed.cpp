@@ -1,0 +1,204 @@
+#include "Sandbox/src/ledger/LedgerSeed.h"
+
+#include <algorithm>
+
+#include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/ClaimHoldings.h"
+
+namespace sandbox {
+
+using platform::Value;
+
+namespace {
+
+// A failed bid's money comes back this many days after the bid.
+constexpr int64_t kRefundDays = 3;
+// A period received late came in this many days after it fell due.
+constexpr int64_t kLateDays = 3;
+// A fund redemption's money arrives this many days after it was asked for.
+constexpr int64_t kFundArrivalDays = 2;
+
+struct CashLine {
+    int64_t ms;
+    int tradeType;
+    std::string typeText;
+    std::string desc;
+    Fen amount;
+};
+
+Fen seedYuan(const Value& json, const char* key) {
+    const Value amount = json.value(key, Value("0"));
+    return parseYuan(amount.is_string() ? amount.get<std::string>() : amount.dump()).value_or(0);
+}
+
+bool seedLists(const Value& json, const char* key, int number) {
+    const Value list = json.value(key, Value::array());
+    return std::find(list.begin(), list.end(), Value(number)) != list.end();
+}
+
+// The event's time: `daysAgo` days before now, at its time of day `at` when given.
+int64_t eventMs(const Value& event, int64_t nowMs) {
+    const int64_t ms = nowMs - event.value("daysAgo", int64_t(0)) * kDayMs;
+    return event.contains("at") ? atTimeOfDay(ms, event.value("at", "")) : ms;
+}
+
+ClaimTerms seedTerms(Context& context, const Value& bid) {
+    if (const auto claim = findClaimBySn(context, bid.value("claimSn", ""))) return claimTerms(*claim);
+    return ClaimTerms{bid.value("rate", "0"), bid.value("bonusRate", "0"), bid.value("term", 0),
+                      bid.value("unit", "month") == "day", bid.value("method", "")};
+}
+
+// A bid of the demo history: the holding, what it took from the balance and what it brought
+// back (its periods that fell due, or the refund of a failed bid).
+void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, int64_t nowMs,
+             std::vector<CashLine>& cash) {
+    ClaimHolding holding;
+    holding.detailId = bid.value("detailId", int64_t(0));
+    holding.orderId = bid.value("orderId", "");
+    holding.claimSn = bid.value("claimSn", "");
+    const auto catalogued = findClaimBySn(context, holding.claimSn);
+    holding.title = bid.value("title", catalogued ? catalogued->entry().value("titleDisName", "") : "");
+    holding.claimType = bid.value("claimType", catalogued ? catalogued->entry().value("type", 1) : 1);
+    holding.claimStatus = bid.value("claimStatus", holding.claimType == 2 ? 8 : 6);
+    holding.principal = seedYuan(bid, "amount");
+    holding.bidMs = bidMs;
+    const bool failed = bid.value("outcome", "") == "failed";
+    holding.status = failed ? BidStatus::Failed : BidStatus::Repaying;
+    ClaimHolding& added = addClaimHolding(ledger, seedTerms(context, bid), std::move(holding));
+    cash.push_back({bidMs, trade::kInvest, "投资", added.title, -added.principal});
+    if (failed) {
+        added.plan.clear();
+        cash.push_back({bidMs + kRefundDays * kDayMs, trade::kInvest, "流标", added.title + " 流标退回",
+                        added.principal});
+        return;
+    }
+    for (auto& period : added.plan) {
+        if (period.dueMs > nowMs) continue;
+        if (seedLists(bid, "overdue", period.periodNo)) {
+            period.status = ReceiptPeriod::kOverdue;
+            continue;
+        }
+        const bool late = seedLists(bid, "late", period.periodNo);
+        period.status = late ? ReceiptPeriod::kReceivedLate : ReceiptPeriod::kReceived;
+        period.receivedMs = period.dueMs + (late ? kLateDays * kDayMs : 0);
+        if (period.receivedMs > nowMs) {
+            period.status = ReceiptPeriod::kOverdue;
+            period.receivedMs = 0;
+            continue;
+        }
+        cash.push_back({period.receivedMs, trade::kRepayment, "回款",
+                        added.title + " 第" + std::to_string(period.periodNo) + "期回款", period.amount()});
+    }
+    if (!added.nextDue()) added.status = BidStatus::Finished;
+}
+
+// A fund order of the demo history, with the times counted back from now.
+void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<CashLine>& cash) {
+    FundOrder order;
+    order.orderId = seed.value("orderId", "");
+    order.productId = seed.value("productId", "");
+    order.periodNo = seed.value("periodNo", "");
+    order.productName = seed.value("productName", "");
+    order.productCode = seed.value("productCode", "");
+    order.period = seed.value("period", int64_t(7));
+    order.yieldRate = seed.value("yieldRate", "");
+    order.amount = seedYuan(seed, "amount");
+    order.interest = seedYuan(seed, "interest");
+    order.productDetailStatus = seed.value("productDetailStatus", 1);
+    order.isSuccess = seed.value("isSuccess", 2);
+    order.canRepurchase = seed.value("canRepurchase", 0);
+    order.logDays = seed.value("logDays", int64_t(0));
+    order.payMs = nowMs - seed.value("payDaysAgo", int64_t(0)) * kDayMs;
+    order.state = seed.value("state", "holding");
+    if (order.state == "failed") {
+        // The payment did not go through: no money moved.
+        ledger.funds.push_back(order);
+        return;
+    }
+    cash.push_back({order.payMs, trade::kInvest, "投资", order.productName, -order.amount});
+    if (order.state == "redeemed") {
+        order.canRepurchase = 0;
+        order.repurchaseMs = nowMs - seed.value("repurchaseDaysAgo", int64_t(0)) * kDayMs;
+        order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
+        if (order.arrivalMs <= nowMs) {
+            order.repurchaseStatus = 1;
+            cash.push_back({order.arrivalMs, trade::kRepayment, "赎回", order.productName + " 赎回到账",
+                            order.amount + order.interest});
+        }
+    }
+    ledger.funds.push_back(order);
+}
+
+Ledger seedLedger(Context& context, const Value& seed, int64_t nowMs) {
+    Ledger ledger;
+    std::vector<CashLine> cash;
+    const Value history = seed.value("events", Value::array());
+    std::vector<Value> events(history.begin(), history.end());
+    std::stable_sort(events.begin(), events.end(), [nowMs](const Value& a, const Value& b) {
+        return eventMs(a, nowMs) < eventMs(b, nowMs);
+    });
+    for (const auto& event : events) {
+        const int64_t ms = eventMs(event, nowMs);
+        const std::string desc = event.value("desc", "");
+        if (event.contains("recharge")) {
+            cash.push_back({ms, trade::kRecharge, "充值", desc.empty() ? "网银充值" : desc,
+                            seedYuan(event, "recharge")});
+        } else if (event.contains("withdraw")) {
+            cash.push_back({ms, trade::kWithdraw, "提现", desc, -seedYuan(event, "withdraw")});
+        } else if (event.contains("reward")) {
+            cash.push_back({ms, trade::kReward, "红包", desc, seedYuan(event, "reward")});
+        } else if (event.contains("bid")) {
+            seedBid(context, ledger, event["bid"], ms, nowMs, cash);
+        } else if (event.contains("wealthIn")) {
+            const Fen amount = seedYuan(event, "wealthIn");
+            ledger.wealth.push_back(WealthMovement{event.value("orderId", ""), ms, WealthMovement::kIn,
+                                                   amount, ledger.wealth.empty()});
+            cash.push_back({ms, trade::kInvest, "鲸鲸宝转入", "转入鲸鲸宝", -amount});
+        } else if (event.contains("fund")) {
+            seedFund(ledger, event["fund"], nowMs, cash);
+        }
+    }
+    // The wealth tool's daily income, yesterday's first: each credited at the midnight that
+    // ends its day.
+    const int64_t today = chinaMidnight(nowMs);
+    int64_t daysAgo = 0;
+    for (const auto& income : seed.value("wealthDailyIncome", Value::array())) {
+        const int64_t midnight = today - daysAgo++ * kDayMs;
+        ledger.wealth.push_back(WealthMovement{"JS" + formatDate(midnight - kDayMs), midnight,
+                                               WealthMovement::kIncome,
+                                               parseYuan(income.get<std::string>()).value_or(0), false});
+    }
+    std::stable_sort(ledger.wealth.begin(), ledger.wealth.end(),
+                     [](const WealthMovement& a, const WealthMovement& b) { return a.ms < b.ms; });
+    ledger.wealthIncomeUntilMs = today;
+    std::stable_sort(cash.begin(), cash.end(),
+                     [](const CashLine& a, const CashLine& b) { return a.ms < b.ms; });
+    for (auto& line : cash) ledger.book(line.ms, line.tradeType, line.typeText, line.desc, line.amount);
+    for (const char* list : {"coupons", "redPackets", "sharePackets", "ecoupons"}) {
+        const Value& records = seed.value(list, Value::array());
+        Value& target = std::string(list) == "coupons"        ? ledger.coupons
+                        : std::string(list) == "redPackets"   ? ledger.redPackets
+                        : std::string(list) == "sharePackets" ? ledger.sharePackets
+                                                              : ledger.eCoupons;
+        target = records.is_array() ? records : Value::array();
+    }
+    return ledger;
+}
+
+}  // namespace
+
+void resetToDemo(Context& context) {
+    State& state = context.state();
+    const Value& users = context.fixtures().demo("users");
+    state.reset(users);
+    const Value& seeds = context.fixtures().demo("ledgers");
+    const int64_t now = context.nowMs();
+    for (const auto& entry : users.is_array() ? users : Value::array()) {
+        User* user = state.findUserByMobile(entry.value("mobile", ""));
+        if (!user) continue;
+        const Value seed = seeds.is_object() ? seeds.value(user->mobile, Value::object()) : Value::object();
+        user->ledger = seedLedger(context, seed, now);
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Sandbox/src/ledger/Ledger.h"
+
+namespace sandbox {
+
+// How long the payment service and the bank take with a withdrawal.
+inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
+
+// Brings the ledger up to `nowMs`, in the order things fell due: a claim's period that fell due
+// is received into the balance (a holding whose last period came in is finished), a fund
+// redemption's money arrives, a withdrawal ends (a failed one's amount comes back), and each
+// midnight credits the wealth tool a day's income on what it held all the day before
+// (`wealthRate`: the yearly rate in ten-thousandths of a percent). True when anything changed.
+bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
+
+// Sets the outcome a withdrawal ends in (3 done, 4 failed after the payment service, 5 failed):
+// the newest one still processed, else the next one applied. False for another status.
+bool setWithdrawalOutcome(Ledger& ledger, int status);
+
+// Ends a withdrawal being processed, at `ms`, in its outcome.
+void finishWithdrawal(Ledger& ledger, WithdrawalEntry& withdrawal, int64_t ms);
+
+}  // namespace sandbox
