@@ -257,16 +257,19 @@ TEST_F(SandboxCashierTest, TheOlderPaymentWantsTheInvitationCodeAndAfterTwoWrong
     auto paid = client.post("claim/payCommit.htm", fields, "1.0");
     ASSERT_EQ((*paid)["success"], 1) << paid->dump();
 
-    // The newcomer line: the coupon's 1999 and a part of 1.00 make the bid of 2000.
+    // The newcomer line is for newcomers: a user who invested before may not pay 1.00 and a
+    // coupon's 1999 for its bid of 2000, whatever coupon is named.
     Params newcomer = fields;
     newcomer.erase("invitationCode");
     newcomer["claimSn"] = "JJ20261201001";
     newcomer["bidAmount"] = "2000";
     newcomer["accountValue"] = "1.00";
     newcomer["couponValue"] = "1999";
+    newcomer["couponId"] = "7003";
     newcomer["mobileVerifyCode"] = "";
     auto newcomerPaid = client.post("claim/payCommit.htm", newcomer, "1.0");
-    EXPECT_EQ((*newcomerPaid)["success"], 1) << newcomerPaid->dump();
+    EXPECT_EQ((*newcomerPaid)["success"], 0) << newcomerPaid->dump();
+    EXPECT_EQ((*newcomerPaid)["msg"], "此活动标仅限于新用户体验，请选择非新手专区的产品进行投资");
 }
 
 }  // namespace

@@ -42,10 +42,15 @@ TEST_F(SandboxMyAccountTest, TheDemoUserHasACardFiguresThatAddUpAndAFundAccount)
     const Value account = post("user/account/view.htm");
     ASSERT_EQ(account["success"], 1) << account.dump();
     EXPECT_EQ(account["msg"]["balanceF"], "52,380.50");
-    EXPECT_EQ(account["msg"]["jjbAmountF"], "5,000.00");
-    EXPECT_EQ(account["msg"]["p2pAmountF"], "18,000.00");
+    EXPECT_EQ(account["msg"]["jjbAmountF"], "5,039.09");
+    EXPECT_EQ(account["msg"]["p2pAmountF"], "69,000.00");
     EXPECT_EQ(account["msg"]["fpAmountF"], "30,000.00");
-    EXPECT_EQ(account["msg"]["totalAmountF"], "105,380.50");
+    EXPECT_EQ(account["msg"]["totalAmountF"], "156,419.59");
+    // The coupons cell's counts: the usable 体验金, interest tickets, red packets, e-coupons.
+    EXPECT_EQ(account["msg"]["tyjCount"], "1");
+    EXPECT_EQ(account["msg"]["jxqCount"], "1");
+    EXPECT_EQ(account["msg"]["xjhbCount"], "5");
+    EXPECT_EQ(account["msg"]["dzqCount"], "8");
     EXPECT_EQ(account["msg"]["hasFpAccount"], "1");
 
     const Value fund = post("fp/account.htm");

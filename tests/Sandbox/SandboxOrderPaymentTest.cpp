@@ -204,11 +204,12 @@ TEST_F(SandboxOrderPaymentTest, TheFirstInvestmentEarnsAPacketThatALaterBidSpend
               Value::object())
         << "the packet is spent and no other came";
 
-    // Newest first: the bid, the packet and the card part that paid it, the transfer in.
+    // Newest first: the bid, the packet and the card part that paid it, the transfer in, and the
+    // recharge that brought the user's 500.00.
     const Value logs =
         (*client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0"))["data"];
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"-1,000.00", "0"}, {"+10.00", "1000"}, {"+590.00", "990"}, {"-100.00", "400"}};
+        {"-1,000.00", "0"}, {"+10.00", "1000"}, {"+590.00", "990"}, {"-100.00", "400"}, {"+500.00", "500"}};
     ASSERT_EQ(logs.size(), expected.size()) << logs.dump();
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(logs[i]["amountF"], expected[i].first) << i;
@@ -236,12 +237,12 @@ TEST_F(SandboxOrderPaymentTest, TheFirstInvestmentEarnsAPacketThatALaterBidSpend
     EXPECT_EQ(plan[0]["amountF"], "1,027.12");
 
     // The older repayment list and the asset summary count the same reward interest.
-    const Value due = (*client.post("inverstment/listReceive.htm", {{"pageNum", "0"}, {"pageSize", "10"}},
-                                    "1.0"))["data"];
+    const Value due =
+        (*client.post("inverstment/listReceive.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0"))["data"];
     ASSERT_EQ(due.size(), 1u) << due.dump();
     EXPECT_EQ(due[0]["nextReceiptAmountF"], "1,027.12");
-    const Value receipt =
-        (*client.post("inverstment/receiveInfo.htm", {{"receiveId", due[0]["detailId"].dump()}}, "1.1"))["msg"];
+    const Value receipt = (*client.post("inverstment/receiveInfo.htm",
+                                        {{"receiveId", due[0]["detailId"].dump()}}, "1.1"))["msg"];
     EXPECT_EQ(receipt["anticipatedIncomeF"], "27.12");
     EXPECT_EQ(receipt["receiveLogs"][0]["amountF"], "1,027.12");
     const Value summary = *client.post("asset/assetInfo.htm", {}, "1.1", "1.1");

@@ -95,11 +95,16 @@ TEST_F(SandboxOrderTest, TransferOrdersTicketEarningsAndTheCardsOfTheOrderPage) 
                     {{"claimSn", "JJ20261201003"}, {"bidAmount", "1000"}, {"incInterestTicketValue", "0.5"}});
     EXPECT_EQ((*earnings)["msg"]["incInterset"], "2.50");
 
-    // The order page asks for the cards unsigned with version 1.1; others sign.
+    // The order page asks for the cards unsigned with version 1.1, the older transfer-in page
+    // unsigned with 1.0, others sign; a signature that is sent must be right.
     auto page = client.post("bank/getBankMessage.htm", {}, "", "1.1");
     EXPECT_EQ((*page)["msg"][0]["bankName"], "招商银行");
-    EXPECT_EQ((*client.post("bank/getBankMessage.htm", {}, "", "1.0"))["msg"], "请求缺少签名(sign)，已拒绝");
+    EXPECT_EQ((*client.post("bank/getBankMessage.htm", {}, "", "1.0"))["msg"][0]["cardNo"],
+              "6203080000001234");
     EXPECT_EQ((*client.post("bank/getBankMessage.htm", {}, "1.0", "1.0"))["success"], 1);
+    EXPECT_EQ((*client.post("bank/getBankMessage.htm", {{"sign", "0123456789abcdef0123456789abcdef"}}, "",
+                            "1.0"))["msg"],
+              "签名校验失败，请求已拒绝");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "Sandbox/src/Money.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -187,33 +188,45 @@ TEST_F(SandboxPathsTest, TheHotListCountsAndTheInvitationCodeCheck) {
 
 // Version 1.1 is the balance log: page and rows inside `msg`, display texts without a "+"
 // (the page adds it), the balance after each change formatted; 1.0 stays the trade records'.
-TEST_F(SandboxPathsTest, TheBalanceLogPagesInsideMsgWithItsOwnRows) {
+// Newest first, every line's balance is the one before it plus its amount, from the first
+// recharge to the balance the account shows.
+TEST_F(SandboxPathsTest, TheBalanceLogPagesInsideMsgWithItsOwnRowsAndAddsUpToTheBalance) {
     auto first = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.1", "1.1");
     ASSERT_EQ((*first)["success"], 1) << first->dump();
     const Value& msg = (*first)["msg"];
-    EXPECT_EQ(msg["page"]["totalPage"], 2);
     ASSERT_EQ(msg["data"].size(), 10u);
-    EXPECT_EQ(msg["data"][0], (Value{{"tradeTypeCn", "投资"},
-                                     {"desc", "聚财鲸·6个月"},
-                                     {"amountF", "-10,000.00"},
-                                     {"amount", -10000},
-                                     {"createTime", "2026-11-28 14:20:05"},
-                                     {"remainingF", "52,380.50"}}));
-    EXPECT_EQ(msg["data"][1]["amountF"], "20,000.00");
-    auto second = client.post("asset/tradeLogs.htm", {{"pageNum", "1"}, {"pageSize", "10"}}, "1.1", "1.1");
-    const Value& rows = (*second)["msg"]["data"];
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]["amountF"], "5,000.00");
-    EXPECT_EQ(rows[0]["remainingF"], "5,000.00");
-    bool halfYuan = false;
-    for (const auto& page : {msg["data"], rows}) {
-        for (const auto& row : page) halfYuan |= row["amountF"] == "0.50";
+    EXPECT_EQ(msg["data"][0]["remainingF"], "52,380.50");
+    EXPECT_EQ(msg["data"][0].size(), 6u) << msg["data"][0].dump();
+    const int64_t pages = msg["page"]["totalPage"].get<int64_t>();
+    std::vector<Value> rows;
+    for (int64_t number = 0; number < pages; ++number) {
+        auto page = client.post("asset/tradeLogs.htm",
+                                {{"pageNum", std::to_string(number)}, {"pageSize", "10"}}, "1.1", "1.1");
+        for (const auto& row : (*page)["msg"]["data"]) rows.push_back(row);
     }
+    ASSERT_GT(rows.size(), 10u);
+    const auto fen = [](const Value& text) {
+        std::string digits = text.get<std::string>();
+        std::erase(digits, ',');
+        const bool negative = digits.starts_with("-");
+        return (negative ? -1 : 1) * sandbox::parseYuan(negative ? digits.substr(1) : digits).value();
+    };
+    bool halfYuan = false;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_EQ(fen(rows[i]["remainingF"]), fen(rows[i + 1]["remainingF"]) + fen(rows[i]["amountF"])) << i;
+        EXPECT_GE(rows[i]["createTime"].get<std::string>(), rows[i + 1]["createTime"].get<std::string>())
+            << i;
+        halfYuan |= rows[i]["amountF"] == "0.50";
+    }
+    EXPECT_EQ(rows.back()["remainingF"], rows.back()["amountF"]);
+    EXPECT_EQ(rows.back()["tradeTypeCn"], "充值");
     EXPECT_TRUE(halfYuan);
 
     auto older = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0");
-    EXPECT_EQ((*older)["data"][0]["tradeNo"], "T20261128001");
-    EXPECT_EQ((*older)["data"][1]["amountF"], "+20,000.00");
+    const Value& newest = (*older)["data"][0];
+    EXPECT_EQ(newest["amountF"], "-5,000.00");
+    EXPECT_EQ(newest["remaniing"].dump(), "52380.5");
+    EXPECT_TRUE(newest["tradeNo"].get<std::string>().starts_with("T")) << newest.dump();
 }
 
 TEST_F(SandboxPathsTest, ServesPlainColouredImages) {

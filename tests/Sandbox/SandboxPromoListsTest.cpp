@@ -52,10 +52,12 @@ TEST_F(SandboxPromoListsTest, TheRedPacketsAndECouponsOfTheDemoUserSpanTwoPagesO
     }
     std::set<std::string> colours;
     for (const char* page : {"0", "1"}) {
-        const Value answer = *client.post("prom/ecoupon/list.htm", {{"pageNum", page}, {"pageSize", "10"}}, "1.0");
+        const Value answer =
+            *client.post("prom/ecoupon/list.htm", {{"pageNum", page}, {"pageSize", "10"}}, "1.0");
         for (const auto& row : answer["msg"]["data"]) colours.insert(row["colorName"].get<std::string>());
     }
-    EXPECT_EQ(colours, (std::set<std::string>{"yellow", "purple", "sky-blue", "dark-blue", "green", "orange"}));
+    EXPECT_EQ(colours,
+              (std::set<std::string>{"yellow", "purple", "sky-blue", "dark-blue", "green", "orange"}));
 }
 
 TEST_F(SandboxPromoListsTest, TheChooserGetsThePacketsUsableForTheBid) {
@@ -79,8 +81,9 @@ TEST_F(SandboxPromoListsTest, SharingRecordTextsCouponsAndTheInvitation) {
     EXPECT_NE(texts["msg"]["targetUrl"].get<std::string>().find('?'), std::string::npos);
     EXPECT_TRUE(texts["msg"].contains("title") && texts["msg"].contains("desc"));
 
-    const Value usable = *client.post("pay/pagecoupon/listByStatusAndType.htm",
-                                      {{"status", "2"}, {"type", "0,101"}, {"pageNum", "0"}, {"pageSize", "10"}});
+    const Value usable =
+        *client.post("pay/pagecoupon/listByStatusAndType.htm",
+                     {{"status", "2"}, {"type", "0,101"}, {"pageNum", "0"}, {"pageSize", "10"}});
     ASSERT_EQ(usable["msg"]["data"].size(), 1u) << "the interest ticket";
     EXPECT_EQ(usable["msg"]["data"][0]["status"], 2);
     const Value invitation = *client.post("prom/recommend_url.htm", {}, "", "1.1");

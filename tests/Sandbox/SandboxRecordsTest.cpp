@@ -36,11 +36,13 @@ protected:
 
 }  // namespace
 
+// Statuses as the investment records' tabs name them: 1 raising, 2 being repaid, 3 failed, 4
+// repaid.
 TEST_F(SandboxRecordsTest, EachStatusFromOneToFourListsOnlyItsBids) {
     const struct {
         const char* status;
         size_t firstPage, secondPage;
-    } cases[] = {{"1", 2, 0}, {"2", 10, 1}, {"3", 1, 0}, {"4", 1, 0}, {"0", 10, 5}};
+    } cases[] = {{"1", 0, 0}, {"2", 10, 1}, {"3", 1, 0}, {"4", 10, 0}, {"0", 10, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         const Value first = bids(c.status);
@@ -53,21 +55,30 @@ TEST_F(SandboxRecordsTest, EachStatusFromOneToFourListsOnlyItsBids) {
 }
 
 TEST_F(SandboxRecordsTest, AHoldingsDetailCarriesItsTermAmountsProgressAndPlan) {
-    const Value answer = detail("5003");
+    // Monthly interest on 12,000.00 at 9 % and a reward of 0.3 % with the principal at the end;
+    // eight of twelve periods are in (one late), one is overdue.
+    const Value answer = detail("5010");
     ASSERT_EQ(answer["success"], 1) << answer.dump();
     const Value& msg = answer["msg"];
-    EXPECT_EQ(msg["duration"], 6);
+    EXPECT_EQ(msg["duration"], 12);
     EXPECT_EQ(msg["durationUnit"], false);
-    EXPECT_EQ(msg["rate"], "10");
-    EXPECT_EQ(msg["inverstmentAmountF"], "15,000.00");
-    EXPECT_EQ(msg["anticipatedIncomeF"], "750.00");
+    EXPECT_EQ(msg["rate"], "9");
+    EXPECT_EQ(msg["inverstmentAmountF"], "12,000.00");
+    EXPECT_EQ(msg["anticipatedIncomeF"], "1,116.00");
     EXPECT_EQ(msg["progressBar"], 66);
     EXPECT_EQ(msg["claimStatus"], 7);
-    ASSERT_EQ(msg["receiveLogs"].size(), 6u);
+    ASSERT_EQ(msg["receiveLogs"].size(), 12u);
+    EXPECT_EQ(msg["receiveLogs"][0]["amountF"], "90.00");
+    EXPECT_EQ(msg["receiveLogs"][11]["amountF"], "12,126.00");
     std::set<int> statuses;
     for (const auto& row : msg["receiveLogs"]) statuses.insert(row["status"].get<int>());
     EXPECT_EQ(statuses, (std::set<int>{1, 2, 3, 4}));
     EXPECT_FALSE(msg.contains("detail"));
+    // A claim of the catalogue paid back at the end: its terms, what it earns, one period.
+    const Value single = detail("5003")["msg"];
+    EXPECT_EQ(single["rate"], "10");
+    EXPECT_EQ(single["anticipatedIncomeF"], "750.00");
+    EXPECT_EQ(single["receiveLogs"].size(), 1u);
     // The holdings' claims: a loan and a claim transfer with an agreement, one without.
     EXPECT_EQ(detail("5001")["msg"]["claimStatus"], 6);
     EXPECT_EQ(detail("5001")["msg"]["claimType"], 1);
@@ -76,7 +87,8 @@ TEST_F(SandboxRecordsTest, AHoldingsDetailCarriesItsTermAmountsProgressAndPlan) 
     EXPECT_EQ(detail("5002")["msg"]["durationUnit"], true);
     auto list = client.post("inverstment/listReceive.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0");
     ASSERT_TRUE(list);
-    ASSERT_EQ((*list)["data"].size(), 3u);
+    ASSERT_EQ((*list)["data"].size(), 10u);
+    EXPECT_EQ((*list)["page"]["totalPage"], 2);
     EXPECT_FALSE((*list)["data"][0].contains("detail"));
 }
 

@@ -43,7 +43,10 @@ TEST_F(SandboxWealthTest, ANewUserMayTransferInButHasNothingToTransferOut) {
 TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) {
     ASSERT_FALSE(client.fetchDefaultToken().empty());
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,000.00");
+    // The holding with its income, all of it transferable.
+    const Value available = post("jjb/product/redirectToredeem.htm")["msg"];
+    EXPECT_EQ(available["amountCanOutCN"], "5,039.09");
+    EXPECT_EQ(available["amountTotalCN"], "5,039.09");
 
     const struct {
         const char* amount;
@@ -51,7 +54,7 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
         const char* info;
     } refusals[] = {
         {"500", "654321", "交易密码错误"},
-        {"5000.01", "123456", "转出金额超过可转出金额"},
+        {"5039.10", "123456", "转出金额超过可转出金额"},
         {"12a", "123456", "请输入正确的转出金额"},
     };
     for (const auto& r : refusals) {
@@ -69,7 +72,7 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
     const Value record = post("jjb/outRecord.htm", {{"recordId", recordId}});
     EXPECT_EQ(record["msg"]["status"], 1);
     EXPECT_EQ(record["msg"]["outAmount"], "500.00");
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "4,500.00");
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "4,539.09");
 
     // A signature over the business fields is not the one the server checks.
     Params overFields{{"amountOut", "1"}, {"tradePassword", "123456"}};
@@ -105,7 +108,7 @@ TEST_F(SandboxWealthTest, TheOneStepTransferInPaysTheBalancePartAtOnceAndHandsAC
     const Value paid = confirm("100.00", "0.00", "123456");
     ASSERT_EQ(paid["success"], 1);
     EXPECT_EQ(paid["msg"]["toLianLian"], false);
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,100.00");
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,139.09");
     const Value result = post("jjb/payReturn.htm", {{"orderId", paid["msg"]["orderId"].get<std::string>()}});
     EXPECT_EQ(result["msg"]["status"], 1);
 
@@ -114,7 +117,7 @@ TEST_F(SandboxWealthTest, TheOneStepTransferInPaysTheBalancePartAtOnceAndHandsAC
     EXPECT_EQ(handed["msg"]["toLianLian"], true);
     EXPECT_EQ(handed["msg"]["orderType"], "4");
     EXPECT_FALSE(handed["msg"]["orderId"].get<std::string>().empty());
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,100.00")
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,139.09")
         << "not paid before the cashier";
 }
 

@@ -251,8 +251,11 @@ Reply payCommit(Call& call) {
         return refused("金额应为递增金额的倍数");
     if (*bid > claim->remaining()) return refused("投资金额超过剩余可投金额");
     if (*balancePart > user.ledger.balance()) return refused("可用余额不足");
-    // A coupon pays its part only when it is the user's, usable, and worth that much.
+    // A coupon pays its part only when it is the user's, usable, and worth that much; the
+    // newcomer line only for a user who may still buy it, with the newcomer coupon.
     const std::string couponId = call.param("couponId");
+    if (const auto refusal = newcomerLineRefusal(call.context, user, *claim, *couponPart > 0))
+        return refused(*refusal);
     if (*couponPart > 0) {
         const Value* coupon = nullptr;
         for (const auto& record : user.ledger.coupons) {

@@ -101,20 +101,11 @@ Reply bidCommit(Call& call) {
     // The newcomer line: only for a user who may still buy it, and at the coupon's price only
     // with the newcomer coupon, which pays the rest.
     const bool newcomerLine = isNewcomerLine(*claim);
-    if (newcomerLine) {
-        switch (newcomerLineStanding(call.context, user)) {
-            case 2:
-                return refusedOrder("此活动标每位新用户仅限购1次，您的体验机会已经用完了");
-            case 3:
-                return refusedOrder("此活动标仅限于新用户体验，请选择非新手专区的产品进行投资");
-            default:
-                break;
-        }
-    }
     Fen pay = *bid;
     const std::string couponId = call.param("couponId");
     const bool withCoupon = !couponId.empty() && couponId != "0";
-    if (newcomerLine && !withCoupon) return refusedOrder("此活动标须使用新手体验金购买");
+    if (const auto refusal = newcomerLineRefusal(call.context, user, *claim, withCoupon))
+        return refusedOrder(*refusal);
     if (withCoupon) {
         const Value* coupon = findRecord(user.ledger.coupons, couponId);
         if (!newcomerLine || !coupon || !couponUsable(*coupon) ||

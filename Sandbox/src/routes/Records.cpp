@@ -79,6 +79,21 @@ int newcomerLineStanding(Context& context, const User& user) {
     return neverInvested(user) ? 1 : 3;
 }
 
+std::optional<std::string> newcomerLineRefusal(Context& context, const User& user, const ClaimView& claim,
+                                               bool withCoupon) {
+    if (!isNewcomerLine(claim)) return std::nullopt;
+    switch (newcomerLineStanding(context, user)) {
+        case 2:
+            return "此活动标每位新用户仅限购1次，您的体验机会已经用完了";
+        case 3:
+            return "此活动标仅限于新用户体验，请选择非新手专区的产品进行投资";
+        default:
+            break;
+    }
+    if (!withCoupon) return "此活动标须使用新手体验金购买";
+    return std::nullopt;
+}
+
 bool isFirstInvestment(const User& user, const Order& order) {
     return !order.id.empty() && user.ledger.firstInvestmentOrder == order.id;
 }

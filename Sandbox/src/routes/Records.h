@@ -32,6 +32,10 @@ bool settleOrder(Context& context, User& user, Order& order);
 inline constexpr const char* kNewcomerLine = "zhaocaijing";
 bool isNewcomerLine(const ClaimView& claim);
 int newcomerLineStanding(Context& context, const User& user);
+// Why the user may not bid on the claim of the newcomer line (`withCoupon`: the bid names a
+// coupon to pay with); nothing for a claim of another line or a bid that may go on.
+std::optional<std::string> newcomerLineRefusal(Context& context, const User& user, const ClaimView& claim,
+                                               bool withCoupon);
 
 // Whether the paid order was the user's first investment.
 bool isFirstInvestment(const User& user, const Order& order);
