@@ -16,8 +16,8 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     auto& app = p2p.app();
     const auto failed = [] { return !accounttest::hud().empty(); };
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("69,000.00") || failed(); })) << accounttest::hud();
-    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "1,759.56"), nullptr);
-    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "51.00"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "2,504.13"), nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*p2p.screen->view(), "86.00"), nullptr);
 
     const auto table = p2p.table(0);
     const auto sections = [&] { return table->numberOfSections(); };
@@ -30,18 +30,20 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     // The repaid holdings and the order records, each in its tab.
     ASSERT_TRUE(app.tap("已收完"));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("JJ20251210100") || failed(); })) << accounttest::hud();
-    EXPECT_EQ(p2p.table(1)->numberOfSections(), 3);
+    EXPECT_EQ(p2p.table(1)->numberOfSections(), 10);
     ASSERT_TRUE(app.tap("订单记录"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("投标中") || failed(); })) << accounttest::hud();
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("已流标") || failed(); })) << accounttest::hud();
     EXPECT_TRUE(app.shows("还款中"));
     ASSERT_TRUE(app.tap("收款中"));
 
-    table->scrollToRowAtIndexPath({0, 0}, platform::TableViewScrollPosition::Top, false);
+    // The oldest holding, on the second page: twelve monthly periods, some in, one late, one
+    // overdue.
+    table->scrollToRowAtIndexPath({10, 0}, platform::TableViewScrollPosition::Top, false);
     app.runUntilIdle();
-    const auto first = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({0, 0}));
-    ASSERT_NE(first, nullptr);
-    EXPECT_NE(p2ptest::labelWithText(*first, "JJ20251130201"), nullptr);
-    ASSERT_TRUE(app.tap(*first->rightBtn()));
+    const auto oldest = std::dynamic_pointer_cast<MyP2pAmountCell>(table->cellForRowAtIndexPath({10, 0}));
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_NE(p2ptest::labelWithText(*oldest, "JJ20251130201"), nullptr);
+    ASSERT_TRUE(app.tap(*oldest->rightBtn()));
     app.runUntilIdle();
     const auto detail = app.visible<MyP2pRecordDetailController>();
     ASSERT_NE(detail, nullptr);
@@ -49,7 +51,7 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     ASSERT_TRUE(live.pumpUntil([&] { return plan->numberOfRowsInSection(0) > 0 || failed(); }))
         << accounttest::hud();
     EXPECT_EQ(plan->numberOfRowsInSection(0), 10);
-    for (const char* text : {"第1期", "预收2026-01-01", "实收", "正常已收"})
+    for (const char* text : {"第1期", "90.00", "实收", "正常已收", "逾期已收", "逾期待收", "正常待收"})
         EXPECT_TRUE(app.shows(text)) << text;
     const auto asked = live.server().requests("user/receipt/detail.htm");
     ASSERT_EQ(asked.size(), 1u);

@@ -22,12 +22,12 @@ TEST(RecordsSandboxTest, FromTheRepaymentsToAHoldingsReceiptsAndItsLoanAgreement
     auto& app = pushed.app;
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("JJ20261201003") || !accounttest::hud().empty(); }))
         << accounttest::hud();
-    EXPECT_TRUE(app.shows("2026-12-28"));
+    EXPECT_TRUE(app.shows("100.00")) << "the first month's interest";
     ASSERT_TRUE(app.tap("JJ20261201003"));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("借款协议") || !accounttest::hud().empty(); }))
         << accounttest::hud();
     for (const char* text :
-         {"收款明细", "10,000.00", "600.00", "12%", "个月", "第6期", "10,100.00", "正常待收", "0%"})
+         {"收款明细", "10,000.00", "650.00", "12%", "个月", "第6期", "10,150.00", "正常待收", "0%"})
         EXPECT_TRUE(app.shows(text)) << text;
 
     ASSERT_TRUE(app.tap("借款协议"));
@@ -47,7 +47,7 @@ TEST(RecordsSandboxTest, FromTheRepaymentsToAHoldingsReceiptsAndItsLoanAgreement
     EXPECT_EQ(asked[0].param("claimSn"), "JJ20261201003");
 }
 
-TEST(RecordsSandboxTest, TheDemoUsersElevenMovementsPageIn) {
+TEST(RecordsSandboxTest, TheDemoUsersMovementsPageIn) {
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
@@ -57,9 +57,9 @@ TEST(RecordsSandboxTest, TheDemoUsersElevenMovementsPageIn) {
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !accounttest::hud().empty(); }))
         << accounttest::hud();
     EXPECT_EQ(rows(), 10);
-    EXPECT_TRUE(pushed.app.shows("投资:聚财鲸·6个月"));
+    EXPECT_TRUE(pushed.app.shows("投资:鲸鲸七日盈第003期"));
     records->footerRereshing();
-    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 11 || !accounttest::hud().empty(); }))
+    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 20 || !accounttest::hud().empty(); }))
         << accounttest::hud();
     EXPECT_FALSE(pushed.app.shows(TradRecordController::kNoRecords));
 }

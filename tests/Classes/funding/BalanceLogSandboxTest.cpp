@@ -27,19 +27,27 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
         << fundingtest::hud();
     EXPECT_EQ(rows(), 10);
-    EXPECT_TRUE(pushed.app.shows("-10,000.00"));
-    EXPECT_TRUE(pushed.app.shows("+20,000.00"));
+    // Newest first: a fund purchase, then the redemption whose money arrived.
+    EXPECT_TRUE(pushed.app.shows("-5,000.00"));
+    EXPECT_TRUE(pushed.app.shows("+8,007.89"));
     EXPECT_TRUE(pushed.app.shows("余额：52,380.50"));
 
-    log->footerRereshing();
-    ASSERT_TRUE(live.pumpUntil([&] { return rows() == 11 || !fundingtest::hud().empty(); }))
-        << fundingtest::hud();
+    // Page after page to the last, which is not full.
+    while (rows() % 10 == 0) {
+        const int64_t before = rows();
+        log->footerRereshing();
+        ASSERT_TRUE(live.pumpUntil([&] { return rows() > before || !fundingtest::hud().empty(); }))
+            << fundingtest::hud();
+    }
+    const size_t asked = live.server().requests("asset/tradeLogs.htm").size();
     log->footerRereshing();  // the page after the last: nothing more
-    ASSERT_TRUE(live.pumpUntil([&] { return live.server().requests("asset/tradeLogs.htm").size() == 3; }));
+    ASSERT_TRUE(
+        live.pumpUntil([&] { return live.server().requests("asset/tradeLogs.htm").size() == asked + 1; }));
     pushed.app.runUntilIdle();
+    const int64_t all = rows();
     log->footerRereshing();
     pushed.app.runUntilIdle();
-    EXPECT_EQ(live.server().requests("asset/tradeLogs.htm").size(), 3u);
-    EXPECT_EQ(rows(), 11);
+    EXPECT_EQ(live.server().requests("asset/tradeLogs.htm").size(), asked + 1);
+    EXPECT_EQ(rows(), all);
     EXPECT_EQ(fundingtest::hud(), "");
 }

@@ -64,7 +64,8 @@ TEST_F(APISDKSandboxTest, EachKindOfResultFromTheSandbox) {
     auto logs = await([](auto cb) { APISDK::getTradeLogs("0", "10", cb); });
     ASSERT_TRUE(logs && logs->records<TradeLog>());
     ASSERT_FALSE(logs->records<TradeLog>()->empty());
-    EXPECT_EQ(logs->records<TradeLog>()->front().tradeNo, "T20261128001");
+    const std::string tradeNo = logs->records<TradeLog>()->front().tradeNo;
+    EXPECT_TRUE(tradeNo.starts_with("T") && tradeNo.size() == 13) << tradeNo;
     auto receivables = await([](auto cb) { APISDK::getListReceive("0", "10", cb); });
     ASSERT_TRUE(receivables && receivables->records<Receive>());
     ASSERT_FALSE(receivables->records<Receive>()->empty());

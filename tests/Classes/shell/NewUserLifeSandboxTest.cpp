@@ -107,6 +107,8 @@ constexpr const char* kJjbOut = "2800";
 constexpr const char* kFundKept = "1000";
 constexpr const char* kFundRedeemed = "1200";
 constexpr const char* kWithdraw = "300";
+// What the first card binding takes from the card into the balance.
+constexpr const char* kBindingCheck = "1.00";
 
 Decimal yuan(const char* text) {
     return *Decimal::parse(text);
@@ -225,16 +227,18 @@ protected:
 
     // What the walk expects to hold at the end.
     Decimal balance() const {
-        return yuan(kFirstRecharge) - yuan(kJjbIn) - (yuan(kBid) - yuan(kFirstPacket) - cardPart()) +
-               yuan(kJjbOut) - yuan(kFundKept) - yuan(kFundRedeemed) - yuan(kWithdraw);
+        return yuan(kBindingCheck) + yuan(kFirstRecharge) - yuan(kJjbIn) -
+               (yuan(kBid) - yuan(kFirstPacket) - cardPart()) + yuan(kJjbOut) - yuan(kFundKept) -
+               yuan(kFundRedeemed) - yuan(kWithdraw);
     }
     // The claim's balance part is all the balance there was; the card pays the rest.
     Decimal cardPart() const {
-        return yuan(kBid) - yuan(kFirstPacket) - (yuan(kFirstRecharge) - yuan(kJjbIn));
+        return yuan(kBid) - yuan(kFirstPacket) - (yuan(kBindingCheck) + yuan(kFirstRecharge) - yuan(kJjbIn));
     }
     Decimal wealthTool() const { return yuan(kJjbIn) - yuan(kJjbOut); }
     Decimal claims() const { return yuan(kBid); }
-    Decimal funds() const { return yuan(kFundKept); }
+    // The kept order, and the redeemed one whose money is on its way to the balance.
+    Decimal funds() const { return yuan(kFundKept) + yuan(kFundRedeemed); }
     Decimal total() const { return balance() + wealthTool() + claims() + funds(); }
     // The claim's interest for its days at a yearly rate, to the fen, half up.
     static Decimal claimInterest(const char* rate) {
@@ -580,7 +584,8 @@ void NewUserLifeSandboxTest::theTradeRecordsShowEachMovement() {
     // Newest first: the signed amount of each movement.
     const std::vector<Decimal> movements = {-yuan(kWithdraw), -yuan(kFundRedeemed), -yuan(kFundKept),
                                             yuan(kJjbOut),    -yuan(kBid),          yuan(kFirstPacket),
-                                            cardPart(),       -yuan(kJjbIn),        yuan(kFirstRecharge)};
+                                            cardPart(),       -yuan(kJjbIn),        yuan(kFirstRecharge),
+                                            yuan(kBindingCheck)};
     ASSERT_TRUE(pumpUntil([&] { return table->numberOfSections() > 0 || !hud().empty(); })) << hud();
     ASSERT_EQ(table->numberOfSections(), int64_t(movements.size()));
     Decimal sum;
@@ -613,7 +618,8 @@ void NewUserLifeSandboxTest::theP2pHoldingsShowTheClaim() {
         << "paid back at maturity " << shownTexts();
 }
 
-// 我的 → 基金账户: the kept order's total, no income yet; the redeemed order waits for its money.
+// 我的 → 基金账户: the kept order and the redeemed one whose money is in transit, no income yet;
+// the redeemed order waits for its money.
 void NewUserLifeSandboxTest::theFundAccountShowsTheKeptAndTheRedeemedOrder() {
     openMine();
     ASSERT_TRUE(tapMine("基金账户"));
