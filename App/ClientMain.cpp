@@ -8,6 +8,7 @@
 #include "App/ClientWindow.h"
 #include "App/RunLoopDriver.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Application.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         std::cout << ProgramArguments::clientUsage();
         return 0;
     }
+    platform::dates::useChinaStandardTime();
     QGuiApplication qt(argc, argv);
     try {
         const ProgramArguments arguments = ProgramArguments::parse(argc, argv);

@@ -7,6 +7,7 @@
 
 #include "App/TourProgram.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Dates.h"
 
 int main(int argc, char** argv) {
     if (ProgramArguments::asksForHelp(argc, argv)) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::dates::useChinaStandardTime();
     QGuiApplication qt(argc, argv);
     try {
         const ProgramArguments arguments = ProgramArguments::parse(argc, argv);

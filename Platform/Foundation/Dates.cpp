@@ -1,6 +1,8 @@
 #include "Platform/Foundation/Dates.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace platform::dates {
 
@@ -45,6 +47,14 @@ int daysInMonth(int year, int month) {
 }
 
 }  // namespace
+
+void useChinaStandardTime() {
+    std::error_code ignored;
+    const bool zoneFiles = std::filesystem::exists("/usr/share/zoneinfo/Asia/Shanghai", ignored);
+    // China has kept UTC+8 without daylight saving since 1992.
+    ::setenv("TZ", zoneFiles ? "Asia/Shanghai" : "CST-8", 1);
+    ::tzset();
+}
 
 WallTime now() {
     return Clock::current().wallNow();

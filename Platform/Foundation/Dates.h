@@ -20,6 +20,11 @@ namespace platform {
 // which shows the next year in the last days of December).
 namespace dates {
 
+// Puts the process in the phone platform's zone, China Standard Time (Asia/Shanghai; UTC+8
+// where the machine has no zone files), whatever the machine's zone: the programs call it
+// first, so that every time they show agrees with the server's texts and with one another.
+void useChinaStandardTime();
+
 WallTime now();
 int64_t nowMilliseconds();
 int64_t nowSeconds();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ public:
         Mode mode = Mode::InProcess;
         std::filesystem::path stateDir;  // empty: a fresh temporary folder
         std::filesystem::path program;   // child process: empty means the built `sandbox`
+        // In process: receives each line the server prints (the SMS codes it sends), on the
+        // server's threads.
+        std::function<void(const std::string&)> console;
     };
 
     TestServer();

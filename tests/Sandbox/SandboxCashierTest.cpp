@@ -3,7 +3,11 @@
 // page to a return address on the sandbox.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
@@ -74,7 +78,18 @@ protected:
         return (*client.post("claim/payDetail.htm", {{"claimsSn", "JJ20261201003"}}))["cashBalanceF"];
     }
 
-    TestServer server;
+    // The lines the server printed.
+    std::vector<std::string> printed() {
+        std::lock_guard lock(printedMutex_);
+        return printed_;
+    }
+
+    std::mutex printedMutex_;
+    std::vector<std::string> printed_;
+    TestServer server{TestServer::Options{.console = [this](const std::string& line) {
+        std::lock_guard lock(printedMutex_);
+        printed_.push_back(line);
+    }}};
     SandboxClient client{server};
     std::unique_ptr<httplib::SSLClient> web_;
 };
@@ -95,6 +110,9 @@ TEST_F(SandboxCashierTest, ARechargeNeedsTheSmsCodeAndCountsOnce) {
     // A wrong or short code applies nothing and shows the page again with the reason.
     const std::string code = server.lastSmsCode("13800000001");
     ASSERT_EQ(code.size(), 6u);
+    // Printed as every code the sandbox sends, so a user at the window can type it.
+    const auto lines = printed();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "短信验证码 13800000001 [cashier]: " + code), lines.end());
     const std::string wrong = std::string(1, code[0] == '9' ? '0' : char(code[0] + 1)) + code.substr(1);
     const std::pair<std::string, const char*> refused[] = {{wrong, "短信验证码错误"},
                                                            {"12345", "请输入6位短信验证码"}};
@@ -134,6 +152,8 @@ TEST_F(SandboxCashierTest, RefusesABadSignatureOrAnExpiredSessionWithAPage) {
     EXPECT_NE(web().Get("/llpay/cashier.htm?ticket=feed")->body.find("支付请求无效"), std::string::npos);
 }
 
+// The first binding takes 1.00 from the new card into the balance, which the log says; a card
+// number of twenty digits is one the client takes, and so does the cashier.
 TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
     client.fetchDefaultToken();
     ASSERT_EQ(client.login("13800000002", "jj123456")["success"], 1);
@@ -144,7 +164,7 @@ TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
 
     auto opened =
         open("pay/recharge/bindcard.htm",
-             {{"idNumber", "110101199001011237"}, {"name", "陈 晓"}, {"card_no", "6201020000005678"}});
+             {{"idNumber", "110101199001011237"}, {"name", "陈 晓"}, {"card_no", "62010200000000005678"}});
     const std::string ticket = ticketOf(opened);
     ASSERT_FALSE(ticket.empty());
     const auto [address, result] = pay(ticket, "13800000002");
@@ -155,6 +175,11 @@ TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
     EXPECT_EQ((*info)["msg"]["name"], "陈 晓");
     EXPECT_EQ((*info)["msg"]["bankName"], "中国工商银行");
     EXPECT_EQ((*info)["msg"]["bankMsg"], "尾号5678");
+    EXPECT_EQ(balanceOf(), "1.00");
+    auto logs = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.0");
+    ASSERT_EQ((*logs)["data"].size(), 1u);
+    EXPECT_EQ((*logs)["data"][0]["amountF"], "+1.00");
+    EXPECT_EQ((*logs)["data"][0]["remaniing"], 1);
 }
 
 TEST_F(SandboxCashierTest, AnOrderPaidPartlyByCardIsSettledByTheCashier) {

@@ -169,7 +169,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
     std::filesystem::remove_all(stateDir);
     std::string salt, token;
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}});
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}});
         SandboxClient client(server);
         client.fetchDefaultToken();
         client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13922220000"}});
@@ -184,7 +184,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
         token = client.token;
     }
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}});
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}});
         EXPECT_EQ(server.signingSalt(), salt);
         SandboxClient client(server);
         client.token = token;
@@ -195,7 +195,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
 }
 
 TEST(SandboxControlTest, RunsAsAChildProcess) {
-    TestServer server({TestServer::Mode::ChildProcess, {}, {}});
+    TestServer server({TestServer::Mode::ChildProcess, {}, {}, {}});
     SandboxClient client(server);
     EXPECT_FALSE(client.fetchDefaultToken().empty());
     EXPECT_EQ(client.login("13800000001", "jj123456")["success"], 1);

@@ -68,8 +68,7 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
     cash.push_back({bidMs, trade::kInvest, "投资", added.title, -added.principal});
     if (failed) {
         added.plan.clear();
-        cash.push_back({bidMs + kRefundDays * kDayMs, trade::kInvest, "流标", added.title + " 流标退回",
-                        added.principal});
+        cash.push_back({bidMs + kRefundDays * kDayMs, trade::kInvest, "流标", added.title, added.principal});
         return;
     }
     for (auto& period : added.plan) {
@@ -86,8 +85,7 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
             period.receivedMs = 0;
             continue;
         }
-        cash.push_back({period.receivedMs, trade::kRepayment, "回款",
-                        added.title + " 第" + std::to_string(period.periodNo) + "期回款", period.amount()});
+        cash.push_back({period.receivedMs, trade::kRepayment, "回款", added.title, period.amount()});
     }
     if (!added.nextDue()) added.status = BidStatus::Finished;
 }
@@ -122,8 +120,8 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
         order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
         if (order.arrivalMs <= nowMs) {
             order.repurchaseStatus = 1;
-            cash.push_back({order.arrivalMs, trade::kRepayment, "赎回", order.productName + " 赎回到账",
-                            order.amount + order.interest});
+            cash.push_back(
+                {order.arrivalMs, trade::kRepayment, "赎回", order.productName, order.amount + order.interest});
         }
     }
     ledger.funds.push_back(order);

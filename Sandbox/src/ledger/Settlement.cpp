@@ -20,8 +20,7 @@ struct Due {
 void receivePeriod(Ledger& ledger, ClaimHolding& claim, ReceiptPeriod& period) {
     period.status = ReceiptPeriod::kReceived;
     period.receivedMs = period.dueMs;
-    ledger.book(period.dueMs, trade::kRepayment, "回款",
-                claim.title + " 第" + std::to_string(period.periodNo) + "期回款", period.amount());
+    ledger.book(period.dueMs, trade::kRepayment, "回款", claim.title, period.amount());
     if (!claim.nextDue()) claim.status = BidStatus::Finished;
 }
 
@@ -63,7 +62,7 @@ void finishWithdrawal(Ledger& ledger, WithdrawalEntry& withdrawal, int64_t ms) {
     withdrawal.status = withdrawal.outcome;
     withdrawal.finalMs = ms;
     if (withdrawal.status != WithdrawalEntry::kDone)
-        ledger.book(ms, trade::kWithdraw, "提现", "提现失败，资金退回可用余额", withdrawal.amount);
+        ledger.book(ms, trade::kWithdraw, "提现", "提现失败退回", withdrawal.amount);
 }
 
 bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
@@ -82,8 +81,8 @@ bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
         if (!order.inTransit() || order.arrivalMs > nowMs) continue;
         due.push_back({order.arrivalMs, [&ledger, &order] {
                            order.repurchaseStatus = 1;
-                           ledger.book(order.arrivalMs, trade::kRepayment, "赎回",
-                                       order.productName + " 赎回到账", order.amount + order.interest);
+                           ledger.book(order.arrivalMs, trade::kRepayment, "赎回", order.productName,
+                                       order.amount + order.interest);
                        }});
     }
     for (auto& withdrawal : ledger.withdrawals) {

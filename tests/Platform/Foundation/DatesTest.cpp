@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "Platform/Testing/PlatformTestScope.h"
 
 using namespace std::chrono_literals;
@@ -9,6 +12,20 @@ namespace dates = platform::dates;
 using platform::testing::PlatformTestScope;
 
 // The tests run with TZ=Asia/Shanghai (UTC+8, no daylight saving).
+
+// The programs start in China Standard Time whatever zone the machine (or its user) set.
+TEST(DatesTest, TheProgramsRunInChinaStandardTimeWhateverTheMachinesZone) {
+    const std::string kept = std::getenv("TZ") ? std::getenv("TZ") : "";
+    for (const char* machine : {"UTC", "America/New_York", "Europe/Berlin"}) {
+        ::setenv("TZ", machine, 1);
+        ::tzset();
+        dates::useChinaStandardTime();
+        // 2026-12-01 02:00:00 UTC.
+        EXPECT_EQ(dates::format(dates::fromSeconds(1796090400), "yyyy-MM-dd HH:mm"), "2026-12-01 10:00") << machine;
+    }
+    ::setenv("TZ", kept.c_str(), 1);
+    ::tzset();
+}
 
 TEST(DatesTest, NowFollowsTheManualClock) {
     PlatformTestScope scope;
