@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/CashierPages.h"
 #include "tests/Sandbox/SandboxClient.h"
 
 namespace {
@@ -17,62 +18,22 @@ namespace {
 using platform::Value;
 using sandbox::Params;
 using sandbox::TestServer;
+using sandbox::testing::CashierPages;
 using sandbox::testing::SandboxClient;
 
 class SandboxCashierTest : public ::testing::Test {
 protected:
-    // Opens a cashier page the way the client does: business fields signed with 1.0 plus the
-    // common fields, percent-encoded in the query.
     httplib::Result open(const std::string& path, const Params& business) {
-        Params query = business;
-        query["sign"] = server.sign(business, client.token, "1.0");
-        query["token"] = client.token;
-        query["channel"] = "ios";
-        query["version"] = "1.0";
-        return web().Get(("/api/" + path).c_str(), httplib::Params(query.begin(), query.end()),
-                         httplib::Headers{});
+        return pages.open(path, business);
     }
-
-    // The ticket of the payment service's page a cashier page redirected to ("" when it did not).
-    static std::string ticketOf(const httplib::Result& opened) {
-        std::smatch ticket;
-        const std::string location = opened ? opened->get_header_value("Location") : "";
-        if (opened && opened->status == 302 &&
-            std::regex_match(location, ticket, std::regex("/llpay/cashier\\.htm\\?ticket=([0-9a-f]+)"))) {
-            return ticket[1].str();
-        }
-        return "";
-    }
-
+    static std::string ticketOf(const httplib::Result& opened) { return CashierPages::ticketOf(opened); }
     httplib::Result confirm(const std::string& ticket, const std::string& code) {
-        return web().Post("/llpay/confirm.htm", httplib::Params{{"ticket", ticket}, {"smsCode", code}});
+        return pages.confirm(ticket, code);
     }
-
-    // Confirms with the code sent to `mobile` and follows the "处理中" page's refresh; the return
-    // address it reaches (path and query) and that page.
     std::pair<std::string, std::string> pay(const std::string& ticket, const std::string& mobile) {
-        auto confirmed = confirm(ticket, server.lastSmsCode(mobile));
-        if (!confirmed || confirmed->status != 303) return {};
-        auto processing = web().Get(confirmed->get_header_value("Location").c_str());
-        std::smatch refresh;
-        if (!processing ||
-            !std::regex_search(processing->body, refresh,
-                               std::regex("http-equiv=\"refresh\" content=\"1;url=([^\"]+)\""))) {
-            return {};
-        }
-        const std::string address = refresh[1].str();
-        auto result = web().Get(address.c_str());
-        return {address, result ? result->body : ""};
+        return pages.pay(ticket, mobile);
     }
-
-    httplib::SSLClient& web() {
-        if (!web_) {
-            web_ = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
-            web_->set_ca_cert_path(server.caFile().c_str());
-            web_->enable_server_certificate_verification(true);
-        }
-        return *web_;
-    }
+    httplib::SSLClient& web() { return pages.web(); }
 
     Value balanceOf() {
         return (*client.post("claim/payDetail.htm", {{"claimsSn", "JJ20261201003"}}))["cashBalanceF"];
@@ -91,7 +52,7 @@ protected:
         printed_.push_back(line);
     }}};
     SandboxClient client{server};
-    std::unique_ptr<httplib::SSLClient> web_;
+    CashierPages pages{server, client};
 };
 
 TEST_F(SandboxCashierTest, ARechargeNeedsTheSmsCodeAndCountsOnce) {
@@ -112,7 +73,8 @@ TEST_F(SandboxCashierTest, ARechargeNeedsTheSmsCodeAndCountsOnce) {
     ASSERT_EQ(code.size(), 6u);
     // Printed as every code the sandbox sends, so a user at the window can type it.
     const auto lines = printed();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "短信验证码 13800000001 [cashier]: " + code), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "短信验证码 13800000001 [cashier]: " + code),
+              lines.end());
     const std::string wrong = std::string(1, code[0] == '9' ? '0' : char(code[0] + 1)) + code.substr(1);
     const std::pair<std::string, const char*> refused[] = {{wrong, "短信验证码错误"},
                                                            {"12345", "请输入6位短信验证码"}};

@@ -12,7 +12,7 @@ inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
 // Brings the ledger up to `nowMs`, in the order things fell due: a claim's period that fell due
 // is received into the balance (a holding whose last period came in is finished), a fund
 // redemption's money arrives, a withdrawal ends (a failed one's amount comes back), and each
-// midnight credits the wealth tool a day's income on what it held all the day before
+// midnight credits the wealth tool a day's income on what it held the whole day before
 // (`wealthRate`: the yearly rate in ten-thousandths of a percent). True when anything changed.
 bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
 

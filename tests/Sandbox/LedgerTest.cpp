@@ -1,0 +1,114 @@
+// The ledger's own arithmetic: receipt plans whose parts add up to the fen, calendar months in
+// China time, and a ledger that comes back whole from the state file.
+#include "Sandbox/src/ledger/Ledger.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/ReceiptPlan.h"
+
+namespace {
+
+using sandbox::ClaimTerms;
+using sandbox::Fen;
+using sandbox::ReceiptPeriod;
+
+// 2026-01-31 09:30:00 China time.
+constexpr int64_t kEndOfJanuary = 1769823000000;
+
+TEST(LedgerTest, APlansPartsAddUpToThePrincipalAndTheInterestToTheFen) {
+    const struct {
+        const char* method;
+        int term;
+        bool days;
+        size_t periods;
+        Fen lastPrincipal;
+    } cases[] = {
+        {"按月付息，到期还本", 7, false, 7, 1000001},  // principal with the last period
+        {"等额本息", 7, false, 7, 142859},             // in equal parts, the rest with the last
+        {"到期还本付息", 7, false, 1, 1000001},        // one period at the end
+        {"按月付息，到期还本", 75, true, 1, 1000001},  // a term in days is paid at its end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        const auto plan =
+            sandbox::receiptPlan(1000001, kEndOfJanuary, ClaimTerms{"9.7", "0.3", c.term, c.days, c.method});
+        ASSERT_EQ(plan.size(), c.periods);
+        Fen principal = 0, interest = 0, reward = 0;
+        for (const ReceiptPeriod& period : plan) {
+            principal += period.principal;
+            interest += period.interest;
+            reward += period.reward;
+            EXPECT_EQ(period.status, ReceiptPeriod::kDue);
+        }
+        const int64_t perYear = c.days ? 365 : 12;
+        EXPECT_EQ(principal, 1000001);
+        EXPECT_EQ(interest, sandbox::yearlyInterest(1000001, 97000, c.term, perYear));
+        EXPECT_EQ(reward, sandbox::yearlyInterest(1000001, 3000, c.term, perYear));
+        EXPECT_EQ(plan.back().reward, reward) << "the reward comes with the last period";
+        EXPECT_EQ(plan.back().principal, c.lastPrincipal);
+    }
+    // Monthly periods fall due at 09:00 on the bid's day of the month, the last day of a short one.
+    const auto monthly =
+        sandbox::receiptPlan(100000, kEndOfJanuary, ClaimTerms{"12", "0", 3, false, "按月付息，到期还本"});
+    ASSERT_EQ(monthly.size(), 3u);
+    EXPECT_EQ(sandbox::formatDateTime(monthly[0].dueMs), "2026-02-28 09:00:00");
+    EXPECT_EQ(sandbox::formatDateTime(monthly[1].dueMs), "2026-03-31 09:00:00");
+    EXPECT_EQ(sandbox::formatDateTime(monthly[2].dueMs), "2026-04-30 09:00:00");
+}
+
+TEST(LedgerTest, CalendarMonthsAndMidnightsAreChinas) {
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::addMonths(kEndOfJanuary, 1)), "2026-02-28 09:30:00");
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::addMonths(kEndOfJanuary, 11)), "2026-12-31 09:30:00");
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::addMonths(kEndOfJanuary, 13)), "2027-02-28 09:30:00");
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::addMonths(kEndOfJanuary + 1000LL * 3600 * 24 * 365 * 2, 1)),
+              "2028-02-29 09:30:00");
+    // 2026-01-31 23:59 China time is 15:59 UTC: its midnight is China's, not UTC's.
+    const int64_t lateEvening = kEndOfJanuary + (14 * 60 + 29) * 60 * 1000;
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::chinaMidnight(lateEvening)), "2026-01-31 00:00:00");
+    EXPECT_EQ(sandbox::formatDateTime(sandbox::atTimeOfDay(lateEvening, "09:00:00")), "2026-01-31 09:00:00");
+}
+
+TEST(LedgerTest, ALedgerComesBackWholeFromTheStateFile) {
+    sandbox::Ledger saved;
+    saved.book(kEndOfJanuary, sandbox::trade::kRecharge, "充值", "网银充值", 500000);
+    saved.book(kEndOfJanuary + 1000, sandbox::trade::kInvest, "投资", "订单1", -120000);
+    sandbox::ClaimHolding claim;
+    claim.detailId = 7;
+    claim.claimSn = "JJ1";
+    claim.principal = 100000;
+    claim.plan =
+        sandbox::receiptPlan(100000, kEndOfJanuary, ClaimTerms{"12", "1", 2, false, "按月付息，到期还本"});
+    claim.plan[0].status = ReceiptPeriod::kReceivedLate;
+    saved.claims.push_back(claim);
+    saved.wealth.push_back({"J1", kEndOfJanuary, sandbox::WealthMovement::kIn, 20000, true});
+    saved.wealth.push_back(
+        {"JS1", kEndOfJanuary + sandbox::kDayMs, sandbox::WealthMovement::kIncome, 3, false});
+    sandbox::FundOrder fund;
+    fund.orderId = "F1";
+    fund.state = "redeemed";
+    fund.amount = 100000;
+    fund.interest = 12;
+    saved.funds.push_back(fund);
+    sandbox::WithdrawalEntry withdrawal;
+    withdrawal.exchangeId = "W1";
+    withdrawal.amount = 5000;
+    withdrawal.appliedMs = kEndOfJanuary;
+    withdrawal.outcome = 4;
+    saved.withdrawals.push_back(withdrawal);
+    saved.redPackets.push_back(platform::Value{{"id", 1}, {"status", 2}});
+
+    const sandbox::Ledger loaded = sandbox::Ledger::fromJson(platform::Value::parse(saved.toJson().dump()));
+    EXPECT_EQ(loaded.toJson(), saved.toJson());
+    EXPECT_EQ(loaded.balance(), 380000);
+    EXPECT_EQ(loaded.frozen(), 5000);
+    EXPECT_EQ(loaded.claimsPrincipalDue(), 100000);
+    EXPECT_EQ(loaded.claimsIncomeReceived(), 1000);
+    EXPECT_EQ(loaded.wealthHolding(), 20003);
+    EXPECT_EQ(loaded.fundsHeld(), 100012) << "a redemption in transit stays with the funds";
+    EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100012 + 20003);
+    EXPECT_EQ(loaded.usableRedPackets(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+// The ledger behind every figure: a new user's journey through every money action, sent as the
+// client's screens send them, with the server's clock moved on by days where money takes time.
+// After each step the answers agree: each total is the sum of its parts, the balance log adds up
+// to the balance, 债权资产 is the P2P page's 本金, and 鲸鲸宝 is one figure everywhere, all of it
+// transferable.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
+#include "Sandbox/src/Money.h"
+#include "Sandbox/src/TestServer.h"
+#include "tests/Sandbox/CashierPages.h"
+#include "tests/Sandbox/SandboxClient.h"
+
+namespace {
+
+using platform::Value;
+using sandbox::Fen;
+using sandbox::Params;
+using sandbox::TestServer;
+using sandbox::testing::CashierPages;
+using sandbox::testing::SandboxClient;
+
+constexpr const char* kLedgerMobile = "13900007777";
+constexpr const char* kLedgerPassword = "whale-ledger";
+constexpr const char* kLedgerTradePassword = "135246";
+constexpr const char* kLedgerCardNo = "6201020000004321";  // 中国工商银行
+
+// Fen of a display text: "1,234.50", "-5.00", "+8.00", or a JSON number of yuan.
+Fen fenOf(const Value& shown) {
+    std::string text = shown.is_string() ? shown.get<std::string>() : shown.dump();
+    std::erase(text, ',');
+    const bool negative = text.starts_with("-");
+    if (negative || text.starts_with("+")) text.erase(0, 1);
+    const auto amount = sandbox::parseYuan(text);
+    EXPECT_TRUE(amount.has_value()) << shown.dump();
+    return (negative ? -1 : 1) * amount.value_or(0);
+}
+
+class SandboxLedgerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 2026-12-01 10:00 China time.
+        clock = std::make_shared<platform::ManualClock>(platform::dates::fromMilliseconds(1796090400000));
+        previousClock = platform::Clock::currentShared();
+        platform::Clock::install(clock);
+        server = std::make_unique<TestServer>();
+        client = std::make_unique<SandboxClient>(*server);
+        pages = std::make_unique<CashierPages>(*server, *client);
+    }
+    void TearDown() override {
+        pages.reset();
+        client.reset();
+        server.reset();
+        platform::Clock::install(previousClock);
+    }
+
+    // Posts as the screens do: the fields signed with `signVersion` (none: unsigned).
+    Value post(const std::string& path, const Params& fields = {}, const std::string& signVersion = "1.0",
+               const std::string& sentVersion = "1.0") {
+        return client->post(path, fields, signVersion, sentVersion).value_or(Value());
+    }
+    // Posts business fields beside a signature over the common fields alone, as the 鲸鲸宝 pages do.
+    Value postSignedCommonly(const std::string& path, Params fields) {
+        fields["sign"] = server->sign({}, client->token, "1.0");
+        return post(path, fields, "");
+    }
+    Value msgOf(const std::string& path, const std::string& signVersion = "1.0",
+                const std::string& sentVersion = "1.0") {
+        const Value answer = post(path, {}, signVersion, sentVersion);
+        EXPECT_EQ(answer["success"], 1) << path << " " << answer.dump();
+        return answer["msg"];
+    }
+
+    void logIn() {
+        ASSERT_FALSE(client->fetchDefaultToken().empty());
+        ASSERT_EQ(client->login(kLedgerMobile, kLedgerPassword)["success"], 1);
+    }
+    // The server's clock moves on; the login lapses meanwhile, so the user logs in again.
+    void passDays(int days) {
+        clock->advance(std::chrono::hours(24 * days));
+        logIn();
+    }
+
+    // Pays an order's card part on the web cashier with the code sent for it.
+    void payByCard(const std::string& orderId, const std::string& orderType, const std::string& amount) {
+        const auto opened = pages->open("pay/recharge.htm", {{"card_no", kLedgerCardNo},
+                                                             {"money_order", amount},
+                                                             {"orderId", orderId},
+                                                             {"orderType", orderType}});
+        const std::string ticket = CashierPages::ticketOf(opened);
+        ASSERT_FALSE(ticket.empty()) << (opened ? opened->body : "no answer");
+        ASSERT_FALSE(pages->pay(ticket, kLedgerMobile).first.empty());
+    }
+
+    // Reads what every screen is told and checks that the figures agree; the total assets.
+    Fen figuresAgree() {
+        const Value mine = msgOf("user/account/view.htm");
+        const Value summary = msgOf("asset/assetInfo.htm", "1.1", "1.1");
+        const Value overview = msgOf("user/assetInfo.htm");
+        const Value claims = msgOf("user/claimsAsset.htm");
+        const Value available = msgOf("jjb/product/redirectToredeem.htm");
+        const Value jjbAssets = msgOf("user/jjbAsset.htm");
+        const Value jjbRecords = post("jjb/queryRecord.htm", {{"pageNum", "0"}, {"pageSize", "10"}})["msg"];
+        const Value fund = msgOf("fp/account.htm");
+
+        // 我的: the total is its four parts and what is frozen, which the asset summary lists.
+        const Fen total = fenOf(mine["totalAmountF"]);
+        EXPECT_EQ(total, fenOf(mine["balanceF"]) + fenOf(mine["jjbAmountF"]) + fenOf(mine["p2pAmountF"]) +
+                             fenOf(mine["fpAmountF"]) + fenOf(summary["freezeF"]));
+        // The asset summary and the asset overview: the same total, the sum of their parts.
+        EXPECT_EQ(fenOf(summary["totalAssetF"]), total);
+        EXPECT_EQ(fenOf(summary["remainingF"]) + fenOf(summary["freezeF"]) + fenOf(summary["p2pAmountF"]) +
+                      fenOf(summary["fpAmountF"]) + fenOf(summary["jjbAmountF"]),
+                  total);
+        EXPECT_EQ(fenOf(overview["totalAmountF"]), total);
+        EXPECT_EQ(fenOf(overview["balanceF"]) + fenOf(overview["jjbAmountF"]) +
+                      fenOf(overview["p2pAmountF"]) + fenOf(overview["fpAmountF"]) +
+                      fenOf(overview["claimsTransferAmountF"]) + fenOf(summary["freezeF"]),
+                  total);
+        EXPECT_EQ(overview["totalIncomeF"], summary["totalIncomeF"]);
+        EXPECT_EQ(mine["balanceF"], summary["remainingF"]);
+        // 债权资产 is the P2P page's 本金; what it still brings is the summary's income due.
+        EXPECT_EQ(claims["principle"], mine["p2pAmountF"]);
+        EXPECT_EQ(summary["p2pAmountF"], mine["p2pAmountF"]);
+        EXPECT_EQ(fenOf(summary["dueIncomeF"]), fenOf(claims["interest"]) + fenOf(claims["incInterest"]));
+        // 鲸鲸宝: one figure everywhere, all of it transferable.
+        for (const Value& shown : {available["amountCanOutCN"], available["amountTotalCN"],
+                                   jjbAssets["jjbAmountF"], jjbRecords["amountCN"], fund["jjbTotalAmountCN"],
+                                   summary["jjbAmountF"], overview["jjbAmountF"]})
+            EXPECT_EQ(shown, mine["jjbAmountF"]);
+        EXPECT_EQ(fenOf(available["amountCanOut"]), fenOf(mine["jjbAmountF"]));
+        // The fund account: the 我的 tab's and the summary's figure.
+        EXPECT_EQ(fund["totalAmountCN"], mine["fpAmountF"]);
+        EXPECT_EQ(summary["fpAmountF"], mine["fpAmountF"]);
+
+        // The balance log, newest first, adds up to the balance line by line.
+        Fen sum = 0, after = 0;
+        bool newest = true;
+        for (int page = 0;; ++page) {
+            const Value rows =
+                post("asset/tradeLogs.htm", {{"pageNum", std::to_string(page)}, {"pageSize", "10"}}, "1.1",
+                     "1.1")["msg"]["data"];
+            if (!rows.is_array() || rows.empty()) break;
+            for (const auto& row : rows) {
+                if (newest) after = fenOf(row["remainingF"]);
+                EXPECT_TRUE(newest || fenOf(row["remainingF"]) == after) << row.dump();
+                after = fenOf(row["remainingF"]) - fenOf(row["amountF"]);
+                sum += fenOf(row["amountF"]);
+                newest = false;
+            }
+        }
+        EXPECT_EQ(sum, fenOf(mine["balanceF"]));
+        EXPECT_EQ(after, 0) << "the oldest line starts from nothing";
+        return total;
+    }
+
+    Value mine() { return msgOf("user/account/view.htm"); }
+
+    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<platform::Clock> previousClock;
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<SandboxClient> client;
+    std::unique_ptr<CashierPages> pages;
+};
+
+}  // namespace
+
+TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
+    // Registration: the gifts the registration pop-up names.
+    ASSERT_FALSE(client->fetchDefaultToken().empty());
+    ASSERT_EQ(post("mobileCode/ios/register.htm", {{"mobilePhone", kLedgerMobile}}, "")["success"], 1);
+    const Value registered = post("enter/register.htm",
+                                  {{"mobile", kLedgerMobile},
+                                   {"pwd", kLedgerPassword},
+                                   {"verfiyCode", server->lastSmsCode(kLedgerMobile)},
+                                   {"isAgree", "1"},
+                                   {"recMobilePhone", ""},
+                                   {"idfa", "X"}},
+                                  "");
+    ASSERT_EQ(registered["success"], 1) << registered.dump();
+    logIn();
+    const Value gifts = msgOf("prom/register.htm");
+    const Value coupons =
+        post("pay/pagecoupon/list.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "")["msg"]["data"];
+    ASSERT_EQ(coupons.size(), 2u) << coupons.dump();
+    EXPECT_EQ(coupons[0]["type"], "0");
+    EXPECT_EQ(fenOf(coupons[0]["amount"]), fenOf(gifts["payCouponValue"]));
+    EXPECT_EQ(coupons[1]["type"], "101");
+    EXPECT_EQ(coupons[1]["amount"].dump(), gifts["incInterestValue"].get<std::string>());
+    EXPECT_EQ(mine()["tyjCount"], "1");
+    EXPECT_EQ(mine()["jxqCount"], "1");
+    EXPECT_EQ(figuresAgree(), 0);
+
+    // The trade password; the card bound on the cashier, whose check takes 1.00 into the balance.
+    ASSERT_EQ(post("mobileCode/ios/changeTPwd.htm", {{"mobilePhone", kLedgerMobile}}, "")["success"], 1);
+    ASSERT_EQ(post("pay/changeTradePwd.htm", {{"oldMobile", kLedgerMobile},
+                                              {"mobileVerfiyCode", server->lastSmsCode(kLedgerMobile)},
+                                              {"newTradePwd", kLedgerTradePassword},
+                                              {"renewTradePwd", kLedgerTradePassword}})["success"],
+              1);
+    const std::string binding = CashierPages::ticketOf(
+        pages->open("pay/recharge/bindcard.htm",
+                    {{"idNumber", "110101199001011237"}, {"name", "钱小鲸"}, {"card_no", kLedgerCardNo}}));
+    ASSERT_FALSE(pages->pay(binding, kLedgerMobile).first.empty());
+    EXPECT_EQ(mine()["balanceF"], "1.00");
+    EXPECT_EQ(figuresAgree(), 100);
+
+    // A recharge.
+    const std::string recharge = CashierPages::ticketOf(
+        pages->open("pay/recharge.htm", {{"card_no", kLedgerCardNo}, {"money_order", "10000.00"}}));
+    ASSERT_FALSE(pages->pay(recharge, kLedgerMobile).first.empty());
+    EXPECT_EQ(figuresAgree(), 1000100);
+
+    // The newcomer line, for a newcomer with the newcomer coupon: 1.00 and the coupon buy 2,000.00;
+    // the first investment earns a red packet. Once bought, it is not for sale to the user again.
+    const std::string newcomerCoupon = coupons[0]["id"].dump();
+    Value order = post("claim/bidCommit.htm",
+                       {{"claimSn", "JJ20261201001"}, {"bidAmount", "2000"}, {"couponId", newcomerCoupon}});
+    ASSERT_EQ(order["success"], 1) << order.dump();
+    Value paid = post("claim/wapCashierDesk.htm", {{"orderId", order["msg"]["orderId"].dump()},
+                                                   {"orderType", "1"},
+                                                   {"accountValue", "1.00"},
+                                                   {"bankcardValue", "0"},
+                                                   {"tradePassword", kLedgerTradePassword}});
+    ASSERT_EQ(paid["success"], 1) << paid.dump();
+    EXPECT_EQ(mine()["p2pAmountF"], "2,000.00");
+    EXPECT_EQ(mine()["tyjCount"], "0");
+    EXPECT_EQ(figuresAgree(), 1000100 - 100 + 200000) << "the coupon paid 1,999.00";
+    EXPECT_EQ(post("claim/bidCommit.htm", {{"claimSn", "JJ20261201001"},
+                                           {"bidAmount", "2000"},
+                                           {"couponId", newcomerCoupon}})["msg"]["errMsg"],
+              "此活动标每位新用户仅限购1次，您的体验机会已经用完了");
+
+    // 鲸鲸宝 in; two days later it has earned a day's income, which is transferable too.
+    order = post("jjb/orderConfirm.htm", {{"bidAmount", "3000"}});
+    ASSERT_EQ(order["success"], 1) << order.dump();
+    paid = post("claim/wapCashierDesk.htm", {{"orderId", order["msg"]["orderId"].dump()},
+                                             {"orderType", "4"},
+                                             {"accountValue", "3000"},
+                                             {"bankcardValue", "0"},
+                                             {"tradePassword", kLedgerTradePassword}});
+    ASSERT_EQ(paid["success"], 1) << paid.dump();
+    EXPECT_EQ(mine()["jjbAmountF"], "3,000.00");
+    const Fen beforeIncome = figuresAgree();
+    passDays(2);
+    EXPECT_EQ(mine()["jjbAmountF"], "3,000.40") << "3,000.00 at 4.85 % for the one whole day";
+    EXPECT_EQ(msgOf("user/jjbAsset.htm")["interestAccumulativeF"], "0.40");
+    EXPECT_EQ(figuresAgree(), beforeIncome + 40);
+
+    // A claim of 2,000.00 with the red packet of 10.00, paid 1,000.00 from the balance and the rest
+    // by card on the cashier.
+    const Value packet = post("pay/coupon/usableMaxCashredNew.htm", {{"bidAmount", "2000"}}, "")["msg"];
+    ASSERT_EQ(packet["amount"], 10) << packet.dump();
+    order = post("claim/bidCommit.htm",
+                 {{"claimSn", "JJ20261201002"}, {"bidAmount", "2000"}, {"cashRedId", packet["id"].dump()}});
+    ASSERT_EQ(order["success"], 1) << order.dump();
+    const std::string claimOrder = order["msg"]["orderId"].dump();
+    paid = post("claim/wapCashierDesk.htm", {{"orderId", claimOrder},
+                                             {"orderType", "1"},
+                                             {"accountValue", "1000.00"},
+                                             {"bankcardValue", "990.00"},
+                                             {"tradePassword", kLedgerTradePassword}});
+    ASSERT_EQ(paid["msg"]["toLianLian"], true) << paid.dump();
+    const Fen beforeClaim = figuresAgree();
+    payByCard(claimOrder, "1", "990.00");
+    EXPECT_EQ(mine()["p2pAmountF"], "4,000.00");
+    EXPECT_EQ(figuresAgree(), beforeClaim + 200000 - 100000) << "the card paid 990.00, the packet 10.00";
+
+    // 鲸鲸宝 out, all of it.
+    const Value redeemed = postSignedCommonly(
+        "jjb/product/redeem.htm", {{"amountOut", "3000.40"}, {"tradePassword", kLedgerTradePassword}});
+    ASSERT_EQ(redeemed["success"], 1) << redeemed.dump();
+    EXPECT_EQ(mine()["jjbAmountF"], "0.00");
+    const Fen beforeFund = figuresAgree();
+
+    // A fund plan bought from the balance and redeemed: in transit it stays in the total with the
+    // fund account's figures, two days later it is in the balance.
+    const Value bought = post("fp/bid/bidConfirm.htm",
+                              {{"productId", "101"},
+                               {"periodNo", "002"},
+                               {"password", kLedgerTradePassword},
+                               {"amount", "1000"},
+                               {"accountValue", "1000"},
+                               {"bankcardValue", "0"}},
+                              "");
+    ASSERT_EQ(bought["success"], 1) << bought.dump();
+    EXPECT_EQ(mine()["fpAmountF"], "1,000.00");
+    EXPECT_EQ(figuresAgree(), beforeFund);
+    const Value redemption =
+        post("fp/repurchase.htm",
+             {{"orderId", bought["msg"]["fpOrderId"].dump()}, {"tradePwd", kLedgerTradePassword}}, "");
+    ASSERT_EQ(redemption["success"], 1) << redemption.dump();
+    EXPECT_EQ(mine()["fpAmountF"], "1,000.00") << "in transit";
+    EXPECT_EQ(figuresAgree(), beforeFund);
+    passDays(2);
+    EXPECT_EQ(mine()["fpAmountF"], "0.00");
+    EXPECT_EQ(figuresAgree(), beforeFund);
+
+    // A withdrawal is frozen while it is processed, then leaves; a failed one comes back.
+    const auto withdraw = [&](const char* amount) {
+        const Value applied =
+            post("pay/withdrawToLianLian.htm", {{"amount", amount}, {"tradePassword", kLedgerTradePassword}});
+        EXPECT_EQ(applied["success"], 1) << applied.dump();
+        return applied["msg"]["exchangeId"].get<std::string>();
+    };
+    const auto result = [&](const std::string& exchangeId) {
+        return post("pay/withdrawResult.htm", {{"exchangeId", exchangeId}});
+    };
+    const Fen beforeWithdrawal = figuresAgree();
+    const std::string done = withdraw("500.00");
+    EXPECT_EQ(msgOf("asset/assetInfo.htm", "1.1", "1.1")["freezeF"], "500.00");
+    EXPECT_EQ(figuresAgree(), beforeWithdrawal);
+    EXPECT_EQ(result(done)["success"], 2);
+    EXPECT_EQ(result(done)["success"], 2);
+    EXPECT_EQ(result(done)["success"], 1);
+    EXPECT_EQ(post("user/withdrawStatus.htm", {{"exchangeId", done}}, "")["msg"]["status"], 3);
+    EXPECT_EQ(figuresAgree(), beforeWithdrawal - 50000);
+
+    ASSERT_TRUE(server->setWithdrawalOutcome(kLedgerMobile, 4));
+    const Fen beforeFailure = figuresAgree();
+    const std::string failed = withdraw("300.00");
+    EXPECT_EQ(figuresAgree(), beforeFailure);
+    result(failed);
+    result(failed);
+    const Value failure = result(failed);
+    EXPECT_EQ(failure["success"], 0);
+    EXPECT_EQ(failure["msg"]["type"], 3);
+    EXPECT_EQ(post("user/withdrawStatus.htm", {{"exchangeId", failed}}, "")["msg"]["status"], 4);
+    const Value newest =
+        post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "10"}}, "1.1", "1.1")["msg"]["data"][0];
+    EXPECT_EQ(newest["amountF"], "300.00");
+    EXPECT_EQ(newest["desc"], "提现失败退回");
+    EXPECT_EQ(figuresAgree(), beforeFailure);
+
+    // Ninety days on, both claims have paid back principal, interest and reward into the balance.
+    const Value due = msgOf("user/claimsAsset.htm");
+    const Fen beforeRepayment = figuresAgree();
+    passDays(91);
+    EXPECT_EQ(mine()["p2pAmountF"], "0.00");
+    EXPECT_EQ(figuresAgree(), beforeRepayment + fenOf(due["interest"]) + fenOf(due["incInterest"]));
+    EXPECT_EQ(fenOf(msgOf("user/assetInfo.htm")["totalIncomeF"]),
+              40 + fenOf(due["interest"]) + fenOf(due["incInterest"]))
+        << "the claims' and the 鲸鲸宝's income";
+}
