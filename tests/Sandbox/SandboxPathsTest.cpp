@@ -164,6 +164,30 @@ TEST_F(SandboxPathsTest, ExpectedIncomeIsExactDecimal) {
     EXPECT_EQ((*days)["msg"]["formattedRawInterest"], "2.33");
     auto bad = client.post("claim/getReceivable.htm", {{"claimSn", "JJ20261201001"}, {"bidAmount", "1e3"}});
     EXPECT_EQ((*bad)["success"], 0);
+    // A claim without a reward sends no reward figures, rather than a reward of 0.00.
+    auto plain = client.post("claim/getReceivableIncludeAct.htm",
+                             {{"claimSn", "JJ20261201005"}, {"bidAmount", "1000"}});
+    EXPECT_EQ((*plain)["success"], 1);
+    EXPECT_FALSE((*plain)["msg"].contains("formattedCashBonus")) << plain->dump();
+    EXPECT_FALSE((*plain)["msg"].contains("formattedBonusRate")) << plain->dump();
+}
+
+// The invitation and lucky-wheel pages greet the user whose live login token the signed page
+// query carries, and ask anyone else to log in.
+TEST_F(SandboxPathsTest, PagesGreetTheLoggedInUserAndAskAVisitorToLogIn) {
+    for (const char* page : {"/m/prom/recommend.htm", "/m/prom/lotteryDaily.htm"}) {
+        SCOPED_TRACE(page);
+        const auto user = client.get(std::string(page) + "?channel=ios&version=1.0&token=" + client.token);
+        ASSERT_TRUE(user);
+        EXPECT_NE(user->body.find("138****0001，您好"), std::string::npos);
+        EXPECT_EQ(user->body.find("还没有登录"), std::string::npos);
+        for (const std::string token : {"", "unknown"}) {
+            const auto visitor = client.get(std::string(page) + "?token=" + token);
+            ASSERT_TRUE(visitor);
+            EXPECT_NE(visitor->body.find("还没有登录"), std::string::npos);
+            EXPECT_EQ(visitor->body.find("您好"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(SandboxPathsTest, TheHotListCountsAndTheInvitationCodeCheck) {
