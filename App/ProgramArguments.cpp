@@ -17,6 +17,10 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
             result.strict = true;
             continue;
         }
+        if (arg == "--keep-sandbox-state") {
+            result.keepSandboxState = true;
+            continue;
+        }
         std::string value;
         bool hasValue = false;
         if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
@@ -73,6 +77,7 @@ std::string ProgramArguments::clientUsage() {
 std::string ProgramArguments::tourUsage() {
     return joined(
         {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--tour FILE] [--out DIR] [--strict]\n"
+         "            [--keep-sandbox-state]\n"
          "Plays a scripted tour of the client headless and writes its snapshots as PNGs.\n",
          kCommonOptions,
          "  --home DIR      the app's home folder (default: a fresh, empty one made for the run and\n"
@@ -80,6 +85,8 @@ std::string ProgramArguments::tourUsage() {
          "  --tour FILE     the tour to follow (default: App/tours/default.json)\n"
          "  --out DIR       where the PNGs go (default: ./tour-shots)\n"
          "  --strict        a step that cannot run stops the tour with an error\n"
+         "  --keep-sandbox-state  a local Sandbox keeps its accounts as they are (default: they\n"
+         "                  start afresh from its demo users, so every run shows the same)\n"
          "  --help, -h      this text\n"
          "A tour's steps are described in App/TourScript.h; {\"expect\": TEXT, \"within\": SECONDS}\n"
          "stops the tour with an error when no visible view shows TEXT in time (default 3 s).\n"});

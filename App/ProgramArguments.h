@@ -12,6 +12,8 @@
 //   --tour FILE     tour: the script to follow (else the default tour)
 //   --out DIR       tour: where the PNGs go (else ./tour-shots)
 //   --strict        tour: a step that cannot run stops the tour with an error
+//   --keep-sandbox-state  tour: a local Sandbox keeps its accounts as they are (else they start
+//                   afresh from its demo users)
 //   --help, -h      print the program's usage and do nothing else
 struct ProgramArguments {
     std::filesystem::path home;
@@ -19,6 +21,7 @@ struct ProgramArguments {
     std::filesystem::path tour;
     std::filesystem::path out;
     bool strict = false;
+    bool keepSandboxState = false;
 
     // A command line the program cannot take: an unknown option or one without its value.
     struct UsageError : std::invalid_argument {

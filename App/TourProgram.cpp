@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "App/ClientProgram.h"
+#include "App/SandboxAfresh.h"
 #include "App/TemporaryHome.h"
 #include "Classes/common/WebPageGalleryViewController.h"
 #include "Classes/common/WidgetGalleryViewController.h"
+#include "Platform/Foundation/Config.h"
 
 TourRunner::Result playTour(const ProgramArguments& given, int argc, const char* const* argv,
                             const TourScript& script, const std::filesystem::path& out) {
@@ -15,6 +17,8 @@ TourRunner::Result playTour(const ProgramArguments& given, int argc, const char*
     std::optional<TemporaryHome> fresh;
     if (arguments.home.empty()) arguments.home = fresh.emplace().path();
     ClientProgram program(arguments, argc, argv);
+    // Before the app asks for its first token: starting afresh forgets every token.
+    if (!arguments.keepSandboxState) startSandboxAfresh(platform::Config::current(), program.http());
     WidgetGalleryViewController::registerScene();
     WebPageGalleryViewController::registerScene();
     program.launch();

@@ -6,7 +6,8 @@
 #include "App/TourRunner.h"
 #include "App/TourScript.h"
 
-// What the `tour` program does with the client: starts it as ClientProgram does (in
+// What the `tour` program does with the client: starts a local Sandbox afresh unless
+// `arguments.keepSandboxState` (SandboxAfresh.h), starts the client as ClientProgram does (in
 // `arguments.home`, or when none is given in a fresh home folder removed afterwards; with the
 // debug page of the app's widgets, which tours open by its scene name), follows `script` with
 // the snapshots going into `out` (made when missing; any step that cannot run stops it under

@@ -14,6 +14,7 @@
 #include "Platform/Foundation/Value.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "support/LiveSandbox.h"
+#include "tests/Sandbox/SandboxClient.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ TEST(ProgramArgumentsTest, HelpIsAskedAnywhereOnTheLineAndEveryOptionIsInTheUsag
         EXPECT_NE(ProgramArguments::clientUsage().find(option), std::string::npos) << option;
         EXPECT_NE(ProgramArguments::tourUsage().find(option), std::string::npos) << option;
     }
-    for (const char* option : {"--tour", "--out", "--strict"})
+    EXPECT_TRUE(parse({"--keep-sandbox-state"}).keepSandboxState);
+    EXPECT_FALSE(parse({}).keepSandboxState);
+    for (const char* option : {"--tour", "--out", "--strict", "--keep-sandbox-state"})
         EXPECT_NE(ProgramArguments::tourUsage().find(option), std::string::npos) << option;
 }
 
@@ -63,6 +66,35 @@ TEST(ProgramArgumentsTest, ATourWithoutAHomeRunsInAFreshOneAndLeavesNothing) {
     }
     unsetenv("XDG_DATA_HOME");
     EXPECT_FALSE(std::filesystem::exists(userData));
+}
+
+// A tour starts the local Sandbox afresh from its demo users, so that a second run meets what
+// the first met, unless told to keep its state.
+TEST(ProgramArgumentsTest, ATourStartsTheLocalSandboxAfreshUnlessToldToKeepItsState) {
+    platform::testing::PlatformTestScope scope;
+    testsupport::LiveSandbox live;
+    platform::DispatchQueue::installGlobal(platform::DispatchQueue::makeThreaded("global"));
+    sandbox::testing::SandboxClient client(live.server());
+    client.fetchDefaultToken();
+    const auto codeSent = [&] {
+        client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13900001111"}});
+        return !live.server().smsCodes("13900001111").empty();
+    };
+    const std::string config = live.server().configFile().string();
+    const TourScript script =
+        TourScript::parse(platform::Value::parse(R"({"steps": [{"snapshot": "start"}]})"));
+    const struct {
+        std::vector<const char*> argv;
+        bool kept;
+    } cases[] = {{{"tour", "--config", config.c_str(), "--keep-sandbox-state"}, true},
+                 {{"tour", "--config", config.c_str()}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ASSERT_TRUE(codeSent());
+        const ProgramArguments arguments = ProgramArguments::parse(int(c.argv.size()), c.argv.data());
+        playTour(arguments, int(c.argv.size()), c.argv.data(), script, scope.home() / "shots");
+        EXPECT_EQ(!live.server().smsCodes("13900001111").empty(), c.kept);
+    }
 }
 
 }  // namespace

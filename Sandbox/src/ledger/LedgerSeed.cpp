@@ -90,7 +90,8 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
     if (!added.nextDue()) added.status = BidStatus::Finished;
 }
 
-// A fund order of the demo history, with the times counted back from now.
+// A fund order of the demo history, with the days counted back from now (bought at 10:30,
+// redeemed at 15:00, so that the history reads the same all day).
 void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<CashLine>& cash) {
     FundOrder order;
     order.orderId = seed.value("orderId", "");
@@ -106,7 +107,7 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
     order.isSuccess = seed.value("isSuccess", 2);
     order.canRepurchase = seed.value("canRepurchase", 0);
     order.logDays = seed.value("logDays", int64_t(0));
-    order.payMs = nowMs - seed.value("payDaysAgo", int64_t(0)) * kDayMs;
+    order.payMs = atTimeOfDay(nowMs - seed.value("payDaysAgo", int64_t(1)) * kDayMs, "10:30:00");
     order.state = seed.value("state", "holding");
     if (order.state == "failed") {
         // The payment did not go through: no money moved.
@@ -116,12 +117,13 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
     cash.push_back({order.payMs, trade::kInvest, "投资", order.productName, -order.amount});
     if (order.state == "redeemed") {
         order.canRepurchase = 0;
-        order.repurchaseMs = nowMs - seed.value("repurchaseDaysAgo", int64_t(0)) * kDayMs;
+        order.repurchaseMs =
+            atTimeOfDay(nowMs - seed.value("repurchaseDaysAgo", int64_t(1)) * kDayMs, "15:00:00");
         order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
         if (order.arrivalMs <= nowMs) {
             order.repurchaseStatus = 1;
-            cash.push_back(
-                {order.arrivalMs, trade::kRepayment, "赎回", order.productName, order.amount + order.interest});
+            cash.push_back({order.arrivalMs, trade::kRepayment, "赎回", order.productName,
+                            order.amount + order.interest});
         }
     }
     ledger.funds.push_back(order);
