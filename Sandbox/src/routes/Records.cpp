@@ -136,17 +136,23 @@ bool settleOrder(Context& context, User& user, Order& order) {
         ledger.book(now, trade::kReward, "红包", (packet ? "现金红包抵扣订单" : "鲸鲸券抵扣订单") + order.id,
                     discount);
     }
+    // The investment's line names what was bought.
+    std::string typeText = "投资", desc = "订单" + order.id;
     if (order.orderType == "1") {
         if (auto claim = findClaimBySn(context, order.productId)) {
             context.state().addSold(order.productId, order.amount);
-            addClaimHolding(ledger, *claim, order.amount, order.id, context.state().nextSerial(), now);
+            desc = addClaimHolding(ledger, *claim, order.amount, order.id, context.state().nextSerial(), now)
+                       .title;
         }
     } else if (order.orderType == "4") {
         ledger.wealth.push_back(WealthMovement{order.id, now, WealthMovement::kIn, order.amount, first});
+        typeText = "鲸鲸宝转入";
+        desc = "转入鲸鲸宝";
     } else if (order.orderType == kFundOrderType) {
         recordFundPurchase(context, user, order);
+        desc = ledger.funds.back().productName;
     }
-    ledger.book(now, trade::kInvest, "投资", "订单" + order.id, -order.amount);
+    ledger.book(now, trade::kInvest, typeText, desc, -order.amount);
     return true;
 }
 
