@@ -86,6 +86,17 @@ protected:
         logIn();
     }
 
+    // Pays an order at the cashier desk, the balance part and the card part as given.
+    Value payAtDesk(const Value& orderId, const char* orderType, const char* balancePart,
+                    const char* cardPart) {
+        return post("claim/wapCashierDesk.htm",
+                    {{"orderId", orderId.is_string() ? orderId.get<std::string>() : orderId.dump()},
+                     {"orderType", orderType},
+                     {"accountValue", balancePart},
+                     {"bankcardValue", cardPart},
+                     {"tradePassword", kLedgerTradePassword}});
+    }
+
     // Pays an order's card part on the web cashier with the code sent for it.
     void payByCard(const std::string& orderId, const std::string& orderType, const std::string& amount) {
         const auto opened = pages->open("pay/recharge.htm", {{"card_no", kLedgerCardNo},
@@ -222,11 +233,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     Value order = post("claim/bidCommit.htm",
                        {{"claimSn", "JJ20261201001"}, {"bidAmount", "2000"}, {"couponId", newcomerCoupon}});
     ASSERT_EQ(order["success"], 1) << order.dump();
-    Value paid = post("claim/wapCashierDesk.htm", {{"orderId", order["msg"]["orderId"].dump()},
-                                                   {"orderType", "1"},
-                                                   {"accountValue", "1.00"},
-                                                   {"bankcardValue", "0"},
-                                                   {"tradePassword", kLedgerTradePassword}});
+    Value paid = payAtDesk(order["msg"]["orderId"], "1", "1.00", "0");
     ASSERT_EQ(paid["success"], 1) << paid.dump();
     EXPECT_EQ(mine()["p2pAmountF"], "2,000.00");
     EXPECT_EQ(mine()["tyjCount"], "0");
@@ -239,11 +246,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     // 鲸鲸宝 in; two days later it has earned a day's income, which is transferable too.
     order = post("jjb/orderConfirm.htm", {{"bidAmount", "3000"}});
     ASSERT_EQ(order["success"], 1) << order.dump();
-    paid = post("claim/wapCashierDesk.htm", {{"orderId", order["msg"]["orderId"].dump()},
-                                             {"orderType", "4"},
-                                             {"accountValue", "3000"},
-                                             {"bankcardValue", "0"},
-                                             {"tradePassword", kLedgerTradePassword}});
+    paid = payAtDesk(order["msg"]["orderId"], "4", "3000", "0");
     ASSERT_EQ(paid["success"], 1) << paid.dump();
     EXPECT_EQ(mine()["jjbAmountF"], "3,000.00");
     const Fen beforeIncome = figuresAgree();
@@ -260,11 +263,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
                  {{"claimSn", "JJ20261201002"}, {"bidAmount", "2000"}, {"cashRedId", packet["id"].dump()}});
     ASSERT_EQ(order["success"], 1) << order.dump();
     const std::string claimOrder = order["msg"]["orderId"].dump();
-    paid = post("claim/wapCashierDesk.htm", {{"orderId", claimOrder},
-                                             {"orderType", "1"},
-                                             {"accountValue", "1000.00"},
-                                             {"bankcardValue", "990.00"},
-                                             {"tradePassword", kLedgerTradePassword}});
+    paid = payAtDesk(claimOrder, "1", "1000.00", "990.00");
     ASSERT_EQ(paid["msg"]["toLianLian"], true) << paid.dump();
     const Fen beforeClaim = figuresAgree();
     payByCard(claimOrder, "1", "990.00");

@@ -8,40 +8,35 @@ namespace sandbox {
 
 using platform::Value;
 
+namespace {
+
+// A part of the plan's periods (principal, interest or reward): of all of them, or of those
+// not received yet.
+Fen sumOf(const std::vector<ReceiptPeriod>& plan, Fen ReceiptPeriod::*part, bool dueOnly) {
+    Fen total = 0;
+    for (const auto& period : plan) total += dueOnly && period.received() ? 0 : period.*part;
+    return total;
+}
+
+}  // namespace
+
 Fen ClaimHolding::principalDue() const {
-    Fen due = 0;
-    for (const auto& period : plan) due += period.received() ? 0 : period.principal;
-    return due;
+    return sumOf(plan, &ReceiptPeriod::principal, true);
 }
-
 Fen ClaimHolding::interestDue() const {
-    Fen due = 0;
-    for (const auto& period : plan) due += period.received() ? 0 : period.interest;
-    return due;
+    return sumOf(plan, &ReceiptPeriod::interest, true);
 }
-
 Fen ClaimHolding::rewardDue() const {
-    Fen due = 0;
-    for (const auto& period : plan) due += period.received() ? 0 : period.reward;
-    return due;
+    return sumOf(plan, &ReceiptPeriod::reward, true);
 }
-
 Fen ClaimHolding::interestTotal() const {
-    Fen total = 0;
-    for (const auto& period : plan) total += period.interest;
-    return total;
+    return sumOf(plan, &ReceiptPeriod::interest, false);
 }
-
 Fen ClaimHolding::rewardTotal() const {
-    Fen total = 0;
-    for (const auto& period : plan) total += period.reward;
-    return total;
+    return sumOf(plan, &ReceiptPeriod::reward, false);
 }
-
 Fen ClaimHolding::incomeReceived() const {
-    Fen received = 0;
-    for (const auto& period : plan) received += period.received() ? period.interest + period.reward : 0;
-    return received;
+    return interestTotal() + rewardTotal() - interestDue() - rewardDue();
 }
 
 const ReceiptPeriod* ClaimHolding::nextDue() const {
