@@ -45,12 +45,19 @@ protected:
         return printed_;
     }
 
+    // A server in this process whose printed lines are kept.
+    TestServer::Options printing() {
+        TestServer::Options options;
+        options.console = [this](const std::string& line) {
+            std::lock_guard lock(printedMutex_);
+            printed_.push_back(line);
+        };
+        return options;
+    }
+
     std::mutex printedMutex_;
     std::vector<std::string> printed_;
-    TestServer server{TestServer::Options{.console = [this](const std::string& line) {
-        std::lock_guard lock(printedMutex_);
-        printed_.push_back(line);
-    }}};
+    TestServer server{printing()};
     SandboxClient client{server};
     CashierPages pages{server, client};
 };

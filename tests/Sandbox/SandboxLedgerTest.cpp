@@ -179,8 +179,6 @@ protected:
     std::unique_ptr<CashierPages> pages;
 };
 
-}  // namespace
-
 TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     // Registration: the gifts the registration pop-up names.
     ASSERT_FALSE(client->fetchDefaultToken().empty());
@@ -346,3 +344,5 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
               40 + fenOf(due["interest"]) + fenOf(due["incInterest"]))
         << "the claims' and the 鲸鲸宝's income";
 }
+
+}  // namespace
