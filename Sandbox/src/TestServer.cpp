@@ -181,7 +181,8 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
         impl.ownsStateDir = true;
     }
     if (impl.options.mode == Mode::InProcess) {
-        impl.inProcess = std::make_unique<SandboxServer>(ServerOptions{0, impl.options.stateDir, {}, impl.options.console});
+        impl.inProcess = std::make_unique<SandboxServer>(
+            ServerOptions{0, impl.options.stateDir, {}, impl.options.console});
         impl.inProcess->start();
         impl.port = impl.inProcess->port();
         impl.configFile = impl.inProcess->configFile();

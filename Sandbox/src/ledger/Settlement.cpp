@@ -34,7 +34,8 @@ void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     for (midnight += kDayMs; midnight <= today; midnight += kDayMs) {
         // What stood in the tool the whole day before earns that day: money transferred in that
         // day starts earning the next, money transferred out that day earns nothing for it.
-        const Fen held = std::min(ledger.wealthHoldingAt(midnight - kDayMs), ledger.wealthHoldingAt(midnight));
+        const Fen held =
+            std::min(ledger.wealthHoldingAt(midnight - kDayMs), ledger.wealthHoldingAt(midnight));
         const Fen income = yearlyInterest(held, wealthRate, 1, 365);
         if (income > 0) {
             ledger.wealth.push_back(WealthMovement{"JS" + formatDate(midnight - kDayMs), midnight,

@@ -582,9 +582,9 @@ void NewUserLifeSandboxTest::theTradeRecordsShowEachMovement() {
     const auto table = app->findFirst<platform::TableView>();
     ASSERT_NE(table, nullptr);
     // Newest first: the signed amount of each movement.
-    const std::vector<Decimal> movements = {-yuan(kWithdraw), -yuan(kFundRedeemed), -yuan(kFundKept),
-                                            yuan(kJjbOut),    -yuan(kBid),          yuan(kFirstPacket),
-                                            cardPart(),       -yuan(kJjbIn),        yuan(kFirstRecharge),
+    const std::vector<Decimal> movements = {-yuan(kWithdraw),   -yuan(kFundRedeemed), -yuan(kFundKept),
+                                            yuan(kJjbOut),      -yuan(kBid),          yuan(kFirstPacket),
+                                            cardPart(),         -yuan(kJjbIn),        yuan(kFirstRecharge),
                                             yuan(kBindingCheck)};
     ASSERT_TRUE(pumpUntil([&] { return table->numberOfSections() > 0 || !hud().empty(); })) << hud();
     ASSERT_EQ(table->numberOfSections(), int64_t(movements.size()));

@@ -21,7 +21,8 @@ TEST(DatesTest, TheProgramsRunInChinaStandardTimeWhateverTheMachinesZone) {
         ::tzset();
         dates::useChinaStandardTime();
         // 2026-12-01 02:00:00 UTC.
-        EXPECT_EQ(dates::format(dates::fromSeconds(1796090400), "yyyy-MM-dd HH:mm"), "2026-12-01 10:00") << machine;
+        EXPECT_EQ(dates::format(dates::fromSeconds(1796090400), "yyyy-MM-dd HH:mm"), "2026-12-01 10:00")
+            << machine;
     }
     ::setenv("TZ", kept.c_str(), 1);
     ::tzset();
