@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Classes/account/MyP2pAmountController.h"
-#include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/wealth/JJBOutViewController.h"
@@ -62,7 +62,7 @@ TEST(FiguresAgreeSandboxTest, ClaimsAndJjbShowOneFigureOnEveryScreenAllOfItTrans
     testsupport::LiveSandbox live;
     testsupport::logInDemoUser(live);
     const auto tab = platform::Storyboard::named(kMainStoryboard)
-                         ->instantiate<MyTableController>("PersonalViewController");
+                         ->instantiate<PersonalViewController>("PersonalViewController");
     auto stack = std::make_shared<MainNavigationController>(tab);
     ScreenDriver app(scope.platform, stack);
     const auto failed = [] { return !sessiontest::hud().empty(); };
