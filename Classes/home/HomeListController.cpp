@@ -8,6 +8,7 @@
 #include "Classes/home/HomeListCell.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/net/AnswerFigures.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
@@ -161,7 +162,10 @@ void HomeListController::firstrequestData() {
     _cycleScrollView->setImageURLStringsGroup(std::move(stored));
 
     if (const auto cached = readFileBytes(cacheFilePath())) {
-        const std::optional<Value> answer = parseJsonContainer(*cached);
+        // A cache the road would not have let through (written by an older version, or damaged)
+        // shows nothing.
+        std::optional<Value> answer = parseJsonContainer(*cached);
+        if (answer && !AnswerFigures::withinRange(*answer)) answer.reset();
         showFloors(answer ? ValueRef(*answer) : ValueRef());
     }
     requserBannerData();

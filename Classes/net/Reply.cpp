@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Classes/net/AnswerFigures.h"
+
 namespace {
 constexpr std::string_view kSystemBusy = "系统忙，请稍后再试";
 }  // namespace
@@ -10,7 +12,9 @@ Reply Reply::ofEnvelope(std::string body) {
     Reply reply;
     auto parsed = platform::parseJsonContainer(body);
     reply.body_ = std::move(body);
-    if (!parsed || !parsed->is_object() || parsed->empty()) {
+    // A figure beyond what the client computes with makes the whole answer malformed: no part
+    // of it is kept for a later computation to overflow on.
+    if (!parsed || !parsed->is_object() || parsed->empty() || !AnswerFigures::withinRange(*parsed)) {
         reply.failure_ = {RequestFailure::Reason::unreadable, false};
         return reply;
     }
@@ -23,7 +27,8 @@ Reply Reply::ofEnvelope(std::string body) {
 Reply Reply::ofFailure(RequestFailure failure, std::string body) {
     Reply reply;
     reply.failure_ = failure;
-    if (auto parsed = platform::parseJsonContainer(body); parsed && parsed->is_object()) {
+    if (auto parsed = platform::parseJsonContainer(body);
+        parsed && parsed->is_object() && AnswerFigures::withinRange(*parsed)) {
         reply.envelope_ = std::move(*parsed);
     }
     reply.body_ = std::move(body);

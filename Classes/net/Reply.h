@@ -17,7 +17,8 @@ class Reply {
 public:
     enum class Ending { answer, refusal, failure };
 
-    // Reads an envelope's bytes: an answer or a refusal, or a failure `unreadable`.
+    // Reads an envelope's bytes: an answer or a refusal, or a failure `unreadable` (no JSON
+    // object, or a figure beyond what the client computes with: AnswerFigures).
     static Reply ofEnvelope(std::string body);
     static Reply ofFailure(RequestFailure failure, std::string body = {});
 
@@ -30,7 +31,7 @@ public:
     // True when the request failed and the road has shown its toast already.
     bool toastShown() const { return failed() && failure_.toastShown; }
 
-    // The parsed envelope (null when the answer was not readable).
+    // The parsed envelope (null when the answer was not readable or held a figure out of range).
     platform::ValueRef envelope() const { return platform::ValueRef(envelope_); }
     platform::ValueRef msg() const { return envelope()["msg"]; }
     // The answer's bytes as received (empty after a transport failure).

@@ -10,7 +10,8 @@ struct RequestFailure {
         other,        // the request could not be sent at all
         lost,         // the transport dropped the request without an ending (it went away)
         serverError,  // HTTP status 500 or above, whatever the body says
-        unreadable,   // the answer is no JSON object with at least one entry
+        unreadable,   // the answer is no JSON object with at least one entry, or holds a
+                      // figure beyond what the client computes with (AnswerFigures)
         serverFault,  // the envelope's `success` 5, 7 or 8
         notLoggedIn,  // `success` 6 with `logined` other than 0
         sessionGone,  // `success` 6 with `logined` 0 or missing: the session was cleared

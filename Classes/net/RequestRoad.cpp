@@ -77,7 +77,8 @@ public:
         Reply reply = read(response);
         if (reply.failed() && reply.failure().reason == Reason::unreadable) {
             platform::Log::warning("request " + name_ + ": the answer (HTTP " +
-                                   std::to_string(response.status) + ") is no JSON object");
+                                   std::to_string(response.status) +
+                                   ") is no JSON object or holds a figure out of range");
         }
         completion(toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
     }

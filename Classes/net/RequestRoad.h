@@ -12,7 +12,7 @@
 // How an answer is judged:
 //   - no answer (time-out, connection, TLS): a failure;
 //   - HTTP status 500 or above: a failure, whatever its body says;
-//   - no JSON object: a failure `unreadable`;
+//   - no JSON object, or a figure beyond what the client computes with: a failure `unreadable`;
 //   - `success` 5, 7, 8: a failure `serverFault`; 6: `notLoggedIn`, or `sessionGone` when the
 //     `msg`'s `logined` reads 0;
 //   - `success` 1: the answer; anything else: a refusal.

@@ -126,14 +126,19 @@ std::optional<Decimal> Decimal::parseUserAmount(std::string_view text) {
     return parseDigits(text, /*allowSign=*/false, 15, 2);
 }
 
+std::optional<Decimal> Decimal::parseFigure(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return parseDigits(text, /*allowSign=*/true, kFigureIntegerDigits, kFigureScale);
+}
+
 std::optional<Decimal> Decimal::fromValue(ValueRef value) {
-    if (value.isString()) return parse(value.text());
+    if (value.isString()) return parseFigure(value.text());
     if (const Value* raw = value.get()) {
-        if (raw->is_number_integer()) {
-            return raw->is_number_unsigned() ? Decimal(Wide(raw->get<uint64_t>()), 0)
-                                             : Decimal(raw->get<int64_t>());
-        }
-        if (raw->is_number_float()) return parse(plainDecimalText(shortestDecimalText(raw->get<double>())));
+        if (raw->is_number_unsigned()) return parseFigure(std::to_string(raw->get<uint64_t>()));
+        if (raw->is_number_integer()) return parseFigure(std::to_string(raw->get<int64_t>()));
+        if (raw->is_number_float())
+            return parseFigure(plainDecimalText(shortestDecimalText(raw->get<double>())));
     }
     return std::nullopt;
 }
@@ -168,10 +173,36 @@ Decimal Decimal::operator*(const Decimal& other) const {
 std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int places) const {
     if (divisor.mantissa_ == 0) return std::nullopt;
     places = std::clamp(places, 0, kMaxScale);
-    // (m1 / 10^s1) / (m2 / 10^s2) = m1 * 10^s2 / (m2 * 10^s1); scaled by 10^places.
-    const Wide numerator = checkedMultiply(mantissa_, powerOfTen(divisor.scale_ + places));
-    const Wide denominator = checkedMultiply(divisor.mantissa_, powerOfTen(scale_));
-    return Decimal(divideRoundingHalfUp(numerator, denominator), places);
+    // (m1 / 10^s1) / (m2 / 10^s2) scaled by 10^places is m1 * 10^shift / m2 with
+    // shift = s2 + places - s1. Multiplying m1 by 10^shift first could overflow although the
+    // quotient fits, so the quotient's digits are worked out one at a time (long division).
+    using Unsigned = unsigned __int128;
+    const auto magnitude = [](Wide value) { return value < 0 ? Unsigned(-value) : Unsigned(value); };
+    Unsigned numerator = magnitude(mantissa_);
+    Unsigned denominator = magnitude(divisor.mantissa_);
+    const int shift = divisor.scale_ + places - scale_;
+    for (int i = shift; i < 0; ++i) {
+        // A divisor that no longer fits is beyond twice the dividend: the quotient rounds to 0.
+        if (__builtin_mul_overflow(denominator, Unsigned(10), &denominator)) return Decimal(Wide(0), places);
+    }
+    const Unsigned kLargest = Unsigned(~kMinWide);  // the largest mantissa kept
+    Unsigned quotient = numerator / denominator;
+    Unsigned remainder = numerator % denominator;
+    for (int i = 0; i < shift; ++i) {
+        // Ten times a remainder below the divisor fits unless the divisor has 38 digits.
+        if (remainder > ~Unsigned(0) / 10) throw std::overflow_error("decimal arithmetic overflow");
+        remainder *= 10;
+        if (__builtin_mul_overflow(quotient, Unsigned(10), &quotient) ||
+            __builtin_add_overflow(quotient, remainder / denominator, &quotient) || quotient > kLargest) {
+            throw std::overflow_error("decimal arithmetic overflow");
+        }
+        remainder %= denominator;
+    }
+    // Half up, away from zero: the remainder is below the divisor, so twice it fits.
+    if (remainder >= denominator - remainder) ++quotient;
+    if (quotient > kLargest) throw std::overflow_error("decimal arithmetic overflow");
+    const bool negative = (mantissa_ < 0) != (divisor.mantissa_ < 0);
+    return Decimal(negative ? -Wide(quotient) : Wide(quotient), places);
 }
 
 Decimal Decimal::rounded(int places) const {

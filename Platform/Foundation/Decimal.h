@@ -23,9 +23,16 @@ namespace platform {
 // Up to 18 digits before and 18 after the point. Arithmetic whose exact result would not fit
 // in 38 digits (a 128-bit mantissa, its most negative value left out) throws
 // std::overflow_error; amounts and rates of this app are far from it.
+//
+// A figure the server sends is read within narrower bounds (fromValue): at most 12 digits
+// before the point (below a trillion yuan, more than any amount of this app) and 6 after it
+// (rates and unit values have four). Two such figures, or one and an amount a user can type,
+// multiply and divide far inside the 38 digits.
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
+    static constexpr int kFigureIntegerDigits = 12;
+    static constexpr int kFigureScale = 6;
 
     Decimal() = default;  // 0
     explicit Decimal(int64_t integer) : mantissa_(integer) {}
@@ -38,11 +45,12 @@ public:
     // ("100", "100.", "100.5", "0.01"); no sign, no blanks, no grouping, at most 15 digits
     // before the point. Nothing for anything else.
     static std::optional<Decimal> parseUserAmount(std::string_view text);
-    // An amount or rate as the server sends it: a text as parse() reads it, an integer
-    // exactly, a real number by its shortest decimal text (3.1 is 3.1, not 3.0999...; 1e-05 is
-    // 0.00001 and 1e+15 is 1000000000000000, nothing when that needs more than 18 digits
-    // before or after the point).
-    // Nothing for null, missing, booleans, containers and unreadable texts.
+    // An amount or rate as the server sends it, within the figure bounds: a text as parse()
+    // reads it, an integer exactly, a real number by its shortest decimal text (3.1 is 3.1, not
+    // 3.0999...; 1e-05 is 0.00001 and 1e+11 is 100000000000). Zeros past the sixth decimal
+    // change nothing ("0.05000000" is 0.050000).
+    // Nothing for null, missing, booleans, containers, unreadable texts and figures beyond the
+    // bounds (more than 12 digits before the point or 6 significant ones after it).
     static std::optional<Decimal> fromValue(ValueRef value);
     static Decimal fromCents(int64_t cents);
 
@@ -55,7 +63,8 @@ public:
     Decimal& operator*=(const Decimal& other) { return *this = *this * other; }
 
     // This divided by `divisor`, rounded half up to `places` decimals; nothing when the
-    // divisor is zero.
+    // divisor is zero. Worked out digit by digit, so it throws only when the quotient itself
+    // does not fit.
     std::optional<Decimal> dividedBy(const Decimal& divisor, int places) const;
     // Rounded half up (away from zero) to `places` decimals, keeping exactly that many.
     Decimal rounded(int places) const;
@@ -80,6 +89,7 @@ public:
 
 private:
     using Wide = __int128;
+    static std::optional<Decimal> parseFigure(std::string_view text);
     Decimal(Wide mantissa, int scale) : mantissa_(mantissa), scale_(scale) {}
     static std::optional<Decimal> parseDigits(std::string_view text, bool allowSign, int maxIntegerDigits,
                                               int maxScale);

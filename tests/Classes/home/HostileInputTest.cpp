@@ -181,6 +181,18 @@ TEST(HostileInputTest, EachReaderGivesAnErrorOrTheEmptyCaseAndKeepsTheOtherKeys)
                  scope, R"({"success":1,"msg":{"data":)" + nestedArrays(kHostileDepth) + "}}");
          },
          "0 floors"},
+        {"home floor cache with a figure of many decimals shows no floors",
+         [](auto& scope) {
+             platform::Value row = hometest::floorRow("鲸鲸宝", 3, 1);
+             row["yieldRate"] = "4.123456789012345678";
+             return homeFloorsFromCache(scope, hometest::floorAnswer({row}));
+         },
+         "0 floors"},
+        {"home floor cache within range is shown",
+         [](auto& scope) {
+             return homeFloorsFromCache(scope, hometest::floorAnswer({hometest::floorRow("鲸鲸宝", 3, 1)}));
+         },
+         "1 floors"},
         {"deep configuration",
          [](auto&) {
              return configFrom(R"({"apiBaseURL":"https://a/","x":)" + nestedArrays(kHostileDepth) + "}");

@@ -81,18 +81,31 @@ TEST(DecimalTest, ReadsServerValuesOfEveryKindWithoutBinaryError) {
 }
 
 TEST(DecimalTest, RealsWrittenWithAnExponentAreReadAsTheirText) {
-    const Value answer = Value::parse(R"([1e-05, 1e+15, -2.5e-7, 1.25e3, 1e-19, 1.5e20])");
-    const char* expected[] = {"0.00001", "1000000000000000", "-0.00000025", "1250", nullptr, nullptr};
+    const Value answer = Value::parse(R"([1e-05, 1e+11, -2.5e-5, 1.25e3, 1e-19, 1.5e20, 1e+12])");
+    const char* expected[] = {"0.00001", "100000000000", "-0.000025", "1250", nullptr, nullptr, nullptr};
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(answer[i].dump());
         const auto read = Decimal::fromValue(ValueRef(answer)[i]);
         if (expected[i] == nullptr) {
-            EXPECT_FALSE(read) << "more digits than a decimal holds: nothing rather than a rounded value";
+            EXPECT_FALSE(read) << "more digits than a figure has: nothing rather than a rounded value";
         } else {
             ASSERT_TRUE(read);
             EXPECT_EQ(read->toString(), expected[i]);
         }
     }
+}
+
+TEST(DecimalTest, ServerFiguresBeyondTwelveDigitsOrSixDecimalsReadAsNothing) {
+    const Value answer = Value::parse(R"({"a":"999999999999.999999","b":"1000000000000","c":"0.1234567",
+        "d":"0.05000000000","e":1000000000000,"f":-999999999999,"g":18446744073709551615,
+        "h":"1.0000000000000000000000001","i":0.1234567,"j":" -12.5 "})");
+    const ValueRef msg(answer);
+    for (const char* within : {"a", "f", "j"}) EXPECT_TRUE(Decimal::fromValue(msg[within])) << within;
+    for (const char* beyond : {"b", "c", "e", "g", "h", "i"})
+        EXPECT_FALSE(Decimal::fromValue(msg[beyond])) << beyond;
+    EXPECT_EQ(Decimal::fromValue(msg["d"])->toString(), "0.050000");
+    // Text that is no figure at all stays as parse() reads it.
+    EXPECT_EQ(d("123456789012345678").toString(), "123456789012345678");
 }
 
 TEST(DecimalTest, ArithmeticIsExact) {
@@ -165,6 +178,19 @@ TEST(DecimalTest, ComparesByValueWhateverTheDecimals) {
     EXPECT_GT(d("999999999999999999.999999999999999999"), d("999999999999999999.99999999999999999"));
     EXPECT_TRUE(d("0.00").isZero());
     EXPECT_TRUE(d("-0.01").isNegative());
+}
+
+TEST(DecimalTest, DivisionThrowsOnlyWhenTheQuotientItselfDoesNotFit) {
+    // Scaling the dividend up first would need 42 digits; the quotient needs 24.
+    EXPECT_EQ(d("0.123456789012345678").dividedBy(d("0.000001"), 18)->toString(),
+              "123456.789012345678000000");
+    EXPECT_EQ(d("999999999999999.99").dividedBy(d("0.000001"), 2)->toString(), "999999999999999990000.00");
+    EXPECT_EQ(d("-1").dividedBy(d("3"), 18)->toString(), "-0.333333333333333333");
+    EXPECT_EQ(d("2").dividedBy(d("-3"), 0)->toString(), "-1");
+    EXPECT_EQ(d("0.000000000000000001").dividedBy(d("999999999999999999"), 2)->toString(), "0.00");
+    EXPECT_EQ(d("5").dividedBy(d("0.000000000000000010"), 0)->toString(), "500000000000000000");
+    EXPECT_EQ(Decimal(INT64_MAX).dividedBy(d("0.000000000000000001"), 0)->toString(),
+              "9223372036854775807000000000000000000");
 }
 
 TEST(DecimalTest, ResultsBeyondThirtyEightDigitsThrowInsteadOfWrapping) {

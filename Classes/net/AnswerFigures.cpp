@@ -1,0 +1,71 @@
+#include "Classes/net/AnswerFigures.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Foundation/Decimal.h"
+
+using platform::Decimal;
+using platform::Value;
+
+namespace {
+
+bool isDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A text written as a decimal number with a point: optional blanks and sign, digits that may
+// be grouped with commas, a point and at least one digit. The digits without the commas, or
+// nothing when the text is no such number.
+std::optional<std::string> decimalWithPoint(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string digits;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        digits.push_back(text.front());
+        text.remove_prefix(1);
+    }
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point + 1 == text.size()) return std::nullopt;
+    const std::string_view whole = text.substr(0, point), fraction = text.substr(point + 1);
+    if (!std::ranges::all_of(fraction, isDigitChar)) return std::nullopt;
+    if (!std::ranges::all_of(whole, [](char c) { return isDigitChar(c) || c == ','; })) return std::nullopt;
+    if (!whole.empty() && !isDigitChar(whole.front())) return std::nullopt;  // ",5.0" is no number
+    std::ranges::copy_if(whole, std::back_inserter(digits), isDigitChar);
+    digits.push_back('.');
+    digits.append(fraction);
+    return digits;
+}
+
+bool figureWithinRange(const Value& value) {
+    if (value.is_number_float()) return Decimal::fromValue(platform::ValueRef(value)).has_value();
+    if (!value.is_string()) return true;
+    const auto digits = decimalWithPoint(value.get_ref<const std::string&>());
+    return !digits || Decimal::fromValue(platform::ValueRef(Value(*digits))).has_value();
+}
+
+}  // namespace
+
+namespace AnswerFigures {
+
+bool withinRange(const Value& answer) {
+    // Walked with a stack of its own: an answer may nest as deep as the parser allows.
+    std::vector<const Value*> pending{&answer};
+    while (!pending.empty()) {
+        const Value& value = *pending.back();
+        pending.pop_back();
+        if (value.is_structured()) {
+            for (const auto& element : value) pending.push_back(&element);
+        } else if (!figureWithinRange(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace AnswerFigures
