@@ -142,6 +142,15 @@ void ClientWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ClientWindow::event(QEvent* event) {
+    // Touches, keys and paints reach the client here, from outside its run loop: whatever they
+    // throw goes where the loop's own tasks' exceptions go (a toast the user reads), never into
+    // Qt, which would end the program.
+    bool handled = false;
+    platform::RunLoop::main().runGuarded([&] { handled = handleEvent(event); });
+    return handled;
+}
+
+bool ClientWindow::handleEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::InputMethodQuery: {
             // Input methods (Chinese pinyin) are offered while a text field is edited.

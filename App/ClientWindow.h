@@ -37,6 +37,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool handleEvent(QEvent* event);
     void afterInput();
     void activeChanged(bool active);
 

@@ -1,10 +1,12 @@
 #include "Classes/net/RequestRoad.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/UnexpectedFailure.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -41,6 +43,19 @@ std::string pathForLog(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
 }
 
+// Hands the ending to the caller. An exception from the caller's handling of it (a computation
+// on the answer that no check foresaw) ends there: the user sees the standard toast and the
+// client goes on.
+void deliver(const std::string& name, const Completion& completion, const Reply& reply) {
+    try {
+        completion(reply);
+    } catch (const std::exception& error) {
+        UnexpectedFailure::report("request " + name, error.what());
+    } catch (...) {
+        UnexpectedFailure::report("request " + name, "an exception of unknown type");
+    }
+}
+
 // One request on its way. The transport holds it; whoever ends it first wins, and a transport
 // that drops it unended makes its destructor end it as lost.
 class Pending {
@@ -57,9 +72,10 @@ public:
         if (!completion_) return;
         platform::Log::warning("request " + name_ + " was lost by the transport");
         if (auto loop = loop_.lock()) {
-            loop->post([toasts = toasts_, completion = std::move(completion_)] {
+            loop->post([name = name_, toasts = toasts_, completion = std::move(completion_)] {
                 Reply reply = Reply::ofFailure({Reason::lost, false});
-                completion(toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+                deliver(name, completion,
+                        toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
             });
         }
     }
@@ -80,7 +96,7 @@ public:
                                    std::to_string(response.status) +
                                    ") is no JSON object or holds a figure out of range");
         }
-        completion(toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+        deliver(name_, completion, toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
     }
 
 private:

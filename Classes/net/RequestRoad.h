@@ -25,6 +25,9 @@
 //
 // A transport that loses the request without calling back (it was destroyed) still ends it:
 // with the failure `lost`, posted to the main RunLoop of the moment the request was sent.
+//
+// An exception that escapes the completion ends there (UnexpectedFailure): the standard toast
+// shows, the log says so, and the client goes on.
 namespace RequestRoad {
 
 enum class Toasts { standard, none };

@@ -10,6 +10,7 @@
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/UnexpectedFailure.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
@@ -72,6 +73,9 @@ std::string AppDelegate::shortVersionString() {
 // --- Start-up ----------------------------------------------------------------------------
 
 bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const Value& launchOptions) {
+    // Whatever escapes the handling of an answer, a tap or a timer from now on is a toast the
+    // user reads, never the end of the client.
+    UnexpectedFailure::installOn(RunLoop::main());
     window_ = std::make_shared<Window>(Screen::main().bounds());
     application.setStatusBarStyle(StatusBarStyle::Default);
     isFirst_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <utility>
 
 namespace platform {
@@ -209,14 +210,39 @@ bool RunLoop::runOneReady() {
         }
     }
     if (task) {
-        task();
+        runHandlingExceptions(task);
         return true;
     }
     if (!timer->repeats) timer->valid = false;
     // Copy the task: the call may invalidate the timer and drop the last other reference.
     auto call = timer->task;
-    call();
+    runHandlingExceptions(call);
     return true;
+}
+
+void RunLoop::setExceptionHandler(ExceptionHandler handler) {
+    std::lock_guard lock(mutex_);
+    exceptionHandler_ = std::move(handler);
+}
+
+void RunLoop::runGuarded(const Task& work) {
+    runHandlingExceptions(work);
+}
+
+void RunLoop::runHandlingExceptions(const Task& task) {
+    ExceptionHandler handler;
+    {
+        std::lock_guard lock(mutex_);
+        handler = exceptionHandler_;
+    }
+    if (!handler) return task();
+    try {
+        task();
+    } catch (const std::exception& error) {
+        handler(error.what());
+    } catch (...) {
+        handler("an exception of unknown type");
+    }
 }
 
 size_t RunLoop::runUntilIdle() {

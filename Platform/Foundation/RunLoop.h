@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
 class RunLoop {
 public:
     using Task = std::function<void()>;
+    // Told of an exception that a task, a timer or guarded work let escape, with its text.
+    using ExceptionHandler = std::function<void(std::string_view what)>;
 
     // Something the loop's thread can wait on while idle instead of sleeping, so that the work
     // it stands for (a transfer engine's sockets) is done on the loop's thread, without the hop
@@ -127,12 +130,22 @@ public:
     // no call of it is in progress. Any thread, but not from inside the waiter's own calls.
     void removeIdleWaiter(IdleWaiter* waiter);
 
+    // The last resort of a program for an exception nothing else caught: from now on one that
+    // a task or timer throws is handed to `handler` and the loop goes on with its next task.
+    // Without a handler (nullptr) it leaves the loop's run, runUntilIdle() or runFor() as
+    // before, which fails a test loudly.
+    void setExceptionHandler(ExceptionHandler handler);
+    // Runs `work` that the host delivers from outside the loop (a touch, a key), with an
+    // exception it throws going where the loop's own tasks' go. Loop's thread.
+    void runGuarded(const Task& work);
+
     // Pending work, for tests.
     bool hasPendingTasks() const;
     size_t activeTimerCount() const;
 
 private:
     bool runOneReady();
+    void runHandlingExceptions(const Task& task);
     void wake();
     void interruptIdleWaitLocked();
     void sleepLocked(std::unique_lock<std::mutex>& lock, std::optional<Duration> deadline);
@@ -150,6 +163,7 @@ private:
     // Recursive: the handler may post to this loop itself.
     std::recursive_mutex wakeMutex_;
     std::function<void()> wakeHandler_;
+    ExceptionHandler exceptionHandler_;  // under mutex_
     // The idle waiter, and while the loop's thread waits through one: which, and that thread
     // (under mutex_). Removing a waiter waits on idleWaitEnded_ for its wait to end.
     IdleWaiter* idleWaiter_ = nullptr;

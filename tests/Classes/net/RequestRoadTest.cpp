@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -273,6 +274,27 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         if (fake) platform::HttpClient::install(fake);
         platform::ProgressHUD::dismiss();
     }
+}
+
+TEST_F(RequestRoadTest, AnExceptionFromACompletionIsTheStandardToastAndTheNextRequestGoesOn) {
+    RequestScope requests{RequestScope::Policy::oneAtATime};
+    scope.http().respond(kClaimPath, ok(R"({"success":1,"msg":{"amount":"1"}})"));
+    platform::ProgressHUD::showWithStatus("请稍候");
+    ASSERT_TRUE(ServerPost::send(requests, ServerPost{kClaimPath}, [](const Reply&) {
+        throw std::overflow_error("decimal arithmetic overflow");
+    }));
+    scope.advance(1s);
+    EXPECT_EQ(nettest::hudShowing(), kBusyHud);
+    const auto lines = scope.logLines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("claim/x.htm ended by an exception: decimal arithmetic overflow") !=
+               std::string::npos;
+    }));
+    // The scope took the ending: the next tap sends again.
+    int answered = 0;
+    EXPECT_TRUE(ServerPost::send(requests, ServerPost{kClaimPath}, [&](const Reply&) { ++answered; }));
+    scope.advance(1s);
+    EXPECT_EQ(answered, 1);
 }
 
 // The request as it goes out: the common fields the one way, the signature over what the caller

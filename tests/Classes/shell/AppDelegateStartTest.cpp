@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 
 #include "AppDelegateTestSupport.h"
 #include "Classes/lock/GestureViewController.h"
@@ -181,4 +182,18 @@ TEST(AppDelegateStartTest, AcceptingNotificationsRegistersForThemRefusingDoesNot
         // The push client registered at start-up either way.
         EXPECT_TRUE(ServiceClients::current().push.isRegisteredForNotifications());
     }
+}
+
+TEST(AppDelegateStartTest, AfterLaunchAnExceptionOfATaskIsTheStandardToastAndTheAppGoesOn) {
+    shelltest::AppScope scope;
+    scope.launch();
+    scope.platform.runUntilIdle();
+    int later = 0;
+    platform::RunLoop::main().post([] { throw std::overflow_error("decimal arithmetic overflow"); });
+    platform::RunLoop::main().post([&] { ++later; });
+    scope.platform.runUntilIdle();
+    EXPECT_EQ(later, 1);
+    const auto* hud = platform::ProgressHUD::current();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->status, "系统忙，请稍后再试");
 }

@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,30 @@ TEST(RunLoopTest, PostedTasksRunInOrderBeforeTimersDueAtTheSameTime) {
     RunLoop::main().post([&] { log += "b"; });
     scope.runUntilIdle();
     EXPECT_EQ(log, "abt");
+}
+
+TEST(RunLoopTest, ExceptionsOfTasksTimersAndGuardedWorkGoToTheHandlerAndTheLoopGoesOn) {
+    PlatformTestScope scope;
+    std::vector<std::string> caught;
+    std::string log;
+    // Without a handler an exception leaves the loop, as it always did.
+    RunLoop::main().post([] { throw std::runtime_error("unhandled"); });
+    EXPECT_THROW(scope.runUntilIdle(), std::runtime_error);
+
+    RunLoop::main().setExceptionHandler([&](std::string_view what) { caught.emplace_back(what); });
+    RunLoop::main().post([] { throw std::overflow_error("decimal arithmetic overflow"); });
+    RunLoop::main().post([&] { log += "a"; });
+    int ticks = 0;
+    ScopedTimer timer = RunLoop::main().scheduleTimer(1s, true, [&] {
+        if (++ticks == 1) throw 42;  // not even a std::exception
+        log += "t";
+    });
+    scope.advance(2s);
+    RunLoop::main().runGuarded([] { throw std::out_of_range("a tap"); });
+    RunLoop::main().runGuarded([&] { log += "g"; });
+    EXPECT_EQ(log, "atg") << "the tasks after it, the timer's next firing and later work all ran";
+    EXPECT_EQ(caught, (std::vector<std::string>{"decimal arithmetic overflow", "an exception of unknown type",
+                                                "a tap"}));
 }
 
 TEST(RunLoopTest, TimersFireInDeadlineOrderOnlyWhenTheManualClockReachesThem) {
