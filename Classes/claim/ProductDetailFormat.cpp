@@ -56,10 +56,7 @@ std::optional<Decimal> decimalOfDisplayText(const std::string& text) {
 }
 
 bool isWholeSteps(const Decimal& amount, const Decimal& minimum, const std::optional<Decimal>& step) {
-    if (!step || step->isZero()) return false;
-    const Decimal difference = amount - minimum;
-    const std::optional<Decimal> steps = difference.dividedBy(*step, 0);
-    return steps && *steps * *step == difference;
+    return step && (amount - minimum).isWholeMultipleOf(*step);
 }
 
 }  // namespace detailformat

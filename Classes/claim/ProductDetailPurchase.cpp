@@ -71,7 +71,7 @@ void ProductDetailController::donAction() {
     const std::optional<Decimal> amount = Decimal::parseUserAmount(typed);
     if (!typed.empty() && !amount) return ProgressHUD::showErrorWithStatus(kNotAnAmountMessage);
     const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
-    if (!amount || *amount < minimum)
+    if (!amount || amount->isZero() || *amount < minimum)
         return ProgressHUD::showErrorWithStatus("未达到起投量," + detail.minBidAmount.decimalText() +
                                                 "元起投");
     if (*amount > decimalOf(detail.residueValue).value_or(Decimal()))

@@ -1,8 +1,5 @@
 #include "Classes/fund/FundAmountCheck.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 using platform::Decimal;
 
 namespace {
@@ -10,17 +7,7 @@ namespace {
 // Whether `difference` (at least 0) is a whole number of `step`s; with no step, only none is.
 bool isWholeSteps(const Decimal& difference, const Decimal& step) {
     if (step <= Decimal()) return difference.isZero();
-    // Exact in the smallest unit either of them uses.
-    const int scale = std::max(difference.scale(), step.scale());
-    Decimal unit(1);
-    for (int i = 0; i < scale; ++i) unit *= Decimal(10);
-    try {
-        const Decimal a = difference * unit, b = step * unit;
-        const auto quotient = a.dividedBy(b, 0);
-        return quotient && *quotient * b == a;
-    } catch (const std::overflow_error&) {
-        return false;  // no amount a user can type is that far from a step
-    }
+    return difference.isWholeMultipleOf(step);
 }
 
 }  // namespace
@@ -34,7 +21,8 @@ FundAmountCheck checkFundAmount(std::string_view amountText, platform::ValueRef 
     const Decimal remaining = fundAmountOf(record["bidResidueValue"]);
     const Decimal minimum = fundAmountOf(record["minBidAmount"]);
     const Decimal step = fundAmountOf(record["stepAmount"]);
-    if (!amount) return FundAmountCheck::belowMinimum;
+    // Nothing is bought for nothing, whatever the record says is left.
+    if (!amount || amount->isZero()) return FundAmountCheck::belowMinimum;
     if (*amount == remaining) return FundAmountCheck::passes;
     if (*amount < minimum) return FundAmountCheck::belowMinimum;
     if (!isWholeSteps(*amount - minimum, step)) return FundAmountCheck::offStep;

@@ -10,6 +10,7 @@
 // its remaining amount R (`bidResidueValue`), minimum M (`minBidAmount`) and step S
 // (`stepAmount`), each an exact decimal (a missing or unreadable one counts as 0). The first
 // rule that applies decides:
+//   0. an amount of 0 (or text that is not a plain amount): belowMinimum;
 //   1. the amount is exactly R: it passes, even below the minimum or off the step (the last
 //      of a period may always be bought);
 //   2. below M, or text that is not a plain amount (digits, at most two decimals): belowMinimum;

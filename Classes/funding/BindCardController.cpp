@@ -263,7 +263,8 @@ void BindCardController::payAction() {
     if (bankCardTX->text().size() < CardNumberEntry::kMinPayLength) return;
     // Only a plain amount is sent, exactly as it was checked.
     const std::string amount = amoutTX->text();
-    if (!Decimal::parseUserAmount(amount)) return;
+    const auto typed = Decimal::parseUserAmount(amount);
+    if (!typed || typed->isZero()) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kInterestTicketType = "101";
 constexpr const char* kNewcomerCouponType = "1";
+constexpr const char* kPacketRefusedText = "系统忙，请稍后再试";
 
 }  // namespace
 
@@ -128,9 +129,18 @@ void PaymentControllerViewController::jumpAddCash() {
 void PaymentControllerViewController::redPacketChosenHandler(const std::optional<std::string>& money,
                                                              const std::string& packetId) {
     if (!money) return dropRedPacket();
+    const auto packet = paymentformat::leadingAmount(*money);
+    if (!paymentformat::packetFits(packet, amount)) {
+        // Nothing would be left to pay, or less than nothing: the packet is not taken. Said
+        // once the chooser has gone, which takes its own messages along.
+        dropRedPacket();
+        refusalToast_ = RunLoop::main().postAfter(
+            kRefusalToastDelay, [] { ProgressHUD::showErrorWithStatus(kPacketRefusedText); });
+        return;
+    }
     hongbaoId = packetId;
     chooseBtn->setTitle(*money + "元");
-    packetAmount = paymentformat::leadingAmount(*money);
+    packetAmount = packet;
     cashBtn->setSelected(true);
     calculatePayNumbers();
 }

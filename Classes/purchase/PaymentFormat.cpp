@@ -42,6 +42,11 @@ std::optional<Decimal> leadingAmount(std::string_view text) {
     return Decimal::parse(text.substr(0, end));
 }
 
+bool packetFits(const std::optional<Decimal>& packet, std::string_view amount) {
+    const auto order = Decimal::parse(amount);
+    return packet && order && !packet->isNegative() && *packet < *order;
+}
+
 std::string shown(ValueRef value) {
     return value.isNil() ? std::string() : value.stringValue();
 }

@@ -30,6 +30,11 @@ std::string positiveFormat(std::string_view amountText);
 // start with one.
 std::optional<platform::Decimal> leadingAmount(std::string_view text);
 
+// Whether a red packet of `packet` yuan may be deducted from an order of `amount` (as typed),
+// leaving an amount to pay above zero: a packet that cannot be read, is below zero or is not
+// below the order's amount is not taken.
+bool packetFits(const std::optional<platform::Decimal>& packet, std::string_view amount);
+
 // "预计收益：…" from the `msg` of the expected-earnings answer: the interest alone, or with the
 // reward and its rate; nothing when the answer has no interest (the line is hidden then).
 std::optional<std::string> expectedEarningsText(platform::ValueRef msg);

@@ -91,9 +91,15 @@ void PaymentControllerViewController::requestHongBao() {
             packetAmount.reset();
             return;
         }
+        const auto packet = Decimal::fromValue(msg["amount"]);
+        if (!paymentformat::packetFits(packet, amount)) {
+            // A packet that would leave nothing, or less than nothing, to pay is not taken; the
+            // user may still choose another.
+            return ProgressHUD::showErrorWithStatus("系统忙，请稍后再试");
+        }
         cashBtn->setSelected(true);
         chooseBtn->setTitle(amountCash + "元");
-        packetAmount = Decimal::fromValue(msg["amount"]);
+        packetAmount = packet;
         calculatePayNumbers();
     });
 }

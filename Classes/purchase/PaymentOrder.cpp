@@ -32,6 +32,10 @@ bool PaymentControllerViewController::hasInvitationCode() const {
 void PaymentControllerViewController::requestOrder() {
     // One order per tap: taps while the request runs are ignored.
     if (order_.inFlight()) return;
+    // No order is made for nothing: the opener checked the amount, this is the last look before
+    // it goes.
+    const auto bid = Decimal::parse(amount);
+    if (!bid || *bid <= Decimal()) return ProgressHUD::showErrorWithStatus(kOrderBusyText);
     ProgressHUD::showWithStatus("正在生成订单");
 
     OrderChoice choice;

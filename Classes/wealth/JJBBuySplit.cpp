@@ -5,8 +5,9 @@ using platform::Decimal;
 JJBBuySplit JJBBuySplit::load(const Decimal& amount, const Decimal& balance) {
     JJBBuySplit split;
     split.A = amount;
-    split.balance = balance;
-    split.B = balance >= amount ? amount : balance;
+    // A balance below zero pays nothing: no part of a split is negative.
+    split.balance = std::max(balance, Decimal());
+    split.B = split.balance >= amount ? amount : split.balance;
     split.C = amount - split.B;
     return split;
 }
@@ -65,5 +66,5 @@ void JJBBuySplit::bankClick(bool cardKnown) {
 }
 
 bool JJBBuySplit::pays(bool cardKnown) const {
-    return (yuesel || bansel) && B + cardPart(cardKnown) == A;
+    return A > Decimal() && (yuesel || bansel) && B + cardPart(cardKnown) == A;
 }

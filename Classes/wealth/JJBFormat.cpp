@@ -28,8 +28,7 @@ JJBInRule checkTransferInRule(const Decimal& amount, ValueRef product) {
     const auto step = Decimal::fromValue(product["stepAmount"]);
     if (!minimum || !step || step->isNegative() || step->isZero()) return JJBInRule::noProduct;
     if (amount < *minimum) return JJBInRule::belowMinimum;
-    const auto quotient = (amount - *minimum).dividedBy(*step, Decimal::kMaxScale);
-    if (!quotient || *quotient != quotient->rounded(0)) return JJBInRule::offStep;
+    if (!(amount - *minimum).isWholeMultipleOf(*step)) return JJBInRule::offStep;
     return JJBInRule::passes;
 }
 
@@ -75,7 +74,7 @@ std::optional<Decimal> jjbAvailable(ValueRef amountCanOut) {
 bool jjbOutPasses(const std::string& amountText, const std::optional<Decimal>& available,
                   const std::string& password) {
     const auto amount = Decimal::parseUserAmount(amountText);
-    if (!amount || *amount > available.value_or(Decimal())) return false;
+    if (!amount || amount->isZero() || *amount > available.value_or(Decimal())) return false;
     const size_t length = platform::utf16Length(password);
     return length >= 6 && length <= 18;
 }

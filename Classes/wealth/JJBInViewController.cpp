@@ -245,7 +245,8 @@ void JJBInViewController::yujishouyi() {
 // --- 立即转入 ------------------------------------------------------------------------------
 
 void JJBInViewController::GoBtnClick() {
-    if (!Decimal::parseUserAmount(moneyTF->text()))
+    const auto amount = Decimal::parseUserAmount(moneyTF->text());
+    if (!amount || amount->isZero())
         return ProgressHUD::showErrorWithStatus("请输入正确的金额", HUDMaskType::Black);
     renzheng();
 }

@@ -205,6 +205,13 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int places) co
     return Decimal(negative ? -Wide(quotient) : Wide(quotient), places);
 }
 
+bool Decimal::isWholeMultipleOf(const Decimal& step) const {
+    // The nearest whole number of steps, taken back: the quotient has no decimals to lose, and
+    // neither it nor the product comes near 38 digits for amounts and steps of this app.
+    const auto steps = dividedBy(step, 0);
+    return steps && *steps * step == *this;
+}
+
 Decimal Decimal::rounded(int places) const {
     places = std::clamp(places, 0, kMaxScale);
     if (places >= scale_) return withScale(places);

@@ -66,6 +66,8 @@ public:
     // divisor is zero. Worked out digit by digit, so it throws only when the quotient itself
     // does not fit.
     std::optional<Decimal> dividedBy(const Decimal& divisor, int places) const;
+    // Whether this is a whole number of `step`s, exactly (0 is); false for a zero step.
+    bool isWholeMultipleOf(const Decimal& step) const;
     // Rounded half up (away from zero) to `places` decimals, keeping exactly that many.
     Decimal rounded(int places) const;
     // A rate in percent as a fraction: 8.5 becomes 0.085 (exact).

@@ -95,6 +95,12 @@ TEST(ProductDetailPurchaseTest, ChecksInTheirOrderEachStoppingTheRest) {
         {"twenty digits are not an amount", {}, "10000000000000000000", true, Outcome::Toast, kNotAnAmount},
         {"a sign is not an amount", {}, "-1000", true, Outcome::Toast, kNotAnAmount},
         {"empty", {}, "", true, Outcome::Toast, kBelowMinimum},
+        {"nothing is bought for nothing, whatever the minimum",
+         [](platform::Value& c, platform::Value&) {
+             c["minBidAmount"] = 0;
+             c["stepAmount"] = 0.01;
+         },
+         "0.00", true, Outcome::Toast, "未达到起投量,0元起投"},
         {"the minimum itself", {}, "100"},
         {"a fraction above the remaining amount", {}, "10000.01", true, Outcome::Toast, kAboveRemaining},
         {"the remaining amount itself", {}, "10000"},

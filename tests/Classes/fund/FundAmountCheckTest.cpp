@@ -36,6 +36,11 @@ TEST(FundAmountCheckTest, TheFirstRuleThatAppliesDecides) {
         {"1100", 200000, 1000, 0, offStep},
         // A record without its numbers: nothing remains to buy.
         {"1000", Value(), 1000, 100, aboveRemaining},
+        // Nothing is bought for nothing, whatever remains and whatever the minimum.
+        {"0", Value(), 1000, 100, belowMinimum},
+        {"0", 0, 1000, 100, belowMinimum},
+        {"0.00", "0.00", 0, 0, belowMinimum},
+        {"0", 200000, 0, 100, belowMinimum},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " R=" + c.remaining.dump() + " M=" + c.minimum.dump() +

@@ -157,7 +157,8 @@ TEST(BindCardControllerTest, PayChecksConsentThenNumberThenAmountAndSendsWhatItC
         {true, "6222020200001", "", "", false},
         {true, "6222020200001", "12abc", "", false},
         {true, "6222020200001", "10.005", "", false},
-        {true, "6222020200001", "0.5", "", true},  // no minimum here
+        {true, "6222020200001", "0.00", "", false},  // nothing is recharged for nothing
+        {true, "6222020200001", "0.5", "", true},    // no minimum here
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.digits + "|" + c.amount);

@@ -7,7 +7,9 @@
 #include <chrono>
 
 #include "Classes/common/Tools.h"
+#include "Classes/promo/HongBaoController.h"
 #include "Classes/purchase/PayModel.h"
+#include "Classes/purchase/PaymentFormat.h"
 #include "PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -162,6 +164,54 @@ TEST(PaymentControllerViewControllerTest, TheAmountToPayIsTheAmountLessThePacket
         EXPECT_EQ(f.payTitle(), c.payTitle);
         EXPECT_EQ(PayModel::sharedPayModel()->payMoney, paymentDec(c.payMoney.c_str()));
     }
+}
+
+// A packet that would leave nothing, or less than nothing, to pay is not taken, from the
+// server's best packet or from the chooser, and no order goes out for nothing.
+TEST(PaymentControllerViewControllerTest, APacketNotBelowTheAmountIsNotTakenAndNothingIsOrderedForNothing) {
+    const struct {
+        const char* name;
+        std::string amount;
+        paymenttest::Value bestPacket;
+        std::optional<std::string> chosen;  // the chooser's amount text, after the page opened
+    } cases[] = {
+        {"best packet above the amount", "1000", 5000, std::nullopt},
+        {"best packet equal to the amount", "1000", "1000.00", std::nullopt},
+        {"best packet below zero", "1000", -5, std::nullopt},
+        {"chosen packet above the amount", "1000", 5, "5000"},
+        {"chosen packet equal to the amount", "100.5", 5, "100.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kPacketPath,
+                                      paymenttest::ok({{"id", 8001}, {"amount", c.bestPacket}}));
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), c.amount);
+        if (c.chosen) {
+            ASSERT_TRUE(f.app.tap("5元"));
+            const auto chooser = f.app.visible<HongBaoController>();
+            ASSERT_NE(chooser, nullptr);
+            chooser->returnMoney(*c.chosen, "8002");
+            f.stack->popViewController(false);
+            f.app.advance(500ms);  // said once the chooser has gone
+        }
+        EXPECT_FALSE(f.cashSelected());
+        EXPECT_EQ(f.payTitle(), "实付:" + paymentformat::positiveFormat(c.amount) + "元");
+        EXPECT_EQ(PayModel::sharedPayModel()->payMoney, *Decimal::parse(c.amount));
+        ASSERT_NE(f.app.hud(), nullptr);
+        EXPECT_EQ(f.app.hud()->status, "系统忙，请稍后再试");
+    }
+
+    shelltest::ShellScope scope;
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "0");
+    ASSERT_TRUE(f.tapPay());
+    EXPECT_TRUE(f.http.requestsTo(paymenttest::kOrderPath).empty());
+    ASSERT_NE(f.app.hud(), nullptr);
+    EXPECT_EQ(f.app.hud()->status, "系统忙，请稍后再试");
 }
 
 // Each answer changes only its own part of the page, whichever comes first.

@@ -88,6 +88,12 @@ TEST(JJBBuyTableViewControllerTest, TheTogglesSplitTheAmountBetweenBalanceAndCar
         std::vector<std::pair<char, Split>> taps;  // 'y' balance row, 'b' card row
     } cases[] = {
         {"no balance", "0", true, {false, true, "0", "1000"}, {}},
+        // No part of the split is ever below zero.
+        {"a balance below zero pays nothing",
+         "-50",
+         true,
+         {false, true, "0", "1000"},
+         {{'y', {true, true, "0", "1000"}}}},
         {"balance short",
          "300",
          true,
@@ -131,6 +137,10 @@ TEST(JJBBuyTableViewControllerTest, TheTogglesSplitTheAmountBetweenBalanceAndCar
             EXPECT_EQ(split.pays(c.cardKnown), split.yuesel || split.bansel);
         }
     }
+    // Nothing is transferred in for nothing.
+    JJBBuySplit nothing = JJBBuySplit::load(Decimal(), jjbDec("300"));
+    nothing.initialChoice();
+    EXPECT_FALSE(nothing.pays(true));
 }
 
 TEST(JJBBuyTableViewControllerTest, WithABoundCardTheConfirmSendsThePartsShownOnceUnsigned) {

@@ -88,6 +88,9 @@ TEST(JJBFormatTest, TheOutChecksCompareDecimalsAndCountThePassword) {
         {"1000", "123456", true},
         {"1000.00", "123456", true},
         {"1000.01", "123456", false},
+        // Nothing is transferred out for nothing.
+        {"0", "123456", false},
+        {"0.00", "123456", false},
         {"", "123456", false},
         {"abc", "123456", false},
         {"100", "12345", false},

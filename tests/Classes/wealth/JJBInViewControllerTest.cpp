@@ -48,6 +48,9 @@ TEST(JJBInViewControllerTest, TheAmountRuleRunsAfterThePrepayCheckOnTheAmountSen
         {"", wealthtest::product(), "error:请输入正确的金额/mask", 0},
         {"abc", wealthtest::product(), "error:请输入正确的金额/mask", 0},
         {"1.234", wealthtest::product(), "error:请输入正确的金额/mask", 0},
+        // Nothing is transferred in for nothing, whatever minimum the product gives.
+        {"0", wealthtest::product(0, 100), "error:请输入正确的金额/mask", 0},
+        {"0.00", wealthtest::product(-1, 1), "error:请输入正确的金额/mask", 0},
         {"50", wealthtest::product(), "error:金额应不小于起投金额!", 1},
         {"100", wealthtest::product(), "pushed", 1},
         {"250", wealthtest::product(), "error:金额应为递增金额的倍数!", 1},
@@ -56,6 +59,10 @@ TEST(JJBInViewControllerTest, TheAmountRuleRunsAfterThePrepayCheckOnTheAmountSen
         {"0.3", wealthtest::product(0.1, 0.1), "pushed", 1},
         {"300", wealthtest::product(100, 0), wealthtest::kBusy, 1},
         {"300", wealthtest::refusal("产品维护中"), wealthtest::kBusy, 1},
+        // A product answer with a figure of many decimals was malformed: nothing of it was kept
+        // for the rule to overflow on, which asks for the product again.
+        {"300", wealthtest::product("100.000000000000000001", "0.000000000000000001"), wealthtest::kBusy, 1},
+        {"999999999999999.99", wealthtest::product(100, "0.000001"), "pushed", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " " + c.product.dump());

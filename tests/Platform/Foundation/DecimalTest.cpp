@@ -193,6 +193,17 @@ TEST(DecimalTest, DivisionThrowsOnlyWhenTheQuotientItselfDoesNotFit) {
               "9223372036854775807000000000000000000");
 }
 
+TEST(DecimalTest, AWholeMultipleOfAStepIsJudgedExactly) {
+    EXPECT_TRUE(d("0.3").isWholeMultipleOf(d("0.1")));  // not whole in binary
+    EXPECT_TRUE(d("0").isWholeMultipleOf(d("100")));
+    EXPECT_TRUE(d("999999999999899.99").isWholeMultipleOf(d("0.000001")));
+    EXPECT_TRUE(d("-300").isWholeMultipleOf(d("100")));
+    EXPECT_FALSE(d("150").isWholeMultipleOf(d("100")));
+    EXPECT_FALSE(d("100.5").isWholeMultipleOf(d("1")));
+    EXPECT_FALSE(d("100.0000001").isWholeMultipleOf(d("0.000001")));
+    EXPECT_FALSE(d("100").isWholeMultipleOf(d("0")));
+}
+
 TEST(DecimalTest, ResultsBeyondThirtyEightDigitsThrowInsteadOfWrapping) {
     const Decimal huge = d("999999999999999999.999999999999999999");
     EXPECT_THROW(huge * huge, std::overflow_error);
