@@ -1,7 +1,5 @@
 #include "Classes/funding/TiXianDetailFormat.h"
 
-#include <cmath>
-
 namespace TiXianDetailFormat {
 
 namespace {
@@ -13,8 +11,7 @@ constexpr const char* kFailedLineTwo = "提现资金将返回到账户可用余�
 
 Display displayFor(platform::ValueRef status) {
     Display display;
-    const double value = status.doubleValue();
-    const int64_t stage = std::isfinite(value) ? int64_t(std::trunc(value)) : 0;
+    const int64_t stage = platform::clampToInt64(status.doubleValue());
     switch (stage) {
         case 2:
             display.stageTwoImage = "chuli";

@@ -1,6 +1,5 @@
 #include "Classes/model/JsonNumber.h"
 
-#include <cmath>
 #include <limits>
 
 JsonNumber JsonNumber::fromJson(const platform::Value& value) {
@@ -33,12 +32,7 @@ JsonNumber JsonNumber::fromJson(const platform::Value& value) {
 int64_t JsonNumber::integerValue() const {
     if (const auto* whole = std::get_if<int64_t>(&value_)) return *whole;
     if (std::holds_alternative<uint64_t>(value_)) return std::numeric_limits<int64_t>::max();
-    if (const auto* real = std::get_if<double>(&value_)) {
-        if (std::isnan(*real)) return 0;
-        if (*real >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-        if (*real <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-        return static_cast<int64_t>(*real);
-    }
+    if (const auto* real = std::get_if<double>(&value_)) return platform::clampToInt64(*real);
     return 0;
 }
 

@@ -110,13 +110,6 @@ bool textBoolValue(std::string_view text) {
     return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
 }
 
-int64_t clampToInt64(double number) {
-    if (std::isnan(number)) return 0;
-    if (number >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-    if (number <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(number);
-}
-
 }  // namespace
 
 bool jsonNestsDeeperThan(std::string_view bytes, size_t limit) {
@@ -290,6 +283,13 @@ Value makeDate(std::chrono::system_clock::time_point when) {
 
 std::string ValueRef::text() const {
     return isString() ? value_->get<std::string>() : std::string();
+}
+
+int64_t clampToInt64(double number) {
+    if (std::isnan(number)) return 0;
+    if (number >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+    if (number <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(number);
 }
 
 std::string shortestDecimalText(double number) {

@@ -114,6 +114,11 @@ bool isTrueObj(ValueRef value);
 inline constexpr std::uint64_t kDateSubtype = 0x44415445;  // "DATE"
 Value makeDate(std::chrono::system_clock::time_point when);
 
+// A real number as an integer: truncated toward zero, clamped to 64 bits, NaN 0. The checked
+// way to make an outside real (an answer's, a page's) an integer: a plain cast of one beyond
+// the range is undefined.
+int64_t clampToInt64(double number);
+
 // The shortest decimal text of a double ("0.5", "12", "1e+21").
 std::string shortestDecimalText(double number);
 

@@ -1,5 +1,6 @@
 #include "Platform/UIKit/CountDownLabel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,11 @@ CountDownLabel::CountDownLabel(std::shared_ptr<Label> label) : label_(std::move(
 CountDownLabel::~CountDownLabel() = default;
 
 void CountDownLabel::setCountDownTime(double seconds) {
-    end_ = monotonicNow() + std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+    // The count comes from the server's times: bounded before it becomes a duration (a hundred
+    // years fits; 1e20 seconds, infinity or NaN would not convert).
+    constexpr double kLongest = 100.0 * 365 * 24 * 60 * 60;
+    const double bounded = std::isnan(seconds) ? 0 : std::clamp(seconds, -kLongest, kLongest);
+    end_ = monotonicNow() + std::chrono::duration_cast<Duration>(std::chrono::duration<double>(bounded));
     finished_ = false;
     show(remainingTime());
 }
@@ -63,7 +68,7 @@ void CountDownLabel::show(double remaining) {
 }
 
 std::string CountDownLabel::defaultText(double remaining) {
-    const auto whole = static_cast<int64_t>(remaining > 0 ? std::floor(remaining) : 0);
+    const int64_t whole = clampToInt64(remaining > 0 ? std::floor(remaining) : 0);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", int((whole / 3600) % 24), int((whole / 60) % 60),
                   int(whole % 60));

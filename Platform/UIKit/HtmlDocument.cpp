@@ -1,5 +1,6 @@
 #include "Platform/UIKit/HtmlDocument.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -112,7 +113,7 @@ std::optional<HtmlMetaRefresh> parseRefresh(std::string_view content) {
     const auto [end, error] = std::from_chars(content.data() + numberStart, content.data() + pos, seconds);
     (void)end;
     if (error != std::errc()) seconds = 0;
-    refresh.seconds = seconds;
+    refresh.seconds = std::clamp(seconds, 0.0, HtmlMetaRefresh::kMaxSeconds);
     while (pos < content.size() && (isSpace(content[pos]) || content[pos] == ';' || content[pos] == ','))
         ++pos;
     std::string_view rest = content.substr(pos);

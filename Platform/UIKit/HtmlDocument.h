@@ -55,8 +55,11 @@ struct HtmlForm {
 };
 
 struct HtmlMetaRefresh {
-    double seconds = 0;
-    std::string url;  // as written; empty means the page itself
+    // The longest delay kept: a page asking for more (1e20 seconds) waits a day, a time any
+    // timer can hold.
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
+    double seconds = 0;  // 0 to kMaxSeconds
+    std::string url;     // as written; empty means the page itself
 };
 
 struct HtmlDocument {

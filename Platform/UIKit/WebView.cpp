@@ -254,16 +254,18 @@ void WebView::answered(uint64_t generation, const HttpResponse& response) {
         HttpRequest next =
             HttpRequest::get(escapeWebAddress(resolveWebAddress(load_->request.url, trimmed(*location))),
                              load_->request.timeout);
+        // Only to https: a page's redirect never opens another app or a non-web address (no tap
+        // of the user asked for it) nor drops the connection's protection. The load fails, so
+        // whoever waits for it hears the end.
+        if (webAddressScheme(next.url) != "https" || !isWebAddress(next.url)) {
+            fail(WebError{WebError::Code::BadAddress, "a redirect to an address other than https"});
+            return;
+        }
         if (!ask(next, WebNavigationType::Other)) {
             if (generation == generation_) endQuietly();
             return;
         }
         if (generation != generation_) return;
-        if (!isWebAddress(next.url)) {
-            endQuietly();
-            if (!webAddressScheme(next.url).empty()) Application::shared().openURL(next.url);
-            return;
-        }
         load_->request = std::move(next);
         fetch();
         return;
@@ -318,8 +320,10 @@ void WebView::scheduleRefresh() {
     const std::string address = request().url;
     const std::string target =
         trimmed(refresh.url).empty() ? address : resolveWebAddress(address, trimmed(refresh.url));
-    const auto delay =
-        std::chrono::duration_cast<Duration>(std::chrono::duration<double>(std::max(0.0, refresh.seconds)));
+    // A page's refresh opens no other app and no non-web address: only a tap does.
+    if (!isWebScheme(webAddressScheme(target))) return;
+    const double seconds = std::clamp(refresh.seconds, 0.0, HtmlMetaRefresh::kMaxSeconds);
+    const auto delay = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
     std::weak_ptr<WebView> weak = self();
     refresh_ = RunLoop::main().postAfter(delay, [weak, target] {
         if (const auto view = weak.lock()) view->navigate(HttpRequest::get(target), WebNavigationType::Other);

@@ -37,12 +37,16 @@
 //   by a newer navigation (its late answer is dropped), stopped by stopLoading(), or one of
 //   its redirects refused by the delegate.
 // - Redirects are never followed on their own: each Location is asked of the delegate (type
-//   Other), at most kMaxRedirects in a row, always as a GET without the form's fields.
+//   Other), at most kMaxRedirects in a row, always as a GET without the form's fields. A
+//   redirect to anything but an https address (plain http, "sms:", an app's scheme) is not
+//   asked and not followed: the load fails with BadAddress.
 // - Fragment-only targets on the shown page are asked but not fetched (the address changes,
 //   nothing is reported). Addresses of other schemes ("tel:", an app's scheme) are asked, then
-//   handed to Application::openURL.
-// - A meta refresh navigates after its delay on the main RunLoop; it is dropped when another
-//   navigation starts, the page changes or loading is stopped.
+//   handed to Application::openURL: only a user's tap on a link or a form, or the app's own
+//   loadRequest, gets there; a page's redirect or refresh never does.
+// - A meta refresh navigates after its delay (at most a day) on the main RunLoop; it is
+//   dropped when another navigation starts, the page changes or loading is stopped, and when
+//   it points at anything but an http(s) address.
 // - A form POST is never sent again on its own: going back, forward or reloading to a page that
 //   a POST brought shows the page kept in memory instead.
 // - Nothing of a page (address, body, fields) is logged or written to disk. Page text is shown

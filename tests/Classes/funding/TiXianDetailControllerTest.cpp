@@ -57,6 +57,10 @@ TEST(TiXianDetailControllerTest, EachStatusShowsItsStages) {
         {4, "提现申请处理失败,", "银行处理中", {"shibai", "chuli"}, {"duigou", "chenggong"}},
         {5, "提现申请处理失败,", "银行处理中", {"shibai"}, {"duigou", "chenggong", "chuli"}},
         {nullptr, "您的提现申请已提交,", "银行处理中", {}, {"duigou", "shibai", "chenggong"}},
+        // A number no integer holds is no stage (and no undefined conversion); as a real number
+        // it makes the whole answer malformed, as a text it reaches the page.
+        {"2.1e48", "您的提现申请已提交,", "银行处理中", {}, {"duigou", "shibai", "chenggong"}},
+        {"-2.1e48", "您的提现申请已提交,", "银行处理中", {}, {"duigou", "shibai", "chenggong"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status.dump());

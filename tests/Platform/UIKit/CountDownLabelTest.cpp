@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/CountDownLabel.h"
 
@@ -69,6 +71,22 @@ TEST(CountDownLabelTest, ZeroOrLessIsFinishedAtOnce) {
     EXPECT_TRUE(timer.isFinished());
     EXPECT_EQ(recorder->finished, 1);
     EXPECT_EQ(scope.runLoop().activeTimerCount(), 0u);
+}
+
+TEST(CountDownLabelTest, ACountNoDurationHoldsIsBoundedFirst) {
+    PlatformTestScope scope;
+    const double huge = 1e20;
+    for (const double seconds :
+         {huge, std::numeric_limits<double>::infinity(), -huge, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        auto label = std::make_shared<platform::Label>();
+        platform::CountDownLabel timer(label);
+        timer.setCountDownTime(seconds);
+        timer.start();
+        EXPECT_EQ(timer.isFinished(), !(seconds > 0));
+        EXPECT_EQ(label->text().size(), 8u) << label->text();
+    }
+    EXPECT_EQ(platform::CountDownLabel::defaultText(1e300), "15:30:07");
 }
 
 TEST(CountDownLabelTest, StoppedCountResumesAtTheTimeLeftNow) {

@@ -310,6 +310,61 @@ TEST_F(WebViewTest, AMetaRefreshNavigatesAfterItsDelayUnlessThePageChangedFirst)
     EXPECT_EQ(take().back(), "finish 处理中");
 }
 
+// Only a user's tap opens another app or a non-web address; a page's redirect or refresh to one
+// is dropped, and a redirect goes only to https.
+TEST_F(WebViewTest, NoRedirectOrRefreshOfAPageOpensAnotherAppOrLeavesHttps) {
+    const struct {
+        const char* name;
+        Answer answer;          // of "/start"
+        std::string lastEvent;  // after a day has passed
+        std::string showing;    // the page shown then
+    } cases[] = {
+        {"refresh to sms", Answer::ok(page("起", R"(<meta http-equiv="refresh" content="0;url=sms:10086">)")),
+         "finish 起", "起"},
+        {"refresh to an app",
+         Answer::ok(page("起", R"(<meta http-equiv="refresh" content="1; URL='weixin://dl/scan'">)")),
+         "finish 起", "起"},
+        {"redirect to sms", Answer::redirect("sms:10086?body=TD", 302), "fail badAddress", ""},
+        {"redirect to an app", Answer::redirect("alipays://platformapi/startapp", 301), "fail badAddress",
+         ""},
+        {"redirect to plain http", Answer::redirect("http://pay.example/end", 302), "fail badAddress", ""},
+        // A delay no timer holds waits a day.
+        {"refresh of 1e20 seconds",
+         Answer::ok(page("起", R"(<meta http-equiv="refresh" content="100000000000000000000;url=/end">)")),
+         "finish 终点", "终点"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::PlatformTestScope fresh;
+        auto screen = std::make_shared<platform::ViewController>();
+        platform::testing::ScreenDriver driver{fresh, screen};
+        auto view = std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
+        auto listener = std::make_shared<WebViewRecorder>();
+        view->setDelegate(listener);
+        screen->view()->addSubview(view);
+        fresh.http().respond("start", c.answer);
+        fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
+        view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/start"));
+        driver.advance(23h);
+        if (std::string(c.name) == "refresh of 1e20 seconds") EXPECT_EQ(view->title(), "起");
+        driver.advance(1h);
+        EXPECT_EQ(listener->events.back(), c.lastEvent);
+        EXPECT_EQ(view->title(), c.showing);
+        EXPECT_TRUE(platform::Application::shared().openedURLs().empty());
+        for (const auto& request : fresh.http().requests())
+            EXPECT_TRUE(request.url.starts_with(kHost)) << request.url;
+        // Nothing but https was even asked about.
+        for (const auto& event : listener->events)
+            EXPECT_EQ(event.find("ask other https://pay.example/"), event.find("ask")) << event;
+    }
+
+    // A tap on the same address opens it.
+    web->loadHTMLString(R"(<a href="sms:10086">发短信</a>)", "https://pay.example/");
+    app.runUntilIdle();
+    EXPECT_TRUE(app.tap("发短信"));
+    EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"sms:10086"}));
+}
+
 TEST_F(WebViewTest, AReplacedLoadEndsQuietlyAndItsLateAnswerIsDropped) {
     scope.http().respond("slow.htm", Answer::ok(page("慢", "<p>旧页面</p>")).after(2s));
     scope.http().respond("fast.htm", Answer::ok(page("快", "<p>新页面</p>")).after(1s));
