@@ -25,9 +25,11 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::collectHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
-    // Addresses can come from server data (image links); nothing but the web's schemes.
+    // Addresses can come from server data (image links); nothing but the web's schemes. A
+    // redirect is followed only to https: an answer must not move a read (the token, an image)
+    // onto plain http, where anyone on the way could read or change it.
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     // A form post carries passwords and tokens: a redirect could send them again over plain
     // http or to another host, so a post's redirect is answered as it stands, never followed.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post || !request.followRedirects ? 0L : 1L);

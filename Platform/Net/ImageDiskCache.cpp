@@ -1,5 +1,10 @@
 #include "Platform/Net/ImageDiskCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -23,6 +28,22 @@ std::string sha256Hex(const std::string& text) {
         hex += kHex[digest[i] & 0xf];
     }
     return hex;
+}
+
+// Writes the file readable by the owner alone, like every other file of the app, also when a
+// temporary file of an earlier run is there. Not flushed to disk: an image lost in a crash is
+// fetched again.
+bool writeOwnerOnly(const std::filesystem::path& file, const std::string& bytes) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    bool written = ::fchmod(descriptor, 0600) == 0;
+    for (size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        written = count > 0;
+        if (written) done += size_t(count);
+    }
+    return ::close(descriptor) == 0 && written;
 }
 
 }  // namespace
@@ -52,14 +73,9 @@ bool ImageDiskCache::store(const std::string& url, const std::string& bytes) con
     const auto target = pathFor(url);
     auto temporary = target;
     temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    if (!writeOwnerOnly(temporary, bytes)) {
+        std::filesystem::remove(temporary, error);
+        return false;
     }
     std::filesystem::rename(temporary, target, error);
     if (!error) return true;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -33,6 +34,21 @@ using platform::HttpResponse;
 using platform::RunLoop;
 
 namespace {
+
+// A plain-http server on a free loopback port, stopped when it goes.
+struct PlainHttpServer {
+    httplib::Server server;
+    std::thread thread;
+    int start() {
+        const int port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        return port;
+    }
+    ~PlainHttpServer() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+};
 
 // The real client needs real time: the main loop runs over the real clock here, pumped until
 // the answer is in (with a cap far above any expected wait), never for a fixed time.
@@ -171,7 +187,7 @@ TEST_F(CurlHttpClientTest, BlockingCallsReturnTheAnswerAndGetFieldsGoIntoTheQuer
     EXPECT_FALSE(RunLoop::main().hasPendingTasks());
 }
 
-TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
+TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollowsOnlyToHttps) {
     LocalHttpsServer server(certs);
     addEcho(server.server());
     for (const char* path : {"/moved", "/moved-for-good"}) {
@@ -181,6 +197,16 @@ TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
     }
     server.server().Get("/moved", [&server](const httplib::Request&, httplib::Response& response) {
         response.set_redirect(server.url("/echo"), 302);
+    });
+    std::atomic<int> plainAsked = 0;
+    PlainHttpServer plain;
+    plain.server.Get("/echo", [&](const httplib::Request&, httplib::Response& response) {
+        ++plainAsked;
+        response.set_content("{}", "application/json");
+    });
+    const int plainPort = plain.start();
+    server.server().Get("/downgraded", [plainPort](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("http://127.0.0.1:" + std::to_string(plainPort) + "/echo", 302);
     });
     ASSERT_TRUE(server.start());
     CurlHttpClient client(trusting(folder, certs));
@@ -197,6 +223,10 @@ TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollows) {
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(nlohmann::json::parse(got.body)["method"], "GET");
     EXPECT_EQ(got.header("content-type"), "application/json");
+    // But only to https: a read is never moved onto plain http.
+    const auto downgraded = client.sendBlocking(HttpRequest::get(server.url("/downgraded")));
+    EXPECT_FALSE(downgraded.answered());
+    EXPECT_EQ(plainAsked, 0);
 
     // A caller that decides each hop itself gets the redirect with its Location, through both
     // the asynchronous and the blocking road.

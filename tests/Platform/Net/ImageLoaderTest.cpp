@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "LocalHttpsServer.h"
+#include "Platform/Net/ImageDiskCache.h"
 #include "Platform/Net/ImageMemoryCache.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
@@ -141,6 +144,20 @@ TEST_F(ImageLoaderTest, TheSharedLoaderGoesThroughTheSharedClientAndCachesUnderL
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+    // Each image is the owner's alone too, whatever the process's umask.
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    // Also over a file an earlier version left readable by others.
+    const platform::ImageDiskCache disk(folder);
+    std::ofstream(disk.pathFor("https://cdn/b.png").string() + ".part") << "old";
+    std::filesystem::permissions(disk.pathFor("https://cdn/b.png").string() + ".part",
+                                 std::filesystem::perms::all);
+    ASSERT_TRUE(disk.store("https://cdn/b.png", "B"));
+    EXPECT_EQ(std::filesystem::status(disk.pathFor("https://cdn/b.png")).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(ImageMemoryCacheTest, DropsTheLeastRecentlyUsedImagesBeyondTheLimit) {
