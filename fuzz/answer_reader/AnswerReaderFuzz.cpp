@@ -96,6 +96,8 @@ void computeAsTheScreensDo(ValueRef msg) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = fuzzsupport::silenceLog();
+    (void)quiet;
     const std::string_view bytes = fuzzsupport::bytesOf(data, size);
     readWithTheParser(bytes);
     const Reply reply = RequestRoad::read(platform::HttpResponse::answer(200, std::string(bytes)));

@@ -38,6 +38,12 @@ inline std::vector<std::string_view> pieces(std::string_view input, size_t count
     return cut;
 }
 
+// Lets no log line through: one per input would slow the fuzzer to a crawl.
+inline bool silenceLog() {
+    platform::Log::setSink([](platform::LogLevel, const std::string&) {});
+    return true;
+}
+
 // The configuration the client runs with, pointing at addresses nothing answers.
 inline void installConfig() {
     platform::Config::install(std::make_shared<platform::Config>(
@@ -48,11 +54,10 @@ inline void installConfig() {
 }
 
 // Fresh process-wide objects for one input, as a test has them (manual clock, scripted HTTP
-// client, a home folder of its own), with the log silenced: one line per input would slow the
-// fuzzer to a crawl.
+// client, a home folder of its own), with the log silenced.
 struct QuietPlatform {
     QuietPlatform() {
-        platform::Log::setSink([](platform::LogLevel, const std::string&) {});
+        silenceLog();
         installConfig();
     }
     platform::testing::PlatformTestScope scope;

@@ -133,7 +133,9 @@ TEST(JJBBuyTableViewControllerTest, TheTogglesSplitTheAmountBetweenBalanceAndCar
             }
             expectSplit(split, after);
             // The card part sent always completes the amount while a toggle is on.
-            if (split.yuesel || split.bansel) EXPECT_EQ(split.B + split.cardPart(c.cardKnown), split.A);
+            if (split.yuesel || split.bansel) {
+                EXPECT_EQ(split.B + split.cardPart(c.cardKnown), split.A);
+            }
             EXPECT_EQ(split.pays(c.cardKnown), split.yuesel || split.bansel);
         }
     }
@@ -248,7 +250,9 @@ TEST(JJBBuyTableViewControllerTest, RefusalsAndFailuresKeepOrCloseThePopUp) {
         EXPECT_EQ(hud(), c.toast);
         EXPECT_TRUE(app.textHUDs().empty()) << "no spinner left up";
         EXPECT_EQ(app.shows("忘记密码？"), c.popUpShows);
-        if (c.popUpShows) EXPECT_EQ(bool(app.findTextField("请输入短信验证码")), c.verifying);
+        if (c.popUpShows) {
+            EXPECT_EQ(bool(app.findTextField("请输入短信验证码")), c.verifying);
+        }
         EXPECT_EQ(page.pushed->stack->viewControllers().size(), 2u);
     }
 }

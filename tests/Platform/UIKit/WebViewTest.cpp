@@ -346,7 +346,9 @@ TEST_F(WebViewTest, NoRedirectOrRefreshOfAPageOpensAnotherAppOrLeavesHttps) {
         fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
         view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/start"));
         driver.advance(23h);
-        if (std::string(c.name) == "refresh of 1e20 seconds") EXPECT_EQ(view->title(), "起");
+        if (std::string(c.name) == "refresh of 1e20 seconds") {
+            EXPECT_EQ(view->title(), "起");
+        }
         driver.advance(1h);
         EXPECT_EQ(listener->events.back(), c.lastEvent);
         EXPECT_EQ(view->title(), c.showing);
