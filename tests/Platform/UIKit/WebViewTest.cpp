@@ -60,6 +60,20 @@ std::string page(const std::string& title, const std::string& body) {
     return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
 }
 
+// A web view of its own in the window of a fresh platform, for one case of a table.
+struct FreshWebView {
+    FreshWebView() {
+        view->setDelegate(listener);
+        screen->view()->addSubview(view);
+    }
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<platform::ViewController> screen = std::make_shared<platform::ViewController>();
+    platform::testing::ScreenDriver driver{scope, screen};
+    std::shared_ptr<platform::WebView> view =
+        std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
+    std::shared_ptr<WebViewRecorder> listener = std::make_shared<WebViewRecorder>();
+};
+
 class WebViewTest : public ::testing::Test {
 protected:
     WebViewTest() {
@@ -237,26 +251,20 @@ TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::testing::PlatformTestScope fresh;
-        auto screen = std::make_shared<platform::ViewController>();
-        platform::testing::ScreenDriver driver{fresh, screen};
-        auto view = std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
-        auto listener = std::make_shared<WebViewRecorder>();
-        listener->refused = {c.refuseHop.empty() ? "never" : c.refuseHop};
-        view->setDelegate(listener);
-        screen->view()->addSubview(view);
+        FreshWebView f;
+        f.listener->refused = {c.refuseHop.empty() ? "never" : c.refuseHop};
         // A form posts to the first address; each hop points at the next, relative or absolute.
-        fresh.http().respond("start", Answer::redirect("hop1?from=start", 303));
+        f.scope.http().respond("start", Answer::redirect("hop1?from=start", 303));
         for (int hop = 1; hop < c.redirects; ++hop) {
             const std::string next = hop == c.redirects - 1 ? "/end" : "hop" + std::to_string(hop + 1);
-            fresh.http().respond("hop" + std::to_string(hop), Answer::redirect(next, hop % 2 ? 302 : 307));
+            f.scope.http().respond("hop" + std::to_string(hop), Answer::redirect(next, hop % 2 ? 302 : 307));
         }
-        fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
+        f.scope.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
 
-        view->loadRequest(platform::HttpRequest::post(std::string(kHost) + "/start", {{"pwd", "secret"}}));
-        driver.runUntilIdle();
+        f.view->loadRequest(platform::HttpRequest::post(std::string(kHost) + "/start", {{"pwd", "secret"}}));
+        f.driver.runUntilIdle();
 
-        const Events events = listener->events;
+        const Events events = f.listener->events;
         ASSERT_GE(events.size(), 3u);
         EXPECT_EQ(events[0], "ask other POST https://pay.example/start");
         EXPECT_EQ(events[1], "start");
@@ -265,20 +273,20 @@ TEST_F(WebViewTest, EachRedirectIsAskedAndFetchedAsAGetAtMostTenInARow) {
                                                  [](const std::string& e) { return e.starts_with("ask"); }));
         if (c.lastEvent.empty()) {
             EXPECT_EQ(events.back(), "ask other https://pay.example/" + c.refuseHop);
-            EXPECT_FALSE(view->isLoading());
-            EXPECT_EQ(view->document(), nullptr);
+            EXPECT_FALSE(f.view->isLoading());
+            EXPECT_EQ(f.view->document(), nullptr);
         } else {
             EXPECT_EQ(events.back(), c.lastEvent);
             // The first load, then each hop up to the tenth.
             EXPECT_EQ(asks, 1 + size_t(std::min(c.redirects, platform::WebView::kMaxRedirects)));
         }
-        for (const auto& request : fresh.http().requests()) {
+        for (const auto& request : f.scope.http().requests()) {
             if (request.url.find("/start") != std::string::npos) continue;
             EXPECT_EQ(request.method, platform::HttpMethod::Get) << request.url;
             EXPECT_TRUE(request.fields.empty()) << request.url;
         }
         if (c.lastEvent.starts_with("finish")) {
-            EXPECT_EQ(view->request().url, "https://pay.example/end");
+            EXPECT_EQ(f.view->request().url, "https://pay.example/end");
         }
     }
 }
@@ -335,28 +343,22 @@ TEST_F(WebViewTest, NoRedirectOrRefreshOfAPageOpensAnotherAppOrLeavesHttps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::testing::PlatformTestScope fresh;
-        auto screen = std::make_shared<platform::ViewController>();
-        platform::testing::ScreenDriver driver{fresh, screen};
-        auto view = std::make_shared<platform::WebView>(platform::Rect{0, 0, 375, 667});
-        auto listener = std::make_shared<WebViewRecorder>();
-        view->setDelegate(listener);
-        screen->view()->addSubview(view);
-        fresh.http().respond("start", c.answer);
-        fresh.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
-        view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/start"));
-        driver.advance(23h);
+        FreshWebView f;
+        f.scope.http().respond("start", c.answer);
+        f.scope.http().respond("end", Answer::ok(page("终点", "<p>到达</p>")));
+        f.view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/start"));
+        f.driver.advance(23h);
         if (std::string(c.name) == "refresh of 1e20 seconds") {
-            EXPECT_EQ(view->title(), "起");
+            EXPECT_EQ(f.view->title(), "起");
         }
-        driver.advance(1h);
-        EXPECT_EQ(listener->events.back(), c.lastEvent);
-        EXPECT_EQ(view->title(), c.showing);
+        f.driver.advance(1h);
+        EXPECT_EQ(f.listener->events.back(), c.lastEvent);
+        EXPECT_EQ(f.view->title(), c.showing);
         EXPECT_TRUE(platform::Application::shared().openedURLs().empty());
-        for (const auto& request : fresh.http().requests())
+        for (const auto& request : f.scope.http().requests())
             EXPECT_TRUE(request.url.starts_with(kHost)) << request.url;
         // Nothing but https was even asked about.
-        for (const auto& event : listener->events)
+        for (const auto& event : f.listener->events)
             EXPECT_EQ(event.find("ask other https://pay.example/"), event.find("ask")) << event;
     }
 
