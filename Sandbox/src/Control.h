@@ -14,11 +14,15 @@
 namespace sandbox {
 
 // An answer that a test puts in place of what a path would answer, for its next `times` calls.
+// By default the delay, the drop or the body come instead of the path's work: the path never
+// acts. With `actFirst` the path does its work first (an order is made, money moves), and then
+// the delay, the drop or the answer follow: a server that acted and whose answer was lost.
 struct InjectedAnswer {
     std::optional<std::string> body;  // nothing: the path's own answer (after the delay)
     int status = 200;
     int64_t delayMs = 0;
     bool drop = false;  // close the connection without answering
+    bool actFirst = false;
     int times = 1;
 };
 

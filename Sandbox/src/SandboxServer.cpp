@@ -156,6 +156,27 @@ void dropConnection(const httplib::Request& request) {
     }
 }
 
+// Plays an injected answer's delay, then its drop or its body: true when that answered the
+// request. An injected status without a body is left on the response for the path's own answer.
+bool playInjected(const InjectedAnswer& injected, const httplib::Request& request,
+                  httplib::Response& response, Control& control) {
+    if (injected.delayMs > 0) control.delay(injected.delayMs);
+    if (injected.drop) {
+        dropConnection(request);
+        return true;
+    }
+    if (injected.body) {
+        response.status = injected.status;
+        const bool json =
+            !injected.body->empty() && (injected.body->front() == '{' || injected.body->front() == '[');
+        response.set_content(*injected.body,
+                             json ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
+        return true;
+    }
+    if (injected.status != 200) response.status = injected.status;
+    return false;
+}
+
 bool isLoopback(const std::string& address) {
     return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
 }
@@ -249,23 +270,8 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         return;
     }
 
-    if (auto injected = control.takeInjected(path)) {
-        if (injected->delayMs > 0) control.delay(injected->delayMs);
-        if (injected->drop) {
-            dropConnection(request);
-            return;
-        }
-        if (injected->body) {
-            response.status = injected->status;
-            const bool json = !injected->body->empty() &&
-                              (injected->body->front() == '{' || injected->body->front() == '[');
-            response.set_content(*injected->body,
-                                 json ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
-            return;
-        }
-        // Only a delay or a status: the path answers as usual below.
-        if (injected->status != 200) response.status = injected->status;
-    }
+    const std::optional<InjectedAnswer> injected = control.takeInjected(path);
+    if (injected && !injected->actFirst && playInjected(*injected, request, response, control)) return;
     if (area == Area::Api || area == Area::Site) {
         if (auto codeSwitch = control.takeCodeSwitch(path)) {
             Value answer = codeSwitch->code == 6 ? envelope::notLoggedIn(codeSwitch->logined)
@@ -285,23 +291,28 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         send(response, reply);
         return;
     }
-    std::lock_guard lock(stateMutex);
-    Call call{route->spec,
-              request.method,
-              path,
-              received.params,
-              received.params.count("token") ? received.params.at("token") : "",
-              nullptr,
-              *context};
     Reply reply;
-    try {
-        reply = runRoute(*route, call);
-    } catch (const std::exception& error) {
-        reply = Reply::json(envelope::code(5, std::string("服务端异常：") + error.what()));
-        reply.status = 500;
+    {
+        std::lock_guard lock(stateMutex);
+        Call call{route->spec,
+                  request.method,
+                  path,
+                  received.params,
+                  received.params.count("token") ? received.params.at("token") : "",
+                  nullptr,
+                  *context};
+        try {
+            reply = runRoute(*route, call);
+        } catch (const std::exception& error) {
+            reply = Reply::json(envelope::code(5, std::string("服务端异常：") + error.what()));
+            reply.status = 500;
+        }
+        if (context->takeChanged()) saveStateAfterRequestLocked();
     }
+    // The path has acted: what a test asked to happen to its answer happens now, outside the
+    // state's lock, so that the other requests go on meanwhile.
+    if (injected && injected->actFirst && playInjected(*injected, request, response, control)) return;
     if (response.status != -1 && response.status != 200) reply.status = response.status;
-    if (context->takeChanged()) saveStateAfterRequestLocked();
     send(response, reply);
 }
 
@@ -335,6 +346,7 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         injected.status = body.value("status", 200);
         injected.delayMs = body.value("delayMs", int64_t(0));
         injected.drop = body.value("drop", false);
+        injected.actFirst = body.value("actFirst", false);
         injected.times = body.value("times", 1);
         control.injectNext(body.value("path", ""), injected);
     } else if (path == "code") {

@@ -48,6 +48,25 @@ NextAnswer NextAnswer::dropped() {
     return answer;
 }
 
+NextAnswer NextAnswer::actedThenDropped() {
+    NextAnswer answer = dropped();
+    answer.actFirst = true;
+    return answer;
+}
+
+NextAnswer NextAnswer::actedThenDelayed(std::chrono::milliseconds delay) {
+    NextAnswer answer = delayed(delay);
+    answer.actFirst = true;
+    return answer;
+}
+
+NextAnswer NextAnswer::actedThenStatus(int status) {
+    NextAnswer answer;
+    answer.status = status;
+    answer.actFirst = true;
+    return answer;
+}
+
 std::string RecordedRequest::param(const std::string& key) const {
     auto found = params.find(key);
     return found == params.end() ? std::string() : found->second;
@@ -256,11 +275,8 @@ std::string TestServer::lastSmsCode(const std::string& mobile) const {
 }
 
 void TestServer::setNextAnswer(const std::string& path, const NextAnswer& answer) {
-    Value body{{"path", path},
-               {"status", answer.status},
-               {"delayMs", answer.delay.count()},
-               {"drop", answer.drop},
-               {"times", answer.times}};
+    Value body{{"path", path},        {"status", answer.status},     {"delayMs", answer.delay.count()},
+               {"drop", answer.drop}, {"actFirst", answer.actFirst}, {"times", answer.times}};
     if (answer.body) body["body"] = *answer.body;
     impl_->post("next", body);
 }

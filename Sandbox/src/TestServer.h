@@ -28,13 +28,20 @@ struct NextAnswer {
     std::optional<std::string> body;  // nothing: the path's own answer, after the delay
     int status = 200;
     std::chrono::milliseconds delay{0};
-    bool drop = false;  // close the connection without an answer
-    int times = 1;      // for this many calls
+    bool drop = false;      // close the connection without an answer
+    bool actFirst = false;  // the path does its work first, then the delay, drop or answer
+    int times = 1;          // for this many calls
 
     static NextAnswer withBody(const platform::Value& json, int status = 200);
     static NextAnswer withText(std::string text, int status = 200);
     static NextAnswer delayed(std::chrono::milliseconds delay);
     static NextAnswer dropped();
+    // The server acted, then its answer was lost: the path does its work (an order is made,
+    // money moves), then the connection closes without an answer, or the answer comes after
+    // `delay`, or its status is `status` (its body the path's own).
+    static NextAnswer actedThenDropped();
+    static NextAnswer actedThenDelayed(std::chrono::milliseconds delay);
+    static NextAnswer actedThenStatus(int status);
 };
 
 // A request as the sandbox received it.

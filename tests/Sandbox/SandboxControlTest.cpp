@@ -42,6 +42,48 @@ TEST(SandboxControlTest, ADroppedConnectionIsATransportFailure) {
     EXPECT_EQ(client.login("13800000001", "jj123456")["success"], 1);
 }
 
+// A server that acted and whose answer was lost: the transfer out is made once, whatever became
+// of its answer, and the amount that may go out shows it.
+TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
+    TestServer server;
+    SandboxClient client(server, 300);
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const auto signedPost = [&](const std::string& path, sandbox::Params fields) {
+        fields["sign"] = server.sign({}, client.token, "1.0");
+        return client.post(path, fields);
+    };
+    const auto transferOut = [&] {
+        return signedPost("jjb/product/redeem.htm", {{"amountOut", "100"}, {"tradePassword", "123456"}});
+    };
+    const auto canOut = [&] {
+        return (*signedPost("jjb/product/redirectToredeem.htm", {}))["msg"]["amountCanOutCN"];
+    };
+    ASSERT_EQ(canOut(), "5,000.00");
+
+    server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDropped());
+    EXPECT_FALSE(transferOut());
+    EXPECT_EQ(canOut(), "4,900.00");
+
+    server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDelayed(3s));
+    EXPECT_FALSE(transferOut()) << "the answer comes after the client's 300 ms";
+    EXPECT_EQ(client.lastError, httplib::Error::Read);
+    EXPECT_EQ(canOut(), "4,800.00");
+
+    server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenStatus(500));
+    const auto answered = transferOut();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(client.lastStatus, 500);
+    EXPECT_EQ((*answered)["success"], 1) << "the path's own answer, under the status";
+    EXPECT_EQ(canOut(), "4,700.00");
+
+    // Without actFirst a drop comes before the path acts.
+    server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::dropped());
+    EXPECT_FALSE(transferOut());
+    EXPECT_EQ(canOut(), "4,700.00");
+    EXPECT_EQ(server.requests("jjb/product/redeem.htm").size(), 4u);
+}
+
 TEST(SandboxControlTest, InjectedBodiesStatusesAndEnvelopeCodes) {
     TestServer server;
     SandboxClient client(server);
