@@ -195,7 +195,7 @@ void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control
                  {"version", "1.0"}};
     if (!_cardNo) fields["bankCardNo"] = cardNo;
     ServerPost post{kConfirmPath, std::move(fields)};
-    post.sendOnce = true;
+    post.movesMoney = true;
     hideWindowHUD();
     windowHUD_ = Tools::showHUDInWindow("请稍后");
     ServerPost::send(confirm_, std::move(post),

@@ -62,7 +62,7 @@ void RansomController::touziBtn() {
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
     Tools::showHUDInWindow("请稍后");
     ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};
-    post.sendOnce = true;
+    post.movesMoney = true;
     ServerPost::send(redemption_, std::move(post), [this](const Reply& reply) { didRedeem(reply); });
 }
 

@@ -28,8 +28,9 @@ struct RecordPage {
 
 // What an API operation hands to its screen: the answer (usually the envelope dictionary), a
 // list of records, a page of records, a single record, an ErrorInfo, nothing (nil), or the
-// request's failure (RequestFailure: no usable answer; its toast may have been shown). A screen
-// tests for the failure and the error first, then reads the kind its operation gives:
+// request's failure (RequestFailure: no usable answer; its toast may have been shown), or for an
+// operation that moves money an unknown outcome (UnknownOutcome). A screen tests for those and
+// the error first, then reads the kind its operation gives:
 //
 //   [this](const ApiResult& result) {
 //       if (result.failed()) return;  // the road showed "系统忙，请稍后再试" (or said nothing)
@@ -42,7 +43,7 @@ struct RecordPage {
 // record accessors give nullptr.
 class ApiResult {
 public:
-    using Payload = std::variant<std::monostate, ErrorInfo, RequestFailure, platform::Value,
+    using Payload = std::variant<std::monostate, ErrorInfo, RequestFailure, UnknownOutcome, platform::Value,
                                  std::vector<Claim>, std::vector<ClaimBidLog>, std::vector<BidLog>,
                                  std::vector<Receive>, std::vector<TradeLog>, RecordPage<Claim>,
                                  RecordPage<PayCoupon>, ClaimDetail, AssetDetail>;
@@ -62,6 +63,9 @@ public:
     const RequestFailure& failure() const;
     // True when the request failed and the road has already shown its toast.
     bool toastShown() const { return failed() && failure().toastShown; }
+    // True when a request that moves money went out and nothing says whether the server acted
+    // (see UnknownOutcome): neither failed() nor an answer. Nothing was shown.
+    bool outcomeUnknown() const { return std::holds_alternative<UnknownOutcome>(payload_); }
 
     // True when the result is a parsed answer that is a JSON object.
     bool isDictionary() const;

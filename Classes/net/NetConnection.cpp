@@ -41,7 +41,8 @@ PreparedPost prepare(const std::string& path, const Value& params, RequestParame
 }
 
 // The requests that move money: each must reach the server at most once, so the transport
-// never sends one again by itself.
+// never sends one again by itself, and an answer lost after it went out leaves its outcome
+// unknown (see RequestRoad).
 bool movesMoney(std::string_view path) {
     static constexpr std::string_view kPaths[] = {"claim/payCommit.htm", "pay/recharge.htm",
                                                   "pay/withdrawToLianLian.htm"};
@@ -50,7 +51,7 @@ bool movesMoney(std::string_view path) {
 
 // The answer when it passed the envelope; nothing after a failure (whose toast has been shown).
 std::optional<Value> answerOf(const Reply& reply) {
-    if (reply.failed()) return std::nullopt;
+    if (!reply.succeeded() && !reply.refused()) return std::nullopt;
     return reply.envelope().copy();
 }
 
@@ -61,18 +62,20 @@ void NetConnection::post(const std::string& path, const Value& params, Completio
     platform::HttpRequest request =
         platform::HttpRequest::post(std::move(prepared.address), std::move(prepared.fields), kPostTimeout);
     request.sendOnce = movesMoney(path);
-    RequestRoad::send(std::move(request), RequestRoad::Toasts::standard, std::move(completion));
+    const auto stakes = request.sendOnce ? RequestRoad::Stakes::money : RequestRoad::Stakes::ordinary;
+    RequestRoad::send(std::move(request), RequestRoad::Toasts::standard, std::move(completion), stakes);
 }
 
 void NetConnection::post(const std::string& path, const Value& params, BytesCallback callback) {
     post(path, params, [callback = std::move(callback)](const Reply& reply) {
-        if (!reply.failed() && callback) callback(reply.body());
+        if ((reply.succeeded() || reply.refused()) && callback) callback(reply.body());
     });
 }
 
 void NetConnection::post(const std::string& path, const Value& params, Parser parser, ApiCallback callback) {
     post(path, params, [parser = std::move(parser), callback = std::move(callback)](const Reply& reply) {
         if (!callback) return;
+        if (reply.outcomeUnknown()) return callback(ApiResult(UnknownOutcome{reply.failure().reason}));
         if (reply.failed()) return callback(ApiResult(reply.failure()));
         callback(parser ? parser(reply.body()) : ApiResult());
     });

@@ -35,6 +35,12 @@ Reply Reply::ofFailure(RequestFailure failure, std::string body) {
     return reply;
 }
 
+Reply Reply::ofUnknownOutcome(UnknownOutcome outcome, std::string body) {
+    Reply reply = ofFailure({outcome.cause, false}, std::move(body));
+    reply.ending_ = Ending::unknownOutcome;
+    return reply;
+}
+
 std::string Reply::refusalText() const {
     const platform::ValueRef text = msg();
     return platform::isTrueString(text) ? text.stringValue() : std::string(kSystemBusy);

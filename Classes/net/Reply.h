@@ -10,23 +10,28 @@
 //   - an answer:  the envelope's `success` reads as the integer 1;
 //   - a refusal:  a readable envelope with any other `success` (0, 4, false, missing, ...);
 //   - a failure:  no answer the caller can use (see RequestFailure), with whether its toast was
-//                 already shown.
+//                 already shown;
+//   - an unknown outcome: only for a request that moves money, whose server may have acted
+//                 (see UnknownOutcome); failure() then says what became of the answer.
 // The envelope of a failure whose answer was readable (5xx with JSON, the codes 5 to 8) is kept
 // for the few callers that look at it.
 class Reply {
 public:
-    enum class Ending { answer, refusal, failure };
+    enum class Ending { answer, refusal, failure, unknownOutcome };
 
     // Reads an envelope's bytes: an answer or a refusal, or a failure `unreadable` (no JSON
     // object, or a figure beyond what the client computes with: AnswerFigures).
     static Reply ofEnvelope(std::string body);
     static Reply ofFailure(RequestFailure failure, std::string body = {});
+    static Reply ofUnknownOutcome(UnknownOutcome outcome, std::string body = {});
 
     Ending ending() const { return ending_; }
     bool succeeded() const { return ending_ == Ending::answer; }
     bool refused() const { return ending_ == Ending::refusal; }
     bool failed() const { return ending_ == Ending::failure; }
-    // The failure; a default one when the request did not fail.
+    bool outcomeUnknown() const { return ending_ == Ending::unknownOutcome; }
+    // The failure (for an unknown outcome: what became of the answer); a default one when the
+    // request did not fail.
     const RequestFailure& failure() const { return failure_; }
     // True when the request failed and the road has shown its toast already.
     bool toastShown() const { return failed() && failure_.toastShown; }

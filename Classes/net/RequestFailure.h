@@ -31,3 +31,14 @@ struct RequestFailure {
 
     bool operator==(const RequestFailure&) const = default;
 };
+
+// How a request that moves money ended when the server may have acted and nothing the client
+// can read says whether it did: the request went out and then its answer did not come (a
+// time-out, the connection lost), came as HTTP 5xx, or could not be read. Neither a success nor
+// a failure: nothing was shown, and the screen asks the server how things stand (the balance,
+// the order, the records) before anything can be sent again.
+struct UnknownOutcome {
+    RequestFailure::Reason cause = RequestFailure::Reason::other;  // what became of the answer
+
+    bool operator==(const UnknownOutcome&) const = default;
+};

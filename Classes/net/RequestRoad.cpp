@@ -22,6 +22,7 @@ namespace RequestRoad {
 namespace {
 
 constexpr int kFirstServerError = 500;
+constexpr int kFirstClientError = 400;
 
 Reason reasonOf(HttpError error) {
     switch (error) {
@@ -36,6 +37,12 @@ Reason reasonOf(HttpError error) {
             break;
     }
     return Reason::other;
+}
+
+void takeDownSpinner() {
+    using platform::ProgressHUD;
+    if (const auto* showing = ProgressHUD::current(); showing && showing->kind == ProgressHUD::Kind::Spinner)
+        ProgressHUD::dismiss();
 }
 
 // The address without its query, which may hold a token.
@@ -60,9 +67,10 @@ void deliver(const std::string& name, const Completion& completion, const Reply&
 // that drops it unended makes its destructor end it as lost.
 class Pending {
 public:
-    Pending(std::string name, Toasts toasts, Completion completion)
+    Pending(std::string name, Toasts toasts, Stakes stakes, Completion completion)
         : name_(std::move(name)),
           toasts_(toasts),
+          stakes_(stakes),
           completion_(std::move(completion)),
           loop_(platform::RunLoop::mainShared()) {}
     Pending(const Pending&) = delete;
@@ -72,8 +80,10 @@ public:
         if (!completion_) return;
         platform::Log::warning("request " + name_ + " was lost by the transport");
         if (auto loop = loop_.lock()) {
-            loop->post([name = name_, toasts = toasts_, completion = std::move(completion_)] {
-                Reply reply = Reply::ofFailure({Reason::lost, false});
+            loop->post([name = name_, toasts = toasts_, stakes = stakes_, completion = std::move(completion_)] {
+                // Nothing says whether the request left before the transport went.
+                Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
+                                                      : Reply::ofFailure({Reason::lost, false});
                 deliver(name, completion,
                         toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
             });
@@ -90,11 +100,14 @@ public:
         } else if (response.status >= kFirstServerError) {
             platform::Log::warning("request " + name_ + " answered HTTP " + std::to_string(response.status));
         }
-        Reply reply = read(response);
-        if (reply.failed() && reply.failure().reason == Reason::unreadable) {
+        Reply reply = read(response, stakes_);
+        if ((reply.failed() || reply.outcomeUnknown()) && reply.failure().reason == Reason::unreadable) {
             platform::Log::warning("request " + name_ + ": the answer (HTTP " +
                                    std::to_string(response.status) +
                                    ") is no JSON object or holds a figure out of range");
+        }
+        if (reply.outcomeUnknown()) {
+            platform::Log::warning("request " + name_ + " moves money and its outcome is unknown");
         }
         deliver(name_, completion, toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
     }
@@ -102,24 +115,39 @@ public:
 private:
     std::string name_;
     Toasts toasts_;
+    Stakes stakes_;
     Completion completion_;
     std::weak_ptr<platform::RunLoop> loop_;
 };
 
 }  // namespace
 
-void send(platform::HttpRequest request, Toasts toasts, Completion completion) {
-    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, std::move(completion));
+void send(platform::HttpRequest request, Toasts toasts, Completion completion, Stakes stakes) {
+    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, std::move(completion));
     platform::HttpClient::shared().send(std::move(request),
                                         [pending](const HttpResponse& response) { pending->end(response); });
 }
 
-Reply read(const HttpResponse& response) {
-    if (!response.answered()) return Reply::ofFailure({reasonOf(response.error), false});
-    if (response.status >= kFirstServerError)
+Reply read(const HttpResponse& response, Stakes stakes) {
+    const bool money = stakes == Stakes::money;
+    if (!response.answered()) {
+        const Reason reason = reasonOf(response.error);
+        // Only what never left is a plain failure for a money action.
+        if (money && response.sent) return Reply::ofUnknownOutcome({reason});
+        return Reply::ofFailure({reason, false});
+    }
+    if (response.status >= kFirstServerError) {
+        if (money) return Reply::ofUnknownOutcome({Reason::serverError}, response.body);
         return Reply::ofFailure({Reason::serverError, false}, response.body);
+    }
     Reply reply = Reply::ofEnvelope(response.body);
-    if (reply.failed()) return reply;
+    if (reply.failed()) {
+        // A page where the envelope should be (a gateway's, say) tells nothing of what the server
+        // behind it did; a client error (4xx) means the server took nothing.
+        if (money && response.status < kFirstClientError)
+            return Reply::ofUnknownOutcome({reply.failure().reason}, response.body);
+        return reply;
+    }
     const platform::ValueRef envelope = reply.envelope();
     switch (envelope["success"].intValue()) {
         case 5:
@@ -136,17 +164,19 @@ Reply read(const HttpResponse& response) {
 }
 
 Reply act(Reply reply) {
-    if (!reply.failed()) return reply;
     using platform::ProgressHUD;
+    if (reply.outcomeUnknown()) {
+        // The screen says what it does next; no failure toast invites the user to send again.
+        takeDownSpinner();
+        return reply;
+    }
+    if (!reply.failed()) return reply;
     switch (reply.failure().reason) {
         case Reason::sessionGone:
             Session::clearData();
             // Nothing is said. A spinner still up belongs to a screen that has not learnt to take
             // it down on this ending yet.
-            if (const auto* showing = ProgressHUD::current();
-                showing && showing->kind == ProgressHUD::Kind::Spinner) {
-                ProgressHUD::dismiss();
-            }
+            takeDownSpinner();
             return reply;
         case Reason::notLoggedIn:
             ProgressHUD::showErrorWithStatus(std::string(NetConnection::kNotLoggedIn));

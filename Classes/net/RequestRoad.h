@@ -17,26 +17,39 @@
 //     `msg`'s `logined` reads 0;
 //   - `success` 1: the answer; anything else: a refusal.
 //
+// A request that moves money (Stakes::money: it pays, buys, transfers, withdraws, redeems or
+// makes an order) ends instead with an UNKNOWN OUTCOME when the server may have acted and nothing
+// the client can read says whether it did: the request went out and its answer did not come (a
+// time-out, the connection lost), came with HTTP 500 or above, or came below 400 and is no JSON
+// object (a gateway's page). Such a request is never a failure the user may simply send again.
+// A failure before anything went out (the connection refused, the TLS handshake failed, the time
+// ran out while connecting: the transport tells) is an ordinary failure: the server never saw it.
+//
 // With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
 // transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
 // for notLoggedIn, and for sessionGone it clears the stored session (saying nothing). Each toast
-// replaces any spinner; the Reply says whether one was shown. With Toasts::none it shows and
+// replaces any spinner; the Reply says whether one was shown. An unknown outcome shows nothing
+// and takes down a spinner: the screen says what it does next. With Toasts::none it shows and
 // changes nothing: the caller says what it wants.
 //
 // A transport that loses the request without calling back (it was destroyed) still ends it:
-// with the failure `lost`, posted to the main RunLoop of the moment the request was sent.
+// with the failure `lost` (a money action: an unknown outcome), posted to the main RunLoop of the
+// moment the request was sent.
 //
 // An exception that escapes the completion ends there (UnexpectedFailure): the standard toast
 // shows, the log says so, and the client goes on.
 namespace RequestRoad {
 
 enum class Toasts { standard, none };
+// Whether the request moves money (or makes an order).
+enum class Stakes { ordinary, money };
 using Completion = std::function<void(const Reply&)>;
 
-void send(platform::HttpRequest request, Toasts toasts, Completion completion);
+void send(platform::HttpRequest request, Toasts toasts, Completion completion,
+          Stakes stakes = Stakes::ordinary);
 
 // The ending of a response, with no side effects (the toasts are not shown).
-Reply read(const platform::HttpResponse& response);
+Reply read(const platform::HttpResponse& response, Stakes stakes = Stakes::ordinary);
 
 // Does what Toasts::standard asks for a judged reply and returns it marked accordingly.
 Reply act(Reply reply);

@@ -33,7 +33,7 @@ platform::HttpRequest ServerPost::request() const {
         platform::Log::debugRequest(address, sent);
         platform::HttpRequest request =
             platform::HttpRequest::post(address, RequestParameters::formFields(sent), timeout);
-        request.sendOnce = sendOnce;
+        request.sendOnce = movesMoney;
         return request;
     }
     // token, channel, version in this order, as the server's older endpoints are used to.
@@ -49,7 +49,7 @@ platform::HttpRequest ServerPost::request() const {
     platform::Log::debugRequest(address, complete);
     platform::HttpRequest request =
         platform::HttpRequest::post(platform::appendQuery(address, query), std::move(body), timeout);
-    request.sendOnce = sendOnce;
+    request.sendOnce = movesMoney;
     return request;
 }
 
@@ -59,5 +59,6 @@ bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(c
 }
 
 void ServerPost::send(ServerPost post, std::function<void(const Reply&)> completion) {
-    RequestRoad::send(post.request(), post.toasts, std::move(completion));
+    const auto stakes = post.movesMoney ? RequestRoad::Stakes::money : RequestRoad::Stakes::ordinary;
+    RequestRoad::send(post.request(), post.toasts, std::move(completion), stakes);
 }

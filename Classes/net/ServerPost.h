@@ -53,9 +53,12 @@ struct ServerPost {
     // The older form of a few endpoints: the common fields go in the address's query (each value
     // percent-encoded), the body is empty. The signature, if any, still goes in the body.
     bool commonFieldsInQuery = false;
-    // A request that creates an order or moves money goes on a connection of its own, so that
-    // no connection kept from earlier can fail it (see HttpRequest::sendOnce).
-    bool sendOnce = false;
+    // A request that pays, buys, transfers, withdraws, redeems or makes an order. It goes on a
+    // connection of its own, so that no connection kept from earlier can fail it (see
+    // HttpRequest::sendOnce), and once it went out, no answer the client can read (none, HTTP
+    // 5xx, a page) makes its outcome unknown (Reply::outcomeUnknown), never a failure: the screen
+    // asks the server how things stand before anything can be sent again (see RequestRoad).
+    bool movesMoney = false;
     // The public catalogue endpoints are asked without the session's token, logged in or not.
     bool withToken = true;
 

@@ -56,7 +56,7 @@ void PaymentControllerViewController::requestOrder() {
     ServerPost post{request.path, request.fields};
     post.sign = Sign::v1_0;
     post.signedKeys = request.signedKeys;
-    post.sendOnce = true;
+    post.movesMoney = true;
     ServerPost::send(order_, std::move(post), [this](const Reply& reply) { didRequestOrder(reply); });
 }
 

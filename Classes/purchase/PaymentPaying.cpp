@@ -226,7 +226,7 @@ void PaymentControllerViewController::startPayMoney(const std::string& password)
                                             {"tradePassword", password}}};
     post.sign = Sign::v1_0;
     post.signedKeys = {"orderId", "orderType", "accountValue", "bankcardValue", "tradePassword"};
-    post.sendOnce = true;
+    post.movesMoney = true;
     const bool started =
         ServerPost::send(pay_, std::move(post), [this](const Reply& reply) { didPay(reply); });
     if (started) ProgressHUD::show();

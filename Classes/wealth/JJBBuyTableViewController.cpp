@@ -256,7 +256,7 @@ void JJBBuyTableViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&)
                  {"tradePassword", popUp.tradePassword()}};
     if (!cardKnown()) fields["bankCardNo"] = cardNo;
     ServerPost post{kConfirmPath, std::move(fields)};
-    post.sendOnce = true;
+    post.movesMoney = true;
     hideProgress();
     progress_ = Tools::showHUDInWindow("请稍后");
     ServerPost::send(confirm_, std::move(post),

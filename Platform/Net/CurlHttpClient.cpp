@@ -36,7 +36,7 @@ struct CurlHttpClient::Impl {
         if (!trust.usable()) {
             if (auto target = loop.lock()) {
                 target->post([completion = std::move(completion),
-                              response = HttpResponse::failure(HttpError::Tls, trust.problem())] {
+                              response = HttpResponse::unsent(HttpError::Tls, trust.problem())] {
                     if (completion) completion(response);
                 });
             }
@@ -47,7 +47,7 @@ struct CurlHttpClient::Impl {
     }
 
     HttpResponse perform(const HttpRequest& request) {
-        if (!trust.usable()) return HttpResponse::failure(HttpError::Tls, trust.problem());
+        if (!trust.usable()) return HttpResponse::unsent(HttpError::Tls, trust.problem());
         CurlEasyHandle handle;
         {
             std::lock_guard lock(poolMutex);

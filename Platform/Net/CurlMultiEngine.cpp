@@ -146,7 +146,7 @@ void CurlMultiEngine::workLocked(FinishedList& finished) {
         CURL* key = start.transfer->handle();
         if (curl_multi_add_handle(multi_, key) != CURLM_OK) {
             finished.push_back({std::move(start.completion), std::move(start.loop),
-                                HttpResponse::failure(HttpError::Other, "the request could not be started")});
+                                HttpResponse::unsent(HttpError::Other, "the request could not be started")});
             continue;
         }
         running_.emplace(key, std::move(start));

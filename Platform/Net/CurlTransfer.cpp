@@ -41,6 +41,7 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
         // loss is a connection failure the user sees.
         curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &CurlTransfer::beforeSending);
         curl_easy_setopt(h, CURLOPT_PREREQDATA, this);
+        watchesSending_ = true;
         // It reuses only a connection that was busy moments ago, never one that the server
         // may be closing for having sat idle (servers commonly close after 5 s or more);
         // libcurl counts whole seconds, so the limit is under 4 s.
@@ -137,6 +138,10 @@ HttpResponse CurlTransfer::finish(CURLcode code) {
         received_.clear();
         received_.shrink_to_fit();
         Log::warning("HTTP request to " + address_ + " failed (" + httpErrorName(kind) + "): " + text);
+        // libcurl asks before it sends, once the connection (and its TLS) stands: a failure
+        // before that (no connection, a refused handshake, a time-out while connecting) left
+        // nothing of the request with the server.
+        if (watchesSending_ && starts_ == 0) return HttpResponse::unsent(kind, std::move(text));
         return HttpResponse::failure(kind, std::move(text));
     }
     long status = 0;

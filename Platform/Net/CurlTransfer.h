@@ -54,7 +54,8 @@ private:
     std::string received_;
     HttpHeaders receivedHeaders_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
-    int starts_ = 0;            // times libcurl was about to send the request
+    bool watchesSending_ = false;  // libcurl tells before it sends (starts_ counts)
+    int starts_ = 0;               // times libcurl was about to send the request
     bool sendRefused_ = false;  // a second start was refused
     bool tooLarge_ = false;     // the answer passed HttpResponse::kMaxBodyBytes
 };

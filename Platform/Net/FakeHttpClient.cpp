@@ -7,7 +7,10 @@ namespace platform {
 namespace {
 
 HttpResponse responseOf(const FakeHttpClient::Answer& answer) {
-    if (answer.error != HttpError::None) return HttpResponse::failure(answer.error, answer.errorText);
+    if (answer.error != HttpError::None) {
+        return answer.sent ? HttpResponse::failure(answer.error, answer.errorText)
+                           : HttpResponse::unsent(answer.error, answer.errorText);
+    }
     HttpResponse response = HttpResponse::answer(answer.status, answer.body);
     response.headers = answer.headers;
     return response;
@@ -33,6 +36,12 @@ FakeHttpClient::Answer FakeHttpClient::Answer::failure(HttpError error, std::str
     answer.status = 0;
     answer.error = error;
     answer.errorText = text.empty() ? httpErrorName(error) : std::move(text);
+    return answer;
+}
+
+FakeHttpClient::Answer FakeHttpClient::Answer::unsent(HttpError error, std::string text) {
+    Answer answer = failure(error, std::move(text));
+    answer.sent = false;
     return answer;
 }
 

@@ -31,6 +31,9 @@ public:
         // with HttpError::Timeout once its timeout has passed.
         Duration delay{};
         HttpHeaders headers;
+        // For a failure: whether the request went out before it (see HttpResponse::sent). A
+        // time-out of a late answer went out.
+        bool sent = true;
 
         // A redirect to `location` (a followed one is not played: the web view follows
         // redirects itself).
@@ -38,6 +41,8 @@ public:
 
         static Answer ok(std::string body, int status = 200);
         static Answer failure(HttpError error, std::string text = {});
+        // A failure before anything of the request went out (a refused connection, say).
+        static Answer unsent(HttpError error, std::string text = {});
         Answer after(Duration by) const;
     };
     using Responder = std::function<Answer(const HttpRequest&)>;
@@ -49,8 +54,8 @@ public:
     // Answers the next matching request only. One-time answers come before the rules, in the
     // order they were given.
     void respondOnce(std::string pattern, Answer answer);
-    // The answer for a request nothing matches; by default a connection error, as if the
-    // server were unreachable.
+    // The answer for a request nothing matches; by default a connection error before anything
+    // was sent, as if the server were unreachable.
     void setDefaultAnswer(Answer answer);
 
     std::vector<HttpRequest> requests() const;
@@ -80,7 +85,7 @@ private:
     std::vector<HttpRequest> requests_;
     std::deque<std::pair<std::string, Answer>> once_;
     std::vector<Rule> rules_;
-    Answer default_ = Answer::failure(HttpError::Connection, "no scripted answer");
+    Answer default_ = Answer::unsent(HttpError::Connection, "no scripted answer");
     std::shared_ptr<std::atomic<size_t>> pending_ = std::make_shared<std::atomic<size_t>>(0);
 };
 

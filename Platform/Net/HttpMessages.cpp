@@ -47,11 +47,23 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const {
 }
 
 HttpResponse HttpResponse::answer(int status, std::string body) {
-    return HttpResponse{status, std::move(body), HttpError::None, {}, {}};
+    HttpResponse response;
+    response.status = status;
+    response.body = std::move(body);
+    return response;
 }
 
 HttpResponse HttpResponse::failure(HttpError error, std::string text) {
-    return HttpResponse{0, {}, error, std::move(text), {}};
+    HttpResponse response;
+    response.error = error;
+    response.errorText = std::move(text);
+    return response;
+}
+
+HttpResponse HttpResponse::unsent(HttpError error, std::string text) {
+    HttpResponse response = failure(error, std::move(text));
+    response.sent = false;
+    return response;
 }
 
 }  // namespace platform

@@ -68,6 +68,11 @@ struct HttpResponse {
     HttpError error = HttpError::None;
     std::string errorText;  // for diagnostics; never holds form values or the body
     HttpHeaders headers;    // of the last answer received (after any redirects followed)
+    // For a failure: false only when the transport knows that nothing of the request went out
+    // (no connection was made, the TLS handshake failed, the request could not be started), so
+    // that the server cannot have acted on it. A failure after the request went out, or one the
+    // transport cannot place, keeps true: the server may have acted.
+    bool sent = true;
 
     // True when the server answered (whatever the status).
     bool answered() const { return error == HttpError::None; }
@@ -76,6 +81,8 @@ struct HttpResponse {
 
     static HttpResponse answer(int status, std::string body);
     static HttpResponse failure(HttpError error, std::string text);
+    // A failure before anything of the request went out.
+    static HttpResponse unsent(HttpError error, std::string text);
 };
 
 }  // namespace platform

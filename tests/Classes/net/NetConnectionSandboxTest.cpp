@@ -12,6 +12,7 @@
 #include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/ProgressHUD.h"
 #include "Sandbox/src/TestServer.h"
 #include "support/LiveSandbox.h"
 
@@ -106,22 +107,25 @@ TEST_F(NetConnectionSandboxTest, AServerCertificateNotTrustedFailsWithTheBusyToa
     EXPECT_TRUE(server.requests("claims/product/count.htm").empty());
 }
 
-TEST_F(NetConnectionSandboxTest, APaymentWhoseConnectionDropsIsAFailureAndReachesTheServerOnce) {
+TEST_F(NetConnectionSandboxTest, APaymentWhoseAnswerIsLostHasAnUnknownOutcomeAndReachesTheServerOnce) {
     // A kept-alive connection stands ready from an earlier request.
     ASSERT_TRUE(live.fetchDefaultToken());
     const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
     ASSERT_TRUE(login.isDictionary());
 
-    // The server takes the payment and the connection is lost before its answer.
-    server.setNextAnswer("claim/payCommit.htm", sandbox::NextAnswer::dropped());
-    bool called = false;
-    NetConnection::post("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}},
-                        [&](const std::string&) { called = true; });
-    ASSERT_TRUE(live.pumpUntil([] { return nettest::hudShowing() == "error:系统忙，请稍后再试"; }));
-    platform::RunLoop::main().runUntilIdle();
-    EXPECT_FALSE(called);
-    // Never sent a second time behind the user's back.
-    EXPECT_EQ(server.requests("claim/payCommit.htm").size(), 1u);
+    // The connection is lost before the answer; then the server takes a payment and answers 500.
+    size_t sent = 0;
+    for (const auto& fault : {sandbox::NextAnswer::dropped(), sandbox::NextAnswer::actedThenStatus(500)}) {
+        server.setNextAnswer("claim/payCommit.htm", fault);
+        platform::ProgressHUD::showWithStatus("请稍后");
+        const ApiResult paid =
+            postAndWait("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}});
+        EXPECT_TRUE(paid.outcomeUnknown());
+        // Nothing invites the user to pay again: no toast, and the spinner is down.
+        EXPECT_EQ(nettest::hudShowing(), "");
+        // Never sent a second time behind the user's back.
+        EXPECT_EQ(server.requests("claim/payCommit.htm").size(), ++sent);
+    }
 }
 
 TEST_F(NetConnectionSandboxTest, APostAfterAShortPauseReusesAConnectionTheServerStillHolds) {

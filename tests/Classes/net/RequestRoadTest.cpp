@@ -32,13 +32,14 @@ constexpr const char* kSpinner = "spinner:请稍候";
 
 // What happens around the request besides the server's answer.
 enum class Scene {
-    plain,           // one request in a scope of its own
-    scopeGoes,       // the scope is destroyed before the answer
-    scopeCancels,    // the scope's cancel() before the answer
-    newerStarted,    // newestWins: a second request starts before the first's answer
-    secondTap,       // oneAtATime: a second start while the first is in flight
-    transportLoses,  // the HTTP client drops the request without calling back
-    throughTheApi,   // an APISDK operation instead of a direct post
+    plain,                // one request in a scope of its own
+    scopeGoes,            // the scope is destroyed before the answer
+    scopeCancels,         // the scope's cancel() before the answer
+    newerStarted,         // newestWins: a second request starts before the first's answer
+    secondTap,            // oneAtATime: a second start while the first is in flight
+    transportLoses,       // the HTTP client drops the request without calling back
+    transportLosesMoney,  // the same for a request that moves money
+    throughTheApi,        // an APISDK operation instead of a direct post
 };
 
 // An HTTP client that loses every request: it keeps nothing and calls back never.
@@ -158,6 +159,8 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         // A transport that loses the request still ends it.
         {"lost", Answer(), Toasts::standard, Scene::transportLoses, 1, Ending::failure, Reason::lost, true,
          kBusyHud},
+        {"lost money action", Answer(), Toasts::standard, Scene::transportLosesMoney, 1,
+         Ending::unknownOutcome, Reason::lost, false, ""},
         // The API client's operations end the same way.
         {"api answer", ok(R"({"success":1,"msg":{}})"), Toasts::standard, Scene::throughTheApi, 1,
          Ending::answer},
@@ -182,7 +185,8 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
 
         std::shared_ptr<LosingClient> losing;
         std::shared_ptr<platform::HttpClient> fake;
-        if (c.scene == Scene::transportLoses) {
+        const bool loses = c.scene == Scene::transportLoses || c.scene == Scene::transportLosesMoney;
+        if (loses) {
             losing = std::make_shared<LosingClient>();
             fake = platform::HttpClient::install(losing);
         }
@@ -195,6 +199,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         std::vector<ApiResult> results;
         ServerPost post{kClaimPath};
         post.toasts = c.toasts;
+        post.movesMoney = c.scene == Scene::transportLosesMoney;
         const auto record = [&](const Reply& reply) { replies.push_back(reply); };
 
         if (c.scene == Scene::throughTheApi) {
@@ -232,7 +237,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         scope.advance(c.answer.delay >= 60s ? 12s : 1s);
         const std::string hud = nettest::hudShowing();
 
-        const size_t sent = c.scene == Scene::transportLoses ? size_t(losing->sent)
+        const size_t sent = loses ? size_t(losing->sent)
                             : c.scene == Scene::throughTheApi
                                 ? scope.http().requestsTo("enter/login.htm").size()
                                 : scope.http().requestsTo(kClaimPath).size();
@@ -295,6 +300,91 @@ TEST_F(RequestRoadTest, AnExceptionFromACompletionIsTheStandardToastAndTheNextRe
     EXPECT_TRUE(ServerPost::send(requests, ServerPost{kClaimPath}, [&](const Reply&) { ++answered; }));
     scope.advance(1s);
     EXPECT_EQ(answered, 1);
+}
+
+// The rule of a money action: once the request went out, no answer the client can read makes its
+// outcome unknown (nothing shown, the spinner taken down), never a failure the user may simply
+// send again; what never left, or an answer the server plainly gave, ends as for any request.
+TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownOutcome) {
+    const struct {
+        const char* name;
+        Answer answer;
+        Ending ending;
+        std::optional<Reason> reason;
+        const char* hud;  // afterwards, a spinner having been up
+    } cases[] = {
+        {"time-out", ok(R"({"success":1})").after(60s), Ending::unknownOutcome, Reason::timeout, ""},
+        {"connection lost after sending", Answer::failure(HttpError::Connection), Ending::unknownOutcome,
+         Reason::connection, ""},
+        {"HTTP 500 that says success", ok(R"({"success":1})", 500), Ending::unknownOutcome,
+         Reason::serverError, ""},
+        {"HTTP 502 page", ok("<html>502</html>", 502), Ending::unknownOutcome, Reason::serverError, ""},
+        {"a page with 200", ok("<html>busy</html>"), Ending::unknownOutcome, Reason::unreadable, ""},
+        // Nothing reached the server: an ordinary failure, said as for any request.
+        {"connection refused", Answer::unsent(HttpError::Connection), Ending::failure, Reason::connection,
+         kBusyHud},
+        {"handshake refused", Answer::unsent(HttpError::Tls), Ending::failure, Reason::tls, kBusyHud},
+        // A client error: the server took nothing.
+        {"a page with 404", ok("<html>404</html>", 404), Ending::failure, Reason::unreadable, kBusyHud},
+        // What the server plainly said.
+        {"answer", ok(R"({"success":1,"msg":{}})"), Ending::answer, std::nullopt, kSpinner},
+        {"refusal", ok(R"({"success":0,"msg":"余额不足"})"), Ending::refusal, std::nullopt, kSpinner},
+        {"server fault", ok(R"({"success":5})"), Ending::failure, Reason::serverFault, "error:服务端异常"},
+        {"session gone", ok(R"({"success":6,"msg":{"logined":0}})"), Ending::failure, Reason::sessionGone,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+        scope.http().clearRequests();
+        platform::ProgressHUD::showWithStatus("请稍候");
+        RequestScope requests{RequestScope::Policy::oneAtATime};
+        std::vector<Reply> replies;
+        std::vector<ApiResult> results;
+        scope.http().respondOnce(kClaimPath, c.answer);
+        ServerPost post{kClaimPath};
+        post.movesMoney = true;
+        ASSERT_TRUE(ServerPost::send(requests, post, [&](const Reply& reply) { replies.push_back(reply); }));
+        // The API client's money operations take the same road.
+        scope.http().respondOnce("pay/withdrawToLianLian.htm", c.answer);
+        APISDK::tiXianWithAmount("100", "0308", "44", "4403", "深圳分行", "1", "123456",
+                                 [&](const ApiResult& result) { results.push_back(result); });
+        scope.advance(c.answer.delay >= 60s ? 12s : 1s);
+
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].ending(), c.ending);
+        EXPECT_EQ(replies[0].toastShown(), std::string(c.hud).rfind("error:", 0) == 0);
+        if (c.reason) {
+            EXPECT_EQ(replies[0].failure().reason, *c.reason);
+        }
+        EXPECT_FALSE(requests.inFlight());
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].outcomeUnknown(), c.ending == Ending::unknownOutcome);
+        EXPECT_EQ(results[0].failed(), c.ending == Ending::failure);
+        if (c.ending == Ending::unknownOutcome) {
+            EXPECT_EQ(std::get<UnknownOutcome>(results[0].payload()).cause, *c.reason);
+        }
+        EXPECT_EQ(nettest::hudShowing().rfind(c.hud, 0), 0u) << nettest::hudShowing();
+        // Each went on a connection of its own, once.
+        for (const auto& request : scope.http().requests()) EXPECT_TRUE(request.sendOnce) << request.url;
+        EXPECT_EQ(scope.http().requestCount(), 2u);
+        platform::ProgressHUD::dismiss();
+    }
+}
+
+// An ordinary request is judged as before: the money rule is the request's own option.
+TEST_F(RequestRoadTest, AnOrdinaryRequestIsNeverLeftWithAnUnknownOutcome) {
+    for (Answer answer : {ok(R"({"success":1})", 500), Answer::failure(HttpError::Connection),
+                          ok("<html></html>"), ok("{}").after(60s)}) {
+        scope.http().respondOnce(kClaimPath, answer);
+        std::optional<Reply> ended;
+        ServerPost::send(ServerPost{kClaimPath}, [&](const Reply& reply) { ended = reply; });
+        scope.advance(12s);
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(ended->failed());
+        EXPECT_TRUE(ended->toastShown());
+        EXPECT_FALSE(scope.http().lastRequest().sendOnce);
+    }
 }
 
 // The request as it goes out: the common fields the one way, the signature over what the caller

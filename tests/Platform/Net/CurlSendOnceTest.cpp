@@ -27,9 +27,9 @@ class CurlSendOnceTest : public ::testing::Test {
 protected:
     CurlSendOnceTest() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
 
-    HttpResponse post(CurlHttpClient& client, bool blocking) {
+    HttpResponse post(CurlHttpClient& client, bool blocking, platform::Duration timeout = 20s) {
         HttpRequest request =
-            HttpRequest::post(server.apiBaseURL() + kCodePath, {{"mobile", "13800000009"}}, 20s);
+            HttpRequest::post(server.apiBaseURL() + kCodePath, {{"mobile", "13800000009"}}, timeout);
         if (blocking) return client.sendBlocking(request);
         std::optional<HttpResponse> response;
         client.send(std::move(request), [&](const HttpResponse& r) { response = r; });
@@ -68,6 +68,7 @@ TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) 
 
         const HttpResponse dropped = post(client, c.blocking);
         EXPECT_EQ(dropped.error, HttpError::Connection) << dropped.errorText;
+        EXPECT_TRUE(dropped.sent) << "the server may have acted";
         EXPECT_EQ(received(), 1u);
 
         // The next tap sends it again, once, and gets its answer.
@@ -75,4 +76,27 @@ TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) 
         EXPECT_TRUE(again.answered()) << again.errorText;
         EXPECT_EQ(received(), 2u);
     }
+}
+
+// Whether the server may have acted on a failed post: a money action whose answer was lost after
+// it went out has an unknown outcome, while one that never left can be sent again.
+TEST_F(CurlSendOnceTest, AFailedPostSaysWhetherItWentOut) {
+    CurlHttpClient client(CurlHttpClient::Options{server.caFile(), {}});
+    server.setNextAnswer(kCodePath, sandbox::NextAnswer::actedThenDelayed(3s));
+    const HttpResponse late = post(client, false, 500ms);
+    EXPECT_EQ(late.error, HttpError::Timeout) << late.errorText;
+    EXPECT_TRUE(late.sent);
+
+    // A certificate the client does not trust: the handshake fails before the request goes.
+    CurlHttpClient untrusting(CurlHttpClient::Options{{}, {}});
+    const HttpResponse refusedHandshake = post(untrusting, false);
+    EXPECT_EQ(refusedHandshake.error, HttpError::Tls) << refusedHandshake.errorText;
+    EXPECT_FALSE(refusedHandshake.sent);
+    EXPECT_EQ(received(), 1u);
+
+    // Nobody listens on the port any more: the connection is refused.
+    server.stop();
+    const HttpResponse refused = post(client, true);
+    EXPECT_EQ(refused.error, HttpError::Connection) << refused.errorText;
+    EXPECT_FALSE(refused.sent);
 }

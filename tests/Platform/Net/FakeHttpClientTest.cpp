@@ -67,6 +67,7 @@ TEST(FakeHttpClientTest, AnswerSlowerThanTheTimeoutBecomesATimeoutAtTheTimeout) 
     scope.advance(1ms);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->error, HttpError::Timeout);
+    EXPECT_TRUE(response->sent) << "the server had the request";
     EXPECT_EQ(HttpClient::shared().postBlocking("https://api/slow.htm", {}, 20s).error, HttpError::Timeout);
 }
 
@@ -75,7 +76,7 @@ TEST(FakeHttpClientTest, ScriptPicksOneTimeAnswersFirstThenTheNewestRuleThenTheD
     auto& http = scope.http();
     http.respond("a.htm", Answer::ok("old rule"));
     http.respond("a.htm", Answer::ok("new rule"));
-    http.respondOnce("a.htm", Answer::failure(HttpError::Tls));
+    http.respondOnce("a.htm", Answer::unsent(HttpError::Tls));
     http.respondOnce("a.htm", Answer::ok("", 500));
     http.respond("echo.htm",
                  [](const HttpRequest& request) { return Answer::ok(request.field("x").value_or("-")); });
@@ -83,7 +84,9 @@ TEST(FakeHttpClientTest, ScriptPicksOneTimeAnswersFirstThenTheNewestRuleThenTheD
     auto blocking = [&](const std::string& url) {
         return HttpClient::shared().postBlocking(url, {{"x", "42"}}, 12s);
     };
-    EXPECT_EQ(blocking("https://api/a.htm").error, HttpError::Tls);
+    const auto handshake = blocking("https://api/a.htm");
+    EXPECT_EQ(handshake.error, HttpError::Tls);
+    EXPECT_FALSE(handshake.sent);
     EXPECT_EQ(blocking("https://api/a.htm").status, 500);
     EXPECT_EQ(blocking("https://api/a.htm?x=1").body, "new rule");
     EXPECT_EQ(blocking("https://api/a.htm").body, "new rule");
@@ -91,6 +94,7 @@ TEST(FakeHttpClientTest, ScriptPicksOneTimeAnswersFirstThenTheNewestRuleThenTheD
     // Only whole path parts match: "xa.htm" is not "a.htm".
     const auto unmatched = blocking("https://api/xa.htm");
     EXPECT_EQ(unmatched.error, HttpError::Connection);
+    EXPECT_FALSE(unmatched.sent) << "as if the server were unreachable";
     http.setDefaultAnswer(Answer::ok("fallback"));
     EXPECT_EQ(blocking("https://api/xa.htm").body, "fallback");
 }
