@@ -52,6 +52,11 @@ void ChargeReturnViewController::viewDidLoad() {
     view()->setBackgroundColor(Color::white());
     creatBottomView();
     initProcessBarView();
+    if (recordId.empty()) {
+        finished_ = true;
+        progressBarView->pause();
+        return creatTakenView();
+    }
     processTimer =
         RunLoop::main().scheduleTimer(kPollInterval, true, [weak = weakSelf<ChargeReturnViewController>()] {
             if (const auto self = weak.lock()) self->requestData();
@@ -141,8 +146,16 @@ void ChargeReturnViewController::showResult(const char* image, const char* sign)
 }
 
 void ChargeReturnViewController::creatSuccessView() {
+    showSuccess("提现申请成功，请耐心等待银行卡资金到账");
+}
+
+void ChargeReturnViewController::creatTakenView() {
+    showSuccess(kTakenText);
+}
+
+void ChargeReturnViewController::showSuccess(const char* description) {
     showResult("tixian_duigou", "Success!");
-    descLB->setText("提现申请成功，请耐心等待银行卡资金到账");
+    descLB->setText(description);
     actionBtn->setTitle("查看交易记录");
     actionBtn->addTarget(sharedSelf<ChargeReturnViewController>(), &ChargeReturnViewController::successClick,
                          ControlEvent::TouchUpInside);

@@ -21,12 +21,17 @@
 //
 // One poll is on its way at a time; the first final answer ends the polling and any later
 // answer is ignored; polling stops when the page goes.
+//
+// Without an id (the withdraw page saw the withdrawal go through, but the answer that carried
+// its id was lost) there is nothing to poll: the page says that the withdrawal was taken and
+// leads to the trade records, where it shows how it goes on.
 class ChargeReturnViewController : public BaseViewController, public AnimationDelegate {
 public:
     static constexpr platform::Duration kPollInterval = std::chrono::milliseconds(500);
     static constexpr const char* kWaitingText = "提现申请正在提交，返回结果之前，请勿关闭页面！";
+    static constexpr const char* kTakenText = "提现申请已提交，到账情况请在交易记录中查看";
 
-    // The accepted withdrawal's `exchangeId`; set before the page loads.
+    // The accepted withdrawal's `exchangeId`; set before the page loads. Empty: not known.
     std::string recordId;
 
     void viewDidLoad() override;
@@ -36,6 +41,8 @@ public:
     bool isPolling() const { return processTimer.isValid(); }
 
     void creatSuccessView();
+    // The withdrawal went through; its id, and with it how it goes on, is unknown here.
+    void creatTakenView();
     void creatErrorView();
     void creatBottomView();
     void initProcessBarView();
@@ -48,6 +55,7 @@ public:
 private:
     void didPoll(const Reply& reply);
     void showResult(const char* image, const char* sign);
+    void showSuccess(const char* description);
 
     platform::ScopedTimer processTimer;
     WithdrawOutcome::Outcome dataDic;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
@@ -45,6 +46,13 @@ std::optional<std::string> nameOfRow(const ApiResult& result, const char* idKey,
     return std::nullopt;
 }
 
+// The withdrawable amount: "asset/assetInfo.htm" signed over the common fields at version 1.1.
+ServerPost withdrawablePost() {
+    ServerPost post{"asset/assetInfo.htm", Value{{"version", "1.1"}}};
+    post.sign = Sign::v1_1;
+    return post;
+}
+
 }  // namespace
 
 ChargeViewController::ChargeViewController() : TableViewController(TableViewStyle::Grouped) {}
@@ -63,6 +71,15 @@ void ChargeViewController::viewDidLoad() {
     autoCompleter = SuggestionList::attach(zhihangTX.lock(), *table);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
                  [this](const ApiResult& result) { didGetCards(result); });
+}
+
+void ChargeViewController::viewWillAppear(bool animated) {
+    TableViewController::viewWillAppear(animated);
+    // Back from a withdrawal: the figure shown before it is no longer what may go out.
+    if (!withdrawableStale_ || !hasCard()) return;
+    withdrawableStale_ = false;
+    zhuanchuAmount.reset();
+    askForWithdrawable();
 }
 
 void ChargeViewController::didGetCards(const ApiResult& result) {
@@ -131,9 +148,7 @@ void ChargeViewController::lookUpPlaceNames(const std::string& provinceId, const
 }
 
 void ChargeViewController::askForWithdrawable() {
-    ServerPost post{"asset/assetInfo.htm", Value{{"version", "1.1"}}};
-    post.sign = Sign::v1_1;
-    ServerPost::send(withdrawable_, std::move(post),
+    ServerPost::send(withdrawable_, withdrawablePost(),
                      [this](const Reply& reply) { didGetWithdrawable(reply); });
 }
 
@@ -198,6 +213,7 @@ bool ChargeViewController::shouldChangeCharactersInRange(TextField& field, TextR
 }
 
 void ChargeViewController::clearPreview() {
+    previewedAmount_.reset();
     feeText_.clear();
     if (shouXLB) shouXLB->setText(feeText_);
     if (const auto label = timeLB.lock()) label->setText("");
@@ -231,6 +247,11 @@ void ChargeViewController::didGetPreview(const std::string& amount, const ApiRes
         label->setText(ChargeFormat::arrivalText(amount, msg["withDrawFee"]));
     }
     if (const auto label = timeLB.lock()) label->setText(msg["nextWorkDay"].text());
+    previewedAmount_ = amount;
+}
+
+bool ChargeViewController::previewShownFor(const std::string& amount) const {
+    return previewedAmount_ == amount;
 }
 
 void ChargeViewController::textFieldDidEndEditing(TextField& field) {
@@ -256,7 +277,8 @@ void ChargeViewController::setCommitAllowed(bool allowed) {
 }
 
 void ChargeViewController::chargeAction() {
-    if (withdraw_.inFlight()) return;
+    // While one is on its way or being checked, nothing more goes from this page.
+    if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
     view()->endEditing(true);
     const auto branch = zhihangTX.lock();
     const auto amountField = amoutTX.lock();
@@ -275,6 +297,13 @@ void ChargeViewController::chargeAction() {
         setCommitAllowed(false);
         return showError(ChargeFormat::messageFor(verdict));
     }
+    // The user confirms a fee they have seen: before the preview of this amount came (or after
+    // it failed) it is asked for now, and the withdrawal waits for it.
+    if (!previewShownFor(amountField->text())) {
+        previewTimer_.invalidate();
+        draw();
+        return showError(kBusy);
+    }
     if (!UserDefaults::standard().boolForKey(SessionKey::TradePassword)) {
         return push(makeSetTradViewController(), true);
     }
@@ -289,7 +318,7 @@ void ChargeViewController::chargeAction() {
 }
 
 void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
-    if (withdraw_.inFlight()) return;
+    if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
     const auto field = popUp.nickName();
     const std::string password = field ? field->text() : std::string();
     if (utf16Length(password) < kShortestTradePassword) return showError("交易密码有误！");
@@ -299,6 +328,9 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
     const auto branch = zhihangTX.lock();
     const std::string amount = amountField ? amountField->text() : std::string();
     const std::string bankAddr = branch ? branch->text() : std::string();
+    const auto typed = Decimal::parseUserAmount(amount);
+    if (!typed || !zhuanchuAmount || !previewShownFor(amount)) return showError(kBusy);
+    sent_ = Sent{*typed, *zhuanchuAmount};
     ProgressHUD::showWithStatus("请稍后");
     withdraw_.start(
         [&](auto done) {
@@ -309,17 +341,47 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
 }
 
 void ChargeViewController::didWithdraw(const ApiResult& result) {
-    // A failure's toast is up already; the pop-up stays for another try.
+    // The server may have taken it: what it shows now decides, never a second tap.
+    if (result.outcomeUnknown()) return checkWithdrawal();
+    // A failure's toast is up already (nothing reached the server); the pop-up stays for another
+    // try.
     if (result.failed()) return;
     if (result.isError()) return showError(result.error().errorInfo);
+    showWithdrawn(result.dictionary()["msg"]["exchangeId"].stringValue());
+}
+
+// The withdrawal went through: its result page, with this page beneath it cleared.
+void ChargeViewController::showWithdrawn(const std::string& exchangeId) {
     removePopUp();
     ProgressHUD::dismiss();
     auto outcome = std::make_shared<ChargeReturnViewController>();
-    outcome->recordId = result.dictionary()["msg"]["exchangeId"].stringValue();
+    outcome->recordId = exchangeId;
     push(outcome, false);
     if (const auto field = amoutTX.lock()) field->setText("");
     clearPreview();
     if (const auto button = doneBtn.lock()) button->setEnabled(false);
+    withdrawableStale_ = true;
+}
+
+// The answer that carried the withdrawal's id was lost. The withdrawable amount shows whether it
+// went through: down by the amount sent, it did.
+void ChargeViewController::checkWithdrawal() {
+    removePopUp();
+    setCommitAllowed(false);
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    ServerPost post = withdrawablePost();
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckWithdrawal(reply); });
+}
+
+void ChargeViewController::didCheckWithdrawal(const Reply& reply) {
+    ProgressHUD::dismiss();
+    const auto withdrawable = reply.succeeded() ? Decimal::fromValue(reply.msg()["remaining"]) : std::nullopt;
+    if (withdrawable && sent_ && *withdrawable <= sent_->withdrawableBefore - sent_->amount) {
+        return showWithdrawn("");
+    }
+    // Nothing shows it yet, which is no proof that it failed.
+    checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 
 void ChargeViewController::forgetPwd_withBuyTradePwdView(TradePwdView&, Button&) {

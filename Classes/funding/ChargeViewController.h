@@ -28,8 +28,16 @@
 //
 // One amount rule (ChargeFormat::judgeAmount) serves the preview, the end of editing and the
 // submit, on exact decimals: what is sent passed it. A fee preview counts only while its
-// amount is still in the field. The withdrawal goes once per confirmation and never while
-// one is on its way. The card, names and withdrawable amount load once, with the page.
+// amount is still in the field, and the withdrawal goes only once the fee of the amount in the
+// field has been shown. The withdrawal goes once per confirmation and never while one is on its
+// way. The card and names load once, with the page; the withdrawable amount loads with the
+// page and again when the user comes back after a withdrawal.
+//
+// A withdrawal whose answer was lost (its outcome unknown) is looked for in the withdrawable
+// amount: when it went down by the amount sent, the withdrawal went through and the result page
+// opens (without the lost `exchangeId` it cannot poll; it says the withdrawal was taken and
+// leads to the trade records); otherwise the page turns into the "being checked" state
+// (OutcomeCheckView), from which nothing can be sent again.
 class ChargeViewController : public platform::TableViewController,
                              public platform::TextFieldDelegate,
                              public TradePwdViewDelegate {
@@ -39,6 +47,8 @@ public:
     static constexpr const char* kBindCardTitle = "去绑卡";
     static constexpr const char* kBranchPlaceholder = "请输入开户支行名称";
     static constexpr const char* kAmountPlaceholder = "请输入提现金额";
+    // The "being checked" state's title.
+    static constexpr const char* kCheckingTitle = "提现结果确认中";
     // How long the amount must rest before its fee is asked for.
     static constexpr platform::Duration kPreviewDelay = std::chrono::milliseconds(1500);
 
@@ -48,6 +58,7 @@ public:
     ChargeViewController();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // Shows the card in use (or the bind-card button) and asks for the withdrawable amount.
     void setData();
@@ -100,6 +111,10 @@ private:
                         const std::string& cityId);
     void didGetPreview(const std::string& amount, const ApiResult& result);
     void didWithdraw(const ApiResult& result);
+    void showWithdrawn(const std::string& exchangeId);
+    void checkWithdrawal();
+    void didCheckWithdrawal(const Reply& reply);
+    bool previewShownFor(const std::string& amount) const;
     void openCityPicker();
     void setCommitAllowed(bool allowed);
     void clearPreview();
@@ -119,8 +134,19 @@ private:
     std::string totalAssetText_ = "0 元";
     bool totalAssetAnswered_ = false;
     std::string feeText_ = "0 元";
+    // The amount whose fee the preview shows; none while the preview is blank.
+    std::optional<std::string> previewedAmount_;
+    // The withdrawal on its way: the amount sent and the withdrawable amount it left from.
+    struct Sent {
+        platform::Decimal amount;
+        platform::Decimal withdrawableBefore;
+    };
+    std::optional<Sent> sent_;
+    // A withdrawal went: the withdrawable amount is asked for again when the page shows again.
+    bool withdrawableStale_ = false;
 
     std::shared_ptr<TradePwdView> subView;
+    std::shared_ptr<platform::View> checking_;
     std::shared_ptr<platform::SuggestionList> autoCompleter;
     std::shared_ptr<platform::Label> shouXLB;
     std::shared_ptr<platform::Label> totalAssetLB;
@@ -148,4 +174,5 @@ private:
     RequestScope branches_{RequestScope::Policy::newestWins};
     RequestScope preview_{RequestScope::Policy::newestWins};
     RequestScope withdraw_{RequestScope::Policy::oneAtATime};
+    RequestScope outcome_{RequestScope::Policy::oneAtATime};
 };

@@ -63,8 +63,7 @@ void MobileNumberVerificationVC::getCodeAction() {
     if (const std::string problem = TradePasswordCheck::codeRequestProblem(mobile); !problem.empty()) {
         return SessionAnswer::showError(problem);
     }
-    requestCode(&APISDK::getChangeTpwdPhoneCode, mobile, kCodeRequest,
-                verfiyCodeTX);
+    requestCode(&APISDK::getChangeTpwdPhoneCode, mobile, kCodeRequest, verfiyCodeTX);
 }
 
 void MobileNumberVerificationVC::doneAction() {

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "Classes/account/TradRecordController.h"
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/CityTableViewController.h"
@@ -282,7 +284,7 @@ TEST(ChargeViewControllerTest, TheSubmitChecksTheFormInOrderBeforeAnySpinner) {
                                             SessionKey::TradePassword);
         withdrawtest::ChargePage page(scope);
         page.branch()->setText(c.branch);
-        page.amount()->setText(c.amount);
+        page.typeAmount(c.amount);
         platform::ProgressHUD::dismiss();
         page.screen->chargeAction();
         page.app().runUntilIdle();
@@ -368,4 +370,124 @@ TEST(ChargeViewControllerTest, CancelAndATapOnTheCoverCloseThePopUp) {
     page.app().tapAt({20, 600});
     EXPECT_EQ(page.app().findFirst<TradePwdView>(), nullptr);
     EXPECT_TRUE(scope.platform.http().requestsTo(withdrawtest::kWithdraw).empty());
+}
+
+// The fee the user confirms is the fee of the amount in the field: before its preview came, or
+// after it failed, 确认提现 asks for it again and sends nothing.
+TEST(ChargeViewControllerTest, TheWithdrawalGoesOnlyOnceTheFeeOfTheAmountInTheFieldIsShown) {
+    withdrawtest::WithdrawScope scope;
+    auto& http = scope.platform.http();
+    http.respondOnce(withdrawtest::kPreview,
+                     platform::FakeHttpClient::Answer::unsent(platform::HttpError::Connection));
+    withdrawtest::ChargePage page(scope);
+    page.branch()->setText("招商银行杭州市滨江支行");
+    page.typeAmount("100");
+    ASSERT_EQ(http.requestsTo(withdrawtest::kPreview).size(), 1u);
+    platform::ProgressHUD::dismiss();
+
+    ASSERT_TRUE(page.app().tap(ChargeViewController::kSubmitTitle));
+    EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
+    EXPECT_FALSE(page.app().findFirst<TradePwdView>());
+    page.app().runUntilIdle();
+    EXPECT_EQ(http.requestsTo(withdrawtest::kPreview).size(), 2u) << "asked again at once";
+    EXPECT_TRUE(page.app().shows("2.00 元"));
+
+    ASSERT_TRUE(page.app().tap(ChargeViewController::kSubmitTitle));
+    EXPECT_TRUE(page.app().findFirst<TradePwdView>());
+}
+
+// Back on the page after a withdrawal, what may still go out is asked for again: the figure shown
+// before no longer holds, and no amount passes until the new one is in.
+TEST(ChargeViewControllerTest, ComingBackAfterAWithdrawalAsksForTheWithdrawableAmountAgain) {
+    withdrawtest::WithdrawScope scope;
+    auto& http = scope.platform.http();
+    withdrawtest::ChargePage page(scope);
+    ASSERT_TRUE(openPopUp(page));
+    ASSERT_TRUE(page.app().typeInto(TradePwdView::kPlaceholder, "123456"));
+    ASSERT_TRUE(page.app().tap(TradePwdView::kConfirmTitle));
+    page.app().runUntilIdle();
+    ASSERT_TRUE(page.app().visible<ChargeReturnViewController>());
+    ASSERT_EQ(http.requestsTo(withdrawtest::kAsset).size(), 1u);
+
+    http.respond(
+        withdrawtest::kAsset,
+        fundingtest::answer(withdrawtest::ok(withdrawtest::Value{{"remaining", "400.50"}, {"remainingF", "400.50"}})));
+    page.pushed.stack->popViewController(false);
+    page.app().runUntilIdle();
+    EXPECT_EQ(http.requestsTo(withdrawtest::kAsset).size(), 2u);
+    EXPECT_TRUE(page.app().shows("400.50"));
+    page.typeAmount("400.51");
+    ASSERT_TRUE(page.app().pressReturn());
+    EXPECT_EQ(hud(), "error:超出最大提现金额");
+}
+
+// The withdrawal went out and its answer was lost. The withdrawable amount decides: down by the
+// amount sent, the withdrawal went through and the result page says so; unchanged, the page is
+// being checked and nothing can be sent from it again. Nothing that never left is in doubt.
+TEST(ChargeViewControllerTest, AWithdrawalWhoseAnswerWasLostIsLookedForNeverSentAgain) {
+    using platform::FakeHttpClient;
+    const struct {
+        const char* name;
+        FakeHttpClient::Answer answer;
+        const char* withdrawableAfter;
+        bool result;    // the result page opens
+        bool checking;  // the page is being checked
+    } cases[] = {
+        {"HTTP 500, the amount went", FakeHttpClient::Answer::ok(R"({"success":1})", 500), "400.50", true,
+         false},
+        {"time-out, the amount went", FakeHttpClient::Answer::ok("{}").after(60s), "400.50", true, false},
+        {"connection lost, nothing shows", FakeHttpClient::Answer::failure(platform::HttpError::Connection),
+         "500.50", false, true},
+        {"HTTP 502, the check fails too", FakeHttpClient::Answer::ok("<html></html>", 502), "", false, true},
+        {"connection refused: never sent", FakeHttpClient::Answer::unsent(platform::HttpError::Connection),
+         "400.50", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withdrawtest::WithdrawScope scope;
+        auto& http = scope.platform.http();
+        withdrawtest::ChargePage page(scope);
+        auto& app = page.app();
+        ASSERT_TRUE(openPopUp(page));
+        http.respondOnce(withdrawtest::kWithdraw, c.answer);
+        if (*c.withdrawableAfter) {
+            http.respond(withdrawtest::kAsset,
+                         fundingtest::answer(withdrawtest::ok(withdrawtest::Value{{"remaining", c.withdrawableAfter},
+                                                                    {"remainingF", c.withdrawableAfter}})));
+        } else {
+            http.respond(withdrawtest::kAsset, FakeHttpClient::Answer::ok("", 503));
+        }
+        ASSERT_TRUE(app.typeInto(TradePwdView::kPlaceholder, "123456"));
+        ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
+        app.advance(c.answer.delay >= 60s ? 12s : 100ms);
+
+        const auto result = app.visible<ChargeReturnViewController>();
+        EXPECT_EQ(result != nullptr, c.result);
+        if (result) {
+            EXPECT_TRUE(app.shows(ChargeReturnViewController::kTakenText));
+            EXPECT_FALSE(result->isPolling()) << "the id was in the lost answer";
+        }
+        const auto checking = app.findFirst<OutcomeCheckView>();
+        EXPECT_EQ(checking != nullptr, c.checking);
+        if (c.result || c.checking) {
+            EXPECT_FALSE(app.findFirst<TradePwdView>());
+            EXPECT_NE(hud(), "error:系统忙，请稍后再试");
+            EXPECT_EQ(http.requestsTo(withdrawtest::kAsset).size(), 2u) << "the figure was asked for";
+        } else {
+            EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
+            EXPECT_TRUE(app.findFirst<TradePwdView>()) << "nothing left: the user may try again";
+        }
+        if (checking) {
+            EXPECT_TRUE(app.shows(ChargeViewController::kCheckingTitle));
+            // Whatever the user taps, nothing more goes out.
+            app.tap(ChargeViewController::kSubmitTitle);
+            page.screen->chargeAction();
+            EXPECT_FALSE(app.findFirst<TradePwdView>());
+            EXPECT_EQ(http.requestsTo(withdrawtest::kWithdraw).size(), 1u);
+            ASSERT_TRUE(app.tap(OutcomeCheckView::kRecordsTitle));
+            app.runUntilIdle();
+            EXPECT_TRUE(app.visible<TradRecordController>());
+        }
+        EXPECT_EQ(http.requestsTo(withdrawtest::kWithdraw).size(), 1u);
+    }
 }

@@ -1,0 +1,70 @@
+#include "Classes/common/OutcomeCheckView.h"
+
+#include "Classes/common/CashierRoutes.h"
+#include "Classes/common/DialogStyle.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/Storyboard.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kImageSide = 60;
+constexpr double kMargin = 20;
+constexpr double kButtonHeight = 44;
+
+}  // namespace
+
+OutcomeCheckView::OutcomeCheckView()
+    : image_(std::make_shared<ImageView>()),
+      titleLabel_(DialogStyle::makeTitleLabel()),
+      detailLabel_(DialogStyle::makeDetailLabel()),
+      recordsButton_(DialogStyle::makeButton(kRecordsTitle, true)) {
+    setBackgroundColor(Color::groupTableViewBackground());
+    image_->setImage(Image::named(kImage));
+    detailLabel_->setText(kDetail);
+    detailLabel_->setTextAlignment(TextAlignment::Center);
+    recordsButton_->setCornerRadius(5);
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<View>>{image_, titleLabel_, detailLabel_, recordsButton_})
+        addSubview(part);
+}
+
+std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen, const std::string& title) {
+    std::shared_ptr<OutcomeCheckView> state(new OutcomeCheckView());
+    state->screen_ = screen.sharedSelf<ViewController>();
+    state->titleLabel_->setText(title);
+    state->recordsButton_->addAction(ControlEvent::TouchUpInside,
+                                     [weak = std::weak_ptr<OutcomeCheckView>(state)](Control&) {
+                                         if (const auto self = weak.lock()) self->openRecords();
+                                     });
+    const auto root = screen.view();
+    Rect frame = root->bounds();
+    // A scrolling page (a table) is held where it shows now.
+    if (const auto scroll = std::dynamic_pointer_cast<ScrollView>(root)) scroll->setScrollEnabled(false);
+    state->setFrame(frame);
+    root->endEditing(true);
+    root->addSubview(state);
+    state->layoutSubviews();
+    return state;
+}
+
+void OutcomeCheckView::layoutSubviews() {
+    View::layoutSubviews();
+    const double width = bounds().width();
+    const double top = bounds().y() + 60;
+    image_->setFrame({(width - kImageSide) / 2, top, kImageSide, kImageSide});
+    titleLabel_->setFrame({kMargin, top + kImageSide + 16, width - 2 * kMargin, 24});
+    detailLabel_->setFrame({kMargin * 1.5, top + kImageSide + 48, width - 3 * kMargin, 60});
+    recordsButton_->setFrame({kMargin, top + kImageSide + 128, width - 2 * kMargin, kButtonHeight});
+}
+
+void OutcomeCheckView::openRecords() {
+    const auto screen = screen_.lock();
+    const auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation) return;
+    navigation->pushViewController(
+        Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kTradRecordScene), true);
+}
