@@ -1,7 +1,9 @@
 #include "Classes/wealth/JJBOutViewController.h"
 
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/wealth/JJBFormat.h"
+#include "Classes/wealth/JJBRecordFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Classes/wealth/WealthPost.h"
 #include "Platform/UIKit/Color.h"
@@ -53,7 +55,7 @@ void JJBOutViewController::viewDidLoad() {
 void JJBOutViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     // The redemption's spinner is this page's: it must not stay over the next screen.
-    if (redeem_.inFlight()) ProgressHUD::dismiss();
+    if (redeem_.inFlight() || outcome_.inFlight()) ProgressHUD::dismiss();
 }
 
 StatusBarStyle JJBOutViewController::preferredStatusBarStyle() const {
@@ -144,27 +146,70 @@ bool JJBOutViewController::shouldChangeCharactersInRange(TextField& field, TextR
 }
 
 void JJBOutViewController::GoBtnClick() {
-    if (redeem_.inFlight()) return;  // one tap, one redemption
+    // One tap, one redemption; once one is being checked, none from this page.
+    if (redeem_.inFlight() || outcome_.inFlight() || checking_) return;
     ProgressHUD::show();
     const std::string amount = moneyTF->text();
     if (!jjbOutPasses(amount, kezhuan, pwdTF->text())) return ProgressHUD::showErrorWithStatus(kCheckFailed);
-    ServerPost::send(redeem_,
-                     wealthPost(kRedeemPath, Value{{"amountOut", amount}, {"tradePassword", pwdTF->text()}}),
-                     [this](const Reply& reply) { didRedeem(reply); });
+    const auto typed = Decimal::parseUserAmount(amount);
+    if (!typed) return ProgressHUD::showErrorWithStatus(kCheckFailed);
+    sent_ = Sent{*typed, kezhuan.value_or(Decimal())};
+    ServerPost post = wealthPost(kRedeemPath, Value{{"amountOut", amount}, {"tradePassword", pwdTF->text()}});
+    post.movesMoney = true;
+    ServerPost::send(redeem_, std::move(post), [this](const Reply& reply) { didRedeem(reply); });
 }
 
 void JJBOutViewController::didRedeem(const Reply& reply) {
+    // The server may have moved the money: what it shows now decides, never a second tap.
+    if (reply.outcomeUnknown()) return checkRedemption();
     const ValueRef answer = reply.msg();
     if (!reply.succeeded()) {
         // A refusal says why in `info`; without one the user still learns it failed.
         const std::string info = reply.refused() ? jjbText(answer["info"]) : std::string();
         return showWealthFailure(reply, info.empty() ? kJJBBusyText : info);
     }
+    showResult(jjbText(answer["recordId"]));
+}
+
+void JJBOutViewController::showResult(const std::string& recordId) {
     ProgressHUD::dismiss();
     auto result = std::make_shared<JJBResultViewController>();
-    result->orderId = jjbText(answer["recordId"]);
+    result->orderId = recordId;
     result->iszhuanchu = true;
     if (const auto navigation = navigationController()) navigation->pushViewController(result, true);
+}
+
+// The answer with the transfer's record was lost. The available amount shows whether the money
+// went: down by the amount sent, it did, and the newest transfer out of that amount in the
+// records is the one whose result opens.
+void JJBOutViewController::checkRedemption() {
+    hideKeyboard();
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    ServerPost post = wealthPost(kAvailablePath);
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckAvailable(reply); });
+}
+
+void JJBOutViewController::didCheckAvailable(const Reply& reply) {
+    const auto available = reply.succeeded() ? Decimal::fromValue(reply.msg()["amountCanOut"]) : std::nullopt;
+    if (!available || !sent_ || *available > sent_->availableBefore - sent_->amount) return showChecking();
+    ServerPost post = jjbRecordsPost();
+    post.fields = Value{{"pageNum", "0"}, {"pageSize", "10"}};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); });
+}
+
+void JJBOutViewController::didCheckRecords(const Reply& reply) {
+    const auto recordId =
+        reply.succeeded() && sent_ ? jjbNewestTransferOut(reply.msg()["data"], sent_->amount) : std::nullopt;
+    if (!recordId) return showChecking();
+    showResult(*recordId);
+}
+
+// Nothing shows the transfer yet, which is no proof that it failed.
+void JJBOutViewController::showChecking() {
+    ProgressHUD::dismiss();
+    checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 
 void JJBOutViewController::textFieldDidBeginEditing(TextField& field) {

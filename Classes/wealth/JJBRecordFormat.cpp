@@ -26,6 +26,22 @@ JJBRecordRow jjbRecordRow(ValueRef record) {
     return row;
 }
 
+std::optional<std::string> jjbNewestTransferOut(ValueRef sections, const platform::Decimal& amount) {
+    for (size_t section = 0; section < sections.size() && sections.isArray(); ++section) {
+        const ValueRef list = sections[section]["list"];
+        for (size_t index = 0; index < list.size() && list.isArray(); ++index) {
+            const ValueRef record = list[index];
+            if (record["type"].integerValue() != 1) continue;
+            std::string figure = jjbText(record["amountCN"]);
+            std::erase(figure, ',');
+            const auto moved = platform::Decimal::parse(figure);
+            if (moved && *moved == amount && !jjbText(record["recordId"]).empty())
+                return jjbText(record["recordId"]);
+        }
+    }
+    return std::nullopt;
+}
+
 bool jjbRecordHeaderShown(const std::vector<Value>& sections, size_t index) {
     if (index < 2 || index >= sections.size()) return true;
     const ValueRef date = ValueRef(sections[index])["date"];

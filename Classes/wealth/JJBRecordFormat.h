@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
 
 // What the wealth tool's record lists (the records page and the account page) show of
@@ -22,6 +24,10 @@ struct JJBRecordRow {
 };
 
 JJBRecordRow jjbRecordRow(platform::ValueRef record);
+
+// The `recordId` of the newest transfer out of `amount` in a page of records (`data`: the date
+// sections, newest first), if any.
+std::optional<std::string> jjbNewestTransferOut(platform::ValueRef sections, const platform::Decimal& amount);
 
 // Whether section `index` of `sections` shows its date header: the first two always do; from
 // the third on, a section dated like the one before it hides its header (a page that starts on

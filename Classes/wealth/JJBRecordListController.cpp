@@ -27,21 +27,10 @@ std::shared_ptr<Label> rowLabel(const Rect& frame, const std::string& text, Text
 
 }  // namespace
 
-namespace {
-
-// Every field sent is signed.
-ServerPost recordsPost() {
-    ServerPost post = wealthPost(JJBRecordListController::kPath);
-    post.signedKeys = {"pageNum", "pageSize"};
-    return post;
-}
-
-}  // namespace
-
 JJBRecordListController::JJBRecordListController(Look look)
     : look_(std::move(look)),
       listArr(
-          recordsPost(), [this] { didChange(); }, [this](const Reply& reply) { didFail(reply); }) {}
+          jjbRecordsPost(), [this] { didChange(); }, [this](const Reply& reply) { didFail(reply); }) {}
 
 void JJBRecordListController::viewDidLoad() {
     TableViewController::viewDidLoad();

@@ -10,6 +10,12 @@ ServerPost wealthPost(std::string path, platform::Value fields) {
     return post;
 }
 
+ServerPost jjbRecordsPost() {
+    ServerPost post = wealthPost("jjb/queryRecord.htm");
+    post.signedKeys = {"pageNum", "pageSize"};
+    return post;
+}
+
 void showWealthFailure(const Reply& reply, const std::string& refusalText) {
     if (reply.toastShown()) return;
     platform::ProgressHUD::showErrorWithStatus(reply.failed() ? kJJBBusyText : refusalText);

@@ -14,6 +14,10 @@ inline constexpr const char* kJJBBusyText = "系统忙，请稍后再试";
 // The road shows the standard toasts of a failure; refusals are the page's to say.
 ServerPost wealthPost(std::string path, platform::Value fields = platform::Value::object());
 
+// A page of the wealth tool's records ("jjb/queryRecord.htm"), every field sent signed; the
+// pager adds `pageNum` and `pageSize`.
+ServerPost jjbRecordsPost();
+
 // The toast of a reply the page cannot act on, unless the road has shown one already:
 // `refusalText` for a refusal or an answer of no use, "系统忙，请稍后再试" for a failure left
 // unsaid.

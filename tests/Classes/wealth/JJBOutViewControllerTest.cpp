@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "Classes/account/TradRecordController.h"
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/Foundation/Log.h"
 #include "WealthTestSupport.h"
@@ -174,4 +176,62 @@ TEST(JJBOutViewControllerTest, TheRedemptionsTradePasswordNeverReachesTheLog) {
         EXPECT_EQ(line.find(page.redemptions()[0].field("sign").value_or("-")), std::string::npos) << line;
     }
     EXPECT_TRUE(logged) << "the redemption was logged, masked";
+}
+
+// The redemption went out and its answer was lost: the available amount, then the records, show
+// whether it went through (its result opens) or nothing shows yet (the page is being checked).
+// Either way it is never sent again from this page.
+TEST(JJBOutViewControllerTest, ARedemptionWhoseAnswerWasLostIsLookedForNeverSentAgain) {
+    using platform::FakeHttpClient;
+    const Value records = wealthtest::good(Value{
+        {"page", {{"totalPage", 1}}},
+        {"data",
+         Value::array({Value{
+             {"date", "2026-12-13"},
+             {"list", Value::array({Value{{"type", 1}, {"amountCN", "1,000.00"}, {"recordId", "JO8"}},
+                                    Value{{"type", 1}, {"amountCN", "500.00"}, {"recordId", "JO7"}},
+                                    Value{{"type", 1}, {"amountCN", "500.00"}, {"recordId", "JO3"}}})}}})}});
+    const struct {
+        const char* name;
+        FakeHttpClient::Answer answer;
+        int availableAfter;
+        const char* resultId;  // the result page opens on it; else the page is being checked
+    } cases[] = {
+        {"HTTP 500, the money went", FakeHttpClient::Answer::ok(R"({"success":1})", 500), 500, "JO7"},
+        {"time-out, the money went", FakeHttpClient::Answer::ok("{}").after(60s), 500, "JO7"},
+        {"connection lost, nothing shows", FakeHttpClient::Answer::failure(platform::HttpError::Connection),
+         1000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        scope.platform.http().respondOnce(JJBOutViewController::kRedeemPath, c.answer);
+        scope.platform.http().respond("jjb/queryRecord.htm", wealthtest::answer(records));
+        scope.platform.http().respond("jjb/outRecord.htm",
+                                      wealthtest::answer(wealthtest::good(Value{{"status", 0}})));
+        OutPage page(scope, available(1000, "1,000.00"));
+        auto& app = page.pushed.app;
+        page.fill("500", "123456");
+        page.http.respond(JJBOutViewController::kAvailablePath,
+                          wealthtest::answer(available(c.availableAfter, "")));
+        page.confirm();
+        app.advance(12s);
+
+        const auto result = app.visible<JJBResultViewController>();
+        EXPECT_EQ(result != nullptr, *c.resultId != 0);
+        if (result) {
+            EXPECT_EQ(hud(), "");
+            EXPECT_EQ(result->orderId, c.resultId);
+            EXPECT_TRUE(result->iszhuanchu);
+        } else {
+            EXPECT_TRUE(app.shows(JJBOutViewController::kCheckingTitle));
+            EXPECT_EQ(hud(), "");
+            app.tap("确认转出");
+            app.runUntilIdle();
+            ASSERT_TRUE(app.tap(OutcomeCheckView::kRecordsTitle));
+            app.runUntilIdle();
+            EXPECT_TRUE(app.visible<TradRecordController>());
+        }
+        EXPECT_EQ(page.redemptions().size(), 1u);
+    }
 }
