@@ -1,7 +1,10 @@
 #include "Classes/fund/FoundationBuyViewController.h"
 
+#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/common/RecordLookup.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
+#include "Classes/fund/BuyFoundationController.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
@@ -167,6 +170,7 @@ void FoundationBuyViewController::bankBtnClick() {
 // --- Confirmation -----------------------------------------------------------------------
 
 void FoundationBuyViewController::payBtnClick() {
+    if (checking_ || outcome_.inFlight()) return;
     // Nothing is paid on amounts the page does not know yet.
     if (!orderInfoArrived_) {
         ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kBusy : orderInfoProblem_);
@@ -181,8 +185,8 @@ void FoundationBuyViewController::payBtnClick() {
 }
 
 void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
-    // One order per confirm: a tap while it is on its way changes nothing.
-    if (confirm_.inFlight()) return;
+    // One order per confirm: a tap while it is on its way, or being checked, changes nothing.
+    if (confirm_.inFlight() || outcome_.inFlight() || checking_) return;
     const ValueRef record(foundationDic);
     const Decimal cardPart = split_.cardPart();
     const std::string cardNo = _cardNo ? std::string() : bankTF->text();
@@ -198,6 +202,7 @@ void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control
     post.movesMoney = true;
     hideWindowHUD();
     windowHUD_ = Tools::showHUDInWindow("请稍后");
+    sent_ = split_;
     ServerPost::send(confirm_, std::move(post),
                      [this, cardNo, cardPart](const Reply& reply) { didConfirm(reply, cardNo, cardPart); });
 }
@@ -205,6 +210,8 @@ void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control
 void FoundationBuyViewController::didConfirm(const Reply& reply, const std::string& cardNo,
                                              const Decimal& cardPart) {
     hideWindowHUD();
+    // The server may have taken the money: what it shows now decides, never a second tap.
+    if (reply.outcomeUnknown()) return checkPurchase();
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kBusy);
@@ -229,9 +236,54 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     if (tradeView) tradeView->hide();
     tradeView.reset();
     if (msg["toLianLian"].boolValue()) return rechangeWAP(cardNo, cardPart, msg);
+    showResult(msg["fpOrderId"].isNil() ? std::string() : msg["fpOrderId"].stringValue());
+}
+
+void FoundationBuyViewController::showResult(const std::string& orderId) {
     auto result = std::make_shared<BuySuccessController>();
-    result->orderId = msg["fpOrderId"].isNil() ? std::string() : msg["fpOrderId"].stringValue();
+    result->orderId = orderId;
     if (const auto navigation = navigationController()) navigation->pushViewController(result, true);
+}
+
+// The answer with the order was lost. A purchase the balance took part in went through when the
+// cash balance went down by that part; its order is the newest purchase of the amount in the
+// fund records. A card part waits for the web cashier, whose address was in the lost answer.
+void FoundationBuyViewController::checkPurchase() {
+    if (tradeView) tradeView->hide();
+    tradeView.reset();
+    if (!sent_ || sent_->balancePart().isZero()) return showChecking();
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    const ValueRef record(foundationDic);
+    ServerPost post{kOrderInfoPath, Value{{"productId", record["id"].stringValue()},
+                                          {"periodNo", record["periodNo"].stringValue()},
+                                          {"version", "1.0"}}};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckBalance(reply); });
+}
+
+void FoundationBuyViewController::didCheckBalance(const Reply& reply) {
+    const auto balance = reply.succeeded() ? Decimal::fromValue(reply.msg()["cashBalance"]) : std::nullopt;
+    if (!balance || *balance > sent_->balance - sent_->balancePart()) return showChecking();
+    ServerPost post{BuyFoundationController::kPath,
+                    Value{{"version", "1.0"}, {"pageNum", "0"}, {"pageSize", "10"}}};
+    post.sign = Sign::v1_0;
+    post.signedKeys = {"pageNum", "pageSize"};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); });
+}
+
+void FoundationBuyViewController::didCheckRecords(const Reply& reply) {
+    const auto orderId =
+        reply.succeeded() ? newestRecordOf(reply.msg()["data"], sent_->amount, "orderId") : std::nullopt;
+    if (!orderId) return showChecking();
+    ProgressHUD::dismiss();
+    showResult(*orderId);
+}
+
+// Nothing shows the purchase yet, which is no proof that it failed.
+void FoundationBuyViewController::showChecking() {
+    ProgressHUD::dismiss();
+    checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 
 void FoundationBuyViewController::rechangeWAP(const std::string& cardNo, const Decimal& cardPart,

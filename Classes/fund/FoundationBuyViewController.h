@@ -35,6 +35,11 @@ class BuyTradePwdView;
 // pop-up only then, else it says why and asks for it again. The confirmation sends exactly the
 // amount the detail page checked and parts that add up to it; one is on its way at a time.
 // The bound card in use comes from the card list; without one the card row takes a card number.
+//
+// A confirmation whose answer was lost (its outcome unknown) is looked for: when the cash balance
+// went down by the balance part sent, the purchase went through and its result opens (the
+// order's id from the newest purchase of that amount in the fund records); otherwise the page
+// turns into the "being checked" state (OutcomeCheckView), from which nothing can be sent again.
 class FoundationBuyViewController : public BaseViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,
@@ -44,6 +49,8 @@ public:
     static constexpr const char* kOrderInfoPath = "fp/bid/orderInfo.htm";
     static constexpr const char* kConfirmPath = "fp/bid/bidConfirm.htm";
     static constexpr const char* kPayTitle = "确认付款";
+    // The "being checked" state's title.
+    static constexpr const char* kCheckingTitle = "购买结果确认中";
 
     enum Section : int64_t { kAmount, kBalance, kCard, kPay, kSectionCount };
 
@@ -94,6 +101,11 @@ private:
     void didConfirm(const Reply& reply, const std::string& cardNo, const platform::Decimal& cardPart);
     void rechangeWAP(const std::string& cardNo, const platform::Decimal& cardPart, platform::ValueRef msg);
     void hideWindowHUD();
+    void showResult(const std::string& orderId);
+    void checkPurchase();
+    void didCheckBalance(const Reply& reply);
+    void didCheckRecords(const Reply& reply);
+    void showChecking();
 
     std::shared_ptr<platform::TableViewCell> amountCell();
     std::shared_ptr<platform::TableViewCell> balanceCell();
@@ -107,9 +119,13 @@ private:
     KeyboardLift lift_;  // prewTag, prewMoveY
     FundSplit split_;
     bool orderInfoArrived_ = false;
+    // The confirmation on its way: the split it sent, from the cash balance it saw.
+    std::optional<FundSplit> sent_;
+    std::shared_ptr<platform::View> checking_;
     // Why the order information is missing: the server's text or "系统忙，请稍后再试".
     std::string orderInfoProblem_;
     RequestScope loads_;
     RequestScope orderInfo_{RequestScope::Policy::oneAtATime};
     RequestScope confirm_{RequestScope::Policy::oneAtATime};
+    RequestScope outcome_{RequestScope::Policy::oneAtATime};
 };

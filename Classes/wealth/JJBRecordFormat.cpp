@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBRecordFormat.h"
 
+#include "Classes/common/RecordLookup.h"
 #include "Classes/wealth/JJBFormat.h"
 
 using platform::Value;
@@ -27,19 +28,8 @@ JJBRecordRow jjbRecordRow(ValueRef record) {
 }
 
 std::optional<std::string> jjbNewestTransferOut(ValueRef sections, const platform::Decimal& amount) {
-    for (size_t section = 0; section < sections.size() && sections.isArray(); ++section) {
-        const ValueRef list = sections[section]["list"];
-        for (size_t index = 0; index < list.size() && list.isArray(); ++index) {
-            const ValueRef record = list[index];
-            if (record["type"].integerValue() != 1) continue;
-            std::string figure = jjbText(record["amountCN"]);
-            std::erase(figure, ',');
-            const auto moved = platform::Decimal::parse(figure);
-            if (moved && *moved == amount && !jjbText(record["recordId"]).empty())
-                return jjbText(record["recordId"]);
-        }
-    }
-    return std::nullopt;
+    return newestRecordOf(sections, amount, "recordId",
+                          [](ValueRef record) { return record["type"].integerValue() == 1; });
 }
 
 bool jjbRecordHeaderShown(const std::vector<Value>& sections, size_t index) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
@@ -103,7 +104,8 @@ TEST(FoundationBuyViewControllerTest, TheSplitShownIsTheSplitSent) {
     EXPECT_FALSE(sent.field("sign").has_value());
     // The trade password goes as the plain form field the server reads, and nowhere else.
     EXPECT_FALSE(scope.platform.logLines().empty());
-    for (const auto& line : scope.platform.logLines()) EXPECT_EQ(line.find("735194"), std::string::npos) << line;
+    for (const auto& line : scope.platform.logLines())
+        EXPECT_EQ(line.find("735194"), std::string::npos) << line;
 }
 
 TEST(FoundationBuyViewControllerTest, WithoutABoundCardTheTypedNumberGoesAlong) {
@@ -206,9 +208,9 @@ TEST(FoundationBuyViewControllerTest, RefusalsAndFailuresLeaveThePopUpAsTheUserN
     }
     {
         shelltest::ShellScope scope;
-        // A transport failure: spinner down, the busy toast, nothing sent again.
+        // Refused before anything went out: spinner down, the busy toast, nothing sent again.
         Buy buy(scope);
-        buy.http.respond(kFundConfirm, FakeHttpClient::Answer::failure(platform::HttpError::Connection));
+        buy.http.respond(kFundConfirm, FakeHttpClient::Answer::unsent(platform::HttpError::Connection));
         buy.pay();
         EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
         EXPECT_TRUE(buy.app().textHUDs().empty());
@@ -235,4 +237,60 @@ TEST(FoundationBuyViewControllerTest, ASecondConfirmWhileTheFirstIsOnItsWaySends
     EXPECT_EQ(buy.confirmations(), 1u);
     EXPECT_TRUE(buy.top<BuySuccessController>());
     EXPECT_TRUE(buy.app().textHUDs().empty());
+}
+
+// The confirmation went out and its answer was lost. The cash balance shows whether the balance
+// part was taken (the purchase's result opens, its order found among the purchases); otherwise,
+// and always for a purchase paid all by card, the page is being checked and sends nothing again.
+TEST(FoundationBuyViewControllerTest, AConfirmationWhoseAnswerWasLostIsLookedForNeverSentAgain) {
+    const Value purchases{
+        {"success", 1},
+        {"msg",
+         {{"page", {{"totalPage", 0}}},
+          {"data", Value::array({Value{
+                       {"date", "2026-12-13"},
+                       {"list", Value::array({Value{{"orderId", "77"}, {"amountCN", "500.00"}},
+                                              Value{{"orderId", "76"}, {"amountCN", "1,000.00"}}})}}})}}}};
+    const struct {
+        const char* name;
+        const char* balanceBefore;
+        FakeHttpClient::Answer answer;
+        const char* balanceAfter;
+        const char* orderId;  // the result opens on it; else the page is being checked
+    } cases[] = {
+        // A card part of 700 waits for the cashier: the balance part is not taken before.
+        {"HTTP 500, a card part", "300.00", FakeHttpClient::Answer::ok(R"({"success":1})", 500), "300.00",
+         ""},
+        {"HTTP 500, all from the balance", "2000.00", FakeHttpClient::Answer::ok(R"({"success":1})", 500),
+         "1000.00", "76"},
+        {"time-out, all from the balance", "2000.00",
+         FakeHttpClient::Answer::ok("{}").after(std::chrono::seconds(60)), "1000.00", "76"},
+        {"connection lost, nothing shows", "2000.00",
+         FakeHttpClient::Answer::failure(platform::HttpError::Connection), "2000.00", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        Buy buy(scope, c.balanceBefore);
+        buy.http.respond(kFundConfirm, c.answer);
+        buy.http.respond("fp/order/record.htm", fundtest::answer(purchases));
+        buy.http.respond("pay/fp/return.htm", fundtest::answer(answered(Value{{"orderStatus", 0}})));
+        buy.http.respond(kOrderInfo, fundtest::answer(answered(Value{{"cashBalance", c.balanceAfter}})));
+        buy.pay();
+        buy.app().advance(std::chrono::seconds(12));
+
+        const auto result = buy.top<BuySuccessController>();
+        EXPECT_EQ(result != nullptr, *c.orderId != 0);
+        if (result) {
+            EXPECT_EQ(result->orderId, c.orderId);
+        } else {
+            EXPECT_TRUE(buy.app().shows(FoundationBuyViewController::kCheckingTitle));
+            EXPECT_FALSE(buy.popUp());
+            buy.screen->payBtnClick();  // under the cover, out of reach of a tap
+            EXPECT_FALSE(buy.popUp());
+        }
+        EXPECT_NE(hud(), "error:系统忙，请稍后再试");
+        EXPECT_TRUE(buy.app().textHUDs().empty());
+        EXPECT_EQ(buy.confirmations(), 1u);
+    }
 }
