@@ -7,11 +7,17 @@
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
 
-// Where a screen whose money action has an unknown outcome finds the action among the records:
-// the id (`idKey`) of the newest row of a page of dated records (the sections of the server's
-// lists, each {"date", "list"}, newest first) whose `amountCN` ("1,000.00") reads as `amount`
-// and that `kind` accepts (every row when empty). Nothing when no row matches or the page is
-// not a list of sections.
-std::optional<std::string> newestRecordOf(platform::ValueRef sections, const platform::Decimal& amount,
-                                          const std::string& idKey,
-                                          const std::function<bool(platform::ValueRef)>& kind = {});
+// Where a screen whose money action has an unknown outcome finds the action among the records.
+// A page of dated records is the server's list of sections, each {"date", "list"}, newest first.
+namespace RecordLookup {
+
+// The newest row of the page that `matches` accepts; nothing when none does or the page is not a
+// list of sections.
+std::optional<platform::Value> newest(platform::ValueRef sections,
+                                      const std::function<bool(platform::ValueRef)>& matches);
+// Whether a row's `amountCN` ("1,000.00") reads as `amount`.
+bool listsAmount(platform::ValueRef record, const platform::Decimal& amount);
+// A row's `key` as text (empty when missing or null).
+std::string textOf(platform::ValueRef record, const char* key);
+
+}  // namespace RecordLookup

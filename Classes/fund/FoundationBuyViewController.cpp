@@ -264,20 +264,18 @@ void FoundationBuyViewController::checkPurchase() {
 void FoundationBuyViewController::didCheckBalance(const Reply& reply) {
     const auto balance = reply.succeeded() ? Decimal::fromValue(reply.msg()["cashBalance"]) : std::nullopt;
     if (!balance || *balance > sent_->balance - sent_->balancePart()) return showChecking();
-    ServerPost post{BuyFoundationController::kPath,
-                    Value{{"version", "1.0"}, {"pageNum", "0"}, {"pageSize", "10"}}};
-    post.sign = Sign::v1_0;
-    post.signedKeys = {"pageNum", "pageSize"};
-    post.toasts = RequestRoad::Toasts::none;
+    ServerPost post = FundOrderListController::firstPageRequest(BuyFoundationController::kPath);
     ServerPost::send(outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); });
 }
 
 void FoundationBuyViewController::didCheckRecords(const Reply& reply) {
-    const auto orderId =
-        reply.succeeded() ? newestRecordOf(reply.msg()["data"], sent_->amount, "orderId") : std::nullopt;
-    if (!orderId) return showChecking();
+    if (!reply.succeeded()) return showChecking();
+    const auto record = RecordLookup::newest(reply.msg()["data"], [&](ValueRef row) {
+        return RecordLookup::listsAmount(row, sent_->amount) && !RecordLookup::textOf(row, "orderId").empty();
+    });
+    if (!record) return showChecking();
     ProgressHUD::dismiss();
-    showResult(*orderId);
+    showResult(RecordLookup::textOf(ValueRef(*record), "orderId"));
 }
 
 // Nothing shows the purchase yet, which is no proof that it failed.

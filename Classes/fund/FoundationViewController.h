@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/net/CountedPager.h"
 #include "Classes/model/PayCoupon.h"
+#include "Classes/net/CountedPager.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/TableView.h"
 

@@ -14,9 +14,7 @@
 
 using namespace platform;
 
-namespace {
-
-ServerPost pageRequest(const char* path) {
+ServerPost FundOrderListController::pageRequest(const char* path) {
     ServerPost post{path, Value{{"version", "1.0"}}};
     post.sign = Sign::v1_0;
     post.signedKeys = {"pageNum", "pageSize"};
@@ -25,7 +23,12 @@ ServerPost pageRequest(const char* path) {
     return post;
 }
 
-}  // namespace
+ServerPost FundOrderListController::firstPageRequest(const char* path) {
+    ServerPost post = pageRequest(path);
+    post.fields["pageNum"] = "0";
+    post.fields["pageSize"] = CountedPager::kPageSize;
+    return post;
+}
 
 FundOrderListController::FundOrderListController(FundOrderKind kind, const char* path)
     : kind_(kind),

@@ -25,6 +25,11 @@ public:
 
     FundOrderListController(FundOrderKind kind, const char* path);
 
+    // A page of the list at `path`: signed, quiet; the pager adds `pageNum` and `pageSize`.
+    static ServerPost pageRequest(const char* path);
+    // Its first page, the newest orders.
+    static ServerPost firstPageRequest(const char* path);
+
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 

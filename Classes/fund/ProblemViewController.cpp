@@ -81,7 +81,8 @@ ProblemViewController::RowLayout ProblemViewController::rowLayout(const Question
     };
     RowLayout layout;
     double questionHeight = entry.questionHeight;
-    if (entry.questionWraps) questionHeight = std::max(questionHeight, neededHeight(entry.question, questionFont()));
+    if (entry.questionWraps)
+        questionHeight = std::max(questionHeight, neededHeight(entry.question, questionFont()));
     const double questionGrowth = questionHeight - entry.questionHeight;
     const double answerHeight = std::max(entry.answerHeight, neededHeight(entry.answer, answerFont()));
     const double answerGrowth = answerHeight - entry.answerHeight;

@@ -1,7 +1,11 @@
 #include "Classes/fund/RansomController.h"
 
+#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/common/RecordLookup.h"
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
+#include "Classes/fund/FundOrderListController.h"
+#include "Classes/fund/RansomFoundationController.h"
 #include "Classes/fund/RansomSuccessController.h"
 #include "Classes/net/ServerPost.h"
 #include "Platform/UIKit/Button.h"
@@ -58,7 +62,8 @@ void RansomController::viewDidLoad() {
 }
 
 void RansomController::touziBtn() {
-    if (redemption_.inFlight()) return;  // one tap, one redemption
+    // One tap, one redemption; once one is being checked, none from this page.
+    if (redemption_.inFlight() || outcome_.inFlight() || checking_) return;
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
     Tools::showHUDInWindow("请稍后");
     ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};
@@ -68,6 +73,8 @@ void RansomController::touziBtn() {
 
 void RansomController::didRedeem(const Reply& reply) {
     Tools::hideAllHUDInWindow();
+    // The server may have taken it: what it shows now decides, never a second tap.
+    if (reply.outcomeUnknown()) return checkRedemption();
     // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road.
     if (reply.failed()) return;
     if (reply.succeeded()) return showResult(true, reply.msg());
@@ -90,6 +97,30 @@ void RansomController::showResult(bool accepted, ValueRef msg) {
         result->expectedTime = "0";
     }
     if (const auto stack = navigationController()) stack->pushViewController(result, true);
+}
+
+// The answer with the redemption's dates was lost. A redeemed order is listed among the
+// redemptions, with the time it was asked for; the day its money arrives was in the lost answer.
+void RansomController::checkRedemption() {
+    hideKeyboard();
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    ServerPost::send(outcome_, FundOrderListController::firstPageRequest(RansomFoundationController::kPath),
+                     [this](const Reply& reply) { didCheckRedemptions(reply); });
+}
+
+void RansomController::didCheckRedemptions(const Reply& reply) {
+    ProgressHUD::dismiss();
+    const auto redeemed =
+        !reply.succeeded() ? std::nullopt : RecordLookup::newest(reply.msg()["data"], [this](ValueRef row) {
+            return !orderId.empty() && RecordLookup::textOf(row, "orderId") == orderId;
+        });
+    // Not listed yet, which is no proof that it failed.
+    if (!redeemed) {
+        checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
+        return;
+    }
+    const Value msg{{"createTime", ValueRef(*redeemed)["repurchaseTime"].copy()}};
+    showResult(true, ValueRef(msg));
 }
 
 void RansomController::hideKeyboard() {

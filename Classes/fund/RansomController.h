@@ -16,11 +16,18 @@ class Reply;
 // sends the redemption once ("请稍后" over the window meanwhile, further taps ignored); the
 // server's answer leads to the result page (accepted or refused), or keeps the page with the
 // typed password and the server's message for a wrong password.
+//
+// A redemption whose answer was lost (its outcome unknown) is looked for among the redemptions:
+// when the order is there, it went through and the result page opens with the day it was asked
+// for; otherwise the page turns into the "being checked" state (OutcomeCheckView), from which
+// nothing can be sent again.
 class RansomController : public BaseViewController, public platform::TextFieldDelegate {
 public:
     static constexpr const char* kPath = "fp/repurchase.htm";
     static constexpr const char* kConfirmTitle = "确认赎回";
     static constexpr const char* kPasswordPlaceholder = "请输入六位纯数字交易密码";
+    // The "being checked" state's title.
+    static constexpr const char* kCheckingTitle = "赎回结果确认中";
 
     void viewDidLoad() override;
 
@@ -40,8 +47,12 @@ public:
 private:
     void didRedeem(const Reply& reply);
     void showResult(bool accepted, platform::ValueRef msg);
+    void checkRedemption();
+    void didCheckRedemptions(const Reply& reply);
 
     std::shared_ptr<platform::TextField> pwTF;
     KeyboardLift lift;  // prewTag, prewMoveY
     RequestScope redemption_{RequestScope::Policy::oneAtATime};
+    RequestScope outcome_{RequestScope::Policy::oneAtATime};
+    std::shared_ptr<platform::View> checking_;
 };

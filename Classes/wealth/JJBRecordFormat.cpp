@@ -28,8 +28,12 @@ JJBRecordRow jjbRecordRow(ValueRef record) {
 }
 
 std::optional<std::string> jjbNewestTransferOut(ValueRef sections, const platform::Decimal& amount) {
-    return newestRecordOf(sections, amount, "recordId",
-                          [](ValueRef record) { return record["type"].integerValue() == 1; });
+    const auto record = RecordLookup::newest(sections, [&](ValueRef row) {
+        return row["type"].integerValue() == 1 && RecordLookup::listsAmount(row, amount) &&
+               !RecordLookup::textOf(row, "recordId").empty();
+    });
+    if (!record) return std::nullopt;
+    return RecordLookup::textOf(ValueRef(*record), "recordId");
 }
 
 bool jjbRecordHeaderShown(const std::vector<Value>& sections, size_t index) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/fund/RansomRecordController.h"
 #include "Classes/fund/RansomSuccessController.h"
@@ -176,9 +177,9 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
          Ends::stays,
          {},
          "系统忙，请稍后再试"},
-        {"no answer",
+        {"refused before it went out",
          "123456",
-         Answer::failure(platform::HttpError::Timeout),
+         Answer::unsent(platform::HttpError::Connection),
          Ends::stays,
          {},
          "系统忙，请稍后再试"},
@@ -231,6 +232,52 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
         for (const auto& line : scope.platform.logLines()) {
             if (*c.password) EXPECT_EQ(line.find(c.password), std::string::npos) << line;
         }
+    }
+}
+
+// The redemption went out and its answer was lost: an order found among the redemptions went
+// through (its result, with the day it was asked for; the arrival day was in the lost answer);
+// otherwise the page is being checked. It is never sent again.
+TEST(RansomControllerTest, ARedemptionWhoseAnswerWasLostIsLookedForNeverSentAgain) {
+    using Answer = FakeHttpClient::Answer;
+    const Value listed = fundaccounttest::groupsPage(
+        {{"2026-12-01",
+          {Value{{"orderId", "O1"}, {"amountCN", "1,000.00"}, {"repurchaseTime", fundaccounttest::kDec1}}}}});
+    const struct {
+        const char* name;
+        Answer answer;
+        bool listedAfter;
+    } cases[] = {
+        {"HTTP 500, redeemed", Answer::ok(R"({"success":1})", 500), true},
+        {"time-out, redeemed", Answer::ok("{}").after(std::chrono::seconds(60)), true},
+        {"connection lost, not listed", Answer::failure(platform::HttpError::Connection), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        answerLists(scope);
+        scope.platform.http().respond(fundaccounttest::kRedeem, c.answer);
+        Redemption redemption(scope);
+        auto& app = redemption.app();
+        if (c.listedAfter)
+            scope.platform.http().respond(fundaccounttest::kRepurchase, fundtest::answer(listed));
+        app.typeInto("请输入六位纯数字交易密码", "123456");
+        ASSERT_TRUE(app.tap("确认赎回"));
+        app.advance(std::chrono::seconds(12));
+
+        const auto result = app.visible<RansomSuccessController>();
+        EXPECT_EQ(result != nullptr, c.listedAfter);
+        if (result) {
+            EXPECT_TRUE(result->accepted);
+            EXPECT_TRUE(app.shows("2026-12-01"));
+            EXPECT_FALSE(app.shows("(前)")) << "the arrival day is not known";
+        } else {
+            EXPECT_TRUE(app.shows(RansomController::kCheckingTitle));
+            redemption.page->touziBtn();
+        }
+        EXPECT_TRUE(app.textHUDs().empty());
+        EXPECT_EQ(app.hud() ? app.hud()->status : "", "");
+        EXPECT_EQ(scope.platform.http().requestsTo(fundaccounttest::kRedeem).size(), 1u);
     }
 }
 
