@@ -75,7 +75,8 @@ void BuyReturnController::getDate() {
     post.signedKeys = {"orderId"};
     const bool started = ServerPost::send(orderState_, std::move(post), [this](const Reply& reply) {
         if (!reply.toastShown()) ProgressHUD::dismiss();  // else its toast replaced the spinner
-        if (reply.failed()) return;
+        // The order's state is not known: the page waits with the way to ask again.
+        if (reply.failed()) return showWaitingUnlessShown();
         dic = reply.msg().copy();
         didGetOrderState(BuyReturnAnswer::read(reply.envelope()));
     });
@@ -86,7 +87,8 @@ void BuyReturnController::didGetOrderState(const BuyReturnAnswer& answer) {
     using Outcome = BuyReturnAnswer::Outcome;
     switch (answer.outcome) {
         case Outcome::error:
-            return ProgressHUD::showErrorWithStatus(answer.errorText);
+            ProgressHUD::showErrorWithStatus(answer.errorText);
+            return showWaitingUnlessShown();
         case Outcome::none:
             return;
         case Outcome::waiting:
@@ -148,6 +150,10 @@ void BuyReturnController::setHoldBack() {
     refresh->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::refreshBtnClick,
                        ControlEvent::TouchUpInside);
     holdView->addSubview(refresh);
+}
+
+void BuyReturnController::showWaitingUnlessShown() {
+    if (!holdView && !noHoldView) setHoldBack();
 }
 
 void BuyReturnController::seterrorback() {

@@ -60,6 +60,8 @@ private:
     void creatback();
 
     platform::Value dic;
+    // Without an order state and no outcome shown yet: the waiting view, with 刷新订单状态.
+    void showWaitingUnlessShown();
     std::shared_ptr<platform::View> noHoldView;
     std::shared_ptr<platform::View> holdView;
     std::shared_ptr<platform::View> firstHongbao;

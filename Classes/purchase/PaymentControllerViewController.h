@@ -33,6 +33,11 @@ class PayView;
 // Leaving the sheet (its close button or the page's back button) asks whether to cancel the
 // order; the sheet's expiry takes it down and leaves the order to the server.
 //
+// An order or a payment whose answer was lost (its outcome unknown) is never sent again from the
+// page. A payment is looked for in its order's state: paid, the result page opens; otherwise,
+// and always for an order whose id was in the lost answer, the page turns into the "being
+// checked" state (OutcomeCheckView) and the user leaves it by the back button.
+//
 // Its work is split by subject:
 //   PaymentControllerViewController.cpp  opening and the view
 //   PaymentLoads.cpp                     the loads made on open
@@ -47,6 +52,9 @@ public:
     static constexpr int64_t kPayBtnTag = 2703;
     // Delay of the refusal toast of a newcomer coupon chosen off the newcomer line.
     static constexpr platform::Duration kRefusalToastDelay = std::chrono::milliseconds(300);
+    // The "being checked" states' titles: of the order, and of its payment.
+    static constexpr const char* kOrderCheckingTitle = "订单结果确认中";
+    static constexpr const char* kPayCheckingTitle = "支付结果确认中";
 
     ~PaymentControllerViewController() override;
 
@@ -136,6 +144,10 @@ private:
     void closeOnExpiry();
     void takeSheetDown();
     void didPay(const Reply& reply);
+    void showPaidResult();
+    void checkPayment();
+    void didCheckPayment(const Reply& reply);
+    void showChecking(const char* title);
     double sheetBottom();
     // Drops the red packet: box empty, no amount in the button, the amount to pay again.
     void dropRedPacket();
@@ -170,5 +182,8 @@ private:
     RequestScope order_{RequestScope::Policy::oneAtATime};
     // The payment: one at a time, sent once.
     RequestScope pay_{RequestScope::Policy::oneAtATime};
+    // The order's state after a payment whose answer was lost.
+    RequestScope outcome_{RequestScope::Policy::oneAtATime};
+    std::shared_ptr<platform::View> checking_;
     platform::ScopedTimer refusalToast_;
 };

@@ -30,8 +30,9 @@ bool PaymentControllerViewController::hasInvitationCode() const {
 }
 
 void PaymentControllerViewController::requestOrder() {
-    // One order per tap: taps while the request runs are ignored.
-    if (order_.inFlight()) return;
+    // One order per tap: taps while the request runs, or once the page is being checked, are
+    // ignored.
+    if (order_.inFlight() || checking_) return;
     // No order is made for nothing: the opener checked the amount, this is the last look before
     // it goes.
     const auto bid = Decimal::parse(amount);
@@ -61,6 +62,9 @@ void PaymentControllerViewController::requestOrder() {
 }
 
 void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
+    // An order may have been made; its id was in the lost answer, so nothing here can pay or
+    // find it.
+    if (reply.outcomeUnknown()) return showChecking(kOrderCheckingTitle);
     if (reply.failed()) {
         // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
         // a session it cleared says nothing, and the spinner goes.

@@ -4,11 +4,13 @@
 #include "Classes/common/CashierRoutes.h"
 #include "Classes/common/JJKAlertView.h"
 #include "Classes/common/JJKTipView.h"
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/purchase/BuyReturnAnswer.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/CommitPayView.h"
 #include "Classes/purchase/PayView.h"
@@ -28,6 +30,9 @@ namespace {
 
 constexpr const char* kCashierDeskPath = "claim/wapCashierDesk.htm";
 constexpr const char* kCancelOrderPath = "claim/wapCancelOrder.htm";
+// The order's state, as the result pages ask for it: of a claim order, of a wealth-tool order.
+constexpr const char* kClaimOrderStatePath = "pay/return.htm";
+constexpr const char* kJJBOrderStatePath = "jjb/payReturn.htm";
 constexpr double kDialogWidth = 260, kDialogHeight = 180, kDialogTop = 150;
 constexpr double kSlide = 0.4, kDrop = 0.5;
 // The time an order may be paid in.
@@ -219,6 +224,7 @@ void PaymentControllerViewController::closeOnExpiry() {
 }
 
 void PaymentControllerViewController::startPayMoney(const std::string& password) {
+    if (checking_ || outcome_.inFlight()) return;
     ServerPost post{kCashierDeskPath, Value{{"orderId", orderId},
                                             {"orderType", orderType},
                                             {"accountValue", paymodel->balancePay.formatted(2)},
@@ -233,6 +239,8 @@ void PaymentControllerViewController::startPayMoney(const std::string& password)
 }
 
 void PaymentControllerViewController::didPay(const Reply& reply) {
+    // The server may have taken the money: the order's state decides, never a second tap.
+    if (reply.outcomeUnknown()) return checkPayment();
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::dismiss();
         return;
@@ -244,6 +252,11 @@ void PaymentControllerViewController::didPay(const Reply& reply) {
         return rechangeWAP(cardNumber, paymodel->cardPay.formatted(2),
                            Tools::isTrueString(orderId) ? orderId : "");
     }
+    showPaidResult();
+}
+
+// The paid order's result page, over the page and its sheet.
+void PaymentControllerViewController::showPaidResult() {
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isJJB) {
@@ -259,6 +272,36 @@ void PaymentControllerViewController::didPay(const Reply& reply) {
     auto result = std::make_shared<BuyReturnController>();
     result->orderId = orderId;
     navigation->pushViewController(result, true);
+}
+
+// The payment's answer was lost. The order's state, as its result page asks for it, shows
+// whether it was paid; a card part would still wait for the web cashier, whose address was in
+// the lost answer.
+void PaymentControllerViewController::checkPayment() {
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    ServerPost post{isJJB ? kJJBOrderStatePath : kClaimOrderStatePath, Value{{"orderId", orderId}}};
+    post.sign = Sign::v1_0;
+    if (!isJJB) post.signedKeys = {"orderId"};  // the wealth tool's covers the common fields alone
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckPayment(reply); });
+}
+
+void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
+    ProgressHUD::dismiss();
+    const bool paid = isJJB ? reply.succeeded() && reply.msg()["status"].integerValue() == 1
+                            : !reply.failed() && BuyReturnAnswer::read(reply.envelope()).outcome ==
+                                                     BuyReturnAnswer::Outcome::paid;
+    if (paid) return showPaidResult();
+    // Not paid yet, which is no proof that it failed: the sheet goes and the page waits.
+    isPop = false;
+    takeSheetDown();
+    showChecking(kPayCheckingTitle);
+}
+
+void PaymentControllerViewController::showChecking(const char* title) {
+    ProgressHUD::dismiss();
+    payBtn->setEnabled(false);
+    checking_ = OutcomeCheckView::cover(*this, title);
 }
 
 void PaymentControllerViewController::rechangeWAP(const std::string& cardNo, const std::string& amountText,

@@ -94,15 +94,16 @@ TEST(BuyReturnControllerTest, ShowsTheOutcomeOfTheOrderStateAnswer) {
          {"购买失败", "去看投标记录"},
          {"投标成功", "刷新订单状态"},
          ""},
+        // No order state: said, and the page waits with the way to ask again.
         {"refusal text",
          {{"success", 0}, {"msg", "订单不存在"}},
-         {},
-         {"订单提交成功，等待付款", "购买失败"},
+         {"订单提交成功，等待付款", "刷新订单状态"},
+         {"投标成功", "购买失败"},
          "error:订单不存在"},
         {"null msg",
          {{"success", 1}, {"msg", nullptr}},
-         {},
-         {"订单提交成功，等待付款", "购买失败"},
+         {"订单提交成功，等待付款", "刷新订单状态"},
+         {"投标成功", "购买失败"},
          "error:系统忙，请稍后再试"},
     };
     for (const auto& c : cases) {
@@ -118,12 +119,18 @@ TEST(BuyReturnControllerTest, ShowsTheOutcomeOfTheOrderStateAnswer) {
     }
 }
 
-TEST(BuyReturnControllerTest, ATransportFailureHidesTheSpinnerAndSaysSo) {
+// Without the order's state the page never stays blank under a toast: it waits, and 刷新订单状态
+// asks again.
+TEST(BuyReturnControllerTest, ATransportFailureSaysSoAndWaitsWithTheWayToAskAgain) {
     ResultFixture f;
-    f.scope.platform.http().respond("pay/return.htm", purchasetest::transportFailure());
+    f.scope.platform.http().respondOnce("pay/return.htm", purchasetest::transportFailure());
+    f.scope.platform.http().respondOnce("pay/return.htm", purchasetest::answer(paid(Value::object())));
     f.open();
     EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
-    EXPECT_FALSE(f.app.shows("订单提交成功，等待付款"));
+    EXPECT_TRUE(f.app.shows("订单提交成功，等待付款"));
+    ASSERT_TRUE(f.app.tap("刷新订单状态"));
+    f.app.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(f.app.shows("投标成功"));
 }
 
 TEST(BuyReturnControllerTest, RefreshingWhileWaitingStacksTheNewOutcomeOnTop) {

@@ -7,6 +7,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/promo/AwardViewController.h"
 #include "Classes/purchase/PayModel.h"
+#include "Classes/purchase/PayView.h"
 #include "PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -184,8 +185,8 @@ TEST(PaymentOrderTest, RefusalsAndFailures) {
          "JJ2026", Shown::Toast, "邀请码错误，请重新输入"},
         {"with code, nothing said", paymenttest::answer({{"success", 4}}), "JJ2026", Shown::Toast,
          "系统忙，请稍后再试"},
-        {"transport failure", paymenttest::Answer::failure(platform::HttpError::Timeout), "", Shown::Toast,
-         "系统忙，请稍后再试"},
+        {"refused before it went out", paymenttest::Answer::unsent(platform::HttpError::Connection), "",
+         Shown::Toast, "系统忙，请稍后再试"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +219,28 @@ TEST(PaymentOrderTest, RefusalsAndFailures) {
         }
         EXPECT_TRUE(f.tapPay()) << "the user may try again";
         EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 2u);
+    }
+}
+
+// An order request whose answer was lost may have made an order, whose id was in that answer:
+// the page is being checked and makes no second order; the user leaves it by the back button.
+TEST(PaymentOrderTest, AnOrderWhoseAnswerWasLostIsNeverMadeAgain) {
+    using paymenttest::Answer;
+    for (const auto& answer : {Answer::ok(R"({"success":1,"msg":{"orderId":1001}})", 500),
+                               paymenttest::ok({{"orderId", 1001}}).after(60s)}) {
+        shelltest::ShellScope scope;
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.http().respond(paymenttest::kOrderPath, answer);
+        paymenttest::PaymentPage f(scope);
+        f.openClaim(paymenttest::claim(""), "1000", "");
+        ASSERT_TRUE(f.tapPay());
+        f.app.advance(12s);
+        EXPECT_TRUE(f.app.shows(PaymentControllerViewController::kOrderCheckingTitle));
+        EXPECT_EQ(f.app.hud(), nullptr) << "no failure toast, no spinner";
+        EXPECT_FALSE(f.app.findFirst<PayView>() && f.page->isPop);
+        f.page->requestOrder();
+        f.app.advance(1s);
+        EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 1u);
     }
 }
 

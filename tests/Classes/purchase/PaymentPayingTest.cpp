@@ -193,7 +193,7 @@ TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
          [](Paying&) { EXPECT_EQ(hud(), "error:订单已超过支付时间"); }},
         {"unknown success", paymenttest::answer({{"success", 4}, {"msg", {{"orderId", 5001}}}}),
          [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
-        {"transport failure", purchasetest::transportFailure(),
+        {"refused before it went out", paymenttest::Answer::unsent(platform::HttpError::Connection),
          [](Paying&) { EXPECT_EQ(hud(), "error:系统忙，请稍后再试"); }},
     };
     for (const auto& c : cases) {
@@ -212,6 +212,60 @@ TEST(PaymentPayingTest, ThePaymentAnswerLeadsToTheResultTheCashierOrAMessage) {
         EXPECT_EQ(field(sent[0], "bankcardValue"), "495.00");
         EXPECT_EQ(field(sent[0], "tradePassword"), "123456");
         EXPECT_FALSE(field(sent[0], "sign").empty());
+    }
+}
+
+// The payment went out and its answer was lost: the order's state, as the result pages ask for
+// it, decides. Paid: its result opens. Not paid (yet): the sheet goes down, the page is being
+// checked, and nothing pays the order again from it.
+TEST(PaymentPayingTest, APaymentWhoseAnswerWasLostIsLookedForNeverSentAgain) {
+    const struct {
+        const char* name;
+        bool wealthTool;
+        paymenttest::Answer desk;
+        const char* statePath;
+        paymenttest::Value state;
+        bool paid;
+    } cases[] = {
+        {"HTTP 500, paid", false, paymenttest::Answer::ok(R"({"success":1})", 500), "pay/return.htm",
+         paymenttest::Value{{"success", 1}, {"msg", {{"orderStatus", 1}}}}, true},
+        {"time-out, waiting for payment", false, paymenttest::ok({{"toLianLian", false}}).after(60s),
+         "pay/return.htm", paymenttest::Value{{"success", 1}, {"msg", {{"orderStatus", 0}}}}, false},
+        {"connection lost, the state not known", false,
+         paymenttest::Answer::failure(platform::HttpError::Connection), "pay/return.htm",
+         paymenttest::Value{{"success", 5}}, false},
+        {"a wealth-tool order, paid", true, paymenttest::Answer::ok("<html>502</html>", 502),
+         "jjb/payReturn.htm", paymenttest::Value{{"success", 1}, {"msg", {{"status", 1}}}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Paying f;
+        f.page.http.respond(kDeskPath, c.desk);
+        f.page.http.respond(c.statePath, paymenttest::answer(c.state));
+        f.page.http.respond(paymenttest::kJJBOrderPath, paymenttest::ok({{"orderId", 6001}}));
+        f.open(c.wealthTool);
+        f.toPanel();
+        ASSERT_TRUE(f.page.app.tap("确认"));
+        f.page.app.advance(12s);
+        ASSERT_EQ(f.page.http.requestsTo(c.statePath).size(), c.paid ? 2u : 1u)
+            << "asked once here, and once more by the result page";
+        if (c.paid) {
+            EXPECT_TRUE(c.wealthTool ? f.page.app.visible<JJBResultViewController>() != nullptr
+                                     : f.page.app.visible<BuyReturnController>() != nullptr);
+        } else {
+            EXPECT_TRUE(f.page.app.shows(PaymentControllerViewController::kPayCheckingTitle));
+            EXPECT_TRUE(f.sheetDown());
+            EXPECT_FALSE(f.payEnabled());
+            EXPECT_EQ(f.panel->field()->text(), "") << "the password is forgotten";
+            f.page.page->startPayMoney("123456");
+            f.page.page->requestOrder();
+            f.page.app.advance(1s);
+            EXPECT_EQ(hud(), "");
+        }
+        EXPECT_EQ(f.page.http.requestsTo(kDeskPath).size(), 1u);
+        EXPECT_EQ(f.page.http.requestsTo(c.wealthTool ? paymenttest::kJJBOrderPath : paymenttest::kOrderPath)
+                      .size(),
+                  1u);
     }
 }
 
