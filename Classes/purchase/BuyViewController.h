@@ -32,7 +32,9 @@ struct BuyPayForm;
 // purchase result, or the web cashier for the card part.
 //
 // The opener sets the four inputs before the page shows. Amounts are exact decimals; the
-// request sends the parts the page shows.
+// request sends the parts the page shows. A payment whose answer was lost (its outcome unknown)
+// is never sent again: the order it may have made was named in that answer, so the page turns
+// into the "being checked" state (OutcomeCheckView) and the user leaves it.
 class BuyViewController : public BaseViewController,
                           public BuyTradePwdViewDelegate,
                           public platform::TextFieldDelegate {
@@ -42,6 +44,8 @@ public:
     static constexpr int64_t kAwardBoxTag = 2901;
     static constexpr int64_t kBalanceBoxTag = 2902;
     static constexpr int64_t kCardBoxTag = 2903;
+    // The "being checked" state's title.
+    static constexpr const char* kCheckingTitle = "支付结果确认中";
 
     BuyViewController();
     ~BuyViewController() override;
@@ -103,6 +107,7 @@ private:
     void showSplit();
     void moveCardRow(bool shown);
     void didPay(platform::ValueRef answer, const BuyPayForm& form);
+    void showChecking();
 
     // Outlets.
     std::shared_ptr<platform::TextField> amountLB;
@@ -136,5 +141,6 @@ private:
     RequestScope income_{RequestScope::Policy::newestWins};
     // The order is created and paid once per confirm; taps meanwhile are ignored.
     RequestScope pay_{RequestScope::Policy::oneAtATime};
+    std::shared_ptr<platform::View> checking_;
     platform::ScopedTimer refusalToast_;
 };

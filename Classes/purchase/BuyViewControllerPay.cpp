@@ -1,5 +1,6 @@
 // Confirming and paying on the older purchase page: the checks, the trade-password pop-up,
 // the one-step pay request in its two forms, and what its answer opens.
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
@@ -35,6 +36,7 @@ void push(ViewController& page, std::shared_ptr<ViewController> screen) {
 }  // namespace
 
 void BuyViewController::doneAction() {
+    if (checking_) return;
     // The split is worked out from the balance: without it the page has nothing to go on.
     if (!balanceLoaded) {
         getYUE();
@@ -54,8 +56,9 @@ void BuyViewController::doneAction() {
 }
 
 void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
-    // One order per confirm: a tap while it is on its way changes nothing.
-    if (pay_.inFlight()) return;
+    // One order per confirm: a tap while it is on its way, or once the page is being checked,
+    // changes nothing.
+    if (pay_.inFlight() || checking_) return;
     const BuyPayForm::Page page{split_,
                                 split_.couponOn ? payModel : std::nullopt,
                                 isDiYongQuan,
@@ -73,6 +76,7 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
                     form.incInterestTicketId, form.incInterestTicketValue, done);
             },
             [this, form](const ApiResult& result) {
+                if (result.outcomeUnknown()) return showChecking();
                 // A failure has had the road's toast, which took the spinner's place.
                 if (!result.failed()) didPay(result.dictionary(), form);
             });
@@ -82,9 +86,17 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
     ServerPost post{kPayCommitPath, form.fields(invitationCode)};
     post.sign = Sign::v1_0;
     for (const auto& [key, value] : post.fields.items()) post.signedKeys.push_back(key);
+    post.movesMoney = true;
     ServerPost::send(pay_, std::move(post), [this, form](const Reply& reply) {
+        if (reply.outcomeUnknown()) return showChecking();
         if (!reply.failed()) didPay(reply.envelope(), form);
     });
+}
+
+void BuyViewController::showChecking() {
+    ProgressHUD::dismiss();
+    if (tradeView) tradeView->hide();
+    checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 
 void BuyViewController::didPay(ValueRef answer, const BuyPayForm& form) {

@@ -1,4 +1,5 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
+#include "Classes/common/OutcomeCheckView.h"
 
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
@@ -241,13 +242,14 @@ void JJBBuyTableViewController::bankClick() {
 }
 
 void JJBBuyTableViewController::payClick() {
+    if (checking_) return;
     if (!split_.pays(cardKnown())) return ProgressHUD::showErrorWithStatus(kChoose);
     tradeView = BuyTradePwdView::showIn(*view(), weakSelf<BuyTradePwdViewDelegate>());
 }
 
 void JJBBuyTableViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
-    // One transfer per confirm.
-    if (confirm_.inFlight()) return;
+    // One transfer per confirm; none once the page is being checked.
+    if (confirm_.inFlight() || checking_) return;
     const Decimal cardPart = split_.cardPart(cardKnown());
     const std::string cardNo = cardKnown() ? std::string() : bankTF->text();
     Value fields{{"bidAmount", split_.A.formatted(2)},
@@ -267,6 +269,13 @@ void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& ca
                                            const std::string& cardNo) {
     hideProgress();
     const auto popUp = tradeView;
+    // The order it may have made was named in the lost answer: nothing here can find it, and
+    // nothing is sent again.
+    if (reply.outcomeUnknown()) {
+        if (popUp) popUp->hide();
+        checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
+        return;
+    }
     if (reply.failed()) {
         // The pop-up stays for another try.
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kJJBBusyText);

@@ -33,7 +33,8 @@ class TextHUD;
 //   add up to the amount, else "请选择支付方式".
 // - The confirm goes once: taps while it is on its way do nothing. The request is unsigned, as
 //   the server defines it; a transport failure takes the page's "请稍后" down and shows
-//   "系统忙，请稍后再试".
+//   "系统忙，请稍后再试". A confirm whose answer was lost after it went out (its outcome unknown)
+//   turns the page into the "being checked" state (OutcomeCheckView): it is never sent again.
 // - A card number typed on the page stays while the toggles change.
 class JJBBuyTableViewController : public platform::TableViewController,
                                   public platform::TextFieldDelegate,
@@ -41,6 +42,8 @@ class JJBBuyTableViewController : public platform::TableViewController,
 public:
     static constexpr const char* kConfirmPath = "jjb/bid/bidConfirm.htm";
     static constexpr const char* kCardsPath = "bank/getBankMessage.htm";
+    // The "being checked" state's title.
+    static constexpr const char* kCheckingTitle = "转入结果确认中";
 
     JJBBuyTableViewController();
     ~JJBBuyTableViewController() override;
@@ -100,4 +103,5 @@ private:
     std::weak_ptr<platform::TextHUD> progress_;
     RequestScope cards_;
     RequestScope confirm_{RequestScope::Policy::oneAtATime};
+    std::shared_ptr<platform::View> checking_;
 };

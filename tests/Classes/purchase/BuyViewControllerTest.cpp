@@ -277,6 +277,25 @@ TEST(BuyViewControllerTest, ConfirmInThePopUpSendsOnceAndTheAnswerOpensTheResult
     }
 }
 
+// The one-step payment went out and its answer, with the order it made, was lost: the page is
+// being checked and pays nothing again, through the API client or the direct form alike.
+TEST(BuyViewControllerTest, APaymentWhoseAnswerWasLostIsNeverSentAgain) {
+    for (const std::string code : {"", "JJ2026"}) {
+        SCOPED_TRACE(code.empty() ? "through the API client" : "the direct form");
+        BuyPage buy(buytest::claim(), "1000", {}, std::nullopt, code);
+        auto& http = buy.scope.platform.http();
+        http.respond(buytest::kPayCommit, platform::FakeHttpClient::Answer::ok(R"({"success":1})", 500));
+        buy.pay();
+        buy.driver().advance(1s);
+        EXPECT_TRUE(buy.driver().shows(BuyViewController::kCheckingTitle));
+        EXPECT_EQ(hud(), "");
+        EXPECT_FALSE(buy.driver().shows("忘记密码？")) << "the pop-up has gone";
+        buy.page->doneAction();
+        EXPECT_FALSE(buy.driver().shows("忘记密码？"));
+        EXPECT_EQ(http.requestsTo(buytest::kPayCommit).size(), 1u);
+    }
+}
+
 TEST(BuyViewControllerTest, TheCardNumberShowsInGroupsOfFourAndTheFieldRisesAboveTheKeyboard) {
     BuyPage buy(buytest::claim(), "1000", {.balance = "300", .cardBound = false});
     auto& app = buy.driver();

@@ -235,8 +235,11 @@ TEST(JJBBuyTableViewControllerTest, RefusalsAndFailuresKeepOrCloseThePopUp) {
         {"more verification",
          wealthtest::answer(wealthtest::refusal(Value{{"errMsg", "请验证"}, {"moreVerification", true}})),
          "error:请验证", true, true},
-        {"transport", platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout),
-         wealthtest::kBusy, true, false},
+        {"refused before it went out",
+         platform::FakeHttpClient::Answer::unsent(platform::HttpError::Connection), wealthtest::kBusy, true,
+         false},
+        // Lost after it went out: no toast, no pop-up; the page is being checked (below).
+        {"lost", platform::FakeHttpClient::Answer::failure(platform::HttpError::Timeout), "", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,5 +257,11 @@ TEST(JJBBuyTableViewControllerTest, RefusalsAndFailuresKeepOrCloseThePopUp) {
             EXPECT_EQ(bool(app.findTextField("请输入短信验证码")), c.verifying);
         }
         EXPECT_EQ(page.pushed->stack->viewControllers().size(), 2u);
+        if (std::string(c.name) == "lost") {
+            EXPECT_TRUE(app.shows(JJBBuyTableViewController::kCheckingTitle));
+            page.screen->payClick();
+            EXPECT_FALSE(app.shows("忘记密码？"));
+            EXPECT_EQ(scope.platform.http().requestsTo(kJjbConfirm).size(), 1u);
+        }
     }
 }
