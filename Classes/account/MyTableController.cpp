@@ -13,11 +13,14 @@
 #include "Classes/fund/FundRoutes.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/Hotline.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/session/Session.h"
 #include "Classes/wealth/WealthRoutes.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -91,7 +94,23 @@ void MyTableController::viewWillAppear(bool animated) {
     RefreshHeader::install(*tableView(), [weak = weakSelf<MyTableController>()] {
         if (const auto page = weak.lock()) page->headerRereshing();
     });
+    // A session that ended meanwhile (elsewhere, or a server that ended it) leaves nothing to
+    // show here: the login screen takes the page's place once it has appeared.
+    if (!Session::isLoggedIn()) {
+        RunLoop::main().post([weak = weakSelf<MyTableController>()] {
+            if (const auto page = weak.lock()) loggedInOrLogin(*page);
+        });
+        return;
+    }
     requestUserData();
+}
+
+// A load that failed because the session is gone (ended elsewhere while it was on its way):
+// the login screen, rather than a message over a page of blanks.
+bool MyTableController::sessionEnded(const Reply& reply) {
+    if (reply.succeeded() || Session::isLoggedIn()) return false;
+    loggedInOrLogin(*this);
+    return true;
 }
 
 StatusBarStyle MyTableController::preferredStatusBarStyle() const {
@@ -117,6 +136,7 @@ void MyTableController::requestUserData() {
 
 void MyTableController::didGetUserData(const Reply& reply) {
     logEnding(kBaseInfoPath, reply);
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(failureText(reply));
     infoModel = recordWithKeyValues<BaseInfoModel>(reply.msg());
     requestAccountData();
@@ -129,6 +149,7 @@ void MyTableController::requestAccountData() {
 
 void MyTableController::didGetAccountData(const Reply& reply) {
     logEnding(kAccountPath, reply);
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(failureText(reply));
     accountModel = recordWithKeyValues<MyAccountModel>(reply.msg());
     tableView()->reloadData();
@@ -232,6 +253,7 @@ void MyTableController::myBtnClick() {
 
 void MyTableController::rechargeBtnClick() {
     Log::info("rechargeBtnClick");
+    if (!loggedInOrLogin(*this)) return;
     if (cardBound(infoModel)) return push(makeTiXianViewController());
     // A verified user's card form comes with the verified identity filled in.
     const bool verified = infoModel && flag(infoModel->isRealnameVerifiedLianlian) != 0;
@@ -241,6 +263,7 @@ void MyTableController::rechargeBtnClick() {
 
 void MyTableController::withdrawBtnClick() {
     Log::info("withdrawBtnClick");
+    if (!loggedInOrLogin(*this)) return;
     if (cardBound(infoModel)) return push(makeChargeViewController());
     ProgressHUD::showErrorWithStatus(kNoCard, HUDMaskType::Black);
 }

@@ -22,6 +22,10 @@
 // summary arrives. A load that starts drops whatever an older load still has on its way, so a
 // slow answer never overwrites a newer one. Neither answer goes to the log: the base
 // information holds the identity number, the mobile number and the name.
+//
+// Without a login (a session that ended elsewhere, or that the server ended on one of these
+// loads) the page shows nothing of the old account: the login screen takes its place, as a tab
+// shell without a login shows it in the 我的 tab, and 充值 and 提现 lead there too.
 class MyTableController : public platform::TableViewController {
 public:
     static constexpr const char* kBaseInfoPath = "user/baseInfo.htm";
@@ -70,6 +74,7 @@ public:
 private:
     void didGetUserData(const Reply& reply);
     void didGetAccountData(const Reply& reply);
+    bool sessionEnded(const Reply& reply);
     void didGetFundAccount(const Reply& reply);
     void push(std::shared_ptr<platform::ViewController> screen);
     // A bar button of 20 x 20 points showing `image`.

@@ -9,10 +9,12 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/session/Session.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -171,6 +173,7 @@ void FoundationBuyViewController::bankBtnClick() {
 
 void FoundationBuyViewController::payBtnClick() {
     if (checking_ || outcome_.inFlight()) return;
+    if (!loggedInOrLogin(*this)) return;
     // Nothing is paid on amounts the page does not know yet.
     if (!orderInfoArrived_) {
         ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kBusy : orderInfoProblem_);
@@ -212,6 +215,13 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     hideWindowHUD();
     // The server may have taken the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPurchase();
+    if (reply.failed() && !Session::isLoggedIn()) {
+        // The session has gone: the pop-up goes, the login screen comes.
+        if (tradeView) tradeView->hide();
+        tradeView.reset();
+        loggedInOrLogin(*this);
+        return;
+    }
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kBusy);

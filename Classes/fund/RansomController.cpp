@@ -7,6 +7,7 @@
 #include "Classes/fund/FundOrderListController.h"
 #include "Classes/fund/RansomFoundationController.h"
 #include "Classes/fund/RansomSuccessController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -64,6 +65,7 @@ void RansomController::viewDidLoad() {
 void RansomController::touziBtn() {
     // One tap, one redemption; once one is being checked, none from this page.
     if (redemption_.inFlight() || outcome_.inFlight() || checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
     Tools::showHUDInWindow("请稍后");
     ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};
@@ -75,8 +77,12 @@ void RansomController::didRedeem(const Reply& reply) {
     Tools::hideAllHUDInWindow();
     // The server may have taken it: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
-    // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road.
-    if (reply.failed()) return;
+    // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road; a session that
+    // has gone leads to the login screen.
+    if (reply.failed()) {
+        loggedInOrLogin(*this);
+        return;
+    }
     if (reply.succeeded()) return showResult(true, reply.msg());
     const ValueRef success = reply.envelope()["success"];
     // 0: the order cannot be redeemed, which the result page says.

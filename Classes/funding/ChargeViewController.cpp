@@ -11,8 +11,10 @@
 #include "Classes/funding/CityTableViewController.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -279,6 +281,7 @@ void ChargeViewController::setCommitAllowed(bool allowed) {
 void ChargeViewController::chargeAction() {
     // While one is on its way or being checked, nothing more goes from this page.
     if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     view()->endEditing(true);
     const auto branch = zhihangTX.lock();
     const auto amountField = amoutTX.lock();
@@ -319,6 +322,11 @@ void ChargeViewController::chargeAction() {
 
 void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
     if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
+    if (!Session::isLoggedIn()) {
+        removePopUp();
+        loggedInOrLogin(*this);
+        return;
+    }
     const auto field = popUp.nickName();
     const std::string password = field ? field->text() : std::string();
     if (utf16Length(password) < kShortestTradePassword) return showError("交易密码有误！");
@@ -344,8 +352,14 @@ void ChargeViewController::didWithdraw(const ApiResult& result) {
     // The server may have taken it: what it shows now decides, never a second tap.
     if (result.outcomeUnknown()) return checkWithdrawal();
     // A failure's toast is up already (nothing reached the server); the pop-up stays for another
-    // try.
-    if (result.failed()) return;
+    // try, unless the session has gone: then the login screen.
+    if (result.failed()) {
+        if (!Session::isLoggedIn()) {
+            removePopUp();
+            loggedInOrLogin(*this);
+        }
+        return;
+    }
     if (result.isError()) return showError(result.error().errorInfo);
     showWithdrawn(result.dictionary()["msg"]["exchangeId"].stringValue());
 }

@@ -3,9 +3,24 @@
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/login/RegisterViewController.h"
+#include "Classes/session/Session.h"
+#include "Platform/UIKit/NavigationController.h"
 
 std::shared_ptr<platform::ViewController> makeLoginProViewController() {
     return std::make_shared<LoginProViewController>();
+}
+
+bool loggedInOrLogin(platform::ViewController& screen) {
+    if (Session::isLoggedIn()) return true;
+    const auto navigation = screen.navigationController();
+    if (!navigation) return false;
+    const auto& stack = navigation->viewControllers();
+    if (!stack.empty() && stack.front().get() == &screen) {
+        navigation->setViewControllers({makeLoginProViewController()}, false);
+    } else {
+        navigation->pushViewController(makeLoginProViewController(), false);
+    }
+    return false;
 }
 
 std::shared_ptr<platform::ViewController> makeRegisterProViewController() {

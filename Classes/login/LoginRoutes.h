@@ -11,6 +11,13 @@ class ViewController;
 // The login screen (LoginProViewController).
 std::shared_ptr<platform::ViewController> makeLoginProViewController();
 
+// The "no login token" rule of a screen that needs a login, before each of its actions: true when
+// a login is stored; otherwise the login screen opens and the action stops (false). A session the
+// server ended (its code 6 with `logined` 0, which the request road cleared) lands here too. The
+// login screen is pushed over the screen, not animated, as the purchase checks push it; a screen
+// at the root of its stack (the 我的 tab) is replaced by it, as a tab shell without a login shows it.
+bool loggedInOrLogin(platform::ViewController& screen);
+
 // The registration screen (RegisterProViewController).
 std::shared_ptr<platform::ViewController> makeRegisterProViewController();
 

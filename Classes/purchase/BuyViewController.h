@@ -108,6 +108,7 @@ private:
     void moveCardRow(bool shown);
     void didPay(platform::ValueRef answer, const BuyPayForm& form);
     void showChecking();
+    void leaveIfLoggedOut();
 
     // Outlets.
     std::shared_ptr<platform::TextField> amountLB;

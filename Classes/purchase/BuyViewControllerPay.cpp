@@ -5,6 +5,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyPayForm.h"
@@ -37,6 +38,7 @@ void push(ViewController& page, std::shared_ptr<ViewController> screen) {
 
 void BuyViewController::doneAction() {
     if (checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     // The split is worked out from the balance: without it the page has nothing to go on.
     if (!balanceLoaded) {
         getYUE();
@@ -77,6 +79,7 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
             },
             [this, form](const ApiResult& result) {
                 if (result.outcomeUnknown()) return showChecking();
+                if (result.failed()) return leaveIfLoggedOut();
                 // A failure has had the road's toast, which took the spinner's place.
                 if (!result.failed()) didPay(result.dictionary(), form);
             });
@@ -89,8 +92,16 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
     post.movesMoney = true;
     ServerPost::send(pay_, std::move(post), [this, form](const Reply& reply) {
         if (reply.outcomeUnknown()) return showChecking();
-        if (!reply.failed()) didPay(reply.envelope(), form);
+        if (reply.failed()) return leaveIfLoggedOut();
+        didPay(reply.envelope(), form);
     });
+}
+
+// A failed payment whose session has gone: the pop-up goes, the login screen comes.
+void BuyViewController::leaveIfLoggedOut() {
+    if (Session::isLoggedIn()) return;
+    if (tradeView) tradeView->hide();
+    loggedInOrLogin(*this);
 }
 
 void BuyViewController::showChecking() {

@@ -148,6 +148,7 @@ private:
     void checkPayment();
     void didCheckPayment(const Reply& reply);
     void showChecking(const char* title);
+    void leaveForLogin();
     double sheetBottom();
     // Drops the red packet: box empty, no amount in the button, the amount to pay again.
     void dropRedPacket();

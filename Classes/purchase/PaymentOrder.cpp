@@ -4,6 +4,7 @@
 // payment state; a refusal shows the server's reason.
 #include "Classes/common/JJKTipView.h"
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PaymentOrderFields.h"
@@ -33,6 +34,7 @@ void PaymentControllerViewController::requestOrder() {
     // One order per tap: taps while the request runs, or once the page is being checked, are
     // ignored.
     if (order_.inFlight() || checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     // No order is made for nothing: the opener checked the amount, this is the last look before
     // it goes.
     const auto bid = Decimal::parse(amount);
@@ -66,6 +68,7 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
     // find it.
     if (reply.outcomeUnknown()) return showChecking(kOrderCheckingTitle);
     if (reply.failed()) {
+        if (!loggedInOrLogin(*this)) return ProgressHUD::dismiss();  // the session has gone
         // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
         // a session it cleared says nothing, and the spinner goes.
         if (!reply.toastShown()) ProgressHUD::dismiss();

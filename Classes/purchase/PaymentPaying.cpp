@@ -9,6 +9,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyReturnAnswer.h"
 #include "Classes/purchase/BuyReturnController.h"
@@ -16,6 +17,7 @@
 #include "Classes/purchase/PayView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PaymentFormat.h"
+#include "Classes/session/Session.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -225,6 +227,7 @@ void PaymentControllerViewController::closeOnExpiry() {
 
 void PaymentControllerViewController::startPayMoney(const std::string& password) {
     if (checking_ || outcome_.inFlight()) return;
+    if (!Session::isLoggedIn()) return leaveForLogin();
     ServerPost post{kCashierDeskPath, Value{{"orderId", orderId},
                                             {"orderType", orderType},
                                             {"accountValue", paymodel->balancePay.formatted(2)},
@@ -241,6 +244,7 @@ void PaymentControllerViewController::startPayMoney(const std::string& password)
 void PaymentControllerViewController::didPay(const Reply& reply) {
     // The server may have taken the money: the order's state decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPayment();
+    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::dismiss();
         return;
@@ -296,6 +300,17 @@ void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
     isPop = false;
     takeSheetDown();
     showChecking(kPayCheckingTitle);
+}
+
+// The session has gone: the sheet goes down (the order is left to the server) and the login
+// screen comes, as the purchase checks open it without a login.
+void PaymentControllerViewController::leaveForLogin() {
+    ProgressHUD::dismiss();
+    if (isPop) {
+        isPop = false;
+        takeSheetDown();
+    }
+    loggedInOrLogin(*this);
 }
 
 void PaymentControllerViewController::showChecking(const char* title) {

@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/common/OutcomeCheckView.h"
+#include "Classes/login/LoginRoutes.h"
 
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
@@ -243,6 +244,7 @@ void JJBBuyTableViewController::bankClick() {
 
 void JJBBuyTableViewController::payClick() {
     if (checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     if (!split_.pays(cardKnown())) return ProgressHUD::showErrorWithStatus(kChoose);
     tradeView = BuyTradePwdView::showIn(*view(), weakSelf<BuyTradePwdViewDelegate>());
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBRecordFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
@@ -148,6 +149,7 @@ bool JJBOutViewController::shouldChangeCharactersInRange(TextField& field, TextR
 void JJBOutViewController::GoBtnClick() {
     // One tap, one redemption; once one is being checked, none from this page.
     if (redeem_.inFlight() || outcome_.inFlight() || checking_) return;
+    if (!loggedInOrLogin(*this)) return;
     ProgressHUD::show();
     const std::string amount = moneyTF->text();
     if (!jjbOutPasses(amount, kezhuan, pwdTF->text())) return ProgressHUD::showErrorWithStatus(kCheckFailed);
@@ -162,6 +164,7 @@ void JJBOutViewController::GoBtnClick() {
 void JJBOutViewController::didRedeem(const Reply& reply) {
     // The server may have moved the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
+    if (reply.failed() && !loggedInOrLogin(*this)) return;  // the session has gone
     const ValueRef answer = reply.msg();
     if (!reply.succeeded()) {
         // A refusal says why in `info`; without one the user still learns it failed.

@@ -16,9 +16,11 @@
 #include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/TiXianViewController.h"
 #include "Classes/funding/realBindCardViewController.h"
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/WapActiveViewController.h"
+#include "Classes/session/Session.h"
 #include "Classes/wealth/MyJjbController.h"
 #include "MyTableTestSupport.h"
 #include "Platform/UIKit/Application.h"
@@ -287,4 +289,28 @@ TEST(MyTableControllerTest, TheHotlineBandOffersToCallTheConfiguredNumber) {
     EXPECT_EQ(tab.app->alert()->message(), "拨打 400 000 0000");
     ASSERT_TRUE(tab.app->tapAlertButton("拨打"));
     EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"tel://4000000000"}));
+}
+
+// A session that ended while the page was away (elsewhere, or on a server's code 6 with
+// `logined` 0, which the road clears) leaves no page of blanks with live 充值 and 提现: the next
+// appearance, or either button, leads to the login screen in the tab.
+TEST(MyTableControllerTest, ASessionThatEndedElsewhereLeadsTheTabToTheLoginScreen) {
+    for (const bool tapsWithdraw : {false, true}) {
+        SCOPED_TRACE(tapsWithdraw ? "提现" : "coming back");
+        mytabletest::Tab tab;
+        tab.openFilled();
+        const size_t loads = tab.asked().size();
+        Session::clearData();
+        if (tapsWithdraw) {
+            tab.page->withdrawBtnClick();
+        } else {
+            tab.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
+            tab.stack->popViewController(false);
+        }
+        tab.app->runUntilIdle();
+        EXPECT_TRUE(tab.app->visible<LoginProViewController>());
+        ASSERT_EQ(tab.stack->viewControllers().size(), 1u) << "the login screen is the tab's root";
+        EXPECT_EQ(tab.asked().size(), loads) << "nothing asked without a login";
+        EXPECT_EQ(mytabletest::hud(), "");
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FundRoutes.h"
+#include "Classes/session/SessionKeys.h"
 #include "FundTestSupport.h"
 #include "Platform/UIKit/TableView.h"
 
@@ -49,15 +50,20 @@ inline platform::Value groupsPage(
 
 inline const platform::Value kEmptyPage = groupsPage({});
 
-// The fund account pushed over an opener, with the three lists answering `hold`, `record`
+// The fund account of a logged-in user pushed over an opener, with the three lists answering `hold`, `record`
 // and `repurchase` unless a test scripts them otherwise.
 struct Account {
     explicit Account(shelltest::ShellScope& scope, const std::string& total = "12,345.67",
                      const std::string& interest = "123.45")
-        : http(scope.platform.http()),
+        : http(loggedIn(scope).platform.http()),
           screen(std::dynamic_pointer_cast<FoundationAccountController>(
               makeFoundationAccountController(total, interest))),
           pushed(scope, screen) {}
+
+    static shelltest::ShellScope& loggedIn(shelltest::ShellScope& scope) {
+        scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
+        return scope;
+    }
 
     platform::testing::ScreenDriver& app() { return pushed.app; }
     // The table of the list on tab `index` (null while it has not been made).

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/CommitPayView.h"
 #include "Classes/purchase/PayModel.h"
 #include "Classes/purchase/PayView.h"
+#include "Classes/session/Session.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "tests/Classes/purchase/PaymentTestSupport.h"
@@ -267,6 +269,30 @@ TEST(PaymentPayingTest, APaymentWhoseAnswerWasLostIsLookedForNeverSentAgain) {
                       .size(),
                   1u);
     }
+}
+
+// The server ended the session as the order was paid: the road cleared it, and the page leads
+// to the login screen instead of a pay panel with no way on. Back on the page, its pay button
+// leads there again and sends nothing.
+TEST(PaymentPayingTest, ASessionEndedByThePaymentLeadsToTheLoginScreen) {
+    Paying f;
+    f.page.http.respond(kDeskPath, paymenttest::answer({{"success", 6}, {"msg", {{"logined", 0}}}}));
+    f.open();
+    f.toPanel();
+    ASSERT_TRUE(f.page.app.tap("确认"));
+    f.page.app.advance(1s);
+    EXPECT_FALSE(Session::isLoggedIn());
+    EXPECT_TRUE(f.page.app.visible<LoginProViewController>());
+    EXPECT_TRUE(f.sheetDown());
+    EXPECT_EQ(hud(), "");
+
+    f.page.stack->popViewController(false);
+    f.page.app.runUntilIdle();
+    f.page.page->requestOrder();
+    f.page.app.runUntilIdle();
+    EXPECT_TRUE(f.page.app.visible<LoginProViewController>());
+    EXPECT_EQ(f.page.http.requestsTo(paymenttest::kOrderPath).size(), 1u);
+    EXPECT_EQ(f.page.http.requestsTo(kDeskPath).size(), 1u);
 }
 
 // The typed password stays only while the page shows: a screen pushed over it, whatever it is,

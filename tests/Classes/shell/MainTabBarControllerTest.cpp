@@ -82,10 +82,13 @@ TEST(MainTabBarControllerTest, TheMineTabIsTheAccountPageOnlyWithAStoredLoginTok
     ScreenDriver app(scope.platform, shell);
     EXPECT_TRUE(rootOfTab<PersonalViewController>(*shell, 2));
 
-    // Chosen once, when the shell is built: a later logout does not swap it.
+    // Chosen once, when the shell is built. After a later logout the account page, shown without
+    // a login, gives way to the login screen: no page of blanks with live buttons.
     scope.platform.defaults().removeObjectForKey(SessionKey::loginToken);
     EXPECT_TRUE(app.tap("我的"));
-    EXPECT_TRUE(app.visible<PersonalViewController>());
+    app.runUntilIdle();
+    EXPECT_TRUE(rootOfTab<LoginProViewController>(*shell, 2));
+    EXPECT_TRUE(app.visible<LoginProViewController>());
 }
 
 TEST(MainTabBarControllerTest, FlagsChooseTheOpeningTab) {

@@ -31,6 +31,7 @@ struct OutPage {
         : http(answering(scope, availableAnswer)), pushed(scope, std::make_shared<JJBOutViewController>()) {}
 
     static platform::FakeHttpClient& answering(shelltest::ShellScope& scope, const Value& availableAnswer) {
+        wealthtest::logIn(scope);
         scope.platform.http().respond(JJBOutViewController::kAvailablePath,
                                       wealthtest::answer(availableAnswer));
         return scope.platform.http();
