@@ -179,8 +179,17 @@ bool Harness::waitFor(const std::string& text) {
 }
 
 void Harness::tap(const std::string& text) {
-    ASSERT_TRUE(app_->tap(text)) << "nothing takes a tap on " << text << "; the screen shows "
-                                 << ::testing::PrintToString(app_->visibleTexts());
+    const bool taken = app_->tap(text);
+    if (tapsMayMiss_) return;
+    ASSERT_TRUE(taken) << "nothing takes a tap on " << text << "; the screen shows "
+                       << ::testing::PrintToString(app_->visibleTexts());
+}
+
+void Harness::tap(const platform::View& view) {
+    const bool taken = app_->tap(view);
+    if (tapsMayMiss_) return;
+    ASSERT_TRUE(taken) << "nothing takes a tap on the view; the screen shows "
+                       << ::testing::PrintToString(app_->visibleTexts());
 }
 
 void Harness::type(const std::string& placeholder, const std::string& text) {

@@ -20,7 +20,8 @@
 class MainNavigationController;
 namespace platform {
 class Button;
-}
+class View;
+}  // namespace platform
 
 namespace faults {
 
@@ -66,6 +67,11 @@ struct Road {
     bool changesSession = false;
     // The call moves money or creates an order: it may reach the server at most once.
     bool money = false;
+    // The call is a money action whose answer, lost after it went out (no answer, HTTP 5xx, a
+    // page), makes its outcome unknown: the screen looks for it and ends on its result or in the
+    // "being checked" state, never on the form ready to send it again. Its screen is then played
+    // with the server acting first, and a second tap.
+    bool checksOutcome = false;
     // The demo user to log in first; empty: none.
     std::string user = "13800000001";
     // Opens the screen and brings it to where its next step makes the call (the fault is put on
@@ -145,8 +151,12 @@ public:
     bool settle();
     // Runs until the screen shows `text` (false after the cap).
     bool waitFor(const std::string& text);
-    // Taps the view showing `text`; fails the test when nothing took it.
+    // Taps the view showing `text`; fails the test when nothing took it, unless taps may miss.
     void tap(const std::string& text);
+    void tap(const platform::View& view);
+    // A second tap on a screen that may have changed under the user's finger (a form covered by
+    // the "being checked" state): a tap that nothing takes is no failure.
+    void setTapsMayMiss(bool mayMiss) { tapsMayMiss_ = mayMiss; }
     void type(const std::string& placeholder, const std::string& text);
 
     // How many requests to `path` the client has sent in this test.
@@ -168,6 +178,7 @@ private:
     std::shared_ptr<MainNavigationController> stack_;
     std::unique_ptr<platform::testing::ScreenDriver> app_;
     std::set<std::string> seen_;
+    bool tapsMayMiss_ = false;
 };
 
 }  // namespace faults

@@ -136,8 +136,8 @@ std::vector<PathLeftOut> pathsLeftOut() {
         {"jjb/bid/bidConfirm.htm", Kind::api,
          "the older transfer-in page that posts it is opened by no screen"},
         {"pay/QuerySubbranch.htm", Kind::api,
-         "the withdrawal page asks for branches only for a card without one; every demo card has its "
-         "branch"},
+         "the withdrawal page asks for branches once a city is picked, and only a card whose `status` is "
+         "not 1 opens the city picker; every demo user's card has `status` 1 (its branch fixed)"},
         {"token/get.htm", Kind::api,
          "the default token, asked at start and by the transport itself (a GET, no screen); NetConnection's "
          "own tests play its failures"},
@@ -153,7 +153,6 @@ std::vector<PathLeftOut> pathsLeftOut() {
         {"prom/lotteryDaily.htm", Kind::page, page},
         {"prom/recommend.htm", Kind::page, page},
         {"prom/redPacket.htm", Kind::page, page},
-        {"prom/redpacket.htm", Kind::page, page},
         {"prom/register.htm", Kind::page, page},
         {"dummy_url.htm", Kind::marker, returnAddress},
         {"pay/return_url.htm", Kind::marker, returnAddress},

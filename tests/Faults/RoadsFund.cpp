@@ -103,6 +103,7 @@ std::vector<Road> fundRoads() {
         .path = "fp/bid/bidConfirm.htm",
         .name = "FundPurchase",
         .money = true,
+        .checksOutcome = true,
         .prepare = openPurchaseToPassword,
         .act = [](Harness& h) { h.tap("确定"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuySuccessController>() != nullptr; },
@@ -133,6 +134,7 @@ std::vector<Road> fundRoads() {
         .name = "FundRedemption",
         .failureText = "赎回请求提交失败",
         .money = true,
+        .checksOutcome = true,
         .prepare =
             [](Harness& h) {
                 openRedeemableHolding(h);

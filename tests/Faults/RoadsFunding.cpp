@@ -85,6 +85,7 @@ std::vector<Road> fundingRoads() {
         .path = "pay/withdrawToLianLian.htm",
         .name = "Withdrawal",
         .money = true,
+        .checksOutcome = true,
         .prepare =
             [](Harness& h) {
                 openWithdrawalShown(h);

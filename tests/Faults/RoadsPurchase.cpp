@@ -1,6 +1,7 @@
 // The roads of buying a claim: the order page with its pay sheet, and the older one-step page.
 #include <gtest/gtest.h>
 
+#include "Classes/common/SharePanel.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/BuyViewController.h"
@@ -69,9 +70,9 @@ void waitUntilOrderReady(Harness& h) {
 }
 
 bool orderSheetUp(Harness& h) {
-    const auto sheet = h.app().findFirst<PayView>();
+    const auto page = h.app().visible<PaymentControllerViewController>();
     const auto button = orderPayButton(h);
-    return sheet && button && !button->isEnabled();
+    return page && page->isPop && button && !button->isEnabled();
 }
 
 void makeOrderAndTypePassword(Harness& h) {
@@ -99,14 +100,16 @@ std::vector<Road> purchaseRoads() {
         .path = "claim/bidCommit.htm",
         .name = "OrderCreate",
         .money = true,
+        .checksOutcome = true,
         .prepare = openOrderPageReady,
-        .act = [](Harness& h) { ASSERT_TRUE(h.app().tap(*orderPayButton(h))); },
+        .act = [](Harness& h) { h.tap(*orderPayButton(h)); },
         .showsSuccess = orderSheetUp,
     });
     roads.push_back(Road{
         .path = "claim/wapCashierDesk.htm",
         .name = "OrderPay",
         .money = true,
+        .checksOutcome = true,
         .prepare =
             [](Harness& h) {
                 openOrderPageReady(h);
@@ -115,6 +118,27 @@ std::vector<Road> purchaseRoads() {
             },
         .act = [](Harness& h) { h.tap("确认"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuyReturnController>() != nullptr; },
+    });
+    // The paid order's result page invites the user to share a red packet: the share texts are
+    // asked for when the user picks where to share (a refusal is only written to the log).
+    roads.push_back(Road{
+        .path = "prom/redpacket.htm",
+        .name = "BuyResultShare",
+        .quiet = {Fault::refused},
+        .prepare =
+            [](Harness& h) {
+                openOrderPageReady(h);
+                if (::testing::Test::HasFatalFailure()) return;
+                makeOrderAndTypePassword(h);
+                if (::testing::Test::HasFatalFailure()) return;
+                h.tap("确认");
+                ASSERT_TRUE(h.waitFor("立即发红包"));
+                ASSERT_TRUE(h.settle());
+                h.tap("立即发红包");
+                ASSERT_TRUE(h.pumpUntil([&] { return h.app().findFirst<SharePanel>() != nullptr; }));
+                ASSERT_TRUE(h.settle());
+            },
+        .act = [](Harness& h) { h.tap(*h.app().findFirst<SharePanel>()->itemViews().at(0)); },
     });
     // An interest ticket taken from the coupon chooser: the page asks for its extra income, a
     // garnish that stays blank when it does not come.
@@ -213,6 +237,7 @@ std::vector<Road> purchaseRoads() {
         .path = "claim/payCommit.htm",
         .name = "BuyPay",
         .money = true,
+        .checksOutcome = true,
         .prepare = toBuyPassword,
         .act = [](Harness& h) { h.tap("确定"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuyReturnController>() != nullptr; },

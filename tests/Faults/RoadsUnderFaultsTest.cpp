@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/session/SessionKeys.h"
 #include "Faults/FaultRoads.h"
@@ -201,6 +202,10 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
     EXPECT_TRUE(harness.settle()) << "requests still in flight";
     app.runUntilIdle();
     harness.sampleTexts();
+    // A money action whose answer was lost after it went out is no failure to tell: the screen
+    // looked for it and is being checked (the server did not act, or not yet), its form out of
+    // reach.
+    const bool beingChecked = road.checksOutcome && standardTextOnly(fault);
 
     // No spinner, no busy indicator, no button left disabled.
     const auto* hud = ProgressHUD::current();
@@ -211,6 +216,7 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
         EXPECT_FALSE(refresh->isRefreshing()) << "a refresh control still refreshes";
     const auto showing = app.findAll<platform::Button>();
     for (const auto& button : enabledBefore) {
+        if (beingChecked) break;
         if (std::find(showing.begin(), showing.end(), button) == showing.end()) continue;
         EXPECT_TRUE(button->isEnabled()) << "the button " << button->currentTitle() << " is left disabled";
     }
@@ -231,7 +237,9 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
              !shown[i].status.empty());
     }
     const bool quiet = road.quiet.count(fault) || (road.read && fault == Fault::refused);
-    if (const auto message = messageFor(fault); message && !quiet) {
+    if (beingChecked) {
+        EXPECT_TRUE(app.findFirst<OutcomeCheckView>()) << "the screen is not being checked";
+    } else if (const auto message = messageFor(fault); message && !quiet) {
         std::string shownTexts;
         for (const auto& text : told) shownTexts += (shownTexts.empty() ? "" : " | ") + text;
         const bool exact =

@@ -85,8 +85,9 @@ std::vector<Road> wealthRoads() {
         .path = "jjb/orderConfirm.htm",
         .name = "WealthOrder",
         .money = true,
+        .checksOutcome = true,
         .prepare = openJjbOrderPage,
-        .act = [](Harness& h) { ASSERT_TRUE(h.app().tap(*orderPayButton(h))); },
+        .act = [](Harness& h) { h.tap(*orderPayButton(h)); },
         .showsSuccess = orderSheetUp,
     });
     // The paid transfer in: its result page asks for the order's outcome.
@@ -110,6 +111,7 @@ std::vector<Road> wealthRoads() {
         .path = "jjb/product/redeem.htm",
         .name = "WealthOutGo",
         .money = true,
+        .checksOutcome = true,
         .prepare = openTransferOut,
         .act = [](Harness& h) { h.tap("确认转出"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<JJBResultViewController>() != nullptr; },
