@@ -72,6 +72,10 @@ struct Road {
     // "being checked" state, never on the form ready to send it again. Its screen is then played
     // with the server acting first, and a second tap.
     bool checksOutcome = false;
+    // What the screen finds once the server acted: the action among the figures or records it
+    // asks for, and so its result; else (an order whose id was in the lost answer) nothing, and it
+    // is being checked.
+    bool findsItsResult = false;
     // The demo user to log in first; empty: none.
     std::string user = "13800000001";
     // Opens the screen and brings it to where its next step makes the call (the fault is put on

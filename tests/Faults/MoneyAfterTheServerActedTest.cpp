@@ -80,8 +80,13 @@ TEST_P(MoneyAfterTheServerActedTest, ReachesTheServerOnceAndEndsOnItsResultOrBei
     // The result, or the "being checked" state; no spinner, and nothing invites a second send.
     const auto checking = app.findFirst<OutcomeCheckView>();
     const bool result = road.showsSuccess && road.showsSuccess(harness);
-    EXPECT_TRUE(checking || result) << "neither the result nor being checked; the screen shows "
-                                    << ::testing::PrintToString(app.visibleTexts());
+    if (road.findsItsResult) {
+        EXPECT_TRUE(result) << "the action went through but its result is not shown; the screen shows "
+                            << ::testing::PrintToString(app.visibleTexts());
+    } else {
+        EXPECT_TRUE(checking) << "the screen is not being checked; it shows "
+                              << ::testing::PrintToString(app.visibleTexts());
+    }
     const auto* hud = ProgressHUD::current();
     EXPECT_FALSE(hud && hud->kind == ProgressHUD::Kind::Spinner) << "a spinner is left up: " << hud->status;
     const auto& shown = ProgressHUD::history();

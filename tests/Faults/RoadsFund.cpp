@@ -104,6 +104,7 @@ std::vector<Road> fundRoads() {
         .name = "FundPurchase",
         .money = true,
         .checksOutcome = true,
+        .findsItsResult = true,
         .prepare = openPurchaseToPassword,
         .act = [](Harness& h) { h.tap("确定"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuySuccessController>() != nullptr; },
@@ -135,6 +136,7 @@ std::vector<Road> fundRoads() {
         .failureText = "赎回请求提交失败",
         .money = true,
         .checksOutcome = true,
+        .findsItsResult = true,
         .prepare =
             [](Harness& h) {
                 openRedeemableHolding(h);

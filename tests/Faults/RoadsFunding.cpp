@@ -86,6 +86,7 @@ std::vector<Road> fundingRoads() {
         .name = "Withdrawal",
         .money = true,
         .checksOutcome = true,
+        .findsItsResult = true,
         .prepare =
             [](Harness& h) {
                 openWithdrawalShown(h);

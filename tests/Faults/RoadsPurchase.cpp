@@ -110,6 +110,7 @@ std::vector<Road> purchaseRoads() {
         .name = "OrderPay",
         .money = true,
         .checksOutcome = true,
+        .findsItsResult = true,
         .prepare =
             [](Harness& h) {
                 openOrderPageReady(h);

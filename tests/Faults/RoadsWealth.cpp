@@ -112,6 +112,7 @@ std::vector<Road> wealthRoads() {
         .name = "WealthOutGo",
         .money = true,
         .checksOutcome = true,
+        .findsItsResult = true,
         .prepare = openTransferOut,
         .act = [](Harness& h) { h.tap("确认转出"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<JJBResultViewController>() != nullptr; },
