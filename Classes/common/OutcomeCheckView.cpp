@@ -54,7 +54,8 @@ std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen
 void OutcomeCheckView::layoutSubviews() {
     View::layoutSubviews();
     const double width = bounds().width();
-    const double top = bounds().y() + 60;
+    // Clear of a navigation bar the page may lie under.
+    const double top = bounds().y() + 100;
     image_->setFrame({(width - kImageSide) / 2, top, kImageSide, kImageSide});
     titleLabel_->setFrame({kMargin, top + kImageSide + 16, width - 2 * kMargin, 24});
     detailLabel_->setFrame({kMargin * 1.5, top + kImageSide + 48, width - 3 * kMargin, 60});
