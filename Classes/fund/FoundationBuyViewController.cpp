@@ -135,14 +135,20 @@ void FoundationBuyViewController::loadBankCards() {
                  });
 }
 
-void FoundationBuyViewController::loadOrderInfo() {
+// The order information of the period (the cash balance), quiet: the page says what it lacks
+// when it needs it.
+ServerPost FoundationBuyViewController::orderInfoPost() const {
     const ValueRef record(foundationDic);
     ServerPost post{kOrderInfoPath, Value{{"productId", record["id"].stringValue()},
                                           {"periodNo", record["periodNo"].stringValue()},
                                           {"version", "1.0"}}};
-    // 确认付款 says what went wrong, when the user asks for it.
     post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(orderInfo_, std::move(post), [this](const Reply& reply) { didLoadOrderInfo(reply); });
+    return post;
+}
+
+void FoundationBuyViewController::loadOrderInfo() {
+    // 确认付款 says what went wrong, when the user asks for it.
+    ServerPost::send(orderInfo_, orderInfoPost(), [this](const Reply& reply) { didLoadOrderInfo(reply); });
 }
 
 void FoundationBuyViewController::didLoadOrderInfo(const Reply& reply) {
@@ -263,12 +269,7 @@ void FoundationBuyViewController::checkPurchase() {
     tradeView.reset();
     if (!sent_ || sent_->balancePart().isZero()) return showChecking();
     ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
-    const ValueRef record(foundationDic);
-    ServerPost post{kOrderInfoPath, Value{{"productId", record["id"].stringValue()},
-                                          {"periodNo", record["periodNo"].stringValue()},
-                                          {"version", "1.0"}}};
-    post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckBalance(reply); });
+    ServerPost::send(outcome_, orderInfoPost(), [this](const Reply& reply) { didCheckBalance(reply); });
 }
 
 void FoundationBuyViewController::didCheckBalance(const Reply& reply) {

@@ -11,6 +11,7 @@
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyTradePwdViewDelegate.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
@@ -95,6 +96,7 @@ public:
 private:
     void loadAccount();
     void didLoadAccount(const ApiResult& result);
+    ServerPost orderInfoPost() const;
     void loadOrderInfo();
     void didLoadOrderInfo(const Reply& reply);
     void loadBankCards();

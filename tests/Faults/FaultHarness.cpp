@@ -136,6 +136,22 @@ void Harness::logIn(const std::string& mobile) {
     platform::ProgressHUD::dismiss();
 }
 
+void Harness::openRoad(const Road& road) {
+    // The app asks for its default token at start; a user logs in on top of it.
+    if (!road.user.empty()) {
+        logIn(road.user);
+        if (::testing::Test::HasFatalFailure()) return;
+    } else {
+        ASSERT_TRUE(live_.fetchDefaultToken());
+    }
+    if (road.prepare) {
+        road.prepare(*this);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(settle()) << "the screen never came to rest before the fault";
+    platform::ProgressHUD::dismiss();
+}
+
 void Harness::push(std::shared_ptr<platform::ViewController> screen) {
     stack_->pushViewController(std::move(screen), false);
     app_->runUntilIdle();

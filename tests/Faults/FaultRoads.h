@@ -146,6 +146,9 @@ public:
 
     // Logs the demo user in as the login screen would leave the session.
     void logIn(const std::string& mobile);
+    // The road's user logged in (or the default token fetched, as the app does at start), its
+    // screen opened and at rest, no HUD showing: ready for the fault. Fails the test otherwise.
+    void openRoad(const Road& road);
     // Pushes the screen onto the stack, as its opener would.
     void push(std::shared_ptr<platform::ViewController> screen);
     // Runs the main loop until `done` holds (false after the cap).

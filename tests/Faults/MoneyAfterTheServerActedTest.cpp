@@ -52,14 +52,8 @@ TEST_P(MoneyAfterTheServerActedTest, ReachesTheServerOnceAndEndsOnItsResultOrBei
     const Road& road = roadTable()[GetParam().road];
     Harness harness;
     auto& app = harness.app();
-    harness.logIn(road.user);
+    harness.openRoad(road);
     if (HasFatalFailure()) return;
-    if (road.prepare) {
-        road.prepare(harness);
-        if (HasFatalFailure()) return;
-    }
-    ASSERT_TRUE(harness.settle()) << "the screen never came to rest before the fault";
-    ProgressHUD::dismiss();
     const size_t shownBefore = ProgressHUD::history().size();
     const size_t receivedBefore = harness.server().requests(road.path).size();
     const size_t sentBefore = harness.sentTo(road.path);

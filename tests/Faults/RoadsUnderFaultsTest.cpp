@@ -169,19 +169,8 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
     const Fault fault = GetParam().fault;
     Harness harness;
     auto& app = harness.app();
-    // The app asks for its default token at start; a user logs in on top of it.
-    if (!road.user.empty()) {
-        harness.logIn(road.user);
-        if (HasFatalFailure()) return;
-    } else {
-        ASSERT_TRUE(harness.live().fetchDefaultToken());
-    }
-    if (road.prepare) {
-        road.prepare(harness);
-        if (HasFatalFailure()) return;
-    }
-    ASSERT_TRUE(harness.settle()) << "the screen never came to rest before the fault";
-    ProgressHUD::dismiss();
+    harness.openRoad(road);
+    if (HasFatalFailure()) return;
 
     // Before the fault.
     const size_t shownBefore = ProgressHUD::history().size();
