@@ -89,5 +89,7 @@ std::string ProgramArguments::tourUsage() {
          "                  start afresh from its demo users, so every run shows the same)\n"
          "  --help, -h      this text\n"
          "A tour's steps are described in App/TourScript.h; {\"expect\": TEXT, \"within\": SECONDS}\n"
-         "stops the tour with an error when no visible view shows TEXT in time (default 3 s).\n"});
+         "stops the tour with an error when no visible view shows TEXT in time (default 3 s);\n"
+         "{\"fault\": PATH, \"status\": 502, \"body\": TEXT} has the Sandbox answer PATH's next request "
+         "so.\n"});
 }

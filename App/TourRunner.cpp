@@ -6,6 +6,7 @@
 
 #include "App/CountingHttpClient.h"
 #include "App/ViewFinder.h"
+#include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/KeyInput.h"
@@ -32,6 +33,7 @@ constexpr auto kIdleLimit = 20s;
 constexpr int kDragSteps = 12;
 // How often an expect step looks again while its text has not shown yet.
 constexpr auto kExpectPoll = 100ms;
+constexpr auto kControlTimeout = 10s;
 // How many of the texts that do show a failed expect step names.
 constexpr size_t kShownInMessage = 40;
 
@@ -107,6 +109,30 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
         loop.runUntilIdle();
         waited += slice;
     }
+}
+
+// The Sandbox's control path, beside the API the client is configured for: the next answer of
+// the step's path as the step says.
+bool TourRunner::setFault(const TourStep& step, std::string& why) {
+    const std::string api = platform::Config::current().apiBaseURL();
+    const size_t scheme = api.find("://");
+    const size_t pathStart = scheme == std::string::npos ? std::string::npos : api.find('/', scheme + 3);
+    if (pathStart == std::string::npos) {
+        why = "no server address in the configuration";
+        return false;
+    }
+    platform::FormFields fields{{"path", step.text}};
+    for (const auto& [key, value] : step.fault.items()) {
+        fields.emplace_back(key, value.is_string()    ? value.get<std::string>()
+                                 : value.is_boolean() ? (value.get<bool>() ? "true" : "false")
+                                                      : value.dump());
+    }
+    const auto answer =
+        http_.postBlocking(api.substr(0, pathStart) + "/_control/next", fields, kControlTimeout);
+    if (answer.answered() && answer.status == 200) return true;
+    why = "the Sandbox's control path did not take the fault (" +
+          (answer.answered() ? "HTTP " + std::to_string(answer.status) : answer.errorText) + ")";
+    return false;
 }
 
 std::shared_ptr<platform::Window> TourRunner::requireWindow() {
@@ -254,6 +280,8 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         }
         case Kind::Expect:
             return expectText(step, why);
+        case Kind::Fault:
+            return setFault(step, why);
         case Kind::Snapshot: {
             const auto window = requireWindow();
             const auto path = out_ / (step.text + ".png");

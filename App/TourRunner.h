@@ -43,6 +43,8 @@ private:
     // True once a visible view shows the step's text, looking again as time passes up to the
     // step's limit.
     bool expectText(const TourStep& step, std::string& why);
+    // Puts the step's fault on the Sandbox that the client is configured for.
+    bool setFault(const TourStep& step, std::string& why);
     std::shared_ptr<platform::Window> requireWindow();
 
     render::FrameRenderer& renderer_;

@@ -95,6 +95,19 @@ TourStep parseStep(const Value& json, size_t index) {
                 throw std::runtime_error("tour step " + where + ": legible takes true or false");
             step.legible = json["legible"].get<bool>();
         }
+    } else if (json.contains("fault")) {
+        step.kind = Kind::Fault;
+        step.text = textOf(json["fault"], where);
+        step.fault = Value::object();
+        if (json.contains("status")) {
+            if (!json["status"].is_number_integer())
+                throw std::runtime_error("tour step " + where + ": status takes an HTTP status");
+            step.fault["status"] = json["status"];
+        }
+        if (json.contains("body")) step.fault["body"] = textOf(json["body"], where);
+        for (const char* flag : {"actFirst", "drop"}) {
+            if (json.contains(flag)) step.fault[flag] = json.value(flag, false);
+        }
     } else {
         throw std::runtime_error("tour step " + where + ": no known action");
     }

@@ -30,6 +30,10 @@
 //                                    naming the text when it does not show in time
 //   {"expect": "6个月", "legible": true}  ... and it shows whole: not cut to its label, not
 //                                    standing out of it, no other text over it
+//   {"fault": "pay/withdrawToLianLian.htm", "status": 502, "body": "<html>…</html>"}
+//                                    the Sandbox answers the path's next request so (its
+//                                    control path; "actFirst": true lets the path act first,
+//                                    "drop": true closes the connection instead)
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
@@ -46,16 +50,18 @@ struct TourStep {
         Show,
         Push,
         Snapshot,
-        Expect
+        Expect,
+        Fault
     };
 
     Kind kind = Kind::WaitIdle;
     std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name),
-                         // Expect
+                         // Expect, Fault (the path)
     std::string target;  // Type: the field to tap first; Show and Push: the storyboard
     std::optional<platform::Point> point;  // Tap at a point, Scroll at, Drag from
     platform::Point vector;                // Scroll by, Drag to
     double seconds = 0;                    // Wait; Expect: how long the text may take
+    platform::Value fault;                 // Fault: the answer the Sandbox is to give
     bool optional = false;
     bool legible = false;     // Expect: the text must also show whole
     std::string description;  // the step as written, for messages

@@ -1,5 +1,7 @@
 #include "Classes/common/OutcomeCheckView.h"
 
+#include <algorithm>
+
 #include "Classes/common/CashierRoutes.h"
 #include "Classes/common/DialogStyle.h"
 #include "Classes/common/StoryboardNames.h"
@@ -12,6 +14,8 @@ using namespace platform;
 namespace {
 
 constexpr double kImageSide = 60;
+// Between the top of what shows of the page and the icon.
+constexpr double kTopMargin = 40;
 constexpr double kMargin = 20;
 constexpr double kButtonHeight = 44;
 
@@ -44,6 +48,14 @@ std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen
     Rect frame = root->bounds();
     // A scrolling page (a table) is held where it shows now.
     if (const auto scroll = std::dynamic_pointer_cast<ScrollView>(root)) scroll->setScrollEnabled(false);
+    // A page that lies under a navigation bar shows from the bar's bottom on.
+    if (const auto navigation = screen.navigationController();
+        navigation && !navigation->navigationBar().isHidden()) {
+        const View& bar = navigation->navigationBar();
+        const double barBottom = bar.convertRectToView(bar.bounds(), nullptr).maxY();
+        const double pageTop = root->convertRectToView(root->bounds(), nullptr).y();
+        state->topInset_ = std::max(0.0, barBottom - pageTop);
+    }
     state->setFrame(frame);
     root->endEditing(true);
     root->addSubview(state);
@@ -54,8 +66,7 @@ std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen
 void OutcomeCheckView::layoutSubviews() {
     View::layoutSubviews();
     const double width = bounds().width();
-    // Clear of a navigation bar the page may lie under.
-    const double top = bounds().y() + 100;
+    const double top = bounds().y() + topInset_ + kTopMargin;
     image_->setFrame({(width - kImageSide) / 2, top, kImageSide, kImageSide});
     titleLabel_->setFrame({kMargin, top + kImageSide + 16, width - 2 * kMargin, 24});
     detailLabel_->setFrame({kMargin * 1.5, top + kImageSide + 48, width - 3 * kMargin, 60});

@@ -39,6 +39,7 @@ private:
     OutcomeCheckView();
 
     std::weak_ptr<platform::ViewController> screen_;
+    double topInset_ = 0;  // the part of the page under a navigation bar
     std::shared_ptr<platform::ImageView> image_;
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Label> detailLabel_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -177,6 +178,29 @@ bool playInjected(const InjectedAnswer& injected, const httplib::Request& reques
     return false;
 }
 
+// A control request sent as a form (a client whose HTTP client posts forms, the tour's): its
+// fields as the JSON body carries them, the counts and flags read from their text. Nothing when a
+// count is not a whole number.
+std::optional<Value> formControlBody(const httplib::Request& request) {
+    Value body = Value::object();
+    for (const auto& [key, value] : request.params) {
+        if (key == "status" || key == "delayMs" || key == "times" || key == "code" || key == "logined") {
+            size_t end = 0;
+            try {
+                body[key] = std::stoll(value, &end);
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+            if (end != value.size()) return std::nullopt;
+        } else if (key == "drop" || key == "actFirst") {
+            body[key] = value == "true" || value == "1";
+        } else {
+            body[key] = value;
+        }
+    }
+    return body;
+}
+
 bool isLoopback(const std::string& address) {
     return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
 }
@@ -319,7 +343,16 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
 void SandboxServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
                                         httplib::Response& response) {
     Value body = Value::object();
-    if (!request.body.empty()) {
+    if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+        auto form = formControlBody(request);
+        if (!form) {
+            response.status = 400;
+            response.set_content(R"({"error":"a count in the form is not a whole number"})",
+                                 "application/json");
+            return;
+        }
+        body = std::move(*form);
+    } else if (!request.body.empty()) {
         // The platform's JSON reading refuses bodies nested too deeply to copy or print.
         auto parsed = platform::parseJsonContainer(request.body);
         if (!parsed || !parsed->is_object()) {

@@ -50,6 +50,13 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     EXPECT_DOUBLE_EQ(only(R"({"expect": "收款中", "within": 0.5})").seconds, 0.5);
     EXPECT_FALSE(expect.legible);
     EXPECT_TRUE(only(R"({"expect": "6个月", "legible": true})").legible);
+    const TourStep fault =
+        only(R"({"fault": "pay/withdrawToLianLian.htm", "status": 502, "body": "<html/>"})");
+    EXPECT_EQ(fault.kind, Kind::Fault);
+    EXPECT_EQ(fault.text, "pay/withdrawToLianLian.htm");
+    EXPECT_EQ(fault.fault, (platform::Value{{"status", 502}, {"body", "<html/>"}}));
+    EXPECT_EQ(only(R"({"fault": "x.htm", "actFirst": true, "drop": true})").fault,
+              (platform::Value{{"actFirst", true}, {"drop", true}}));
 }
 
 TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
@@ -67,6 +74,8 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"expect": "x", "within": -1})",  // no negative limit
         R"({"expect": "x", "within": "soon"})",
         R"({"expect": "x", "legible": "yes"})",
+        R"({"fault": "x.htm", "status": "500"})",  // a status is a number
+        R"({"fault": 5})",
         R"("tap")",  // not an object
     };
     for (const char* step : bad) EXPECT_THROW(only(step), std::runtime_error) << step;

@@ -57,6 +57,9 @@ public:
     }
 
     httplib::Result get(const std::string& target) { return http_.Get(target.c_str()); }
+    httplib::Result postForm(const std::string& target, const httplib::Params& form) {
+        return http_.Post(target.c_str(), form);
+    }
 
     // Logs in and keeps the login token.
     platform::Value login(const std::string& mobile, const std::string& password) {

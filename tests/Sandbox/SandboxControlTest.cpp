@@ -84,6 +84,28 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     EXPECT_EQ(server.requests("jjb/product/redeem.htm").size(), 4u);
 }
 
+// The client's own HTTP client posts forms: the control path takes the same fields as a form,
+// the counts and flags read from their text, and refuses a count that is no number.
+TEST(SandboxControlTest, TheControlPathTakesAFormAsWellAsJson) {
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+    const auto next = client.postForm(
+        "/_control/next",
+        httplib::Params{
+            {"path", "claim/index.htm"}, {"status", "502"}, {"body", "<html>busy</html>"}, {"times", "2"}});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(*client.post("claim/index.htm", {}), "<html>busy</html>");
+        EXPECT_EQ(client.lastStatus, 502);
+    }
+    EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 1);
+    const auto refused = client.postForm("/_control/next", {{"path", "x.htm"}, {"status", "5x"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+}
+
 TEST(SandboxControlTest, InjectedBodiesStatusesAndEnvelopeCodes) {
     TestServer server;
     SandboxClient client(server);
