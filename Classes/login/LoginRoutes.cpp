@@ -14,8 +14,12 @@ bool loggedInOrLogin(platform::ViewController& screen) {
     if (Session::isLoggedIn()) return true;
     const auto navigation = screen.navigationController();
     if (!navigation) return false;
+    // The screen, or the screen it fills as a child, at the root of its stack.
+    const platform::ViewController* onStack = &screen;
+    while (onStack->parentViewController() && onStack->parentViewController() != navigation.get())
+        onStack = onStack->parentViewController();
     const auto& stack = navigation->viewControllers();
-    if (!stack.empty() && stack.front().get() == &screen) {
+    if (!stack.empty() && stack.front().get() == onStack) {
         navigation->setViewControllers({makeLoginProViewController()}, false);
     } else {
         navigation->pushViewController(makeLoginProViewController(), false);

@@ -15,7 +15,8 @@ std::shared_ptr<platform::ViewController> makeLoginProViewController();
 // a login is stored; otherwise the login screen opens and the action stops (false). A session the
 // server ended (its code 6 with `logined` 0, which the request road cleared) lands here too. The
 // login screen is pushed over the screen, not animated, as the purchase checks push it; a screen
-// at the root of its stack (the 我的 tab) is replaced by it, as a tab shell without a login shows it.
+// at the root of its stack, or filling that root as its child (the 我的 tab's account page), is
+// replaced by it, as a tab shell without a login shows it.
 bool loggedInOrLogin(platform::ViewController& screen);
 
 // The registration screen (RegisterProViewController).
