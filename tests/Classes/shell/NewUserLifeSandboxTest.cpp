@@ -539,11 +539,11 @@ void NewUserLifeSandboxTest::withdraw() {
     ASSERT_TRUE(pumpUntil([&] { return app->shows(branch); })) << shownTexts();
     ASSERT_TRUE(app->tap(branch));
     ASSERT_TRUE(app->typeInto(ChargeViewController::kAmountPlaceholder, kWithdraw));
-    // The fee preview comes a moment after the amount rests; the button waits for it.
+    // The fee preview comes a moment after the amount rests; the withdrawal waits for it.
     ASSERT_TRUE(pumpUntil([&] {
         const auto submit =
             std::dynamic_pointer_cast<platform::Button>(app->find(ChargeViewController::kSubmitTitle));
-        return submit && submit->isEnabled() && hudIdle();
+        return submit && submit->isEnabled() && app->shows("2.00 元") && hudIdle();
     })) << hud()
         << shownTexts();
     ASSERT_TRUE(app->tap(ChargeViewController::kSubmitTitle)) << hud() << shownTexts();
