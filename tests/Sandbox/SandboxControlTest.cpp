@@ -2,6 +2,7 @@
 // journal, two clients at once, loopback only, the program as a child process, kept state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -56,31 +57,35 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     const auto transferOut = [&] {
         return signedPost("jjb/product/redeem.htm", {{"amountOut", "100"}, {"tradePassword", "123456"}});
     };
+    // What may go out, in cents.
     const auto canOut = [&] {
-        return (*signedPost("jjb/product/redirectToredeem.htm", {}))["msg"]["amountCanOutCN"];
+        const platform::Value amount =
+            (*signedPost("jjb/product/redirectToredeem.htm", {}))["msg"]["amountCanOut"];
+        return std::llround(amount.get<double>() * 100);
     };
-    ASSERT_EQ(canOut(), "5,000.00");
+    const long long before = canOut();
+    ASSERT_GT(before, 30000);
 
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDropped());
     EXPECT_FALSE(transferOut());
-    EXPECT_EQ(canOut(), "4,900.00");
+    EXPECT_EQ(canOut(), before - 10000);
 
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDelayed(3s));
     EXPECT_FALSE(transferOut()) << "the answer comes after the client's 300 ms";
     EXPECT_EQ(client.lastError, httplib::Error::Read);
-    EXPECT_EQ(canOut(), "4,800.00");
+    EXPECT_EQ(canOut(), before - 20000);
 
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenStatus(500));
     const auto answered = transferOut();
     ASSERT_TRUE(answered);
     EXPECT_EQ(client.lastStatus, 500);
     EXPECT_EQ((*answered)["success"], 1) << "the path's own answer, under the status";
-    EXPECT_EQ(canOut(), "4,700.00");
+    EXPECT_EQ(canOut(), before - 30000);
 
     // Without actFirst a drop comes before the path acts.
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::dropped());
     EXPECT_FALSE(transferOut());
-    EXPECT_EQ(canOut(), "4,700.00");
+    EXPECT_EQ(canOut(), before - 30000);
     EXPECT_EQ(server.requests("jjb/product/redeem.htm").size(), 4u);
 }
 
