@@ -608,9 +608,13 @@ void NewUserLifeSandboxTest::theP2pHoldingsShowTheClaim() {
     ASSERT_TRUE(tapMine("债权资产"));
     const auto p2p = app->visible<MyP2pAmountController>();
     ASSERT_NE(p2p, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return labelIn(*p2p->view(), grouped(claims())) || !hud().empty(); }))
-        << hud();
     const Decimal interest = claimInterest(kClaimRate), reward = claimInterest(kClaimRewardRate);
+    // The holdings' list answers on its own and may show the principal in its row before the
+    // header's answer came: wait for the header's figures themselves.
+    ASSERT_TRUE(pumpUntil([&] {
+        return (labelIn(*p2p->view(), grouped(claims())) && labelIn(*p2p->view(), grouped(interest))) ||
+               !hud().empty();
+    })) << hud();
     EXPECT_NE(labelIn(*p2p->view(), grouped(interest)), nullptr) << grouped(interest);
     EXPECT_NE(labelIn(*p2p->view(), grouped(reward)), nullptr) << grouped(reward);
     ASSERT_TRUE(pumpUntil([&] { return app->shows(kNewUserClaimSn) || !hud().empty(); })) << hud();

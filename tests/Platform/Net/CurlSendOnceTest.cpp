@@ -82,8 +82,10 @@ TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) 
 // it went out has an unknown outcome, while one that never left can be sent again.
 TEST_F(CurlSendOnceTest, AFailedPostSaysWhetherItWentOut) {
     CurlHttpClient client(CurlHttpClient::Options{server.caFile(), {}});
-    server.setNextAnswer(kCodePath, sandbox::NextAnswer::actedThenDelayed(3s));
-    const HttpResponse late = post(client, false, 500ms);
+    // The time-out leaves the handshake room on a loaded machine (a sanitized build takes far
+    // longer over it); the answer comes well after it.
+    server.setNextAnswer(kCodePath, sandbox::NextAnswer::actedThenDelayed(5s));
+    const HttpResponse late = post(client, false, 2s);
     EXPECT_EQ(late.error, HttpError::Timeout) << late.errorText;
     EXPECT_TRUE(late.sent);
 
