@@ -67,9 +67,11 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
     const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
         app.findByTag(PaymentControllerViewController::kPayBtnTag));
 
-    // The best packet for 1000 is the one of 5; the balance and the card's limits arrive.
+    // The best packet for 1000 is the one of 5; the balance and the card's limits arrive (each
+    // with an answer of its own, in any order).
     ASSERT_TRUE(pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:995.00元" && !order->paySingle.empty();
+        return payBtn->currentTitle() == "实付:995.00元" && !order->paySingle.empty() &&
+               PayModel::sharedPayModel()->balance != platform::Decimal();
     })) << payBtn->currentTitle();
     ASSERT_TRUE(pumpUntil([&] { return app.shows("预计收益：60.00 元,奖励收益：5.00 元 (+1.0%)"); }));
     EXPECT_TRUE(app.shows("5元"));
