@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "App/ClientAppDelegate.h"
 #include "App/CountingHttpClient.h"
-#include "Classes/common/ScreenSnapshot.h"
+#include "Classes/shell/ClientAppDelegate.h"
+#include "Classes/ui/ScreenSnapshot.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"

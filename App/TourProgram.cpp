@@ -5,8 +5,8 @@
 #include "App/ClientProgram.h"
 #include "App/SandboxAfresh.h"
 #include "App/TemporaryHome.h"
-#include "Classes/common/WebPageGalleryViewController.h"
-#include "Classes/common/WidgetGalleryViewController.h"
+#include "App/WebPageGalleryViewController.h"
+#include "App/WidgetGalleryViewController.h"
 #include "Platform/Foundation/Config.h"
 
 TourRunner::Result playTour(const ProgramArguments& given, int argc, const char* const* argv,

@@ -12,7 +12,8 @@ using platform::View;
 std::vector<std::string> textsOf(const View& view) {
     if (const auto* segments = dynamic_cast<const platform::SegmentedControl*>(&view)) {
         std::vector<std::string> titles;
-        for (size_t i = 0; i < segments->numberOfSegments(); ++i) titles.push_back(segments->titleForSegment(i));
+        for (size_t i = 0; i < segments->numberOfSegments(); ++i)
+            titles.push_back(segments->titleForSegment(i));
         return titles;
     }
     return platform::shownTexts(view);

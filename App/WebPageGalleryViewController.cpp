@@ -1,4 +1,4 @@
-#include "Classes/common/WebPageGalleryViewController.h"
+#include "App/WebPageGalleryViewController.h"
 
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/Storyboard.h"

@@ -6,7 +6,7 @@
 #include "Platform/UIKit/WebView.h"
 
 // A debug screen for the tour's snapshots: the platform's web view showing the newcomer page
-// of the web pages' address, titled by the page. Not reachable by users.
+// of the web pages' address, titled by the page. Not part of the shipped client.
 class WebPageGalleryViewController : public platform::ViewController, public platform::WebViewDelegate {
 public:
     static constexpr const char* kStoryboard = "Gallery";
@@ -15,7 +15,7 @@ public:
     static constexpr const char* kPagePath = "prom/register.htm";
 
     // Registers the screen as the scene "WebPage" of the storyboard "Gallery", where the tour
-    // opens it; the client calls this with its other scenes at start.
+    // opens it; called by the tour before it starts the client.
     static void registerScene();
 
     void viewDidLoad() override;

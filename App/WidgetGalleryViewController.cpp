@@ -1,6 +1,6 @@
-#include "Classes/common/WidgetGalleryViewController.h"
+#include "App/WidgetGalleryViewController.h"
 
-#include "Classes/common/WidgetGallery.h"
+#include "App/WidgetGallery.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;

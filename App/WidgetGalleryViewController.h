@@ -6,14 +6,14 @@
 #include "Platform/UIKit/ViewController.h"
 
 // A debug screen that shows every widget of the app in a scroll view (see WidgetGallery), for
-// the tour's snapshots. Not reachable by users.
+// the tour's snapshots. Not part of the shipped client.
 class WidgetGalleryViewController : public platform::ViewController {
 public:
     static constexpr const char* kStoryboard = "Gallery";
     static constexpr const char* kIdentifier = "WidgetGallery";
 
     // Registers the screen as the scene "WidgetGallery" of the storyboard "Gallery", where the
-    // tour opens it; the client calls this with its other scenes at start.
+    // tour opens it; called by the tour before it starts the client.
     static void registerScene();
 
     void viewDidLoad() override;

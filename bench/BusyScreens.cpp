@@ -18,7 +18,7 @@
 
 #include "Classes/account/MyAccountController.h"
 #include "Classes/account/TradRecordController.h"
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/purchase/PayView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/account/ModfiyNameView.h"
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"

@@ -4,9 +4,9 @@
 
 #include "Classes/account/MyAccountFigures.h"
 #include "Classes/account/MyAcountView.h"
-#include "Classes/common/PiechartDetchView.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/PiechartDetchView.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/common/PiechartModel.h"
+#include "Classes/ui/PiechartModel.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
 

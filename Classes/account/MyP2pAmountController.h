@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Classes/common/PagedTabController.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/PagedTabController.h"
 
 class MyP2pAmountView;
 class MyP2pCollectioningController;

@@ -1,7 +1,7 @@
 #include "Classes/account/MyTableFourCell.h"
 
 #include "Classes/account/MyTableMetrics.h"
-#include "Classes/funding/Hotline.h"
+#include "Classes/ui/Hotline.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Image.h"
 

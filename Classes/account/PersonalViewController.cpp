@@ -5,8 +5,8 @@
 
 #include "Classes/account/AccountScenes.h"
 #include "Classes/account/AccountViewController.h"
-#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/DarkNavigationBar.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"

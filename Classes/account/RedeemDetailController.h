@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "Classes/common/AmountRing.h"
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/TradeLog.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 // The investment records ("投资记录", storyboard scene "RedeemRootRecordController"): four pages
 // of the user's bids, one bid status each, under four tabs chosen by a tap or a swipe. The four

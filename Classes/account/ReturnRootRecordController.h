@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 // The redemption records ("赎回记录", storyboard scene "ReturnRootRecordController"): two tabs,
 // 赎回中 and 已赎回, over two pages of ReturnRecordViewController, both made when the screen

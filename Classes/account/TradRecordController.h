@@ -6,7 +6,7 @@
 
 #include "Classes/account/OpenEndedPager.h"
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/model/TradeLog.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableView.h"

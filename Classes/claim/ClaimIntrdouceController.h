@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 class ViewBackGroundController;
 class ViewRiskController;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "Classes/common/AmountRing.h"
 #include "Classes/model/Claim.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
@@ -13,6 +12,7 @@
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/PurchaseOrigin.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/HttpMessages.h"

@@ -1,4 +1,4 @@
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/View.h"

@@ -1,4 +1,4 @@
-#include "Classes/login/LiftingTextFieldDelegate.h"
+#include "Classes/forms/LiftingTextFieldDelegate.h"
 
 void LiftingTextFieldDelegate::textFieldDidBeginEditing(platform::TextField& field) {
     lift.textFieldDidBeginEditing(liftedView(), field);

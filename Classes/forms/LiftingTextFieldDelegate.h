@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Platform/UIKit/TextField.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "Classes/login/ResendCountdown.h"
+#include "Classes/forms/ResendCountdown.h"
 
 #include <string>
 

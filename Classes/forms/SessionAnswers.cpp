@@ -1,4 +1,4 @@
-#include "Classes/login/SessionAnswers.h"
+#include "Classes/forms/SessionAnswers.h"
 
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"

@@ -1,7 +1,4 @@
-#include "Classes/login/SessionFormViews.h"
-
-#include "Classes/login/RegistrationAgreement.h"
-#include "Platform/UIKit/TextView.h"
+#include "Classes/forms/SessionFormViews.h"
 
 using namespace platform;
 
@@ -134,22 +131,6 @@ LoginPanel loginPanel(double y, double width, double fieldWidth,
     login.panel->addSubview(login.phone);
     login.panel->addSubview(login.password);
     return login;
-}
-
-AgreementOverlay agreementOverlay(const Rect& frame, const Rect& textFrame, const Rect& knownFrame) {
-    AgreementOverlay overlay{std::make_shared<View>(frame), std::make_shared<Button>(knownFrame)};
-    overlay.view->setBackgroundColor(Color::black().withAlpha(0.4));
-    overlay.view->setHidden(true);
-    overlay.view->addSubview(icon(textFrame, "wenzibeijing"));
-    auto text = std::make_shared<TextView>(textFrame);
-    text->setBackgroundColor(Color::clear());
-    text->setText(RegistrationAgreement::text());
-    overlay.view->addSubview(text);
-    overlay.known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
-    overlay.known->setTitle("知道了");
-    overlay.known->setTitleColor(Color::black());
-    overlay.view->addSubview(overlay.known);
-    return overlay;
 }
 
 std::string textOf(const std::weak_ptr<TextField>& field) {

@@ -86,16 +86,6 @@ struct LoginPanel {
 LoginPanel loginPanel(double y, double width, double fieldWidth,
                       const std::weak_ptr<platform::TextFieldDelegate>& delegate);
 
-// The dimmed overlay the registration screens show their agreement in, hidden at first: the
-// text over its paper background at `textFrame`, and "知道了" at `knownFrame` (the screen gives
-// it its action).
-struct AgreementOverlay {
-    std::shared_ptr<platform::View> view;
-    std::shared_ptr<platform::Button> known;
-};
-AgreementOverlay agreementOverlay(const platform::Rect& frame, const platform::Rect& textFrame,
-                                  const platform::Rect& knownFrame);
-
 // The text of a field held weakly (an outlet); empty when the field is gone.
 std::string textOf(const std::weak_ptr<platform::TextField>& field);
 

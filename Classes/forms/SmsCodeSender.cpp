@@ -1,6 +1,6 @@
-#include "Classes/login/SmsCodeSender.h"
+#include "Classes/forms/SmsCodeSender.h"
 
-#include "Classes/login/SessionAnswers.h"
+#include "Classes/forms/SessionAnswers.h"
 #include "Platform/UIKit/TextField.h"
 
 using platform::ProgressHUD;
@@ -9,8 +9,8 @@ SmsCodeSender::~SmsCodeSender() {
     if (spinnerShown_ && code_.inFlight()) SessionAnswer::dismissOrphanSpinner();
 }
 
-void SmsCodeSender::requestCode(CodeEndpoint endpoint, const std::string& mobile, const CodeRequestStyle& style,
-                                std::weak_ptr<platform::TextField> codeField) {
+void SmsCodeSender::requestCode(CodeEndpoint endpoint, const std::string& mobile,
+                                const CodeRequestStyle& style, std::weak_ptr<platform::TextField> codeField) {
     spinnerShown_ = style.showsSpinner;
     if (style.showsSpinner) ProgressHUD::showWithStatus("请稍后", style.mask);
     if (style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap) checkTime();

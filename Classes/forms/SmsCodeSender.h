@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/login/ResendCountdown.h"
+#include "Classes/forms/ResendCountdown.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"

@@ -1,10 +1,10 @@
 #include "Classes/fund/BuySuccessController.h"
 
-#include "Classes/common/LabelContentSize.h"
 #include "Classes/common/Localization.h"
 #include "Classes/fund/FoundationDetailController.h"
 #include "Classes/fund/FundResultTexts.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"

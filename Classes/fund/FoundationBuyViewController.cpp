@@ -1,6 +1,5 @@
 #include "Classes/fund/FoundationBuyViewController.h"
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/RecordLookup.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
@@ -15,6 +14,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/fund/FundSplit.h"
-#include "Classes/login/KeyboardLift.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"

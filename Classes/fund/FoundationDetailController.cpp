@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "Classes/common/AmountRing.h"
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/fund/FoundationDetailTexts.h"
@@ -15,6 +14,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"

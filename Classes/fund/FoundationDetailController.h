@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"

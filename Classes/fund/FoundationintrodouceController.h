@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 class introduceDetailViewController;
 class RecordViewController;

@@ -1,6 +1,5 @@
 #include "Classes/fund/RansomController.h"
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/RecordLookup.h"
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
@@ -9,6 +8,7 @@
 #include "Classes/fund/RansomSuccessController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/TextField.h"
 

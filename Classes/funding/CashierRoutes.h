@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "Classes/common/StoryboardNames.h"
+
 // The screens the web cashier hands over to once the payment page names its result. They sit
 // in folders above the cashier's, so it asks for them by storyboard scene and hands over the
-// order through CashierOrderScreen; the shell registers the scenes.
+// order through CashierOrderScreen; the shell registers the scenes. The trade records
+// (kTradRecordScene, in StoryboardNames.h for the folders below the account folder) are among them.
 inline constexpr const char* kPayWaitScene = "PayWaitController";
 inline constexpr const char* kBuySuccessScene = "BuySuccessController";
 inline constexpr const char* kJJBResultScene = "JJBResultViewController";
 inline constexpr const char* kBuyReturnScene = "BuyReturnController";
-inline constexpr const char* kTradRecordScene = "TradRecordController";
 
 // What the cashier knows of the order it paid; each screen reads the parts it shows.
 struct CashierOrder {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/StoryboardNames.h"
-#include "Classes/funding/Hotline.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Hotline.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/AnimationDelegate.h"
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/ProgressBarView.h"
 #include "Classes/funding/WithdrawOutcome.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/AnimationDelegate.h"
+#include "Classes/ui/ProgressBarView.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"

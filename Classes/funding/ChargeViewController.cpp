@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
@@ -16,6 +15,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

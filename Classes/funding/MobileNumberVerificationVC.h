@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/login/SmsCodeSender.h"
+#include "Classes/forms/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"

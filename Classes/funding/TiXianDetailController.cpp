@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/StoryboardNames.h"
-#include "Classes/funding/Hotline.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/funding/TiXianDetailFormat.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Hotline.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationBar.h"

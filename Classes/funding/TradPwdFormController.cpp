@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/forms/KeyboardLift.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
-#include "Classes/login/KeyboardLift.h"
-#include "Classes/login/SessionAnswers.h"
-#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Classes/login/SmsCodeSender.h"
+#include "Classes/forms/SmsCodeSender.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"

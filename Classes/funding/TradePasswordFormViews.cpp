@@ -1,6 +1,6 @@
 #include "Classes/funding/TradePasswordFormViews.h"
 
-#include "Classes/login/SessionFormViews.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Platform/UIKit/TextInputTraits.h"
 
 using namespace platform;

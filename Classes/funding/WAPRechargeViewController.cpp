@@ -1,9 +1,9 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 
-#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 

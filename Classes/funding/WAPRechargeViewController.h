@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/HandOffWatch.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/CashierReturn.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Platform/UIKit/TextHUD.h"
 #include "Platform/UIKit/WebView.h"
 

@@ -1,11 +1,11 @@
 #include "Classes/funding/newTradePwdVC.h"
 
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
-#include "Classes/login/SessionAnswers.h"
-#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

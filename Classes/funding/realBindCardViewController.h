@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/login/LiftingTextFieldDelegate.h"
+#include "Classes/forms/LiftingTextFieldDelegate.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableView.h"

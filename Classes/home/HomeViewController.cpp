@@ -1,7 +1,6 @@
 #include "Classes/home/HomeViewController.h"
 
 #include "Classes/common/AppNotifications.h"
-#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
@@ -13,6 +12,7 @@
 #include "Classes/promo/GiftOverlay.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/DarkNavigationBar.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"

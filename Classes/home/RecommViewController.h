@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "Classes/common/AmountRing.h"
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/Claim.h"
 #include "Classes/net/ApiResult.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"

@@ -1,9 +1,9 @@
 #include "Classes/login/FindPwdViewController.h"
 
 #include "Classes/common/ViewControllerAdditions.h"
-#include "Classes/login/SessionAnswers.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/login/SessionChecks.h"
-#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -63,8 +63,7 @@ void FindPwdViewController::getCodeAction() {
 
 void FindPwdViewController::didVerifyMobile(const ApiResult& result, const std::string& mobile) {
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo);
-    requestCode(&APISDK::getFindPWDVerifyCode, mobile, kCodeRequest,
-                verfiyCodeTX);
+    requestCode(&APISDK::getFindPWDVerifyCode, mobile, kCodeRequest, verfiyCodeTX);
 }
 
 void FindPwdViewController::doneAction() {

@@ -1,8 +1,8 @@
 #include "Classes/login/HoldLoginController.h"
 
-#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegisterProViewController.h"
+#include "Classes/ui/DarkNavigationBar.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"

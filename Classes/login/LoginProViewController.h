@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/login/LiftingTextFieldDelegate.h"
+#include "Classes/forms/LiftingTextFieldDelegate.h"
 #include "Classes/login/LoginRequest.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"

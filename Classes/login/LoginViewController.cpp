@@ -4,7 +4,7 @@
 
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
-#include "Classes/login/SessionFormViews.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "Classes/login/ModPhoneViewController.h"
 
-#include "Classes/login/SessionAnswers.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/login/SessionChecks.h"
-#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"

@@ -1,7 +1,7 @@
 #include "Classes/login/ModPwdViewController.h"
 
 #include "Classes/common/ViewControllerAdditions.h"
-#include "Classes/login/SessionFormViews.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"
@@ -57,7 +57,9 @@ void ModPwdViewController::doneAction() {
     if (newPwd != confirm) return ProgressHUD::showErrorWithStatus("两次密码不一致！");
     // No SMS code is asked for: the current password proves the user.
     modify_.start(
-        [&](auto done) { APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm, done); },
+        [&](auto done) {
+            APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm, done);
+        },
         [this](const ApiResult& result) {
             if (result.failed()) return;  // the road has shown its toast
             didModify(result);

@@ -3,10 +3,10 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegistrationAgreement.h"
-#include "Classes/login/SessionAnswers.h"
-#include "Classes/login/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -94,7 +94,7 @@ void RegisterProViewController::buildForm(double W) {
 
 void RegisterProViewController::buildAgreement(double W, double H) {
     auto overlay =
-        SessionForm::agreementOverlay(view()->frame(), {20, 90, W - 40, H - 250}, {20, H - 160, W - 40, 45});
+        RegistrationAgreement::overlay(view()->frame(), {20, 90, W - 40, H - 250}, {20, H - 160, W - 40, 45});
     auto heading = std::make_shared<Button>(Rect{20, 45, W - 40, 45});
     heading->setTitle(RegistrationAgreement::kTitle);
     heading->setTitleColor(SessionForm::lightBlue());

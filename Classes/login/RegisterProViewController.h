@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Classes/login/LiftingTextFieldDelegate.h"
+#include "Classes/forms/LiftingTextFieldDelegate.h"
+#include "Classes/forms/SmsCodeSender.h"
 #include "Classes/login/RegistrationRequest.h"
-#include "Classes/login/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"

@@ -3,8 +3,9 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
-#include "Classes/login/SessionAnswers.h"
-#include "Classes/login/SessionFormViews.h"
+#include "Classes/forms/SessionAnswers.h"
+#include "Classes/forms/SessionFormViews.h"
+#include "Classes/login/RegistrationAgreement.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -88,8 +89,8 @@ void RegisterViewController::buildForm(double W) {
 }
 
 void RegisterViewController::buildAgreement(double W, double H) {
-    auto overlay = SessionForm::agreementOverlay({0, 0, W, kContentHeight}, {20, 90, W - 40, H - 180},
-                                                 {20, H - 90, W - 40, 45});
+    auto overlay = RegistrationAgreement::overlay({0, 0, W, kContentHeight}, {20, 90, W - 40, H - 180},
+                                                  {20, H - 90, W - 40, 45});
     overlay.known->addTarget(sharedSelf<RegisterViewController>(), &RegisterViewController::knownAction,
                              ControlEvent::TouchUpInside);
     xieyiView = overlay.view;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/login/LiftingTextFieldDelegate.h"
+#include "Classes/forms/LiftingTextFieldDelegate.h"
+#include "Classes/forms/SmsCodeSender.h"
 #include "Classes/login/RegistrationRequest.h"
-#include "Classes/login/SmsCodeSender.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"

@@ -1,5 +1,10 @@
 #include "Classes/login/RegistrationAgreement.h"
 
+#include "Classes/forms/SessionFormViews.h"
+#include "Platform/UIKit/TextView.h"
+
+using namespace platform;
+
 const std::string& RegistrationAgreement::text() {
     static const std::string kText =
         "鲸鲸网络借贷信息中介平台注册服务协议\n"
@@ -64,4 +69,21 @@ const std::string& RegistrationAgreement::text() {
         "本协议自您点击同意之日起生效。本协议未尽事宜，以本平台公布的各项规则为准。如您对本协议有任何疑问，"
         "请联系本平台客服。\n";
     return kText;
+}
+
+RegistrationAgreement::Overlay RegistrationAgreement::overlay(const Rect& frame, const Rect& textFrame,
+                                                              const Rect& knownFrame) {
+    Overlay overlay{std::make_shared<View>(frame), std::make_shared<Button>(knownFrame)};
+    overlay.view->setBackgroundColor(Color::black().withAlpha(0.4));
+    overlay.view->setHidden(true);
+    overlay.view->addSubview(SessionForm::icon(textFrame, "wenzibeijing"));
+    auto page = std::make_shared<TextView>(textFrame);
+    page->setBackgroundColor(Color::clear());
+    page->setText(text());
+    overlay.view->addSubview(page);
+    overlay.known->setBackgroundImage(Image::named("zhucexieyi-xiamian"));
+    overlay.known->setTitle("知道了");
+    overlay.known->setTitleColor(Color::black());
+    overlay.view->addSubview(overlay.known);
+    return overlay;
 }

@@ -1,6 +1,6 @@
 #include "Classes/login/RegistrationRequest.h"
 
-#include "Classes/login/SessionAnswers.h"
+#include "Classes/forms/SessionAnswers.h"
 #include "Classes/login/SessionChecks.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Classes/common/AmountRing.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/Font.h"

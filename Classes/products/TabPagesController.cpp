@@ -1,11 +1,11 @@
 #include "Classes/products/TabPagesController.h"
 
-#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/FundRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/products/FreshmanProductListVC.h"
 #include "Classes/products/ProductListController.h"
+#include "Classes/ui/DarkNavigationBar.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"

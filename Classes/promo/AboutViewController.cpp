@@ -1,6 +1,6 @@
 #include "Classes/promo/AboutViewController.h"
 
-#include "Classes/funding/Hotline.h"
+#include "Classes/ui/Hotline.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"

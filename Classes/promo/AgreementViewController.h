@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 // The contract agreements (合同协议): the registration agreement, the lending agreement and
 // the privacy policy side by side under three tabs; a tap on a tab or a swipe that settles

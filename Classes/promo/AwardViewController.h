@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/SharePanel.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/CountedPager.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/AwardCell.h"
 #include "Classes/promo/LinkShare.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/SharePanel.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/StaticTableRows.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableView.h"
 

@@ -1,7 +1,7 @@
 #include "Classes/promo/FeedBackController.h"
 
-#include "Classes/funding/Hotline.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Hotline.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

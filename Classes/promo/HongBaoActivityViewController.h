@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/SharePanel.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/LinkShare.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"

@@ -4,9 +4,9 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/common/HandOffWatch.h"
-#include "Classes/common/SharePanel.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/LinkShare.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/TextHUD.h"
 #include "Platform/UIKit/WebView.h"

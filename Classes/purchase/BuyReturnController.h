@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/CashierRoutes.h"
-#include "Classes/common/SharePanel.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/LinkShare.h"
 #include "Classes/purchase/BuyReturnAnswer.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"

@@ -1,6 +1,5 @@
 // Confirming and paying on the older purchase page: the checks, the trade-password pop-up,
 // the one-step pay request in its two forms, and what its answer opens.
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
@@ -13,6 +12,7 @@
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/purchase/BuyViewController.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

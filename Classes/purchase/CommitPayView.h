@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/JJKField.h"
+#include "Classes/ui/JJKField.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/View.h"
 

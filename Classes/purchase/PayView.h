@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/JYCountDownView.h"
 #include "Classes/purchase/PayModel.h"
 #include "Classes/purchase/PaySplit.h"
+#include "Classes/ui/JYCountDownView.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/Button.h"

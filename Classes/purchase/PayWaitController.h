@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/common/CashierRoutes.h"
-#include "Classes/common/JYCountDownView.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/JYCountDownView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 

@@ -1,7 +1,7 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 
-#include "Classes/common/JJKTipView.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/ui/JJKTipView.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationItem.h"

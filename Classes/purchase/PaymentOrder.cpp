@@ -2,12 +2,12 @@
 // interest ticket and red packet in use ("claim/bidCommit.htm"), or a wealth-tool transfer-in
 // order ("jjb/orderConfirm.htm"). A created order's id goes into the page and the shared
 // payment state; a refusal shows the server's reason.
-#include "Classes/common/JJKTipView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PaymentOrderFields.h"
+#include "Classes/ui/JJKTipView.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
 using namespace platform;

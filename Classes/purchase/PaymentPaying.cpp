@@ -1,13 +1,10 @@
 // Paying a created order on the order-confirm page: the pay sheet with its countdown, the
 // trade-password panel, the payment request and its hand-off to the result page or the web
 // cashier, cancelling, the sheet's expiry, and the page's back button.
-#include "Classes/common/CashierRoutes.h"
-#include "Classes/common/JJKAlertView.h"
-#include "Classes/common/JJKTipView.h"
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierQuery.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
@@ -18,6 +15,9 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PaymentFormat.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/JJKAlertView.h"
+#include "Classes/ui/JJKTipView.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"

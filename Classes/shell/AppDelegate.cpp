@@ -5,7 +5,6 @@
 
 #include "Classes/common/AppNotifications.h"
 #include "Classes/common/AppVersion.h"
-#include "Classes/common/BlurView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
@@ -17,6 +16,7 @@
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/MainTabBarController.h"
+#include "Classes/ui/BlurView.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/Log.h"

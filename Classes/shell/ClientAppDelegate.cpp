@@ -1,4 +1,4 @@
-#include "App/ClientAppDelegate.h"
+#include "Classes/shell/ClientAppDelegate.h"
 
 #include <memory>
 

@@ -6,8 +6,6 @@ namespace platform {
 class ApplicationDelegate;
 }
 
-// The client's application delegate: what the desktop program and the tour start. The client
-// defines it (in Classes/shell/, as any ordinary function of the `client` library); until it
-// does, the stand-in of App/standin/ answers, which the link drops by itself as soon as the
-// client's definition exists (the stand-in library comes after `client` on the link line).
+// The client's application delegate, with every scene registered: what the desktop program and
+// the tour start (App/ includes this; the client never includes App/).
 std::shared_ptr<platform::ApplicationDelegate> makeClientAppDelegate();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "Classes/common/DarkNavigationBar.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/shell/MainTabBarController.h"
+#include "Classes/ui/DarkNavigationBar.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"

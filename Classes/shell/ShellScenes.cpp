@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Classes/common/CashierRoutes.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/BuySuccessController.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/PayWaitController.h"
 #include "Classes/shell/LaunchViewController.h"

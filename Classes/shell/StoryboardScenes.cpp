@@ -2,8 +2,6 @@
 
 #include "Classes/account/AccountScenes.h"
 #include "Classes/claim/ClaimScenes.h"
-#include "Classes/common/WebPageGalleryViewController.h"
-#include "Classes/common/WidgetGalleryViewController.h"
 #include "Classes/fund/FundAccountScenes.h"
 #include "Classes/funding/FundingScenes.h"
 #include "Classes/home/HomeScenes.h"
@@ -28,6 +26,4 @@ void registerStoryboardScenes() {
     registerPromoScenes();
     registerPurchaseScenes();
     registerWealthScenes();
-    WidgetGalleryViewController::registerScene();
-    WebPageGalleryViewController::registerScene();
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/AmountRingPercentLayer.h"
+#include "Classes/ui/AmountRingPercentLayer.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/View.h"

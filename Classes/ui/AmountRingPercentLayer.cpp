@@ -1,4 +1,4 @@
-#include "Classes/common/AmountRingPercentLayer.h"
+#include "Classes/ui/AmountRingPercentLayer.h"
 
 #include <cmath>
 

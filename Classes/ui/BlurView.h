@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "Classes/common/ScreenSnapshot.h"
+#include "Classes/ui/ScreenSnapshot.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/View.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/common/DarkNavigationBar.h"
+#include "Classes/ui/DarkNavigationBar.h"
 
 #include <memory>
 

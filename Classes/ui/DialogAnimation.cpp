@@ -1,4 +1,4 @@
-#include "Classes/common/DialogAnimation.h"
+#include "Classes/ui/DialogAnimation.h"
 
 #include <memory>
 

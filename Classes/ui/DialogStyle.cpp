@@ -1,4 +1,4 @@
-#include "Classes/common/DialogStyle.h"
+#include "Classes/ui/DialogStyle.h"
 
 using namespace platform;
 

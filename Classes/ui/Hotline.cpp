@@ -1,4 +1,4 @@
-#include "Classes/funding/Hotline.h"
+#include "Classes/ui/Hotline.h"
 
 #include <algorithm>
 #include <memory>

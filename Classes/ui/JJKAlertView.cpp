@@ -1,6 +1,6 @@
-#include "Classes/common/JJKAlertView.h"
+#include "Classes/ui/JJKAlertView.h"
 
-#include "Classes/common/DialogStyle.h"
+#include "Classes/ui/DialogStyle.h"
 
 using namespace platform;
 

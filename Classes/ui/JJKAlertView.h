@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/TitledDialogView.h"
+#include "Classes/ui/TitledDialogView.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Button.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/common/JJKField.h"
+#include "Classes/ui/JJKField.h"
 
 using namespace platform;
 

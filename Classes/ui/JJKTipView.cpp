@@ -1,6 +1,6 @@
-#include "Classes/common/JJKTipView.h"
+#include "Classes/ui/JJKTipView.h"
 
-#include "Classes/common/DialogStyle.h"
+#include "Classes/ui/DialogStyle.h"
 #include "Platform/UIKit/AttributedString.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/TitledDialogView.h"
+#include "Classes/ui/TitledDialogView.h"
 #include "Platform/UIKit/Button.h"
 
 // The app's tip dialog: a title, a detail text, a done button and a close button in the

@@ -1,4 +1,4 @@
-#include "Classes/common/LabelContentSize.h"
+#include "Classes/ui/LabelContentSize.h"
 
 #include <cmath>
 

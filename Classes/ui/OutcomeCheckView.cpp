@@ -1,10 +1,9 @@
-#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/ui/OutcomeCheckView.h"
 
 #include <algorithm>
 
-#include "Classes/common/CashierRoutes.h"
-#include "Classes/common/DialogStyle.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/ui/DialogStyle.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"

@@ -1,4 +1,4 @@
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 
 #include <cmath>
 #include <utility>

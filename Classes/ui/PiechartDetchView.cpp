@@ -1,4 +1,4 @@
-#include "Classes/common/PiechartDetchView.h"
+#include "Classes/ui/PiechartDetchView.h"
 
 #include <algorithm>
 #include <cmath>

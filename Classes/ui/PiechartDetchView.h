@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/common/PiechartModel.h"
-#include "Classes/common/ShapeLayer.h"
+#include "Classes/ui/PiechartModel.h"
+#include "Classes/ui/ShapeLayer.h"
 #include "Platform/UIKit/Path.h"
 #include "Platform/UIKit/View.h"
 

@@ -1,6 +1,6 @@
-#include "Classes/common/PiechartView.h"
+#include "Classes/ui/PiechartView.h"
 
-#include "Classes/common/PiechartDetchView.h"
+#include "Classes/ui/PiechartDetchView.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/common/ShapeLayer.h"
+#include "Classes/ui/ShapeLayer.h"
 #include "Platform/UIKit/Path.h"
 #include "Platform/UIKit/View.h"
 

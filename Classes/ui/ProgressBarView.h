@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Classes/common/AnimationDelegate.h"
-#include "Classes/common/ShapeLayer.h"
+#include "Classes/ui/AnimationDelegate.h"
+#include "Classes/ui/ShapeLayer.h"
 #include "Platform/UIKit/View.h"
 
 // An animated ring: a background circle and an arc whose stroke grows from the value drawn

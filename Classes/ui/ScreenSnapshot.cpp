@@ -1,4 +1,4 @@
-#include "Classes/common/ScreenSnapshot.h"
+#include "Classes/ui/ScreenSnapshot.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "Classes/common/ShapeLayer.h"
+#include "Classes/ui/ShapeLayer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "Classes/common/SharePanel.h"
+#include "Classes/ui/SharePanel.h"
 
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Font.h"

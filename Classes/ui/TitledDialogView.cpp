@@ -1,9 +1,9 @@
-#include "Classes/common/TitledDialogView.h"
+#include "Classes/ui/TitledDialogView.h"
 
 #include <algorithm>
 
-#include "Classes/common/DialogAnimation.h"
-#include "Classes/common/DialogStyle.h"
+#include "Classes/ui/DialogAnimation.h"
+#include "Classes/ui/DialogStyle.h"
 
 using namespace platform;
 

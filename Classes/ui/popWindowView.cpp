@@ -1,4 +1,4 @@
-#include "Classes/common/popWindowView.h"
+#include "Classes/ui/popWindowView.h"
 
 #include "Platform/UIKit/Screen.h"
 

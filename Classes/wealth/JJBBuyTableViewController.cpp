@@ -1,6 +1,6 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/OutcomeCheckView.h"
 
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"

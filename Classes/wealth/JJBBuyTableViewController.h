@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/BuyTradePwdViewDelegate.h"
 #include "Classes/wealth/JJBBuySplit.h"

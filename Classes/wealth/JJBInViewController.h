@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"

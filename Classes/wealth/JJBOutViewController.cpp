@@ -1,8 +1,8 @@
 #include "Classes/wealth/JJBOutViewController.h"
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBRecordFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"

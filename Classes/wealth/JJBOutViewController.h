@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Classes/login/KeyboardLift.h"
+#include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/Button.h"

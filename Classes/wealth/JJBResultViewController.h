@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Platform/Foundation/Value.h"

@@ -1,4 +1,4 @@
-#include "Classes/common/WebPageGalleryViewController.h"
+#include "App/WebPageGalleryViewController.h"
 
 #include <gtest/gtest.h>
 

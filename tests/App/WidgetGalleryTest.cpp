@@ -1,20 +1,20 @@
-#include "Classes/common/WidgetGalleryViewController.h"
+#include "App/WidgetGalleryViewController.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "Classes/common/AmountRing.h"
-#include "Classes/common/BlurView.h"
-#include "Classes/common/JJKAlertView.h"
-#include "Classes/common/JJKField.h"
-#include "Classes/common/JJKTipView.h"
-#include "Classes/common/JYCountDownView.h"
-#include "Classes/common/PiechartDetchView.h"
-#include "Classes/common/PiechartView.h"
-#include "Classes/common/ProgressBarView.h"
-#include "Classes/common/SharePanel.h"
-#include "Classes/common/popWindowView.h"
+#include "Classes/ui/AmountRing.h"
+#include "Classes/ui/BlurView.h"
+#include "Classes/ui/JJKAlertView.h"
+#include "Classes/ui/JJKField.h"
+#include "Classes/ui/JJKTipView.h"
+#include "Classes/ui/JYCountDownView.h"
+#include "Classes/ui/PiechartDetchView.h"
+#include "Classes/ui/PiechartView.h"
+#include "Classes/ui/ProgressBarView.h"
+#include "Classes/ui/SharePanel.h"
+#include "Classes/ui/popWindowView.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/ProgressHUD.h"
 

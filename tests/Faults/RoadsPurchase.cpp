@@ -1,7 +1,6 @@
 // The roads of buying a claim: the order page with its pay sheet, and the older one-step page.
 #include <gtest/gtest.h>
 
-#include "Classes/common/SharePanel.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/BuyViewController.h"
@@ -9,6 +8,7 @@
 #include "Classes/purchase/PayWaitController.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/ui/SharePanel.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Storyboard.h"

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/ActivityIndicator.h"
 #include "Platform/UIKit/Button.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ViewController.h"
 #include "RenderTestSupport.h"

@@ -4,9 +4,9 @@
 
 #include "Classes/account/MyAccountController.h"
 #include "Classes/account/PersonalViewController.h"
-#include "Classes/common/PiechartDetchView.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/ui/PiechartDetchView.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "support/DemoLogin.h"

@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "Classes/account/MyAcountView.h"
-#include "Classes/common/PiechartDetchView.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/ui/PiechartDetchView.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Label.h"
 #include "tests/Classes/account/AccountTestSupport.h"

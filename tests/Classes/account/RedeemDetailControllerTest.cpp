@@ -9,9 +9,9 @@
 #include "AccountTestSupport.h"
 #include "Classes/account/RecordTexts.h"
 #include "Classes/account/RedeemDetailCell.h"
-#include "Classes/common/AmountRing.h"
 #include "Classes/promo/WAPAgreementController.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/ViewSearch.h"
 

@@ -7,7 +7,7 @@
 
 #include "AccountTestSupport.h"
 #include "Classes/account/RecordTexts.h"
-#include "Classes/common/CashierRoutes.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationItem.h"

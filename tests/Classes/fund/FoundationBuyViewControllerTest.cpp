@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "FundTestSupport.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Button.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/fund/RansomRecordController.h"
 #include "Classes/fund/RansomSuccessController.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "FundAccountTestSupport.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/TextField.h"

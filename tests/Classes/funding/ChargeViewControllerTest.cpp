@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "Classes/account/TradRecordController.h"
-#include "Classes/common/OutcomeCheckView.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/CityTableViewController.h"
 #include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/SetTradViewController.h"
 #include "Classes/funding/TradePwdView.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/TableView.h"
 #include "WithdrawTestSupport.h"
@@ -409,9 +409,8 @@ TEST(ChargeViewControllerTest, ComingBackAfterAWithdrawalAsksForTheWithdrawableA
     ASSERT_TRUE(page.app().visible<ChargeReturnViewController>());
     ASSERT_EQ(http.requestsTo(withdrawtest::kAsset).size(), 1u);
 
-    http.respond(
-        withdrawtest::kAsset,
-        fundingtest::answer(withdrawtest::ok(withdrawtest::Value{{"remaining", "400.50"}, {"remainingF", "400.50"}})));
+    http.respond(withdrawtest::kAsset, fundingtest::answer(withdrawtest::ok(withdrawtest::Value{
+                                           {"remaining", "400.50"}, {"remainingF", "400.50"}})));
     page.pushed.stack->popViewController(false);
     page.app().runUntilIdle();
     EXPECT_EQ(http.requestsTo(withdrawtest::kAsset).size(), 2u);
@@ -452,8 +451,8 @@ TEST(ChargeViewControllerTest, AWithdrawalWhoseAnswerWasLostIsLookedForNeverSent
         http.respondOnce(withdrawtest::kWithdraw, c.answer);
         if (*c.withdrawableAfter) {
             http.respond(withdrawtest::kAsset,
-                         fundingtest::answer(withdrawtest::ok(withdrawtest::Value{{"remaining", c.withdrawableAfter},
-                                                                    {"remainingF", c.withdrawableAfter}})));
+                         fundingtest::answer(withdrawtest::ok(withdrawtest::Value{
+                             {"remaining", c.withdrawableAfter}, {"remainingF", c.withdrawableAfter}})));
         } else {
             http.respond(withdrawtest::kAsset, FakeHttpClient::Answer::ok("", 503));
         }

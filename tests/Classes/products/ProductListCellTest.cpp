@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Classes/common/AmountRing.h"
 #include "Classes/model/Claim.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/products/NewProductCell.h"
 #include "Classes/products/ProductListCell.h"
 #include "Classes/products/Product_For4Inch_Cell.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Window.h"
 #include "ProductListTestSupport.h"

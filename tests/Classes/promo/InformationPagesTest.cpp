@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/common/AppVersion.h"
-#include "Classes/common/SharePanel.h"
 #include "Classes/promo/AboutViewController.h"
 #include "Classes/promo/AgreementViewController.h"
 #include "Classes/promo/DiscoverTableViewController.h"
@@ -16,6 +15,7 @@
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/promo/StatementViewController.h"
 #include "Classes/promo/WeiboGZViewController.h"
+#include "Classes/ui/SharePanel.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/ScrollView.h"

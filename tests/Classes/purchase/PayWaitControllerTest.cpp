@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "Classes/common/JYCountDownView.h"
 #include "Classes/purchase/BuyReturnController.h"
+#include "Classes/ui/JYCountDownView.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/UIKit/Utf16.h"
 #include "tests/Classes/purchase/PurchaseTestSupport.h"

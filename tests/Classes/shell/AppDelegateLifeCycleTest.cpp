@@ -4,10 +4,10 @@
 
 #include "AppDelegateTestSupport.h"
 #include "Classes/common/AppNotifications.h"
-#include "Classes/common/BlurView.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainTabBarController.h"
+#include "Classes/ui/BlurView.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 using namespace std::chrono_literals;

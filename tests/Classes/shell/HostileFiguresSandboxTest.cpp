@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Classes/account/MyAccountController.h"
-#include "Classes/common/PiechartDetchView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/ui/PiechartDetchView.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/ProgressHUD.h"

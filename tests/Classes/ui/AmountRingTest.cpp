@@ -1,4 +1,4 @@
-#include "Classes/common/AmountRing.h"
+#include "Classes/ui/AmountRing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Classes/common/BlurView.h"
+#include "Classes/ui/BlurView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "Classes/common/JJKAlertView.h"
-#include "Classes/common/JJKField.h"
-#include "Classes/common/JJKTipView.h"
-#include "Classes/common/LabelContentSize.h"
-#include "Classes/common/popWindowView.h"
+#include "Classes/ui/JJKAlertView.h"
+#include "Classes/ui/JJKField.h"
+#include "Classes/ui/JJKTipView.h"
+#include "Classes/ui/LabelContentSize.h"
+#include "Classes/ui/popWindowView.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Window.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/common/JYCountDownView.h"
+#include "Classes/ui/JYCountDownView.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "Classes/common/PiechartDetchView.h"
-#include "Classes/common/PiechartView.h"
+#include "Classes/ui/PiechartDetchView.h"
+#include "Classes/ui/PiechartView.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
 using namespace std::chrono_literals;

@@ -1,4 +1,4 @@
-#include "Classes/common/ProgressBarView.h"
+#include "Classes/ui/ProgressBarView.h"
 
 #include <gtest/gtest.h>
 

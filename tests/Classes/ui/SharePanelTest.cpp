@@ -1,4 +1,4 @@
-#include "Classes/common/SharePanel.h"
+#include "Classes/ui/SharePanel.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "Classes/account/TradRecordController.h"
-#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/Foundation/Log.h"
 #include "WealthTestSupport.h"
