@@ -7,7 +7,7 @@
 #include "Classes/promo/AgreementViewController.h"
 #include "Classes/promo/FeedBackController.h"
 #include "Classes/promo/MessageViewController.h"
-#include "Classes/promo/StatementViewController.h"
+#include "Classes/promo/SpecialStatementViewController.h"
 #include "Classes/promo/WeiboGZViewController.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AlertView.h"
@@ -31,7 +31,7 @@ std::shared_ptr<ViewController> pageOf(const std::string& title) {
     if (title == "消息中心") return std::make_shared<MessageViewController>();
     if (title == "关于我们") return std::make_shared<AboutViewController>();
     if (title == "意见反馈") return std::make_shared<FeedBackController>();
-    if (title == "特别声明") return std::make_shared<StatementViewController>();
+    if (title == "特别声明") return std::make_shared<SpecialStatementViewController>();
     if (title == "合同协议") return std::make_shared<AgreementViewController>();
     return nullptr;
 }

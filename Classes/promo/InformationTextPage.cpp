@@ -50,7 +50,7 @@ void InformationTextPage::viewDidLayoutSubviews() {
 
 namespace InformationTexts {
 
-const char* const kStatement =
+const char* const kSpecialStatement =
     "鲸鲸客平台展示的理财产品信息由产品发行方或借款方提供，平台对信息的真实性、准确性进行审核，"
     "但不对产品的收益作出任何保证。\n\n"
     "理财有风险，投资需谨慎。预期年化收益率不等于实际收益，过往业绩不代表未来表现。"

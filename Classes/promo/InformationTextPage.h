@@ -23,7 +23,7 @@ private:
 
 // The texts.
 namespace InformationTexts {
-extern const char* const kStatement;
+extern const char* const kSpecialStatement;
 extern const char* const kRegistrationAgreement;
 extern const char* const kLendingAgreement;
 extern const char* const kPrivacyPolicy;

@@ -6,7 +6,7 @@
 #include "Classes/promo/InformationTextPage.h"
 
 // The special statement (特别声明): the platform's statement on its products and their risks.
-class StatementViewController : public BaseViewController {
+class SpecialStatementViewController : public BaseViewController {
 public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -13,7 +13,7 @@
 #include "Classes/promo/FeedBackController.h"
 #include "Classes/promo/MessageViewController.h"
 #include "Classes/promo/PromoRoutes.h"
-#include "Classes/promo/StatementViewController.h"
+#include "Classes/promo/SpecialStatementViewController.h"
 #include "Classes/promo/WeiboGZViewController.h"
 #include "Classes/ui/SharePanel.h"
 #include "Platform/Services/ServiceClients.h"
@@ -287,12 +287,12 @@ TEST(InformationPagesTest, TheAgreementsFollowTapsAndSettledSwipes) {
     EXPECT_TRUE(app.shows("借款协议"));
 }
 
-TEST(InformationPagesTest, TheMessageCentreAndTheStatementShowTheirTexts) {
+TEST(InformationPagesTest, TheMessageCentreAndTheSpecialStatementShowTheirTexts) {
     shelltest::ShellScope scope;
     promotest::Pushed messages(scope, std::make_shared<MessageViewController>());
     EXPECT_TRUE(messages.app.shows("消息中心"));
     EXPECT_EQ(messages.app.findFirst<platform::TableView>()->numberOfSections(), 3);
-    promotest::Pushed statement(scope, std::make_shared<StatementViewController>());
+    promotest::Pushed statement(scope, std::make_shared<SpecialStatementViewController>());
     EXPECT_TRUE(statement.app.shows("特别声明"));
     EXPECT_EQ(scope.platform.http().requestCount(), 0u);
 }
