@@ -7,10 +7,10 @@ class TextField;
 class View;
 }  // namespace platform
 
-// Keeps the field being edited above the keyboard on the login and registration forms. When a
-// field begins editing less than 250 points above the bottom of the screen's view (the room
-// the keyboard takes), the view moves up by the difference and grows by as much; when the
-// editing ends it moves back.
+// Keeps the field being edited above the keyboard on a form (login, registration, card binding,
+// the amounts of the wealth tool and the fund plans). When a field begins editing less than 250
+// points above the bottom of the screen's view (the room the keyboard takes), the view moves up
+// by the difference and grows by as much; when the editing ends it moves back.
 struct KeyboardLift {
     static constexpr float kKeyboardRoom = 250;
     static constexpr double kDuration = 0.3;
