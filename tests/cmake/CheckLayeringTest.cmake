@@ -25,6 +25,25 @@ function(fresh_copy tree)
     file(COPY ${SOURCE_DIR}/Classes DESTINATION ${tree})
 endfunction()
 
+# expect_refused(<case> <planted file> <its text> <what> <texts the refusal names...>
+#                [RULES <rules file>]): a fresh copy with the file planted fails the check, and
+# its report holds every text given.
+function(expect_refused case planted text what)
+    cmake_parse_arguments(ARG "" "RULES" "" ${ARGN})
+    set(tree ${WORK_DIR}/${case})
+    fresh_copy(${tree})
+    file(WRITE ${tree}/${planted} "${text}")
+    run_check(${tree} result output ${ARG_RULES})
+    if(result EQUAL 0)
+        message(FATAL_ERROR "the check let ${what} through:\n${output}")
+    endif()
+    foreach(named IN LISTS ARG_UNPARSED_ARGUMENTS)
+        if(NOT output MATCHES "${named}")
+            message(FATAL_ERROR "the check refused ${what} without naming '${named}':\n${output}")
+        endif()
+    endforeach()
+endfunction()
+
 # The tree as it is.
 set(tree ${WORK_DIR}/as-is)
 fresh_copy(${tree})
@@ -34,53 +53,26 @@ if(NOT result EQUAL 0)
 endif()
 
 # A back edge: the records include the network layer above them.
-set(tree ${WORK_DIR}/back-edge)
-fresh_copy(${tree})
-file(WRITE ${tree}/Classes/model/PlantedBackEdge.h "#pragma once\n\n#include \"Classes/net/APISDK.h\"\n")
-run_check(${tree} result output)
-if(result EQUAL 0)
-    message(FATAL_ERROR "the check let a back edge from model to net through:\n${output}")
-endif()
-if(NOT output MATCHES "Classes/model/PlantedBackEdge.h" OR NOT output MATCHES "does not declare that it uses net")
-    message(FATAL_ERROR "the check failed without naming the planted back edge:\n${output}")
-endif()
+expect_refused(back-edge Classes/model/PlantedBackEdge.h "#pragma once\n\n#include \"Classes/net/APISDK.h\"\n"
+               "a back edge from model to net" "Classes/model/PlantedBackEdge.h" "does not declare that it uses net")
 
 # A folder that nobody declared.
-set(tree ${WORK_DIR}/undeclared-folder)
-fresh_copy(${tree})
-file(WRITE ${tree}/Classes/planted/Planted.cpp "#include \"Classes/model/Claim.h\"\n")
-run_check(${tree} result output)
-if(result EQUAL 0 OR NOT output MATCHES "Classes/planted: a folder that Classes/CMakeLists.txt does not declare")
-    message(FATAL_ERROR "the check let an undeclared folder through:\n${output}")
-endif()
+expect_refused(undeclared-folder Classes/planted/Planted.cpp "#include \"Classes/model/Claim.h\"\n"
+               "an undeclared folder" "Classes/planted: a folder that Classes/CMakeLists.txt does not declare")
 
 # The client including the programs built on top of it.
-set(tree ${WORK_DIR}/includes-app)
-fresh_copy(${tree})
-file(WRITE ${tree}/Classes/shell/PlantedProgramInclude.cpp "#include \"App/ClientProgram.h\"\n")
-run_check(${tree} result output)
-if(result EQUAL 0)
-    message(FATAL_ERROR "the check let an include of App/ from the client through:\n${output}")
-endif()
-if(NOT output MATCHES "Classes/shell/PlantedProgramInclude.cpp" OR NOT output MATCHES "the client never includes App/")
-    message(FATAL_ERROR "the check failed without naming the planted include of App/:\n${output}")
-endif()
+expect_refused(includes-app Classes/shell/PlantedProgramInclude.cpp "#include \"App/ClientProgram.h\"\n"
+               "an include of App/ from the client" "Classes/shell/PlantedProgramInclude.cpp"
+               "the client never includes App/")
 
 # A declared use that no file of the folder includes: a planted folder declares that it uses
 # the records but includes nothing of the client.
-set(tree ${WORK_DIR}/unused-use)
-fresh_copy(${tree})
-file(WRITE ${tree}/Classes/planted/Planted.cpp "#include <string>\n")
 set(planted_rules ${WORK_DIR}/planted-rules.cmake)
 file(WRITE ${planted_rules} "include(${RULES})\nlist(APPEND JJ_CLIENT_FOLDERS planted)\n"
                             "set(JJ_CLIENT_USES_planted model)\n")
-run_check(${tree} result output ${planted_rules})
-if(result EQUAL 0)
-    message(FATAL_ERROR "the check let a declared use that nothing includes through:\n${output}")
-endif()
-if(NOT output MATCHES "Classes/planted declares that it uses model, but none of its files includes Classes/model/")
-    message(FATAL_ERROR "the check failed without naming the unused declared use:\n${output}")
-endif()
+expect_refused(unused-use Classes/planted/Planted.cpp "#include <string>\n" "a declared use that nothing includes"
+               "Classes/planted declares that it uses model, but none of its files includes Classes/model/"
+               RULES ${planted_rules})
 
 file(REMOVE_RECURSE ${WORK_DIR})
 message(STATUS "the layering check refuses planted back edges, undeclared folders, includes of App/ "
