@@ -238,7 +238,9 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
     }
     if (isFailure(fault)) {
         EXPECT_FALSE(toldSuccess) << "a success toast after a failure";
-        if (road.showsSuccess) EXPECT_FALSE(road.showsSuccess(harness)) << "the screen tells of a success";
+        if (road.showsSuccess) {
+            EXPECT_FALSE(road.showsSuccess(harness)) << "the screen tells of a success";
+        }
     }
 
     // Nothing of the session stored from a failure; a lost session is cleared, or the screen

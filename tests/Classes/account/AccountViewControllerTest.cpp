@@ -319,7 +319,9 @@ TEST(AccountViewControllerTest, LoggingOutClearsTheSessionOnlyWhenTheServerConfi
         EXPECT_EQ(centre.http.requestsTo(kLogout).size(), c.answer ? 1u : 0u);
         EXPECT_EQ(Session::isLoggedIn(), !c.loggedOut);
         // (The new tab shell's own pages ask the server and say what they hear.)
-        if (!c.loggedOut) EXPECT_EQ(hud(), c.toast);
+        if (!c.loggedOut) {
+            EXPECT_EQ(hud(), c.toast);
+        }
         const auto presented = centre.app->presentedControllers();
         const auto shell =
             presented.empty() ? nullptr : std::dynamic_pointer_cast<MainTabBarController>(presented.back());

@@ -103,9 +103,15 @@ TEST(MyP2pAmountControllerTest, TheHeaderShowsTheServersTextsOrSaysWhyNot) {
         const auto header = p2p.screen->view();
         for (const char* caption : {"本金（元）", "利息", "加息"})
             EXPECT_TRUE(p2p.app().shows(caption)) << caption;
-        if (*c.principal) EXPECT_TRUE(p2p.app().shows(c.principal));
-        if (*c.interest) EXPECT_NE(p2ptest::labelWithText(*header, c.interest), nullptr) << c.interest;
-        if (*c.extra) EXPECT_NE(p2ptest::labelWithText(*header, c.extra), nullptr) << c.extra;
+        if (*c.principal) {
+            EXPECT_TRUE(p2p.app().shows(c.principal));
+        }
+        if (*c.interest) {
+            EXPECT_NE(p2ptest::labelWithText(*header, c.interest), nullptr) << c.interest;
+        }
+        if (*c.extra) {
+            EXPECT_NE(p2ptest::labelWithText(*header, c.extra), nullptr) << c.extra;
+        }
         EXPECT_FALSE(p2p.app().shows("(null)"));
         if (c.toast) {
             ASSERT_NE(p2p.app().hud(), nullptr);

@@ -77,7 +77,9 @@ TEST(MyP2pRecordDetailControllerTest, APeriodShowsByItsStatusAndAReusedCellKeeps
         if (!c.colour) {
             for (const auto& view : cell.contentView()->subviews()) {
                 const auto label = std::dynamic_pointer_cast<platform::Label>(view);
-                if (label) EXPECT_NE(label->textColor(), expected) << label->text();
+                if (label) {
+                    EXPECT_NE(label->textColor(), expected) << label->text();
+                }
             }
         }
     }

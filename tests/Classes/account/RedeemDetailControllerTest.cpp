@@ -170,7 +170,9 @@ TEST(RedeemDetailControllerTest, TheAgreementButtonFollowsTheClaimsStateAndType)
         accounttest::Pushed pushed(scope, screen);
         const auto button = screen->navigationItem().rightBarButtonItem();
         EXPECT_EQ(button != nullptr, c.title.has_value());
-        if (c.title) EXPECT_TRUE(pushed.app.shows(*c.title));
+        if (c.title) {
+            EXPECT_TRUE(pushed.app.shows(*c.title));
+        }
     }
 }
 

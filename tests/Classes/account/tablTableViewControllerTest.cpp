@@ -291,7 +291,9 @@ TEST(tablTableViewControllerTest, RechargeAndWithdrawFollowTheCard) {
         table.app->advance(1s);
         EXPECT_TRUE(c.opened(*table.app));
         // (The screens opened ask the server and say what they hear.)
-        if (*c.toast) EXPECT_EQ(hud(), c.toast);
+        if (*c.toast) {
+            EXPECT_EQ(hud(), c.toast);
+        }
     }
 }
 

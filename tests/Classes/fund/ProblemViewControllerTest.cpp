@@ -47,13 +47,15 @@ TEST(ProblemViewControllerTest, FourQuestionsInTheirDesignedRowsGrownWhereAnAnsw
             EXPECT_EQ(answer.width(), width - 20);
             EXPECT_GE(answer.height(), row.answerHeight);
             EXPECT_GE(answer.height(), labels[1]->sizeThatFits({width - 20, 0}).height);
-            if (labels[0]->numberOfLines() == 0)
+            if (labels[0]->numberOfLines() == 0) {
                 EXPECT_GE(question.height(), labels[0]->sizeThatFits({width - 20, 0}).height);
+            }
             // Nothing overlaps: the gap under the question and the row's bottom margin stay.
             EXPECT_EQ(answer.y() - question.maxY(), row.answerY - row.questionY - row.questionHeight);
             EXPECT_EQ(rowHeight - answer.maxY(), row.height - row.answerY - row.answerHeight);
-            if (answer.height() == row.answerHeight && question.height() == row.questionHeight)
+            if (answer.height() == row.answerHeight && question.height() == row.questionHeight) {
                 EXPECT_EQ(rowHeight, row.height);
+            }
         }
         EXPECT_EQ(scope.platform.http().requestCount(), 0u) << "the questions ask nothing";
     }

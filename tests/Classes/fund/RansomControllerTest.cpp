@@ -230,7 +230,9 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
         EXPECT_FALSE(app.shows("1970-01-01"));
         EXPECT_FALSE(app.shows("(前)") && c.ends != Ends::success);
         for (const auto& line : scope.platform.logLines()) {
-            if (*c.password) EXPECT_EQ(line.find(c.password), std::string::npos) << line;
+            if (*c.password) {
+                EXPECT_EQ(line.find(c.password), std::string::npos) << line;
+            }
         }
     }
 }

@@ -76,7 +76,9 @@ TEST(HongBaoActivityViewControllerTest, TheRecordAnswerChoosesTheView) {
         EXPECT_EQ(app.shows("查看活动详情"), c.view != nullptr);
         EXPECT_EQ(app.shows("12.50"), std::string(c.name).starts_with("12.5"));
         EXPECT_EQ(app.shows("您有                元的现金红包！"), std::string(c.name).starts_with("12.5"));
-        if (c.toast) EXPECT_EQ(hongBaoHudStatus(), c.toast);
+        if (c.toast) {
+            EXPECT_EQ(hongBaoHudStatus(), c.toast);
+        }
     }
 }
 

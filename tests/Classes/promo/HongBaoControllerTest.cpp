@@ -177,7 +177,9 @@ TEST(HongBaoControllerTest, TheStatusChoosesTheRowKind) {
         EXPECT_EQ(std::dynamic_pointer_cast<OldHongBaoListCell>(cell) != nullptr, !c.usable);
         EXPECT_EQ(cell->backImg()->image().name(), c.background);
         EXPECT_EQ(cell->doBtn()->isHidden(), c.button == nullptr);
-        if (c.button) EXPECT_EQ(cell->doBtn()->title(), c.button);
+        if (c.button) {
+            EXPECT_EQ(cell->doBtn()->title(), c.button);
+        }
         EXPECT_EQ(cell->moneyLB()->text(), c.money);
         EXPECT_EQ(cell->dateLB()->text(), c.date);
         EXPECT_EQ(cell->ruleLB()->text(), "使用规则：单笔投资满1000元可用");

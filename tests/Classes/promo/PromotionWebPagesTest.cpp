@@ -271,7 +271,9 @@ TEST(PromotionWebPagesTest, PanelPositionsSendTheInvitationAndWithoutALinkAskFor
     ASSERT_TRUE(panel);
     for (const char* item : {"qqkongjian"}) {
         for (const auto& view : panel->itemViews())
-            if (view->image().name() == item) ASSERT_TRUE(f.app.tap(*view));
+            if (view->image().name() == item) {
+                ASSERT_TRUE(f.app.tap(*view));
+            }
     }
     f.app.advance(1s);
     EXPECT_EQ(f.app.findFirst<SharePanel>(), nullptr) << "the QQ zone closes the panel";
