@@ -9,6 +9,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
@@ -124,13 +125,10 @@ void FoundationBuyViewController::loadBankCards() {
                      if (result.failed() || !result.isDictionary()) return;
                      const ValueRef cards = result.dictionary()["msg"];
                      if (!cards.isArray()) return;
-                     // The last card still bound is the one in use.
-                     for (size_t i = 0; i < cards.size(); ++i) {
-                         const ValueRef card = cards[i];
-                         if (card["unbindStatus"].integerValue() != 0 || !Tools::isTrueString(card["cardNo"]))
-                             continue;
-                         _cardNo = card["cardNo"].stringValue();
-                     }
+                     // The last card still bound is the one in use; one without a number is
+                     // none (the page asks for the number instead).
+                     const auto card = BankCard::inUse(cards, BankCard::Pick::last);
+                     if (card && Tools::isTrueString(card->cardNo)) _cardNo = card->cardNo;
                      table_->reloadData();
                  });
 }

@@ -17,10 +17,6 @@ struct BankCardRow {
     bool operator==(const BankCardRow&) const = default;
 };
 
-// The card in use: the first entry of the list whose `unbindStatus` reads 0; null when the
-// list holds none (or is no list).
-platform::ValueRef cardInUse(platform::ValueRef cards);
-
 // The row of a card; every text empty for no card (null or missing).
 BankCardRow bankCardRow(platform::ValueRef card);
 

@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/BankCardRow.h"
 #include "Classes/funding/BankCardRowViews.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -41,7 +42,7 @@ void BankTableViewController::didGetCards(const ApiResult& result) {
     if (result.failed()) return;
     ProgressHUD::dismiss();
     if (result.isError()) return;
-    const ValueRef card = cardInUse(result.dictionary()["msg"]);
+    const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     cardRow_.show(bankCardRow(card));
 }

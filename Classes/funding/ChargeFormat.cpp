@@ -57,14 +57,6 @@ std::string limitsText(ValueRef limits) {
            limitPart(limits["withdrawOneDay"], "单日限额：无限额", "单日限额") + "。";
 }
 
-std::optional<size_t> cardInUse(ValueRef cards) {
-    if (!cards.isArray()) return std::nullopt;
-    for (size_t index = 0; index < cards.size(); ++index) {
-        if (cards[index].isDictionary() && cards[index]["unbindStatus"].integerValue() == 0) return index;
-    }
-    return std::nullopt;
-}
-
 std::string cardText(ValueRef card) {
     const std::string number = card["cardNo"].stringValue();
     // Card numbers are digits; a shorter text shows whole.

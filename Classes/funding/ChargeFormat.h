@@ -33,8 +33,6 @@ std::string arrivalText(std::string_view amount, platform::ValueRef withDrawFee)
 // The withdraw limits of a bank: "单笔限额：无限额，单日限额1000000元。" (-1: no limit).
 std::string limitsText(platform::ValueRef limits);
 
-// The first card of the list in use (`unbindStatus` 0), if any.
-std::optional<size_t> cardInUse(platform::ValueRef cards);
 // "尾号1234储蓄卡" (`cardType` 2) or "尾号1234银行卡".
 std::string cardText(platform::ValueRef card);
 // The three-digit bank code of a card's `bankCode` (its second to fourth characters), empty

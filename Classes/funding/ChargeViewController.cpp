@@ -11,6 +11,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
@@ -97,8 +98,8 @@ void ChargeViewController::didGetCards(const ApiResult& result) {
         return;
     }
     ProgressHUD::dismiss();
-    const ValueRef cards = result.dictionary()["msg"];
-    if (const auto index = ChargeFormat::cardInUse(cards)) bankInfoDic = cards[*index].copy();
+    const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
+    if (!card.isMissing()) bankInfoDic = card.copy();
     tableView()->reloadData();
     setData();
 }

@@ -7,6 +7,7 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/PayLimitText.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -82,7 +83,7 @@ void TiXianViewController::didGetCards(const ApiResult& result) {
     if (result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     ProgressHUD::dismiss();
-    const ValueRef card = cardInUse(result.dictionary()["msg"]);
+    const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     tableView()->reloadData();
     cardRow_.show(bankCardRow(card));

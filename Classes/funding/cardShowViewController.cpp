@@ -2,6 +2,7 @@
 
 #include "Classes/common/BankTable.h"
 #include "Classes/funding/BankCardRow.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -36,7 +37,7 @@ void cardShowViewController::didGetCards(const ApiResult& result) {
     if (result.isError())
         return ProgressHUD::showErrorWithStatus(result.error().errorInfo, HUDMaskType::Black);
     ProgressHUD::dismiss();
-    const ValueRef card = cardInUse(result.dictionary()["msg"]);
+    const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     draw(bankInfoDic ? ValueRef(*bankInfoDic) : ValueRef());
 }

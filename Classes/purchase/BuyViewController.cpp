@@ -1,6 +1,7 @@
 #include "Classes/purchase/BuyViewController.h"
 
 #include "Classes/funding/CardNumberEntry.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/BuyTradePwdView.h"
@@ -137,11 +138,9 @@ void BuyViewController::didGetBankInfo(const ApiResult& result) {
     if (!result.isDictionary()) return;
     const ValueRef cards = result.dictionary()["msg"];
     // The card in use is the last one not unbound; none such keeps the earlier choice.
-    for (size_t index = 0; index < cards.size(); ++index) {
-        if (cards[index]["unbindStatus"].integerValue() == 0) num = int64_t(index);
-    }
+    if (const auto index = BankCard::indexInUse(cards, BankCard::Pick::last)) num = int64_t(*index);
     const ValueRef card = cards[size_t(num)];
-    if (!card.isMissing()) cardNumTX->setText(card["cardNo"].stringValue());
+    if (!card.isMissing()) cardNumTX->setText(BankCard::from(card).cardNo);
 }
 
 void BuyViewController::didGetNewerCoupon(const ApiResult& result) {

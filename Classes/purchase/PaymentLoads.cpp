@@ -1,25 +1,12 @@
 // What the order-confirm page loads when it opens. Each load ends on its own and changes only
 // its own part of the page; a refusal or a failure changes nothing and says nothing (the API
 // client's road shows its standard toast for a failure).
+#include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 
 using namespace platform;
-
-namespace {
-
-// The first card still bound (`unbindStatus` 0) of the card list, if any.
-std::optional<ValueRef> cardInUse(ValueRef cards) {
-    for (size_t index = 0; index < cards.size(); ++index) {
-        const ValueRef card = cards[index];
-        if (card.isDictionary() && !card["unbindStatus"].isNil() && card["unbindStatus"].integerValue() == 0)
-            return card;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void PaymentControllerViewController::getYuJiSY() {
     const std::string sn = claimInfo ? claimInfo->claimSn : std::string();
@@ -108,12 +95,12 @@ void PaymentControllerViewController::getBankInfo() {
     ServerPost post{"bank/getBankMessage.htm", Value{{"version", "1.1"}}};
     post.toasts = RequestRoad::Toasts::none;
     ServerPost::send(loads_, std::move(post), [this](const Reply& reply) {
-        if (!reply.succeeded() || !reply.msg().isArray()) return;
-        const auto card = cardInUse(reply.msg());
+        if (!reply.succeeded()) return;
+        const auto card = BankCard::inUse(reply.msg());
         if (!card) return;
-        bankCode = paymentformat::shown((*card)["bankCode"]);
-        bankName = paymentformat::shown((*card)["bankName"]);
-        cardNumber = paymentformat::shown((*card)["cardNo"]);
+        bankCode = card->bankCode;
+        bankName = card->bankName;
+        cardNumber = card->cardNo;
         getBankLimit(bankCode);
         showBankOnPaySheet();
     });

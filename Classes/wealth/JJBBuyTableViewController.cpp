@@ -7,6 +7,7 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/model/BankCard.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
@@ -94,14 +95,10 @@ void JJBBuyTableViewController::getData() {
 
 void JJBBuyTableViewController::didLookUpCards(const Reply& reply) {
     if (!reply.succeeded()) return;
-    const ValueRef cards = reply.msg();
-    if (!cards.isArray()) return;
-    for (size_t index = 0; index < cards.size(); ++index) {
-        // The last card still bound wins.
-        if (cards[index]["unbindStatus"].integerValue() == 0) {
-            _cardNo = jjbText(cards[index]["cardNo"]);
-            tableView()->reloadData();
-        }
+    // The last card still bound wins.
+    if (const auto card = BankCard::inUse(reply.msg(), BankCard::Pick::last)) {
+        _cardNo = card->cardNo;
+        tableView()->reloadData();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/BankCardRow.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/model/BankCard.h"
 #include "FundingTestSupport.h"
 #include "Platform/UIKit/ImageView.h"
 
@@ -55,13 +56,13 @@ struct WithdrawPage {
 }  // namespace
 
 TEST(TiXianViewControllerTest, TheRowShowsTheFirstCardInUse) {
-    const auto row = bankCardRow(cardInUse(Value::array(
+    const auto row = bankCardRow(BankCard::entryInUse(Value::array(
         {card(1, "6222000011112222", "中国银行", "0104"), card(0, "6225880137706789", "招商银行", "0308"),
          card(0, "6228480000000000", "中国农业银行", "0103")})));
     EXPECT_EQ(row, (BankCardRow{"招商银行", "尾号6789储蓄卡", "zhaoshangyinhang.png"}));
     EXPECT_EQ(bankCardRow(card(0, "6789", "某银行", "0999", 1)),
               (BankCardRow{"某银行", "尾号6789银行卡", ""}));
-    EXPECT_EQ(bankCardRow(cardInUse(Value::array({card(1, "1", "a", "0308")}))), BankCardRow{});
+    EXPECT_EQ(bankCardRow(BankCard::entryInUse(Value::array({card(1, "1", "a", "0308")}))), BankCardRow{});
 }
 
 TEST(TiXianViewControllerTest, TheCardAndItsBanksLimitsShow) {
