@@ -14,6 +14,7 @@
 #include "Classes/net/ResponseEnvelope.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/NotReadyOverlay.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Application.h"
@@ -39,7 +40,6 @@ enum Section : int64_t {
     kLogOutSection
 };
 constexpr int64_t kSections = 6;
-constexpr double kBarsHeight = 64;
 const Color kOrange = Color::rgb255(255, 126, 0);
 
 double screenWidth() {
@@ -333,44 +333,16 @@ void AccountViewController::reloadTable() {
 // --- Hints ---
 
 void AccountViewController::notBindBankAlert() {
-    const Rect screen = Screen::main().bounds();
-    const double W = screen.width(), H = screen.height();
     std::shared_ptr<Window> window = Application::shared().keyWindow();
     if (!window) window = view()->window();
     tableView()->setScrollEnabled(false);
     if (backView) backView->removeFromSuperview();
-    backView = std::make_shared<View>(Rect{0, 0, W, H});
-    backView->setBackgroundColor(Color::black().withAlpha(0.4));
-    const double w = W - 60;
-    auto panel = std::make_shared<View>(Rect{30, (H - kBarsHeight) / 2 - 85, w, 170});
-    panel->setBackgroundColor(Color::white());
-    panel->setCornerRadius(5);
-    backView->addSubview(panel);
-
-    auto message = std::make_shared<Label>(Rect{20, 30, w - 40, 50});
-    message->setText("请通过绑定银行卡来完成实名认证操作");
-    message->setTextAlignment(TextAlignment::Center);
-    message->setNumberOfLines(0);
-    message->setLineBreakMode(LineBreakMode::WordWrapping);
-    panel->addSubview(message);
-
-    auto close = Button::withType(ButtonType::Custom);
-    close->setFrame({w - 30, 5, 25, 25});
-    close->setTitle("×");
-    close->setTitleColor(Color::lightGray());
-    close->titleLabel()->setFont(Font::boldSystemFont(40));
-    close->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
-                     ControlEvent::TouchUpInside);
-    panel->addSubview(close);
-
-    auto bind = std::make_shared<Button>(Rect{20, 100, w - 40, 50});
-    bind->setTitle("去绑卡");
-    bind->setTitleColor(Color::white());
-    bind->setBackgroundColor(kOrange);
-    bind->setCornerRadius(5);
-    bind->addTarget(sharedSelf<AccountViewController>(), &AccountViewController::goBtnClick,
-                    ControlEvent::TouchUpInside);
-    panel->addSubview(bind);
+    NotReadyOverlay overlay =
+        NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作", NotReadyOverlay::kBindCardTitle, kOrange);
+    const auto self = sharedSelf<AccountViewController>();
+    overlay.close->addTarget(self, &AccountViewController::backBtnClick, ControlEvent::TouchUpInside);
+    overlay.action->addTarget(self, &AccountViewController::goBtnClick, ControlEvent::TouchUpInside);
+    backView = overlay.backView;
     if (window) window->addSubview(backView);
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/NotReadyOverlay.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -253,55 +254,19 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
 
 void ProductDetailController::notBindBankAlert() {
     tableView()->setScrollEnabled(false);
-    const Rect screen = Screen::main().bounds();
-    const double W = screen.width(), H = screen.height();
     const auto delegate = Application::shared().delegate();
     const std::shared_ptr<Window> window =
         delegate && delegate->window() ? delegate->window() : view()->window();
 
     if (backView) backView->removeFromSuperview();
     // Over the navigation bar too, so it is laid over the whole window.
-    backView = std::make_shared<View>(Rect{0, 0, W, H});
-    backView->setBackgroundColor(Color::black().withAlpha(0.4));
-    const double w = W - 60;
-    auto box = std::make_shared<View>(Rect{30, (H - 64) / 2 - 85, w, 170});
-    box->setBackgroundColor(Color::white());
-    box->setCornerRadius(5);
-    backView->addSubview(box);
-
-    auto message = std::make_shared<Label>(Rect{20, 30, w - 40, 50});
-    message->setNumberOfLines(0);
-    message->setLineBreakMode(LineBreakMode::WordWrapping);
-    message->setTextAlignment(TextAlignment::Center);
-    box->addSubview(message);
-
-    auto close = Button::withType(ButtonType::Custom);
-    close->setFrame({w - 30, 5, 25, 25});
-    close->setTitle("×");
-    close->setTitleColor(Color::lightGray());
-    close->titleLabel()->setFont(Font::boldSystemFont(40));
-    close->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::backBtnClick,
-                     ControlEvent::TouchUpInside);
-    box->addSubview(close);
-
-    auto action = Button::withType(ButtonType::Custom);
-    action->setFrame({20, 100, w - 40, 50});
-    action->setBackgroundColor(kBuyActionOrange);
-    action->setTitleColor(Color::white());
-    action->setCornerRadius(5);
-    if (isSetPwd) {
-        message->setText("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易");
-        action->setTitle("去绑卡");
-        action->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::goBtnClick1,
-                          ControlEvent::TouchUpInside);
-    } else {
-        message->setText("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码");
-        message->setFont(Font::systemFont(12));
-        action->setTitle("去设置");
-        action->addTarget(sharedSelf<ProductDetailController>(), &ProductDetailController::goBtnClick2,
-                          ControlEvent::TouchUpInside);
-    }
-    box->addSubview(action);
+    NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetPwd, kBuyActionOrange);
+    const auto self = sharedSelf<ProductDetailController>();
+    overlay.close->addTarget(self, &ProductDetailController::backBtnClick, ControlEvent::TouchUpInside);
+    overlay.action->addTarget(
+        self, isSetPwd ? &ProductDetailController::goBtnClick1 : &ProductDetailController::goBtnClick2,
+        ControlEvent::TouchUpInside);
+    backView = overlay.backView;
     if (window) window->addSubview(backView);
 }
 

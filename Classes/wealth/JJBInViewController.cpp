@@ -5,6 +5,7 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/wealth/JJBAgreement.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/WealthPost.h"
@@ -301,47 +302,19 @@ void JJBInViewController::pushBuyVC() {
 // --- Not-ready overlay ------------------------------------------------------------------
 
 void JJBInViewController::notBindBankAlert() {
-    const Rect screen = Screen::main().bounds();
-    const double W = screen.width(), H = screen.height();
     std::shared_ptr<Window> window = Application::shared().keyWindow();
     if (!window) window = view()->window();
 
     if (backView) backView->removeFromSuperview();
     // Laid over the whole window, so it covers the navigation bar too.
-    backView = std::make_shared<View>(Rect{0, 0, W, H});
-    backView->setBackgroundColor(Color::black().withAlpha(0.4));
-    const double w = W - 60;
-    auto box = std::make_shared<View>(Rect{30, (H - kBarsHeight) / 2 - 85, w, 170});
-    box->setBackgroundColor(Color::white());
-    box->setCornerRadius(5);
-    backView->addSubview(box);
-
-    auto message = label({20, 30, w - 40, 50}, "", 15, Color::black(), TextAlignment::Center);
-    message->setNumberOfLines(0);
-    message->setLineBreakMode(LineBreakMode::WordWrapping);
-    box->addSubview(message);
-
-    auto close = Button::withType(ButtonType::Custom);
-    close->setFrame({w - 30, 5, 25, 25});
-    close->setTitle("×");
-    close->setTitleColor(Color::lightGray());
-    close->titleLabel()->setFont(Font::boldSystemFont(40));
-    close->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
-                     ControlEvent::TouchUpInside);
-    box->addSubview(close);
-
-    auto action = orangeButton({20, 100, w - 40, 50}, isSetTradePwd ? "去绑卡" : "去设置");
-    if (isSetTradePwd) {
-        message->setText("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易");
-        action->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::goBtnClick1,
-                          ControlEvent::TouchUpInside);
-    } else {
-        message->setText("您尚未设置交易密码，为了保障账户资金安全，请先设置交易密码");
-        message->setFont(Font::systemFont(12));
-        action->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::goBtnClick2,
-                          ControlEvent::TouchUpInside);
-    }
-    box->addSubview(action);
+    NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetTradePwd, Color::orange());
+    if (isSetTradePwd) overlay.message->setFont(Font::systemFont(15));
+    const auto self = sharedSelf<JJBInViewController>();
+    overlay.close->addTarget(self, &JJBInViewController::backBtnClick, ControlEvent::TouchUpInside);
+    overlay.action->addTarget(
+        self, isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2,
+        ControlEvent::TouchUpInside);
+    backView = overlay.backView;
     if (window) window->addSubview(backView);
 }
 
