@@ -7,7 +7,6 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/BindView.h"
-#include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
@@ -23,7 +22,6 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/Window.h"
 
 using namespace platform;
@@ -256,8 +254,7 @@ void AccountViewController::didSelectRowAtIndexPath(TableView& table, const Inde
             }
             if (path.row == 2) {
                 if (!texts.certified) return toCert_identityAlert();
-                return push(Storyboard::named(kSecondStoryboard)
-                                ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"));
+                return push(makeMobileNumberVerificationVC());
             }
             return;
         case kGestureSection:

@@ -6,7 +6,7 @@
 #include "Classes/fund/BuyFoundationController.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/funding/CashierQuery.h"
-#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/model/BankCard.h"
@@ -23,7 +23,6 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/TextHUD.h"
 
@@ -308,10 +307,7 @@ void FoundationBuyViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView&
     popUp.removeFromSuperview();
     tradeView.reset();
     if (const auto navigation = navigationController()) {
-        navigation->pushViewController(
-            Storyboard::named(kSecondStoryboard)
-                ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"),
-            true);
+        navigation->pushViewController(makeMobileNumberVerificationVC(), true);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "Classes/funding/ChargeFormat.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/CityTableViewController.h"
-#include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/model/BankCard.h"
@@ -401,9 +400,7 @@ void ChargeViewController::didCheckWithdrawal(const Reply& reply) {
 
 void ChargeViewController::forgetPwd_withBuyTradePwdView(TradePwdView&, Button&) {
     removePopUp();
-    push(Storyboard::named(kSecondStoryboard)
-             ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"),
-         true);
+    push(makeMobileNumberVerificationVC(), true);
 }
 
 void ChargeViewController::removePopUp() {

@@ -3,6 +3,8 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/MyBalanceController.h"
 #include "Classes/funding/RZViewController.h"
 #include "Classes/funding/SetTradViewController.h"
@@ -22,6 +24,11 @@ std::shared_ptr<platform::ViewController> makeRealBindCardViewController(const s
 std::shared_ptr<platform::ViewController> makeSetTradViewController() {
     return platform::Storyboard::named(kMainStoryboard)
         ->instantiate<SetTradViewController>("SetTradViewController");
+}
+
+std::shared_ptr<platform::ViewController> makeMobileNumberVerificationVC() {
+    return platform::Storyboard::named(kSecondStoryboard)
+        ->instantiate<MobileNumberVerificationVC>(MobileNumberVerificationVC::kIdentifier);
 }
 
 std::shared_ptr<platform::ViewController> makeBindCardController() {

@@ -18,6 +18,11 @@ std::shared_ptr<platform::ViewController> makeRealBindCardViewController(const s
 // The trade-password screen (storyboard "Main", scene "SetTradViewController").
 std::shared_ptr<platform::ViewController> makeSetTradViewController();
 
+// The first screen of the forgotten-trade-password flow (storyboard "SecondStoryboard", scene
+// "MobileNumberVerificationVC"): the user's number and an SMS code. Every screen that offers
+// "忘记密码" for the trade password opens it from here.
+std::shared_ptr<platform::ViewController> makeMobileNumberVerificationVC();
+
 // Recharge with the first card binding (storyboard "Main", scene "BindCardController"), for a
 // verified user without a card.
 std::shared_ptr<platform::ViewController> makeBindCardController();

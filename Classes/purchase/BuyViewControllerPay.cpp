@@ -1,7 +1,6 @@
 // Confirming and paying on the older purchase page: the checks, the trade-password pop-up,
 // the one-step pay request in its two forms, and what its answer opens.
 #include "Classes/funding/CashierQuery.h"
-#include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/login/LoginRoutes.h"
@@ -16,7 +15,6 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/Utf16.h"
 
 using namespace platform;
@@ -152,6 +150,5 @@ void BuyViewController::rechangeWAP(const std::string& cardNo, const std::string
 
 void BuyViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView& popUp, Control&) {
     popUp.removeFromSuperview();
-    push(*this, Storyboard::named(kSecondStoryboard)
-                    ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"));
+    push(*this, makeMobileNumberVerificationVC());
 }

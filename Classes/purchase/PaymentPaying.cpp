@@ -5,6 +5,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/CashierRoutes.h"
+#include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
@@ -39,8 +40,6 @@ constexpr double kDialogWidth = 260, kDialogHeight = 180, kDialogTop = 150;
 constexpr double kSlide = 0.4, kDrop = 0.5;
 // The time an order may be paid in.
 constexpr auto kPayWindow = std::chrono::seconds(300);
-constexpr const char* kForgottenStoryboard = "SecondStoryboard";
-constexpr const char* kForgottenScene = "MobileNumberVerificationVC";
 constexpr const char* kPayingBusyText = "系统忙，请稍后再试";
 
 // The cancel question, with the first "3" in orange.
@@ -80,9 +79,7 @@ void PaymentControllerViewController::addPopViews() {
         const auto self = weak.lock();
         const auto navigation = self ? self->navigationController() : nullptr;
         if (!navigation) return;
-        navigation->pushViewController(
-            Storyboard::named(kForgottenStoryboard)->instantiateViewControllerWithIdentifier(kForgottenScene),
-            true);
+        navigation->pushViewController(makeMobileNumberVerificationVC(), true);
     };
     view()->addSubview(comView);
 

@@ -5,7 +5,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/CashierQuery.h"
-#include "Classes/funding/ForgottenTradePwdFlow.h"
+#include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/purchase/BuyTradePwdView.h"
@@ -19,7 +19,6 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/TextHUD.h"
 
@@ -314,8 +313,7 @@ void JJBBuyTableViewController::rechangeWAP(const std::string& cardNo, const Dec
 
 void JJBBuyTableViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView& popUp, Control&) {
     popUp.removeFromSuperview();
-    push(*this, Storyboard::named(kSecondStoryboard)
-                    ->instantiateViewControllerWithIdentifier("MobileNumberVerificationVC"));
+    push(*this, makeMobileNumberVerificationVC());
 }
 
 // The page takes down only its own indicator.
