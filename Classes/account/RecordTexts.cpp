@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "Classes/net/SignedQuery.h"
+#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FormEncoding.h"
 
 using platform::Color;
@@ -83,9 +85,8 @@ std::optional<std::string> agreementTitle(ValueRef msg) {
     }
 }
 
-std::string contractAddress(const std::string& apiBaseURL, const std::string& token,
-                            const std::string& claimSn) {
+std::string contractAddress(const std::string& claimSn) {
     return platform::appendQuery(
-        apiBaseURL + "claims/contract/transfer.htm",
-        {{"channel", "ios"}, {"version", "1.0"}, {"token", token}, {"claimSn", claimSn}});
+        platform::Config::current().apiBaseURL() + "claims/contract/transfer.htm",
+        SignedQuery::fields({{"claimSn", claimSn}}, {"channel", "version", "token", "claimSn"}));
 }

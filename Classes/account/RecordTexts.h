@@ -72,6 +72,5 @@ std::optional<ReceiptProgress> receiptProgress(platform::ValueRef msg);
 std::optional<std::string> agreementTitle(platform::ValueRef msg);
 
 // The contract page of the claim `claimSn` on the API address, asked for with the session's
-// `token`; each value is percent-encoded.
-std::string contractAddress(const std::string& apiBaseURL, const std::string& token,
-                            const std::string& claimSn);
+// query (channel, version, token; no signature) and the claim's number.
+std::string contractAddress(const std::string& claimSn);

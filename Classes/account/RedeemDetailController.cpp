@@ -5,8 +5,6 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/PromoRoutes.h"
-#include "Classes/session/Session.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -136,8 +134,7 @@ void RedeemDetailController::createCycle(int32_t percent) {
 
 void RedeemDetailController::agreeMentAction() {
     // Values are encoded on their own; the address (it holds the session's token) is never logged.
-    const std::string address =
-        contractAddress(Config::current().apiBaseURL(), Session::token().value_or(""), recevie.claimSn);
+    const std::string address = contractAddress(recevie.claimSn);
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeWAPAgreementController(address, "合同协议"), true);
 }

@@ -1,45 +1,23 @@
 #include "Classes/funding/CashierQuery.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
 #include "Classes/common/Tools.h"
-#include "Classes/session/Session.h"
+#include "Classes/net/SignedQuery.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Net/FormEncoding.h"
 
 namespace {
 
-// Builds the query from the business fields (signed) and the key order of one caller, where
-// "sign", "token", "channel" and "version" stand for the common fields.
+// The query of one caller: its business fields (signed) and the session's in the caller's key
+// order.
 CashierQuery build(const char* path, const char* title, const platform::FormFields& business,
                    std::initializer_list<std::string_view> order) {
-    platform::Value signedFields = platform::Value::object();
-    for (const auto& [key, value] : business) signedFields[key] = value;
-    const std::string sign = Tools::signPara(signedFields);
-    const std::string token = Session::token().value_or("");
-
     CashierQuery query;
     query.urlStr = platform::Config::current().apiBaseURL() + path;
     query.title = title;
-    for (std::string_view key : order) {
-        std::string value;
-        if (key == "sign") {
-            value = sign;
-        } else if (key == "token") {
-            value = token;
-        } else if (key == "channel") {
-            value = "ios";
-        } else if (key == "version") {
-            value = "1.0";
-        } else {
-            const auto found = std::find_if(business.begin(), business.end(),
-                                            [&](const auto& field) { return field.first == key; });
-            if (found != business.end()) value = found->second;
-        }
-        query.fields.emplace_back(std::string(key), std::move(value));
-    }
+    query.fields = SignedQuery::fields(business, order);
     query.queryStr = "?" + platform::encodeForm(query.fields);
     return query;
 }

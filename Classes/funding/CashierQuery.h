@@ -11,11 +11,11 @@
 // screen's title, and the flags and properties that say which flow runs.
 //
 // Each caller has its own named builder, which fixes the path, the title, the keys in the
-// order the server expects and the flags. The business fields are signed with
-// Tools::signPara over their raw values (empty values skipped); the query then carries every
-// value percent-encoded on its own, so an "&", "=", "#" or "+" typed into a name or an amount
-// stays inside its value and can never add, cut or move a field. An empty value goes as the
-// bare "key=". The query carries the session token: it is never logged.
+// order the server expects and the flags. The query is SignedQuery's: the business fields are
+// signed with Tools::signPara over their raw values (empty values skipped), and every value is
+// percent-encoded on its own, so an "&", "=", "#" or "+" typed into a name or an amount stays
+// inside its value and can never add, cut or move a field. An empty value goes as the bare
+// "key=". The query carries the session token: it is never logged.
 struct CashierQuery {
     static constexpr const char* kRechargePath = "pay/recharge.htm";
     static constexpr const char* kBindCardPath = "pay/recharge/bindcard.htm";

@@ -1,7 +1,7 @@
 #include "Classes/promo/HongBaoDetailWebViewController.h"
 
 #include "Classes/common/Tools.h"
-#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/net/SignedQuery.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/Screen.h"
 

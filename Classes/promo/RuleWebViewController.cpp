@@ -3,7 +3,7 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
-#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/NavigationController.h"

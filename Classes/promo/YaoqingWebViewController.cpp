@@ -5,7 +5,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/NavigationController.h"

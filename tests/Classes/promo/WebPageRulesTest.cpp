@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/promo/SignedWebQuery.h"
+#include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Md5.h"
