@@ -11,11 +11,10 @@
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
-#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Image.h"
@@ -72,7 +71,7 @@ void AccountViewController::viewDidLoad() {
     ::setTitleForNavigation(*this, "账户中心");
     buildRows();
     nickNameBtn->setHidden(true);
-    gestureSW->setOn(UserDefaults::standard().boolForKey(SessionKey::setGesture));
+    gestureSW->setOn(GestureStore::isLockOn());
     // Rows can be chosen only once the account information has come.
     tableView()->setAllowsSelection(false);
     NotificationCenter::defaultCenter().addObserver<AccountViewController>(
@@ -323,7 +322,7 @@ void AccountViewController::gestureSwitch() {
 
 void AccountViewController::reloadTable() {
     gestureSW->setOn(true);
-    UserDefaults::standard().setInteger(1, SessionKey::setGesture);
+    GestureStore::switchLockOn();
     tableView()->reloadData();
 }
 

@@ -7,15 +7,14 @@
 #include "Classes/fund/FoundationDetailTexts.h"
 #include "Classes/fund/FundAmountCheck.h"
 #include "Classes/fund/FundRoutes.h"
+#include "Classes/fund/StoredFundPeriod.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
-#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/AmountRing.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -203,9 +202,7 @@ void FoundationDetailController::pushPurchase(const std::string& amount) {
 }
 
 void FoundationDetailController::openIntroduction() {
-    auto& defaults = UserDefaults::standard();
-    defaults.setObject(Value(productId), SessionKey::productId);
-    defaults.setObject(Value(periodNo), SessionKey::periodNo);
+    StoredFundPeriod{productId, periodNo}.store();
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeFoundationintrodouceController(), true);
 }

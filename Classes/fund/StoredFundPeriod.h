@@ -11,4 +11,6 @@ struct StoredFundPeriod {
 
     // The stored pair as texts (a number as its decimal text); a missing key reads "".
     static StoredFundPeriod read();
+    // Stores the pair as texts, over whatever the keys held.
+    void store() const;
 };

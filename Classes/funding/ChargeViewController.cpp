@@ -14,9 +14,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
-#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/OutcomeCheckView.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -307,7 +305,7 @@ void ChargeViewController::chargeAction() {
         draw();
         return showError(kBusy);
     }
-    if (!UserDefaults::standard().boolForKey(SessionKey::TradePassword)) {
+    if (!Session::hasTradePassword()) {
         return push(makeSetTradViewController(), true);
     }
     removePopUp();

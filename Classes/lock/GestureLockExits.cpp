@@ -5,8 +5,6 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
-#include "Classes/session/SessionKeys.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -38,8 +36,7 @@ void GestureLockExits::showLoginScreen() {
 }
 
 void GestureLockExits::LockViewLoginDidClick() {
-    platform::UserDefaults::standard().removeObjectForKey(SessionKey::setGesture);
-    Session::clearData();
+    Session::clearData();  // the lock's flag goes with the session
     showLoginScreen();
 }
 

@@ -3,8 +3,6 @@
 #include "Classes/lock/GestureLockExits.h"
 #include "Classes/lock/SetGestureController.h"
 #include "Classes/session/GestureStore.h"
-#include "Classes/session/SessionKeys.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/NavigationController.h"
 
@@ -29,7 +27,7 @@ void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd
     if (GestureStore::matchesCurrentPattern(pwd)) {
         if (type == 0) {
             if (vBlock) vBlock(true);
-            platform::UserDefaults::standard().setBool(false, SessionKey::setGesture);
+            GestureStore::switchLockOff();
             GestureStore::clearGesturePwd();
             if (auto navigation = navigationController()) navigation->popViewController(true);
         } else if (type == 1) {

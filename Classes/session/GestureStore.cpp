@@ -68,12 +68,23 @@ bool GestureStore::remove(std::string_view mobile) {
     return platform::writePropertyListFile(filePath(), *entries);
 }
 
+bool GestureStore::isLockOn() {
+    return platform::UserDefaults::standard().boolForKey(SessionKey::setGesture);
+}
+
+void GestureStore::switchLockOn() {
+    platform::UserDefaults::standard().setInteger(1, SessionKey::setGesture);
+}
+
+void GestureStore::switchLockOff() {
+    platform::UserDefaults::standard().setBool(false, SessionKey::setGesture);
+}
+
 bool GestureStore::restoreForLogin(std::string_view mobile) {
     const auto stored = patternFor(mobile);
     if (!stored) return false;
-    auto& defaults = platform::UserDefaults::standard();
-    defaults.setObject(Value(*stored), SessionKey::kGesturePwd);
-    defaults.setInteger(1, SessionKey::setGesture);
+    platform::UserDefaults::standard().setObject(Value(*stored), SessionKey::kGesturePwd);
+    switchLockOn();
     return true;
 }
 

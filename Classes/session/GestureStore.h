@@ -37,6 +37,15 @@ public:
 
     // --- The session's gesture keys ---
 
+    // Whether the lock is on: `setGesture` reads true (a non-zero number, a true boolean).
+    static bool isLockOn();
+    // The account centre switches the lock on once a pattern is drawn: the number 1 under
+    // `setGesture`, as the login's restore stores it.
+    static void switchLockOn();
+    // The lock's own switch-off, after the current pattern was drawn: false under
+    // `setGesture` (clearGesturePwd then stores 0 when it removes the file entry).
+    static void switchLockOff();
+
     // The login's restore, for the number that just logged in: when the file holds its
     // pattern, that text goes under `kGesturePwd` and the number 1 under `setGesture`; true
     // then. Otherwise both keys keep what they held.

@@ -4,8 +4,9 @@
 
 // What the app keeps in the standard user-defaults store, under these keys. The session's own
 // keys (tokens, mobile number, names, trade-password flag) are read and written through Session;
-// the gesture lock's through GestureStore. The texts are what the store holds, so they never
-// change.
+// the gesture lock's (pattern and on/off flag) through GestureStore; each app-state key by its
+// one owner (the app delegate's times, AppVersion, the home list's banners, StoredFundPeriod).
+// The texts are what the store holds, so they never change.
 namespace SessionKey {
 inline constexpr std::string_view loginToken = "loginToken";
 inline constexpr std::string_view defauleToken = "defauleToken";

@@ -85,7 +85,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
 
     registerOutsideServices(launchOptions);
 
-    if (UserDefaults::standard().boolForKey(SessionKey::setGesture)) {
+    if (GestureStore::isLockOn()) {
         window_->setRootViewController(makeGestureViewController());
     } else {
         setRootViewController();
@@ -174,7 +174,7 @@ void AppDelegate::setRootVC() {
 }
 
 void AppDelegate::presentPwdVC() {
-    if (!UserDefaults::standard().boolForKey(SessionKey::setGesture) || !window_) return;
+    if (!GestureStore::isLockOn() || !window_) return;
     auto top = window_->topPresentedViewController();
     if (!top || isGestureViewController(top)) return;  // already locked
     top->presentViewController(makeGestureViewController(), false);

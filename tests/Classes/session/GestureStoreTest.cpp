@@ -153,3 +153,20 @@ TEST(GestureStoreTest, ClearGesturePwdWithoutAnEntryOrANumberChangesNothing) {
     EXPECT_EQ(defaults.objectForKey(SessionKey::setGesture), Value(1));
     EXPECT_EQ(readFile(), Value::array({gestureEntry("13900000009", "x")}));
 }
+
+TEST(GestureStoreTest, TheLockSwitchKeepsTheValueKindsTheStoreHasAlwaysHeld) {
+    PlatformTestScope scope;
+    auto& defaults = scope.defaults();
+    EXPECT_FALSE(GestureStore::isLockOn());
+
+    GestureStore::switchLockOn();
+    EXPECT_EQ(defaults.objectForKey(SessionKey::setGesture), Value(1));
+    EXPECT_TRUE(GestureStore::isLockOn());
+
+    GestureStore::switchLockOff();
+    EXPECT_EQ(defaults.objectForKey(SessionKey::setGesture), Value(false));
+    EXPECT_FALSE(GestureStore::isLockOn());
+
+    defaults.setObject(Value("1"), SessionKey::setGesture);  // a flag stored as text reads on too
+    EXPECT_TRUE(GestureStore::isLockOn());
+}
