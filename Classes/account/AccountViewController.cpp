@@ -335,11 +335,8 @@ void AccountViewController::notBindBankAlert() {
     if (backView) backView->removeFromSuperview();
     NotReadyOverlay overlay =
         NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作", NotReadyOverlay::kBindCardTitle, kOrange);
-    const auto self = sharedSelf<AccountViewController>();
-    overlay.close->addTarget(self, &AccountViewController::backBtnClick, ControlEvent::TouchUpInside);
-    overlay.action->addTarget(self, &AccountViewController::goBtnClick, ControlEvent::TouchUpInside);
-    backView = overlay.backView;
-    if (window) window->addSubview(backView);
+    backView = overlay.show(window, sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
+                            &AccountViewController::goBtnClick);
 }
 
 void AccountViewController::backBtnClick() {

@@ -261,13 +261,9 @@ void ProductDetailController::notBindBankAlert() {
     if (backView) backView->removeFromSuperview();
     // Over the navigation bar too, so it is laid over the whole window.
     NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetPwd, kBuyActionOrange);
-    const auto self = sharedSelf<ProductDetailController>();
-    overlay.close->addTarget(self, &ProductDetailController::backBtnClick, ControlEvent::TouchUpInside);
-    overlay.action->addTarget(
-        self, isSetPwd ? &ProductDetailController::goBtnClick1 : &ProductDetailController::goBtnClick2,
-        ControlEvent::TouchUpInside);
-    backView = overlay.backView;
-    if (window) window->addSubview(backView);
+    backView = overlay.show(
+        window, sharedSelf<ProductDetailController>(), &ProductDetailController::backBtnClick,
+        isSetPwd ? &ProductDetailController::goBtnClick1 : &ProductDetailController::goBtnClick2);
 }
 
 void ProductDetailController::backBtnClick() {

@@ -7,11 +7,12 @@
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/View.h"
+#include "Platform/UIKit/Window.h"
 
 // What a screen lays over the whole window, navigation bar included, when the user cannot go
 // on yet (no bound card, no trade password): on a dimmed back, a white box with the reason, a
 // "×" in its corner and one orange button that leads to the missing step. The screen keeps the
-// back view, lays it on the window, wires the two buttons and takes the back view away again.
+// back view and takes it away again.
 struct NotReadyOverlay {
     std::shared_ptr<platform::View> backView;  // the window's size, black at alpha 0.4
     std::shared_ptr<platform::Label> message;  // centred, word-wrapped, the label's own font
@@ -31,4 +32,17 @@ struct NotReadyOverlay {
     // What stops a purchase: no bound card ("去绑卡"), else no trade password ("去设置", its
     // longer message in 12 points).
     static NotReadyOverlay beforeBuying(bool cardMissing, const platform::Color& actionColor);
+
+    // Wires "×" to the screen's `onClose` and the button to its `onAction` (each holding the
+    // screen weakly) and lays the back view on `window` when there is one; the back view comes
+    // back for the screen to keep.
+    template <class Screen>
+    std::shared_ptr<platform::View> show(const std::shared_ptr<platform::Window>& window,
+                                         const std::shared_ptr<Screen>& screen, void (Screen::*onClose)(),
+                                         void (Screen::*onAction)()) const {
+        close->addTarget(screen, onClose, platform::ControlEvent::TouchUpInside);
+        action->addTarget(screen, onAction, platform::ControlEvent::TouchUpInside);
+        if (window) window->addSubview(backView);
+        return backView;
+    }
 };

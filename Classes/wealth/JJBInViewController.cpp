@@ -309,13 +309,9 @@ void JJBInViewController::notBindBankAlert() {
     // Laid over the whole window, so it covers the navigation bar too.
     NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetTradePwd, Color::orange());
     if (isSetTradePwd) overlay.message->setFont(Font::systemFont(15));
-    const auto self = sharedSelf<JJBInViewController>();
-    overlay.close->addTarget(self, &JJBInViewController::backBtnClick, ControlEvent::TouchUpInside);
-    overlay.action->addTarget(
-        self, isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2,
-        ControlEvent::TouchUpInside);
-    backView = overlay.backView;
-    if (window) window->addSubview(backView);
+    backView =
+        overlay.show(window, sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
+                     isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2);
 }
 
 void JJBInViewController::backBtnClick() {
