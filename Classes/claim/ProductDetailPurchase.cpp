@@ -14,7 +14,6 @@
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Decimal.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/ProgressHUD.h"

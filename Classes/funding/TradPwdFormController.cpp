@@ -10,7 +10,6 @@
 #include "Classes/funding/TradePasswordFormViews.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"

@@ -15,7 +15,6 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/PromoRoutes.h"
-#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/LabelContentSize.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/NotificationCenter.h"

@@ -6,7 +6,6 @@
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 void GestureViewController::viewDidLoad() {
     GestureLockScreen::viewDidLoad();

@@ -5,7 +5,6 @@
 #include "Classes/common/AppNotifications.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
 #include "Classes/session/GestureStore.h"
-#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"

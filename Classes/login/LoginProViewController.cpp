@@ -9,7 +9,6 @@
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"

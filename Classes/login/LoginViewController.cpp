@@ -7,7 +7,6 @@
 #include "Classes/forms/SessionFormViews.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 

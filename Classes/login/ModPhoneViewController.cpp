@@ -6,7 +6,6 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Utf16.h"

@@ -6,7 +6,6 @@
 #include "Classes/net/APISDKEndpoint.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/session/Session.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;

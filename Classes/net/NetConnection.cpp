@@ -11,7 +11,6 @@
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/Reachability.h"

@@ -7,7 +7,6 @@
 #include "Classes/common/Tools.h"
 #include "Classes/products/ProductCellBase.h"
 #include "Classes/products/ProductListParts.h"
-#include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Storyboard.h"

@@ -10,7 +10,6 @@
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
