@@ -5,6 +5,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
+#include "Platform/UIKit/ProgressHUD.h"
 
 using namespace platform;
 
