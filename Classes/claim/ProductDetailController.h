@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "Classes/claim/DetailBuySection.h"
+#include "Classes/claim/DetailKeyboard.h"
+#include "Classes/claim/ProductDetailFormat.h"
 #include "Classes/model/Claim.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
@@ -12,15 +15,18 @@
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/PurchaseOrigin.h"
-#include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Value.h"
-#include "Platform/Net/HttpMessages.h"
-#include "Platform/UIKit/Button.h"
-#include "Platform/UIKit/ImageView.h"
-#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableViewController.h"
 #include "Platform/UIKit/TextField.h"
+
+class BuyObstacleDialog;
+class DetailAmountSection;
+class DetailInformationSection;
+class DetailMethodsSection;
+class DetailSummarySection;
+class InvitationCodeOverlay;
+class ProductDetailSection;
 
 // The detail page of one P2P claim and the place where a purchase starts (storyboard "Main",
 // scenes "ProductDetailController" and "NewerProductDetailController": one class, two
@@ -32,36 +38,39 @@
 // (`fromPageVCName`: "newClaimVC", "oldClaimVC" or empty). Every appearance loads the user's
 // account data and the claim again (a purchase result page pops back here).
 //
-// The buy button runs the purchase checks in their order (ProductDetailPurchase.cpp): the
-// invitation code, the purchase permission, the amount against the minimum, the remaining
-// amount and the product line's cap, then login, real name with a bound card and the trade
-// password; when all pass the order-confirm page gets the claim, the amount exactly as
-// checked and the accepted invitation code. Amounts are compared as exact decimals. The checks
-// judge only answers of the page's latest load that have arrived: a buy tapped before the
-// claim (or, for a logged-in user, the account data) is known waits for it under a spinner and
-// goes on when it lands, and one tapped after it failed asks for it again first.
+// The page is a static table of sections, each an object with its own views (Detail*Section);
+// the overlays over it are objects of their own (the invitation code, the obstacle dialog, the
+// keyboard's "完成"). The page keeps what several of them share: the claim and the account data
+// it loaded, the expected income's request, the step rule's verdict and the purchase checks.
+//
+// The buy button runs the purchase checks in their order: the invitation code, the purchase
+// permission, the amount against the minimum, the remaining amount and the product line's cap,
+// then login, real name with a bound card and the trade password; when all pass the
+// order-confirm page gets the claim, the amount exactly as checked and the accepted invitation
+// code. Amounts are compared as exact decimals. The checks judge only answers of the page's
+// latest load that have arrived: a buy tapped before the claim (or, for a logged-in user, the
+// account data) is known waits for it under a spinner and goes on when it lands, and one tapped
+// after it failed asks for it again first.
 class ProductDetailController : public platform::TableViewController,
                                 public platform::TextFieldDelegate,
                                 public PurchaseOrigin {
 public:
     enum class Layout { Ordinary, Newer };
 
-    // Takes down the spinner of a code check still on its way.
-    ~ProductDetailController() override;
-
     // The sections of the page: the claim's summary, its information rows, the amount, the
     // buy button under the expected income, and the interest and repayment methods.
     enum Section : int64_t { kSummary, kInformation, kAmount, kBuy, kMethods, kSectionCount };
 
     static constexpr double kTitleDelay = 0.4;
-    static constexpr double kShiftThreshold = 250;  // room the keyboard takes below a field
-    static constexpr const char* kStepMessage = "金额应为递增金额的倍数!";
-    // What a typed text that is no plain amount (digits, at most two decimals) gets.
-    static constexpr const char* kNotAnAmountMessage = "请输入正确的金额";
-    static constexpr const char* kBuyTitle = "立即投资";
+    static constexpr double kShiftThreshold = DetailKeyboard::kShiftThreshold;
+    static constexpr const char* kStepMessage = detailformat::kStepMessage;
+    static constexpr const char* kNotAnAmountMessage = detailformat::kNotAnAmountMessage;
+    static constexpr const char* kBuyTitle = DetailBuySection::kBuyTitle;
     static constexpr const char* kWaitStatus = "请稍候";
 
     explicit ProductDetailController(Layout layout = Layout::Ordinary);
+    // Takes down the spinner of a code check still on its way.
+    ~ProductDetailController() override;
     Layout layout() const { return layout_; }
 
     // --- Set by the opener ---
@@ -75,7 +84,7 @@ public:
     // Handed on unchanged to the order-confirm page.
     std::optional<PayCoupon> payCoupon;
 
-    // --- The page (ProductDetailController.cpp) ---
+    // --- The page ---
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -86,28 +95,22 @@ public:
     void setData(const ClaimDetail& detail);
     void setScrollTitle();
 
-    // --- Amount, income and keyboard (ProductDetailAmount.cpp) ---
+    // --- Amount, income and keyboard ---
     void getReceivableIncludeAct();
     void AllInAct();
     void hideKeyboard();
     void finishAction();
     void keywordboardShow();
     void keywordboardHide();
-    // The step rule for the amount typed: the amount less the minimum is a whole multiple of
-    // the step. A failure shows its toast and disables the buy button. Not judged (true)
-    // while the page's latest claim answer has not arrived.
-    bool applyStepRule();
-    // The same rule, only checked: whether the amount in the field passes it now.
-    bool stepRuleHolds() const;
 
-    // TextFieldDelegate
+    // TextFieldDelegate: the amount field and the invitation code's.
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
     bool textFieldShouldEndEditing(platform::TextField& field) override;
     void textFieldDidBeginEditing(platform::TextField& field) override;
     void textFieldDidEndEditing(platform::TextField& field) override;
     bool textFieldShouldReturn(platform::TextField& field) override;
 
-    // --- Purchase checks (ProductDetailPurchase.cpp) ---
+    // --- Purchase checks ---
     void donAction();
     void getInvitationCode();
     void InvitationDoneBtnClick();
@@ -119,7 +122,7 @@ public:
     void goBtnClick2();
     void pushBuyVC();
 
-    // --- Table (ProductDetailTable.cpp) ---
+    // --- Table: answered from the sections ---
     int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
     int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
@@ -135,59 +138,20 @@ public:
                          const platform::IndexPath& path) override;
 
 private:
-    // The "完成" button over the keyboard; its window holds it.
-    std::weak_ptr<platform::Button> doneInKeyboardButton;
-
-    // --- Page state ---
-    platform::Value dicInfo = platform::Value::object();  // `msg` of the last account answer
-    std::optional<ClaimDetail> claimInfo;
-    bool CanDoInvitation = false;
-    std::string invitationCode;
-    bool isAllIn = false;
-    bool isTransferable = false;
-    bool isGuaranteedByGuarantor = false;
-    bool isSetPwd = false;
-    int64_t prewTag = 0;
-    float prewMoveY = 0;
-
-    // --- Views ---
-    std::shared_ptr<platform::TextField> touziTX;
-    std::shared_ptr<platform::Button> doneBtn;
-    std::shared_ptr<platform::Button> AllInBtn;
-    std::shared_ptr<platform::ImageView> awardImageV;
-    std::shared_ptr<platform::Label> percentLB;
-    std::shared_ptr<platform::Label> yieldRateLB;
-    std::shared_ptr<platform::Label> expires;
-    std::shared_ptr<platform::Label> expireUnit;
-    std::shared_ptr<platform::Label> jiekuanAmountLB;
-    std::shared_ptr<platform::Label> jiekuanAmountTitleLB;
-    std::shared_ptr<platform::Label> expiresTitleLB;
-    std::shared_ptr<platform::Label> investorNum;
-    std::shared_ptr<platform::Label> calcInterestMethod;
-    std::shared_ptr<platform::Label> repaymentMethod;
-    std::shared_ptr<platform::Label> guaranteeMethod;
-    std::shared_ptr<platform::Label> liuDongLB;
-    std::shared_ptr<platform::Label> onlyOneLB;
-    std::shared_ptr<platform::View> barView;
-    std::shared_ptr<AmountRing> progressRing;
-    // The expected income, in the header of the buy section (made anew with the header).
-    std::shared_ptr<platform::Label> shouYiLB;
-    // The invitation-code overlay and the obstacle dialog's cover.
-    std::shared_ptr<platform::View> InvitationView;
-    std::shared_ptr<platform::TextField> InvitationTF;
-    std::shared_ptr<platform::View> backView;
-
-    void buildCells();
-    void buildSummaryCell();
-    void buildInformationCells();
-    void buildAmountCell();
-    void buildBuyCell();
-    void buildMethodsCell();
+    void makeSections();
+    ProductDetailSection* section(int64_t index) const;
     void loadData();
     void loadAccount();
     void loadClaim();
     void didReceiveAccount(const ApiResult& result);
     void didReceiveClaim(const ApiResult& result);
+    void didReceiveIncome(const ApiResult& result);
+    // Back to the income line shown before any amount, dropping an income still on its way.
+    void clearExpectedIncome();
+    // The step rule for the amount typed (detailformat::passesStepRule). A failure shows its
+    // toast and disables the buy button. Not judged (true) while the page's latest claim answer
+    // has not arrived.
+    bool applyStepRule();
     // Whether the answers the checks judge have arrived: the claim, and the account data when
     // a user is logged in (without one the checks end at the login before reading it).
     bool answersArrived() const;
@@ -198,19 +162,27 @@ private:
     void answerLanded();
     // The waiting buy ends without going on; its spinner goes.
     void dropWaitingBuy();
-    void didReceiveIncome(const ApiResult& result);
-    // Back to the income line shown before any amount, dropping an income still on its way.
-    void clearExpectedIncome();
     void didCheckInvitationCode(const Reply& reply, const std::string& code);
-    void shiftViewForEditing(platform::TextField& field);
-    void restoreViewAfterEditing();
     void push(std::shared_ptr<platform::ViewController> screen, bool animated);
 
     Layout layout_;
-    // The static table's cells, by section and row.
-    std::shared_ptr<platform::TableViewCell> summaryCell_, amountCell_, buyCell_, methodsCell_;
-    std::shared_ptr<platform::TableViewCell> informationCells_[3];
-    std::shared_ptr<platform::Label> newerBadge_;
+
+    // --- Sections and overlays, made with the view ---
+    std::unique_ptr<DetailSummarySection> summary_;
+    std::unique_ptr<DetailInformationSection> information_;
+    std::unique_ptr<DetailAmountSection> amount_;
+    std::unique_ptr<DetailBuySection> buy_;
+    std::unique_ptr<DetailMethodsSection> methods_;
+    std::unique_ptr<InvitationCodeOverlay> invitation_;
+    std::unique_ptr<BuyObstacleDialog> obstacle_;
+    std::unique_ptr<DetailKeyboard> keyboard_;
+
+    // --- Page state ---
+    platform::Value dicInfo = platform::Value::object();  // `msg` of the last account answer
+    std::optional<ClaimDetail> claimInfo;
+    bool CanDoInvitation = false;
+    std::string invitationCode;
+    bool isSetPwd = false;  // the obstacle: true, real name with a card; false, the trade password
     platform::ScopedTimer titleTimer_;
     // Whether the amount passed the step rule the last time it was applied (or was set by
     // all-in): a purchase never goes on with an amount that failed it.

@@ -59,4 +59,43 @@ bool isWholeSteps(const Decimal& amount, const Decimal& minimum, const std::opti
     return step && (amount - minimum).isWholeMultipleOf(*step);
 }
 
+bool passesStepRule(const ClaimDetail& detail, const std::string& typed) {
+    const Decimal amount = Decimal::parseUserAmount(typed).value_or(Decimal());
+    const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
+    return isWholeSteps(amount, minimum, decimalOf(detail.stepAmount));
+}
+
+std::optional<std::string> purchaseRefusal(const ClaimDetail& detail, const std::string& typed, bool allIn) {
+    const int64_t canBid = detail.canBid.integerValue();
+    if (canBid == 2) return "此活动标每位新用户仅限购1次，很遗憾，您的体验机会已经用完了!";
+    if (canBid == 3) return "此活动标仅限于新用户体验，您已经是资深投资用户，请选择非新手专区的产品进行投资!";
+    // The amount is checked exactly as typed. A text that is no plain amount is said to be one,
+    // not taken for nothing.
+    const std::optional<Decimal> amount = Decimal::parseUserAmount(typed);
+    if (!typed.empty() && !amount) return kNotAnAmountMessage;
+    const Decimal minimum = decimalOf(detail.minBidAmount).value_or(Decimal());
+    if (!amount || amount->isZero() || *amount < minimum)
+        return "未达到起投量," + detail.minBidAmount.decimalText() + "元起投";
+    if (*amount > decimalOf(detail.residueValue).value_or(Decimal())) return "不能超过剩余金额！";
+    if (detail.titleName == kCappedLine && *amount > Decimal(5000)) return "对不起,限购 5000 元！";
+    // All-in's remainder excepted, an amount off the steps is not bought, however its editing ended.
+    if (!allIn && !passesStepRule(detail, typed)) return kStepMessage;
+    return std::nullopt;
+}
+
+ExpectedIncome expectedIncome(platform::ValueRef msg) {
+    ExpectedIncome shown;
+    const platform::ValueRef bonus = msg["formattedCashBonus"];
+    const platform::ValueRef interest = msg["formattedRawInterest"];
+    const platform::ValueRef rate = msg["formattedBonusRate"];
+    shown.bonusRate = rate.isNil() ? "" : "+" + rate.stringValue() + "%";
+    const std::optional<Decimal> bonusAmount = decimalOfDisplayText(bonus.isNil() ? "" : bonus.stringValue());
+    shown.hasBonus = bonusAmount && *bonusAmount >= Decimal(1);
+    if (interest.isNil()) return shown;
+    std::string line = "预计收益：" + interest.stringValue() + " 元";
+    if (shown.hasBonus) line += ",奖励收益：" + bonus.stringValue() + " 元" + " (" + shown.bonusRate + ")";
+    shown.line = line;
+    return shown;
+}
+
 }  // namespace detailformat
