@@ -1,25 +1,44 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 
+#include "Classes/common/CashierRoutes.h"
+#include "Classes/common/OutcomeCheckView.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
-#include "Classes/ui/JJKTipView.h"
+#include "Classes/funding/CashierQuery.h"
+#include "Classes/funding/FundingRoutes.h"
+#include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginRoutes.h"
+#include "Classes/model/BankCard.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/promo/PromoRoutes.h"
+#include "Classes/purchase/BuyReturnAnswer.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/PaymentAmountRow.h"
+#include "Classes/purchase/PaymentOrderFields.h"
+#include "Classes/purchase/PaymentPaySheet.h"
+#include "Classes/session/Session.h"
 #include "Platform/UIKit/Image.h"
-#include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
+using paymentformat::ProductLine;
 
 namespace {
 
+constexpr const char* kCashierDeskPath = "claim/wapCashierDesk.htm";
+constexpr const char* kCancelOrderPath = "claim/wapCancelOrder.htm";
+// The order's state, as the result pages ask for it: of a claim order, of a wealth-tool order.
+constexpr const char* kClaimOrderStatePath = "pay/return.htm";
+constexpr const char* kJJBOrderStatePath = "jjb/payReturn.htm";
+constexpr const char* kPaymentBusyText = "系统忙，请稍后再试";
+
 // The page's sizes, in points.
-constexpr double kPaymentRowHeight = 60;
-constexpr double kRowGap = 15;
-constexpr double kBoxSide = 25;
-constexpr double kBoxLeft = 20;
-constexpr double kRowTitleLeft = kBoxLeft + kBoxSide + 20;
-constexpr double kRowButtonLeft = 70;  // the row's arrow button covers the row from here
-constexpr double kArrowWidth = 8, kArrowHeight = 13, kArrowRight = 20;
 constexpr double kSideMargin = 10;
 constexpr double kEarningsTop = 20;  // below the red-packet row
 constexpr double kEarningsHeight = 40;
@@ -28,43 +47,21 @@ constexpr double kTicketEarningsHeight = 20;
 constexpr double kPayButtonTop = 45;  // below the expected earnings
 constexpr double kPayButtonHeight = 46;
 
-Color orange() {
+Color earningsOrange() {
     return Color::rgb255(238, 115, 47);
 }
 
-std::shared_ptr<View> whiteRow(double top, double width) {
-    auto row = std::make_shared<View>(Rect{0, top, width, kPaymentRowHeight});
-    row->setBackgroundColor(Color::white());
-    return row;
-}
-
-std::shared_ptr<Label> rowTitle(const std::string& text) {
-    auto label = std::make_shared<Label>(Rect{kRowTitleLeft, 0, 80, kPaymentRowHeight});
-    label->setText(text);
-    label->setFont(Font::systemFont(17));
-    return label;
-}
-
-std::shared_ptr<Button> paymentCheckBox(int64_t tag) {
-    auto box =
-        std::make_shared<Button>(Rect{kBoxLeft, (kPaymentRowHeight - kBoxSide) / 2, kBoxSide, kBoxSide});
-    box->setTag(tag);
-    box->setImage(Image::named("fukuangou"), ControlState::Normal);
-    box->setImage(Image::named("fukuangou"), ControlState::Highlighted);
-    box->setImage(Image::named("fukuangouh"), ControlState::Selected);
-    box->setImage(Image::named("fukuangouh"), ControlState::Selected | ControlState::Highlighted);
-    return box;
-}
-
-std::shared_ptr<ImageView> arrow(double rowWidth) {
-    auto view =
-        std::make_shared<ImageView>(Rect{rowWidth - kArrowRight - kArrowWidth,
-                                         (kPaymentRowHeight - kArrowHeight) / 2, kArrowWidth, kArrowHeight});
-    view->setImage(Image::named("jiantou.png"));
-    return view;
+// What a refused order or payment says: `errMsg` of `msg`, or `msg` itself when it is a text.
+std::string refusalText(const Reply& reply) {
+    const ValueRef msg = reply.msg();
+    if (msg.isDictionary() && Tools::isTrueString(msg["errMsg"])) return msg["errMsg"].text();
+    if (Tools::isTrueString(msg)) return msg.text();
+    return kPaymentBusyText;
 }
 
 }  // namespace
+
+PaymentControllerViewController::PaymentControllerViewController() = default;
 
 PaymentControllerViewController::~PaymentControllerViewController() {
     // An order request cancelled with the page never ends: its spinner goes with the page.
@@ -85,8 +82,6 @@ void PaymentControllerViewController::viewDidLoad() {
                                             if (const auto self = weak.lock()) self->popTo();
                                         }));
 
-    isPop = false;
-    isInput = false;
     paymodel = PayModel::sharedPayModel();
     // A purchase starts from nothing: a balance answer that never comes leaves 0 (the card pays
     // all), never the previous purchase's balance.
@@ -110,122 +105,86 @@ void PaymentControllerViewController::viewDidLoad() {
 }
 
 paymentformat::ProductLine PaymentControllerViewController::productLine() const {
-    if (isJJB || !claimInfo) return paymentformat::ProductLine::ordinary;
+    if (isJJB || !claimInfo) return ProductLine::ordinary;
     return paymentformat::productLineOf(claimInfo->titleName);
 }
 
+// --- The view ---------------------------------------------------------------------------
+
 void PaymentControllerViewController::addChildView() {
-    addTitleView();
-    addAwardView();
-    addCashView();
-    addLableAndBtn();
-    addPopViews();
-    calculatePayNumbers();
-}
+    const auto weak = weakSelf<PaymentControllerViewController>();
+    const std::weak_ptr<const void> page = weak;
+    const auto pageView = view();
 
-void PaymentControllerViewController::addTitleView() {
-    const double W = Screen::main().bounds().width();
-    titleView = whiteRow(kRowGap, W);
-    view()->addSubview(titleView);
-
-    auto caption = std::make_shared<Label>(Rect{15, 0, 0, kPaymentRowHeight});
-    caption->setText("投资金额：");
-    caption->setFont(Font::systemFont(17));
-    caption->sizeToFit();
-    caption->setFrame({15, 0, caption->frame().width(), kPaymentRowHeight});
-    titleView->addSubview(caption);
-
-    sumLable = std::make_shared<Label>();
-    sumLable->setFont(Font::systemFont(20));
-    sumLable->setTextColor(orange());
-    sumLable->setText(paymentformat::positiveFormat(amount));
-    sumLable->sizeToFit();
-    sumLable->setFrame({caption->frame().maxX(), 0, sumLable->frame().width(), kPaymentRowHeight});
-    titleView->addSubview(sumLable);
-
-    auto unit = std::make_shared<Label>();
-    unit->setText("元");
-    unit->setFont(Font::systemFont(17));
-    unit->sizeToFit();
-    unit->setFrame({sumLable->frame().maxX() + 2, 0, unit->frame().width(), kPaymentRowHeight});
-    titleView->addSubview(unit);
-
+    amountRow_ = std::make_unique<PaymentAmountRow>(page, *pageView, amount);
     sumPay = Decimal::parse(amount).value_or(Decimal()).formatted(2);
-}
 
-void PaymentControllerViewController::addAwardView() {
-    const double W = Screen::main().bounds().width();
-    awardView = whiteRow(titleView->frame().maxY() + kRowGap, W);
-    view()->addSubview(awardView);
+    coupons_ = std::make_unique<PaymentCouponRow>(
+        page, *pageView, amountRow_->bottom(),
+        PaymentCouponRow::Purchase{isJJB, productLine(), claimSn, amount, payModel},
+        PaymentCouponRow::Handlers{
+            .openChooser =
+                [this, weak] {
+                    const auto navigation = navigationController();
+                    if (!navigation) return;
+                    navigation->pushViewController(makeCouponChooser([weak](const PayCoupon& coupon) {
+                                                       if (const auto self = weak.lock())
+                                                           self->coupons_->couponChosenHandler(coupon);
+                                                   }),
+                                                   true);
+                },
+            .lockRedPacket = [this] { packets_->lock(); },
+            .dropRedPacket = [this] { packets_->dropRedPacket(); },
+            .allowRedPacket = [this] { packets_->setEnabled(true); },
+        });
 
-    awardBtn = paymentCheckBox(kAwardBtnTag);
-    awardBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
-                        &PaymentControllerViewController::clickAwardBtn, ControlEvent::TouchUpInside);
-    awardView->addSubview(awardBtn);
-    awardView->addSubview(rowTitle("鲸鲸券"));
+    packets_ = std::make_unique<PaymentRedPacketRow>(
+        page, *pageView, coupons_->bottom(), PaymentRedPacketRow::Purchase{isJJB, productLine(), amount},
+        PaymentRedPacketRow::Handlers{
+            .openChooser =
+                [this, weak] {
+                    const auto navigation = navigationController();
+                    if (!navigation) return;
+                    navigation->pushViewController(
+                        makeRedPacketChooser(
+                            claimSn, amount,
+                            [weak](const std::optional<std::string>& money, const std::string& packetId) {
+                                if (const auto self = weak.lock())
+                                    self->packets_->redPacketChosenHandler(money, packetId);
+                            }),
+                        true);
+                },
+            .amountChanged = [this] { calculatePayNumbers(); },
+        });
 
-    cmmLable = std::make_shared<Label>(
-        Rect{kRowButtonLeft, 0, W - kRowButtonLeft - kArrowRight - kArrowWidth - 8, kPaymentRowHeight});
-    cmmLable->setFont(Font::systemFont(15));
-    cmmLable->setTextColor(Color::rgb255(118, 118, 118));
-    cmmLable->setTextAlignment(TextAlignment::Right);
-    awardView->addSubview(cmmLable);
-    awardView->addSubview(arrow(W));
+    addLableAndBtn();
 
-    juanBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kPaymentRowHeight});
-    juanBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
-                       &PaymentControllerViewController::jumpToAward, ControlEvent::TouchUpInside);
-    awardView->addSubview(juanBtn);
-
-    if (isJJB) {
-        setAwardRowEnabled(false);
-    } else {
-        cmmLable->setText("选择鲸鲸券");
-    }
-}
-
-void PaymentControllerViewController::addCashView() {
-    const Rect screen = Screen::main().bounds();
-    const double W = screen.width();
-    cashView = whiteRow(awardView->frame().maxY() + kRowGap, W);
-    view()->addSubview(cashView);
-
-    cashBtn = paymentCheckBox(kCashBtnTag);
-    cashBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
-                       &PaymentControllerViewController::clickCashBtn, ControlEvent::TouchUpInside);
-    cashView->addSubview(cashBtn);
-    cashView->addSubview(rowTitle("现金红包"));
-    cashView->addSubview(arrow(W));
-
-    chooseBtn = std::make_shared<Button>(Rect{kRowButtonLeft, 0, W - kRowButtonLeft, kPaymentRowHeight});
-    chooseBtn->titleLabel()->setFont(Font::systemFont(20));
-    chooseBtn->setTitleColor(orange());
-    // The amount stands right of the middle, clear of the arrow; further left on the smallest
-    // phones.
-    const bool smallest = screen.width() == 320 && screen.height() == 480;
-    chooseBtn->setTitleEdgeInsets({25, smallest ? -190.0 : -80.0, 25, 10});
-    chooseBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
-                         &PaymentControllerViewController::jumpAddCash, ControlEvent::TouchUpInside);
-    cashView->addSubview(chooseBtn);
-
-    if (isJJB) setCashRowEnabled(false);
+    sheet_ = std::make_unique<PaymentPaySheet>(
+        page, pageView, paymodel,
+        PaymentPaySheet::Handlers{
+            .pay = [this](const std::string& password) { startPayMoney(password); },
+            .forgetPassword =
+                [this] {
+                    if (const auto navigation = navigationController())
+                        navigation->pushViewController(makeMobileNumberVerificationVC(), true);
+                },
+            .cancelOrder = [this] { cancleOrder(); },
+            .setPayButtonEnabled = [this](bool enabled) { payBtn->setEnabled(enabled); },
+        });
+    calculatePayNumbers();
 }
 
 void PaymentControllerViewController::addLableAndBtn() {
     const double W = Screen::main().bounds().width();
     shouYiLB = std::make_shared<Label>(
-        Rect{kSideMargin, cashView->frame().maxY() + kEarningsTop, W - 2 * kSideMargin, kEarningsHeight});
+        Rect{kSideMargin, packets_->bottom() + kEarningsTop, W - 2 * kSideMargin, kEarningsHeight});
     shouYiLB->setNumberOfLines(0);
     shouYiLB->setFont(Font::systemFont(15));
-    shouYiLB->setTextColor(orange());
+    shouYiLB->setTextColor(earningsOrange());
     view()->addSubview(shouYiLB);
 
-    awardShouYi = std::make_shared<Label>(Rect{kSideMargin, shouYiLB->frame().maxY() + kTicketEarningsTop,
-                                               W - 2 * kSideMargin, kTicketEarningsHeight});
-    awardShouYi->setFont(Font::systemFont(15));
-    awardShouYi->setTextColor(orange());
-    awardShouYi->setHidden(true);
-    view()->addSubview(awardShouYi);
+    coupons_->placeTicketEarnings(*view(), {kSideMargin, shouYiLB->frame().maxY() + kTicketEarningsTop,
+                                            W - 2 * kSideMargin, kTicketEarningsHeight});
 
     payBtn = std::make_shared<Button>(
         Rect{kSideMargin, shouYiLB->frame().maxY() + kPayButtonTop, W - 2 * kSideMargin, kPayButtonHeight});
@@ -239,12 +198,281 @@ void PaymentControllerViewController::addLableAndBtn() {
     view()->addSubview(payBtn);
 }
 
-void PaymentControllerViewController::setAwardRowEnabled(bool enabled) {
-    awardBtn->setUserInteractionEnabled(enabled);
-    juanBtn->setUserInteractionEnabled(enabled);
+void PaymentControllerViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (sheet_) sheet_->clearPassword();
 }
 
-void PaymentControllerViewController::setCashRowEnabled(bool enabled) {
-    cashBtn->setUserInteractionEnabled(enabled);
-    chooseBtn->setUserInteractionEnabled(enabled);
+// --- The loads made on open: each ends on its own and changes only its own part of the page; a
+// refusal or a failure changes nothing and says nothing (the API client's road shows its
+// standard toast for a failure) -------------------------------------------------------------
+
+void PaymentControllerViewController::getYuJiSY() {
+    const std::string sn = claimInfo ? claimInfo->claimSn : std::string();
+    loads_.start([&](auto done) { APISDK::getReceivableIncludeAct(sn, amount, done); },
+                 [this](const ApiResult& result) {
+                     if (!result.isDictionary()) return;
+                     if (const auto text = paymentformat::expectedEarningsText(result.dictionary()["msg"])) {
+                         shouYiLB->setText(*text);
+                         shouYiLB->setHidden(false);
+                     } else {
+                         shouYiLB->setHidden(true);
+                     }
+                 });
+}
+
+void PaymentControllerViewController::getYUE() {
+    const std::string sn = claimInfo ? claimInfo->claimSn : std::string();
+    loads_.start(
+        [&](auto done) { APISDK::payDetailWithSN(sn, done); },
+        [this](const ApiResult& result) {
+            if (!result.isDictionary()) return;
+            // Beside `success`, not inside `msg`.
+            cashBalance =
+                Decimal::fromValue(result.dictionary()["cashBalance"]).value_or(Decimal()).rounded(2);
+            paymodel->balance = cashBalance;
+            if (productLine() == ProductLine::newcomer) getNewPerson();
+        });
+}
+
+void PaymentControllerViewController::getNewPerson() {
+    loads_.start([&](auto done) { APISDK::getCouponForNewer_callBack(done); },
+                 [this](const ApiResult& result) {
+                     if (result.isDictionary()) coupons_->showNewcomerCoupon(result.dictionary()["msg"]);
+                 });
+}
+
+void PaymentControllerViewController::requestHongBao() {
+    ServerPost post{
+        "pay/coupon/usableMaxCashredNew.htm",
+        Value{{"claimSn", claimInfo ? claimInfo->claimSn : std::string()}, {"bidAmount", amount}}};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(loads_, std::move(post), [this](const Reply& reply) {
+        if (reply.succeeded()) packets_->showBestPacket(reply.msg());
+    });
+}
+
+void PaymentControllerViewController::getBankInfo() {
+    ServerPost post{"bank/getBankMessage.htm", Value{{"version", "1.1"}}};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(loads_, std::move(post), [this](const Reply& reply) {
+        if (!reply.succeeded()) return;
+        const auto card = BankCard::inUse(reply.msg());
+        if (!card) return;
+        bankCode = card->bankCode;
+        bankName = card->bankName;
+        cardNumber = card->cardNo;
+        getBankLimit(bankCode);
+        sheet_->showCard(bankName, cardNumber);
+    });
+}
+
+void PaymentControllerViewController::getBankLimit(const std::string& code) {
+    ServerPost post{"pay/queryPayLimit.htm", Value{{"bankCode", code}}};
+    post.sign = Sign::v1_0;
+    post.signedKeys = {"bankCode"};
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(loads_, std::move(post), [this](const Reply& reply) {
+        if (!reply.succeeded() || !reply.msg().isDictionary()) return;
+        payOneDay = paymentformat::shown(reply.msg()["payOneDay"]);
+        paySingle = paymentformat::shown(reply.msg()["paySingle"]);
+        sheet_->showLimits(paySingle, payOneDay);
+    });
+}
+
+// --- The amount to pay: the packet's amount comes off the amount; the coupon never does (an
+// interest ticket adds earnings, the newcomer coupon is the newcomer line's fixed 1.00) ---------
+
+void PaymentControllerViewController::calculatePayNumbers() {
+    Decimal pay;
+    if (productLine() == ProductLine::newcomer) {
+        pay = Decimal::parse("1.00").value_or(Decimal());
+    } else {
+        pay = Decimal::parse(amount).value_or(Decimal()) - packets_->packetAmount().value_or(Decimal());
+    }
+    paymodel->payMoney = pay;
+    factPay = pay.formatted(2);
+    payBtn->setTitle(paymentformat::payTitle(productLine(), pay));
+}
+
+// --- The order the pay button creates before anything is paid: a claim order with the coupon,
+// interest ticket and red packet in use ("claim/bidCommit.htm"), or a wealth-tool transfer-in
+// order ("jjb/orderConfirm.htm"); a refusal shows the server's reason --------------------------
+
+void PaymentControllerViewController::requestOrder() {
+    // One order per tap: taps while the request runs, or once the page is being checked, are
+    // ignored.
+    if (order_.inFlight() || checking_) return;
+    if (!loggedInOrLogin(*this)) return;
+    // No order is made for nothing: the opener checked the amount, this is the last look before
+    // it goes.
+    const auto bid = Decimal::parse(amount);
+    if (!bid || *bid <= Decimal()) return ProgressHUD::showErrorWithStatus(kPaymentBusyText);
+    ProgressHUD::showWithStatus("正在生成订单");
+
+    // No packet in use: the page forgets the one it had.
+    packets_->forgetUnused();
+    OrderChoice choice;
+    choice.isJJB = isJJB;
+    choice.line = productLine();
+    choice.sumPay = sumPay;
+    choice.claimSn = claimSn;
+    choice.invitationCode = invitationCode;
+    choice.packetInUse = packets_->inUse();
+    choice.hongbaoId = packets_->hongbaoId();
+    choice.couponInUse = coupons_->inUse();
+    choice.coupon = coupons_->payModel();
+    choice.isDiYongQuan = coupons_->isDiYongQuan();
+    const OrderRequest request = orderRequest(choice);
+
+    ServerPost post{request.path, request.fields};
+    post.sign = Sign::v1_0;
+    post.signedKeys = request.signedKeys;
+    post.movesMoney = true;
+    ServerPost::send(order_, std::move(post), [this](const Reply& reply) { didRequestOrder(reply); });
+}
+
+void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
+    // An order may have been made; its id was in the lost answer, so nothing here can pay or
+    // find it.
+    if (reply.outcomeUnknown()) return showChecking(kOrderCheckingTitle);
+    if (reply.failed()) {
+        if (!loggedInOrLogin(*this)) return ProgressHUD::dismiss();  // the session has gone
+        // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
+        // a session it cleared says nothing, and the spinner goes.
+        if (!reply.toastShown()) ProgressHUD::dismiss();
+        return;
+    }
+    if (reply.succeeded()) {
+        const std::string created = paymentformat::shown(reply.msg()["orderId"]);
+        // An answer without the order's id made no order this page could pay.
+        if (created.empty()) return ProgressHUD::showErrorWithStatus(kPaymentBusyText);
+        orderId = created;
+        paymodel->orderId = orderId;
+        paymodel->orderType = orderType;
+        ProgressHUD::dismiss();
+        sheet_->popPayView();
+        return;
+    }
+    if (!isJJB && !Tools::isBlankString(invitationCode)) {
+        ProgressHUD::showErrorWithStatus(refusalText(reply));
+        return;
+    }
+    ProgressHUD::dismiss();
+    dataMessage = refusalText(reply);
+    sheet_->showTip(dataMessage);
+}
+
+// --- Paying a created order -------------------------------------------------------------
+
+void PaymentControllerViewController::startPayMoney(const std::string& password) {
+    if (checking_ || outcome_.inFlight()) return;
+    if (!Session::isLoggedIn()) return leaveForLogin();
+    ServerPost post{kCashierDeskPath, Value{{"orderId", orderId},
+                                            {"orderType", orderType},
+                                            {"accountValue", paymodel->balancePay.formatted(2)},
+                                            {"bankcardValue", paymodel->cardPay.formatted(2)},
+                                            {"tradePassword", password}}};
+    post.sign = Sign::v1_0;
+    post.signedKeys = {"orderId", "orderType", "accountValue", "bankcardValue", "tradePassword"};
+    post.movesMoney = true;
+    const bool started =
+        ServerPost::send(pay_, std::move(post), [this](const Reply& reply) { didPay(reply); });
+    if (started) ProgressHUD::show();
+}
+
+void PaymentControllerViewController::didPay(const Reply& reply) {
+    // The server may have taken the money: the order's state decides, never a second tap.
+    if (reply.outcomeUnknown()) return checkPayment();
+    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
+    if (reply.failed()) {
+        if (!reply.toastShown()) ProgressHUD::dismiss();
+        return;
+    }
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(refusalText(reply));
+    ProgressHUD::dismiss();
+    const ValueRef msg = reply.msg();
+    if (msg.isDictionary() && msg["toLianLian"].boolValue()) {
+        return rechangeWAP(cardNumber, paymodel->cardPay.formatted(2),
+                           Tools::isTrueString(orderId) ? orderId : "");
+    }
+    showPaidResult();
+}
+
+// The paid order's result page, over the page and its sheet.
+void PaymentControllerViewController::showPaidResult() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isJJB) {
+        auto result =
+            Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kJJBResultScene);
+        CashierOrder order;
+        order.orderId = orderId;
+        order.isJJB = true;
+        order.iszhuanru = true;
+        if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(result)) taker->takeOrder(order);
+        return navigation->pushViewController(result, true);
+    }
+    auto result = std::make_shared<BuyReturnController>();
+    result->orderId = orderId;
+    navigation->pushViewController(result, true);
+}
+
+// The payment's answer was lost. The order's state, as its result page asks for it, shows
+// whether it was paid; a card part would still wait for the web cashier, whose address was in
+// the lost answer.
+void PaymentControllerViewController::checkPayment() {
+    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
+    ServerPost post{isJJB ? kJJBOrderStatePath : kClaimOrderStatePath, Value{{"orderId", orderId}}};
+    post.sign = Sign::v1_0;
+    if (!isJJB) post.signedKeys = {"orderId"};  // the wealth tool's covers the common fields alone
+    post.toasts = RequestRoad::Toasts::none;
+    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckPayment(reply); });
+}
+
+void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
+    ProgressHUD::dismiss();
+    const bool paid = isJJB ? reply.succeeded() && reply.msg()["status"].integerValue() == 1
+                            : !reply.failed() && BuyReturnAnswer::read(reply.envelope()).outcome ==
+                                                     BuyReturnAnswer::Outcome::paid;
+    if (paid) return showPaidResult();
+    // Not paid yet, which is no proof that it failed: the sheet goes and the page waits.
+    sheet_->takeDown();
+    showChecking(kPayCheckingTitle);
+}
+
+// The session has gone: the sheet goes down (the order is left to the server) and the login
+// screen comes, as the purchase checks open it without a login.
+void PaymentControllerViewController::leaveForLogin() {
+    ProgressHUD::dismiss();
+    if (sheet_->isPop()) sheet_->takeDown();
+    loggedInOrLogin(*this);
+}
+
+void PaymentControllerViewController::showChecking(const char* title) {
+    ProgressHUD::dismiss();
+    payBtn->setEnabled(false);
+    checking_ = OutcomeCheckView::cover(*this, title);
+}
+
+void PaymentControllerViewController::rechangeWAP(const std::string& cardNo, const std::string& amountText,
+                                                  const std::string& order) {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    const auto cardPart = Decimal::parse(amountText).value_or(Decimal());
+    navigation->pushViewController(WAPRechargeViewController::withQuery(CashierQuery::orderPayment(
+                                       cardNo, cardPart, order, orderType, isJJB, factPay)),
+                                   true);
+}
+
+void PaymentControllerViewController::cancleOrder() {
+    ServerPost post{kCancelOrderPath,
+                    Value{{"version", "1.1"}, {"orderId", orderId}, {"orderType", orderType}}};
+    post.toasts = RequestRoad::Toasts::none;  // nothing depends on the answer
+    ServerPost::send(std::move(post), [](const Reply&) {});
+}
+
+void PaymentControllerViewController::popTo() {
+    if (sheet_ && sheet_->isPop()) return sheet_->showCancelQuestion();
+    if (const auto navigation = navigationController()) navigation->popToRootViewController(true);
 }

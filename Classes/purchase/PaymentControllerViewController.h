@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,17 +10,16 @@
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/PayModel.h"
+#include "Classes/purchase/PaymentCouponRow.h"
 #include "Classes/purchase/PaymentFormat.h"
+#include "Classes/purchase/PaymentRedPacketRow.h"
 #include "Platform/Foundation/Decimal.h"
-#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ViewController.h"
 
-class CommitPayView;
-class JJKAlertView;
-class JJKTipView;
-class PayView;
+class PaymentAmountRow;
+class PaymentPaySheet;
 
 // The order-confirm and payment page (投资) of a claim, or of a transfer into the wealth tool
 // (`isJJB`). It shows the amount, the coupon row (鲸鲸券), the red-packet row (现金红包), the
@@ -38,63 +36,36 @@ class PayView;
 // and always for an order whose id was in the lost answer, the page turns into the "being
 // checked" state (OutcomeCheckView) and the user leaves it by the back button.
 //
-// Its work is split by subject:
-//   PaymentControllerViewController.cpp  opening and the view
-//   PaymentLoads.cpp                     the loads made on open
-//   PaymentChoices.cpp                   coupon, interest ticket and red packet; the amount to pay
-//   PaymentOrder.cpp                     the order request and its refusal dialog
-//   PaymentPaying.cpp                    what follows a created order, and the back button
+// The page is made of parts, each with its own views and state: the amount row
+// (PaymentAmountRow), the coupon row with the coupon in use (PaymentCouponRow), the red-packet
+// row with the packet in use (PaymentRedPacketRow) and the pay sheet with its panel and dialogs
+// (PaymentPaySheet). The page itself keeps the loads made on open, the expected earnings and
+// the pay button with the amount to pay, the order and its payment.
 class PaymentControllerViewController : public platform::ViewController {
 public:
     // Tags of the check boxes and the pay button (image buttons without a text of their own).
-    static constexpr int64_t kAwardBtnTag = 2701;
-    static constexpr int64_t kCashBtnTag = 2702;
+    static constexpr int64_t kAwardBtnTag = PaymentCouponRow::kBoxTag;
+    static constexpr int64_t kCashBtnTag = PaymentRedPacketRow::kBoxTag;
     static constexpr int64_t kPayBtnTag = 2703;
-    // Delay of the refusal toast of a newcomer coupon chosen off the newcomer line.
-    static constexpr platform::Duration kRefusalToastDelay = std::chrono::milliseconds(300);
     // The "being checked" states' titles: of the order, and of its payment.
     static constexpr const char* kOrderCheckingTitle = "订单结果确认中";
     static constexpr const char* kPayCheckingTitle = "支付结果确认中";
 
+    PaymentControllerViewController();
     ~PaymentControllerViewController() override;
 
     // --- Set by the opener before the push ---
     std::optional<ClaimDetail> claimInfo;  // the claim; none in wealth-tool mode
     std::string amount;                    // the amount as the user typed it on the opener
     std::string invitationCode;            // only for claims that need one
-    std::optional<PayCoupon> payModel;     // the coupon in use; counts only while its box is selected
+    std::optional<PayCoupon> payModel;     // a coupon the opener chose; in use only once its box is selected
     bool isJJB = false;                    // wealth-tool mode
     platform::Decimal cashBalance;         // the balance; set by the transfer-in page, loaded for claims
-
-    // --- Page state ---
-    std::shared_ptr<PayModel> paymodel;  // the shared payment state
-    std::string claimSn;                 // empty in wealth-tool mode
-    std::string orderType;               // "1" claim, "4" wealth tool
-    std::string orderId;                 // the order created on this page
-    std::string sumPay;                  // `amount` with two decimals, sent as the bid
-    std::string factPay;                 // the amount actually to pay, two decimals
-    bool isDiYongQuan = false;           // the coupon in use is a voucher, not an interest ticket
-    std::string amountCash;              // the best usable red packet's amount as the server gave it
-    std::string hongbaoId;               // the red packet in use
-    // The red packet's amount deducted from the amount to pay; none while no packet is in use.
-    std::optional<platform::Decimal> packetAmount;
-    std::string bankCode, bankName, cardNumber;  // the user's bound card
-    std::string paySingle, payOneDay;            // its payment limits
-    std::string dataMessage;                     // the text of the last refused order
-    bool isPop = false;                          // the pay sheet is up
-    bool isInput = false;                        // the trade-password panel shows
 
     void viewDidLoad() override;
     // A screen pushed over the page (the result, the web cashier, the forgotten-password flow) or
     // the page leaving takes the typed trade password away.
     void viewDidDisappear(bool animated) override;
-
-    // The view.
-    void addChildView();
-    void addTitleView();
-    void addAwardView();
-    void addCashView();
-    void addLableAndBtn();
 
     // The loads made on open.
     void getYuJiSY();
@@ -104,87 +75,59 @@ public:
     void getBankInfo();
     void getBankLimit(const std::string& bankCode);
 
-    // The choices.
-    void clickAwardBtn();
-    void jumpToAward();
-    void couponChosenHandler(const PayCoupon& coupon);
-    void getInterest(const std::string& ticketAmount);
-    void clickCashBtn();
-    void jumpAddCash();
-    void redPacketChosenHandler(const std::optional<std::string>& money, const std::string& packetId);
+    // The amount actually to pay, on the pay button and in the shared payment state.
     void calculatePayNumbers();
-    void showSVP();
 
-    // The order.
+    // The order: the pay button's action.
     void requestOrder();
-    void showAlertLimit();
 
-    // What follows a created order, and the way back.
-    void addPopViews();
-    void popPayView();
     // Pays the order with the typed trade password; taps while a payment runs send nothing.
     void startPayMoney(const std::string& password);
     // Opens the web cashier for the card part `amountText` of the order.
     void rechangeWAP(const std::string& cardNo, const std::string& amountText, const std::string& order);
     void cancleOrder();
+    // The back button: asks whether to cancel while the pay sheet is up, else leaves.
     void popTo();
 
 private:
+    // The view: the parts top to bottom, the earnings and the pay button, the pay sheet.
+    void addChildView();
+    void addLableAndBtn();
     paymentformat::ProductLine productLine() const;
-    bool hasInvitationCode() const;
-    // Puts what the card answers gave onto the pay sheet.
-    void showBankOnPaySheet();
-    void showLimitOnPaySheet();
     void didRequestOrder(const Reply& reply);
-    // Paying (PaymentPaying.cpp).
-    void toPasswordPanel();
-    void backToSheet();
-    void showCancelQuestion();
-    void confirmCancel();
-    void closeOnExpiry();
-    void takeSheetDown();
     void didPay(const Reply& reply);
     void showPaidResult();
     void checkPayment();
     void didCheckPayment(const Reply& reply);
     void showChecking(const char* title);
     void leaveForLogin();
-    double sheetBottom();
-    // Drops the red packet: box empty, no amount in the button, the amount to pay again.
-    void dropRedPacket();
-    // Both buttons of a row take touches, or ignore them.
-    void setAwardRowEnabled(bool enabled);
-    void setCashRowEnabled(bool enabled);
 
-    std::shared_ptr<platform::View> titleView;
-    std::shared_ptr<platform::Label> sumLable;
-    std::shared_ptr<platform::View> awardView;
-    std::shared_ptr<platform::Button> awardBtn;
-    std::shared_ptr<platform::Button> juanBtn;
-    std::shared_ptr<platform::Label> cmmLable;
-    std::shared_ptr<platform::View> cashView;
-    std::shared_ptr<platform::Button> cashBtn;
-    std::shared_ptr<platform::Button> chooseBtn;
-    std::shared_ptr<platform::Label> shouYiLB;
-    std::shared_ptr<platform::Label> awardShouYi;
+    // --- Page state ---
+    std::shared_ptr<PayModel> paymodel;          // the shared payment state
+    std::string claimSn;                         // empty in wealth-tool mode
+    std::string orderType;                       // "1" claim, "4" wealth tool
+    std::string orderId;                         // the order created on this page
+    std::string sumPay;                          // `amount` with two decimals, sent as the bid
+    std::string factPay;                         // the amount actually to pay, two decimals
+    std::string bankCode, bankName, cardNumber;  // the user's bound card
+    std::string paySingle, payOneDay;            // its payment limits
+    std::string dataMessage;                     // the text of the last refused order
+
+    // --- Parts and views, made with the view ---
+    std::unique_ptr<PaymentAmountRow> amountRow_;
+    std::unique_ptr<PaymentCouponRow> coupons_;
+    std::unique_ptr<PaymentRedPacketRow> packets_;
+    std::unique_ptr<PaymentPaySheet> sheet_;
+    std::shared_ptr<platform::Label> shouYiLB;  // the expected earnings
     std::shared_ptr<platform::Button> payBtn;
-    std::shared_ptr<JJKTipView> tipView;
-    std::shared_ptr<platform::View> grayBCView;
-    std::shared_ptr<PayView> payView;
-    std::shared_ptr<CommitPayView> comView;
-    std::shared_ptr<JJKAlertView> alert;
-    std::shared_ptr<platform::View> coverView;
+    std::shared_ptr<platform::View> checking_;
 
     // The loads of the page, each ending on its own.
     RequestScope loads_{RequestScope::Policy::together};
-    // The interest ticket's earnings: a newer ticket's answer wins.
-    RequestScope interest_{RequestScope::Policy::newestWins};
     // The order: one at a time, so two taps make one order.
     RequestScope order_{RequestScope::Policy::oneAtATime};
     // The payment: one at a time, sent once.
     RequestScope pay_{RequestScope::Policy::oneAtATime};
     // The order's state after a payment whose answer was lost.
     RequestScope outcome_{RequestScope::Policy::oneAtATime};
-    std::shared_ptr<platform::View> checking_;
-    platform::ScopedTimer refusalToast_;
 };

@@ -12,6 +12,7 @@
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "support/PaySheetReading.h"
 
 namespace faults {
 
@@ -60,19 +61,19 @@ std::shared_ptr<platform::Button> orderPayButton(Harness& h) {
 }
 
 void waitUntilOrderReady(Harness& h) {
-    const auto page = h.app().visible<PaymentControllerViewController>();
-    ASSERT_NE(page, nullptr);
+    ASSERT_NE(h.app().visible<PaymentControllerViewController>(), nullptr);
     ASSERT_TRUE(h.pumpUntil([&] {
         const auto button = orderPayButton(h);
-        return button && button->currentTitle().rfind("实付:", 0) == 0 && !page->paySingle.empty();
+        return button && button->currentTitle().rfind("实付:", 0) == 0 &&
+               !testsupport::payLimitsShown(h.app()).empty();
     }));
     ASSERT_TRUE(h.settle());
 }
 
 bool orderSheetUp(Harness& h) {
-    const auto page = h.app().visible<PaymentControllerViewController>();
     const auto button = orderPayButton(h);
-    return page && page->isPop && button && !button->isEnabled();
+    return h.app().visible<PaymentControllerViewController>() && testsupport::paySheetUp(h.app()) && button &&
+           !button->isEnabled();
 }
 
 void makeOrderAndTypePassword(Harness& h) {

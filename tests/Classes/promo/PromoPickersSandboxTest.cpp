@@ -24,6 +24,7 @@
 #include "Platform/UIKit/TableView.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
+#include "support/PaySheetReading.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
         app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_TRUE(pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:995.00元" && !order->paySingle.empty();
+        return payBtn->currentTitle() == "实付:995.00元" && !testsupport::payLimitsShown(app).empty();
     })) << payBtn->currentTitle();
 
     // The coupon chooser lists the one usable coupon, the interest ticket; a tap on its card
@@ -121,12 +122,12 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     EXPECT_FALSE(app.shows("5元"));
     EXPECT_EQ(ticketText(app), "附加年化0.5%收益");
     EXPECT_EQ(payBtn->currentTitle(), "实付:998.00元");
-    EXPECT_EQ(order->hongbaoId, "8003");
 
     // The order carries both.
     ASSERT_TRUE(app.tap(*payBtn));
     ASSERT_TRUE(pumpUntil([&] { return !PayModel::sharedPayModel()->orderId.empty(); }))
-        << order->dataMessage;
+        << testing::PrintToString(app.visibleTexts());
+    EXPECT_EQ(live.server().requests("claim/bidCommit.htm").at(0).param("cashRedId"), "8003");
     const platform::Value kept = orders();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]["cashRedId"], "8003");

@@ -64,7 +64,10 @@ TEST(PaymentChoicesTest, AnInterestTicketKeepsThePacketAndAddsItsEarnings) {
         chooseCoupon(f, payCoupon(7002, "101", c.amount));
 
         EXPECT_TRUE(f.awardSelected());
-        EXPECT_FALSE(f.page->isDiYongQuan);
+        const auto order = f.orderAskedNow();
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->field("incInterestTicketId"), "7002") << "it goes as an interest ticket";
+        EXPECT_EQ(order->field("couponId"), "0");
         const auto label = ticketLabel(f);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->attributedText().string(), c.text);
@@ -133,7 +136,11 @@ TEST(PaymentChoicesTest, AVoucherDropsTheRedPacket) {
     f.openClaim(paymenttest::claim(""), "1000");
     chooseCoupon(f, payCoupon(7004, "0", JsonNumber(int64_t(50))));
     EXPECT_TRUE(f.awardSelected());
-    EXPECT_TRUE(f.page->isDiYongQuan);
+    const auto order = f.orderAskedNow();
+    ASSERT_TRUE(order);
+    // A voucher, not an interest ticket: off the newcomer line it is not sent at all.
+    EXPECT_EQ(order->field("incInterestTicketId"), "0");
+    EXPECT_EQ(order->field("couponId"), "0");
     EXPECT_TRUE(f.app.shows("50元"));
     EXPECT_FALSE(f.cashSelected());
     EXPECT_FALSE(f.app.shows("5元"));
@@ -165,7 +172,9 @@ TEST(PaymentChoicesTest, ARedPacketDroppedAndChosen) {
     f.stack->popViewController(false);
     f.app.runUntilIdle();
     EXPECT_TRUE(f.cashSelected());
-    EXPECT_EQ(f.page->hongbaoId, "8002");
+    const auto order = f.orderAskedNow();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->field("cashRedId"), "8002");
     EXPECT_TRUE(f.app.shows("20.5元"));
     EXPECT_EQ(f.payTitle(), "实付:979.50元");
     EXPECT_EQ(PayModel::sharedPayModel()->payMoney, *Decimal::parse("979.50"));

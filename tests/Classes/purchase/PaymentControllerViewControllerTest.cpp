@@ -94,7 +94,9 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
         EXPECT_EQ(f.payTitle(), c.payTitle);
         const auto model = PayModel::sharedPayModel();
         EXPECT_EQ(model->payMoney, paymentDec(c.payMoney.c_str()));
-        EXPECT_EQ(f.page->factPay, c.payMoney);
+        // The amount to pay, with two decimals, is what the button shows.
+        EXPECT_EQ(f.payTitle(), paymentformat::payTitle(paymentformat::productLineOf(c.titleName),
+                                                        paymentDec(c.payMoney.c_str())));
 
         // The red-packet row takes touches, or ignores them.
         EXPECT_EQ(f.tapBox(PaymentControllerViewController::kCashBtnTag), c.rowsTakeTouches);
@@ -105,17 +107,27 @@ TEST(PaymentControllerViewControllerTest, RowsLoadsAndTheAmountToPayPerProductLi
         if (c.titleName == "-") {
             EXPECT_FALSE(f.tapBox(PaymentControllerViewController::kAwardBtnTag));
             EXPECT_EQ(model->balance, paymentDec("300.5"));
-            EXPECT_EQ(f.page->orderType, "4");
-            EXPECT_EQ(f.page->claimSn, "");
         } else {
             EXPECT_EQ(model->balance, paymentDec("52380.50"));
-            EXPECT_EQ(f.page->orderType, "1");
-            EXPECT_EQ(f.page->claimSn, "JJ20261201005");
             EXPECT_TRUE(f.app.shows("预计收益：60.00 元"));
         }
-        EXPECT_EQ(f.page->cardNumber, "6203080000001234");
-        EXPECT_EQ(f.page->paySingle, "50000");
-        EXPECT_EQ(f.page->payOneDay, "200000");
+
+        // The order the pay button makes is of the page's kind ("4" the wealth tool, "1" a claim),
+        // of its claim; the sheet pays it with the first card and shows the card's limits.
+        f.http.respond(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 1001}}));
+        f.http.respond(paymenttest::kJJBOrderPath, paymenttest::ok({{"orderId", 2002}}));
+        ASSERT_TRUE(f.tapPay());
+        f.app.advance(1s);
+        if (c.titleName == "-") {
+            EXPECT_EQ(model->orderType, "4");
+            EXPECT_EQ(f.http.requestsTo(paymenttest::kJJBOrderPath).at(0).field("claimSn"), std::nullopt);
+        } else {
+            EXPECT_EQ(model->orderType, "1");
+            EXPECT_EQ(f.http.requestsTo(paymenttest::kOrderPath).at(0).field("claimSn"), "JJ20261201005");
+        }
+        EXPECT_TRUE(testsupport::paySheetUp(f.app));
+        EXPECT_EQ(testsupport::payCardShown(f.app), "（尾号1234）");
+        EXPECT_EQ(testsupport::payLimitsShown(f.app), "单笔限额：50000元，单日限额:200000元");
     }
 }
 
@@ -136,8 +148,11 @@ TEST(PaymentControllerViewControllerTest, TheAmountShowsGroupedWithoutALeadingZe
         paymenttest::PaymentPage f(scope);
         f.openClaim(paymenttest::claim(""), c.amount);
         EXPECT_TRUE(f.app.shows(c.shown));
-        EXPECT_EQ(f.page->sumPay, c.sumPay);
         EXPECT_EQ(f.payTitle(), c.payTitle);
+        // The amount goes with two decimals as the bid.
+        f.http.respond(paymenttest::kOrderPath, paymenttest::ok({{"orderId", 1001}}));
+        ASSERT_TRUE(f.tapPay());
+        EXPECT_EQ(f.http.requestsTo(paymenttest::kOrderPath).at(0).field("bidAmount"), c.sumPay);
     }
 }
 
@@ -285,8 +300,8 @@ TEST(PaymentControllerViewControllerTest, TheCardIsTheFirstStillBoundAndItsLimit
     const auto cards = http.requestsTo(paymenttest::kCardsPath).at(0);
     EXPECT_EQ(cards.field("version"), "1.1");
     EXPECT_EQ(cards.field("sign"), std::nullopt);
-    EXPECT_EQ(f.page->bankName, "招商银行");
-    EXPECT_EQ(f.page->cardNumber, "6203080000001234");
+    EXPECT_EQ(testsupport::payBankShown(f.app), "招商银行");
+    EXPECT_EQ(testsupport::payCardShown(f.app), "（尾号1234）");
     const auto limits = http.requestsTo(paymenttest::kLimitPath).at(0);
     EXPECT_EQ(limits.field("bankCode"), "308");
     EXPECT_EQ(limits.field("sign"), Tools::signPara(paymenttest::Value{{"bankCode", "308"}}));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "Classes/common/JJKTipView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/promo/AwardViewController.h"
 #include "Classes/purchase/PayModel.h"
@@ -24,6 +25,16 @@ paymenttest::Value businessFields(const platform::HttpRequest& request) {
 }
 bool signedOverAll(const platform::HttpRequest& request) {
     return request.field("sign") == Tools::signPara(businessFields(request));
+}
+
+// Whether the tip dialog shows `text`.
+bool tipShows(paymenttest::PaymentPage& f, const std::string& text) {
+    const auto tip = f.app.findFirst<JJKTipView>();
+    if (!tip) return false;
+    for (const auto& view : f.app.findAllWithText(text)) {
+        if (view->isDescendantOf(*tip)) return true;
+    }
+    return false;
 }
 
 void chooseTicket(paymenttest::PaymentPage& f) {
@@ -107,7 +118,15 @@ TEST(PaymentOrderTest, TheOrderFieldsPerChoice) {
         EXPECT_EQ(sent[0].field("token"), "login-token");
         EXPECT_TRUE(sent[0].sendOnce);
         if (c.name == "dropped packet") {
-            EXPECT_EQ(f.page->hongbaoId, "0") << "the page forgets the packet";
+            // The page forgets the packet: the order after this one goes without it too.
+            f.app.advance(1s);
+            f.page->popTo();
+            ASSERT_TRUE(f.app.tap("确定"));
+            f.app.advance(1s);
+            ASSERT_TRUE(f.tapPay());
+            const auto again = scope.platform.http().requestsTo(paymenttest::kOrderPath);
+            ASSERT_EQ(again.size(), 2u);
+            EXPECT_EQ(again[1].field("cashRedId"), "0") << "the page forgets the packet";
         }
     }
 }
@@ -151,15 +170,15 @@ TEST(PaymentOrderTest, ACreatedOrderIsStoredAndReplacesTheLastOne) {
     EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 1u);
     f.app.advance(1s);
     EXPECT_EQ(f.app.hud(), nullptr);
-    EXPECT_EQ(f.page->orderId, "1001");
     EXPECT_EQ(model->orderId, "1001");
     EXPECT_EQ(model->orderType, "1");
 
-    // A later tap, once the pay sheet is down again (the order cancelled), creates a new order,
-    // which replaces it.
+    // A later tap, once the pay sheet is down again (the order, the page's 1001, cancelled),
+    // creates a new order, which replaces it.
     f.page->popTo();
     ASSERT_TRUE(f.app.tap("确定"));
     f.app.advance(1s);
+    EXPECT_EQ(scope.platform.http().requestsTo("claim/wapCancelOrder.htm").at(0).field("orderId"), "1001");
     ASSERT_TRUE(f.tapPay());
     f.app.advance(1s);
     EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 2u);
@@ -201,14 +220,14 @@ TEST(PaymentOrderTest, RefusalsAndFailures) {
             EXPECT_EQ(f.app.hud(), nullptr);
             EXPECT_TRUE(f.app.shows("提示"));
             EXPECT_TRUE(f.app.shows(c.text));
-            EXPECT_EQ(f.page->dataMessage, c.text);
+            EXPECT_TRUE(tipShows(f, c.text));
         } else {
             ASSERT_NE(f.app.hud(), nullptr);
             EXPECT_EQ(f.app.hud()->kind, platform::ProgressHUD::Kind::Error);
             EXPECT_EQ(f.app.hud()->status, c.text);
             EXPECT_FALSE(f.app.shows("提示"));
         }
-        EXPECT_EQ(f.page->orderId, "");
+        EXPECT_FALSE(testsupport::paySheetUp(f.app)) << "no order to pay";
         EXPECT_EQ(PayModel::sharedPayModel()->orderId, "");
         f.app.advance(5s);
         if (c.shown == Shown::Dialog) {
@@ -237,7 +256,7 @@ TEST(PaymentOrderTest, AnOrderWhoseAnswerWasLostIsNeverMadeAgain) {
         f.app.advance(12s);
         EXPECT_TRUE(f.app.shows(PaymentControllerViewController::kOrderCheckingTitle));
         EXPECT_EQ(f.app.hud(), nullptr) << "no failure toast, no spinner";
-        EXPECT_FALSE(f.app.findFirst<PayView>() && f.page->isPop);
+        EXPECT_FALSE(testsupport::paySheetUp(f.app));
         f.page->requestOrder();
         f.app.advance(1s);
         EXPECT_EQ(scope.platform.http().requestsTo(paymenttest::kOrderPath).size(), 1u);

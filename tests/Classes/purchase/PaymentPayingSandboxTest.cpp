@@ -21,6 +21,7 @@
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Button.h"
 #include "support/LiveSandbox.h"
+#include "support/PaySheetReading.h"
 #include "tests/Sandbox/SandboxClient.h"
 
 using testsupport::LiveSandbox;
@@ -70,7 +71,7 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
         app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:1,000.00元" && !page->paySingle.empty();
+        return payBtn->currentTitle() == "实付:1,000.00元" && !testsupport::payLimitsShown(app).empty();
     })) << payBtn->currentTitle();
 
     // The order, the sheet: 500.00 from the balance, 500.00 by card.

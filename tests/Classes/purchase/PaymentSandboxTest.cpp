@@ -19,6 +19,7 @@
 #include "Platform/UIKit/Button.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
+#include "support/PaySheetReading.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ protected:
         return testsupport::LiveSandbox::pumpUntil(done);
     }
 
-    void logIn() {
-        testsupport::logInDemoUser(live);
-    }
+    void logIn() { testsupport::logInDemoUser(live); }
 
     std::optional<ClaimDetail> claim(const std::string& id) {
         std::optional<ApiResult> detail;
@@ -70,14 +69,13 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
     // The best packet for 1000 is the one of 5; the balance and the card's limits arrive (each
     // with an answer of its own, in any order).
     ASSERT_TRUE(pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:995.00元" && !order->paySingle.empty() &&
+        return payBtn->currentTitle() == "实付:995.00元" && !testsupport::payLimitsShown(app).empty() &&
                PayModel::sharedPayModel()->balance != platform::Decimal();
     })) << payBtn->currentTitle();
     ASSERT_TRUE(pumpUntil([&] { return app.shows("预计收益：60.00 元,奖励收益：5.00 元 (+1.0%)"); }));
     EXPECT_TRUE(app.shows("5元"));
-    EXPECT_EQ(order->hongbaoId, "8001");
     EXPECT_EQ(PayModel::sharedPayModel()->balance, *platform::Decimal::parse("52380.50"));
-    EXPECT_EQ(order->bankName, "招商银行");
+    EXPECT_EQ(testsupport::payBankShown(app), "招商银行");
 
     ASSERT_TRUE(app.tap(*payBtn));
     ASSERT_TRUE(pumpUntil([&] { return !PayModel::sharedPayModel()->orderId.empty(); }))
@@ -87,6 +85,8 @@ TEST_F(PaymentSandboxTest, TheDemoUserConfirmsAClaimOrderWithItsBestRedPacket) {
     EXPECT_EQ(model->payMoney, platform::Decimal(995));
     EXPECT_EQ(app.hud(), nullptr);
 
+    // The best packet goes with the order the page sends.
+    EXPECT_EQ(live.server().requests("claim/bidCommit.htm").at(0).param("cashRedId"), "8001");
     const platform::Value kept = orders();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]["id"], model->orderId);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Button.h"
+#include "support/PaySheetReading.h"
 #include "tests/support/ShellTestSupport.h"
 
 namespace paymenttest {
@@ -116,6 +118,18 @@ struct PaymentPage {
         const auto pay = button(PaymentControllerViewController::kPayBtnTag);
         return pay && app.tap(*pay);
     }
+    // The claim order the pay button asks for now. It never leaves (its connection is refused):
+    // the page stays as it was, once the failure's toast has gone.
+    std::optional<platform::HttpRequest> orderAskedNow() {
+        http.respondOnce(kOrderPath, Answer::unsent(platform::HttpError::Connection));
+        const size_t before = http.requestsTo(kOrderPath).size();
+        EXPECT_TRUE(tapPay());
+        app.advance(std::chrono::seconds(5));
+        const auto sent = http.requestsTo(kOrderPath);
+        if (sent.size() != before + 1) return std::nullopt;
+        return sent.back();
+    }
+
     // The paths asked for, in order, of the page's own requests.
     std::vector<std::string> loadsMade() const {
         std::vector<std::string> made;

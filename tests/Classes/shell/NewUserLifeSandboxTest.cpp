@@ -71,6 +71,7 @@
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/ViewSearch.h"
 #include "support/LiveSandbox.h"
+#include "support/PaySheetReading.h"
 #include "support/ShellTestSupport.h"
 #include "tests/Classes/claim/DetailTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
@@ -359,7 +360,8 @@ void NewUserLifeSandboxTest::transferIntoTheWealthTool() {
         app->findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_NE(payBtn, nullptr);
     ASSERT_TRUE(pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:" + grouped(yuan(kJjbIn)) + "元" && !page->paySingle.empty();
+        return payBtn->currentTitle() == "实付:" + grouped(yuan(kJjbIn)) + "元" &&
+               !testsupport::payLimitsShown(*app).empty();
     })) << payBtn->currentTitle();
     ASSERT_TRUE(app->tap(*payBtn));
     const auto sheet = app->findFirst<PayView>();
@@ -410,7 +412,8 @@ void NewUserLifeSandboxTest::buyTheClaimWithBalanceCardAndRedPacket() {
     ASSERT_NE(payBtn, nullptr);
     const Decimal toPay = yuan(kBid) - yuan(kFirstPacket);
     ASSERT_TRUE(pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:" + grouped(toPay) + "元" && !page->paySingle.empty();
+        return payBtn->currentTitle() == "实付:" + grouped(toPay) + "元" &&
+               !testsupport::payLimitsShown(*app).empty();
     })) << payBtn->currentTitle();
     EXPECT_TRUE(app->shows(std::string(kFirstPacket) + "元")) << "the first red packet, chosen as the best";
     ASSERT_TRUE(app->tap(*payBtn));

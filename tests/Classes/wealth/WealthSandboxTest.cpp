@@ -23,6 +23,7 @@
 #include "Platform/UIKit/Label.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
+#include "support/PaySheetReading.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ protected:
         return testsupport::LiveSandbox::pumpUntil(done);
     }
 
-    void logIn() {
-        testsupport::logInDemoUser(live);
-    }
+    void logIn() { testsupport::logInDemoUser(live); }
 
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
@@ -82,8 +81,9 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
     const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
         app.findByTag(PaymentControllerViewController::kPayBtnTag));
     ASSERT_NE(payBtn, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return payBtn->currentTitle() == "实付:1,000.00元" && !payment->paySingle.empty(); }))
-        << payBtn->currentTitle();
+    ASSERT_TRUE(pumpUntil([&] {
+        return payBtn->currentTitle() == "实付:1,000.00元" && !testsupport::payLimitsShown(app).empty();
+    })) << payBtn->currentTitle();
     ASSERT_TRUE(app.tap(*payBtn));
     const auto sheet = app.findFirst<PayView>();
     ASSERT_NE(sheet, nullptr);
