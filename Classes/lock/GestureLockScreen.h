@@ -17,9 +17,9 @@ public:
     // Ends the title line's shake.
     void stop();
 
+protected:
     std::shared_ptr<LockView> lockView;
 
-protected:
     // Shows `text` in red on the title line and shakes it for 0.6 seconds.
     void showRefusal(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "Classes/lock/GestureNibs.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/session/SessionKeys.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "RenderTestSupport.h"
 
 namespace {
@@ -23,7 +24,13 @@ TEST(GesturePaintTest, TheStrokeIsPaintedFromPointToPointToTheFinger) {
     auto unlock = std::make_shared<GestureViewController>();
     scope.window->setRootViewController(unlock);
     scope.platform.runUntilIdle();
-    const auto& lock = *unlock->lockView;
+    // The grid as it shows in the window.
+    std::shared_ptr<LockView> grid;
+    for (const auto& view : platform::showingViews(*scope.window)) {
+        if (auto found = std::dynamic_pointer_cast<LockView>(view)) grid = std::move(found);
+    }
+    ASSERT_TRUE(grid);
+    const auto& lock = *grid;
     auto centre = [&](int index) { return lock.convertPointToView(lock.gBtn(index)->center(), nullptr); };
 
     EXPECT_FALSE(render::testing::inkBox(scope.paint(), strokeInk).has_value());

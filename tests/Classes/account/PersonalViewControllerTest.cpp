@@ -118,8 +118,10 @@ TEST(PersonalViewControllerTest, SettingTheGestureLockFromTheTabComesBackToTheAc
     tab.app->advance(1s);
     const auto setter = tab.app->visible<SetGestureController>();
     ASSERT_TRUE(setter);
-    gesturetest::drawPattern(*tab.app, *setter->lockView, "1236");
-    gesturetest::drawPattern(*tab.app, *setter->lockView, "1236");
+    const auto grid = gesturetest::shownLock(*tab.app);
+    ASSERT_TRUE(grid);
+    gesturetest::drawPattern(*tab.app, *grid, "1236");
+    gesturetest::drawPattern(*tab.app, *grid, "1236");
     tab.app->advance(2s);
 
     EXPECT_EQ(tab.app->visibleViewController(), centre);

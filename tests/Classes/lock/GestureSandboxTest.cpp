@@ -45,7 +45,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
     ASSERT_TRUE(unlock);
     ASSERT_TRUE(live.pumpUntil([&] { return defaults.objectForKey(SessionKey::defauleToken).has_value(); }));
 
-    gesturetest::drawPattern(*window, *unlock->lockView, "74123");
+    gesturetest::drawPattern(*window, "74123");
     platform::RunLoop::main().runUntilIdle();
     EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(window->rootViewController()));
 }

@@ -75,22 +75,18 @@ protected:
     }
 
     std::string titleLine(ScreenDriver& app) {
-        auto screen = std::dynamic_pointer_cast<GestureLockScreen>(app.visibleViewController());
-        return screen ? screen->lockView->titleLB()->text() : "(no gesture screen)";
+        const auto title = gesturetest::lockTitle(app);
+        return title ? title->text() : "(no gesture screen)";
     }
-    Color titleColour(ScreenDriver& app) {
-        return std::dynamic_pointer_cast<GestureLockScreen>(app.visibleViewController())
-            ->lockView->titleLB()
-            ->textColor();
-    }
+    Color titleColour(ScreenDriver& app) { return gesturetest::lockTitle(app)->textColor(); }
     bool titleShakes(ScreenDriver& app) {
-        const auto keys = std::dynamic_pointer_cast<GestureLockScreen>(app.visibleViewController())
-                              ->lockView->titleLB()
-                              ->animationKeys();
+        const auto keys = gesturetest::lockTitle(app)->animationKeys();
         return std::find(keys.begin(), keys.end(), "shake") != keys.end();
     }
     LockView& lockOf(ScreenDriver& app) {
-        return *std::dynamic_pointer_cast<GestureLockScreen>(app.visibleViewController())->lockView;
+        const auto lock = gesturetest::shownLock(app);
+        if (!lock) throw std::logic_error("no gesture grid shows");
+        return *lock;
     }
 
     // The login screen on the launch pages' stack, as the window's root.
@@ -187,15 +183,16 @@ TEST_F(GestureScreensTest, APatternThatCannotBeStoredIsNotReportedAsSet) {
 TEST_F(GestureScreensTest, AfterTheRedrawButtonTheNextDrawingIsANewFirstDrawing) {
     auto set = std::make_shared<SetGestureController>();
     ScreenDriver app(scope.platform, std::make_shared<NavigationController>(set));
-    drawPattern(app, *set->lockView, "1478");
-    drawPattern(app, *set->lockView, "3698");
+    auto& lock = lockOf(app);
+    drawPattern(app, lock, "1478");
+    drawPattern(app, lock, "3698");
     ASSERT_TRUE(app.tap("重新绘制"));
     EXPECT_FALSE(app.shows("重新绘制"));
-    EXPECT_EQ(set->lockView->titleLB()->text(), "  ");
+    EXPECT_EQ(lock.titleLB()->text(), "  ");
 
-    drawPattern(app, *set->lockView, "3698");
-    EXPECT_EQ(set->lockView->titleLB()->text(), "再次绘制解锁图案");
-    drawPattern(app, *set->lockView, "3698");
+    drawPattern(app, lock, "3698");
+    EXPECT_EQ(lock.titleLB()->text(), "再次绘制解锁图案");
+    drawPattern(app, lock, "3698");
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("3698"));
 }
 
@@ -211,7 +208,7 @@ TEST_F(GestureScreensTest, ChangingThePatternVerifiesTheOldOneAndLeavesOneEntryF
     EXPECT_TRUE(app->shows("验证手势密码"));
     EXPECT_EQ(titleLine(*app), "绘制原手势密码");
 
-    drawPattern(*app, *verify->lockView, "1478");
+    drawPattern(*app, lockOf(*app), "1478");
     app->advance(1s);
     ASSERT_TRUE(app->visible<SetGestureController>());
     // Nothing changes until the new pattern is stored.
@@ -241,13 +238,13 @@ TEST_F(GestureScreensTest, SwitchingTheLockOffNeedsTheStoredPatternWithoutATryLi
     EXPECT_EQ(verify->preferredStatusBarStyle(), platform::StatusBarStyle::Default);
 
     for (int i = 0; i < 6; ++i) {
-        drawPattern(*app, *verify->lockView, "1475");
+        drawPattern(*app, lockOf(*app), "1475");
         EXPECT_EQ(titleLine(*app), "密码不正确请重新输入");
         EXPECT_EQ(titleColour(*app), Color::red());
     }
     EXPECT_EQ(app->visibleViewController(), verify);
 
-    drawPattern(*app, *verify->lockView, "1478");
+    drawPattern(*app, lockOf(*app), "1478");
     app->advance(1s);
     EXPECT_EQ(app->visibleViewController(), account);
     EXPECT_FALSE(lockSwitch().isOn());
@@ -264,32 +261,36 @@ protected:
         unlock = std::make_shared<GestureViewController>();
         app = std::make_unique<ScreenDriver>(scope.platform, unlock);
         app->runUntilIdle();
+        lock = gesturetest::shownLock(*app);
+        ASSERT_TRUE(lock);
     }
 
     std::shared_ptr<GestureViewController> unlock;
     std::unique_ptr<ScreenDriver> app;
+    // The grid, as it showed on the screen.
+    std::shared_ptr<LockView> lock;
 };
 
 TEST_F(UnlockScreenTest, ShowsTheMaskedNumberAndCountsDownFourTriesThenSendsToTheLogin) {
     EXPECT_TRUE(app->shows("138 **** 0001"));
     EXPECT_TRUE(app->shows("忘记手势密码"));
     EXPECT_TRUE(app->shows("其他账号登录"));
-    EXPECT_TRUE(unlock->lockView->traceView()->isHidden());
-    EXPECT_EQ(unlock->lockView->titleLB()->text(), "");
+    EXPECT_TRUE(lock->traceView()->isHidden());
+    EXPECT_EQ(lock->titleLB()->text(), "");
 
-    tapBetweenPoints(*app, *unlock->lockView);  // not a try
+    tapBetweenPoints(*app, *lock);  // not a try
     EXPECT_EQ(unlock->count, 5);
-    drawPattern(*app, *unlock->lockView, "5");  // one point is a try
-    EXPECT_EQ(unlock->lockView->titleLB()->text(), "验证失败，还可以尝试4次");
-    EXPECT_EQ(unlock->lockView->titleLB()->textColor(), Color::red());
+    drawPattern(*app, *lock, "5");  // one point is a try
+    EXPECT_EQ(lock->titleLB()->text(), "验证失败，还可以尝试4次");
+    EXPECT_EQ(lock->titleLB()->textColor(), Color::red());
     for (const char* left : {"3", "2", "1"}) {
-        drawPattern(*app, *unlock->lockView, "1478");
-        EXPECT_EQ(unlock->lockView->titleLB()->text(), std::string("验证失败，还可以尝试") + left + "次");
+        drawPattern(*app, *lock, "1478");
+        EXPECT_EQ(lock->titleLB()->text(), std::string("验证失败，还可以尝试") + left + "次");
     }
 
-    drawPattern(*app, *unlock->lockView, "1478");
+    drawPattern(*app, *lock, "1478");
     EXPECT_TRUE(showsLoginOnLaunchStack(*app));
-    EXPECT_EQ(unlock->lockView->titleLB()->text(), "验证失败，还可以尝试1次");  // no fifth text
+    EXPECT_EQ(lock->titleLB()->text(), "验证失败，还可以尝试1次");  // no fifth text
     // Logged in: the gesture is forgotten and the session ended.
     EXPECT_FALSE(defaults().objectForKey(SessionKey::loginToken));
     EXPECT_FALSE(defaults().objectForKey(SessionKey::setGesture));
@@ -299,7 +300,7 @@ TEST_F(UnlockScreenTest, ShowsTheMaskedNumberAndCountsDownFourTriesThenSendsToTh
 
 TEST_F(UnlockScreenTest, TheFifthFailureWithoutALoginClearsNothing) {
     defaults().removeObjectForKey(SessionKey::loginToken);
-    for (int i = 0; i < 5; ++i) drawPattern(*app, *unlock->lockView, "1478");
+    for (int i = 0; i < 5; ++i) drawPattern(*app, *lock, "1478");
 
     EXPECT_TRUE(showsLoginOnLaunchStack(*app));
     EXPECT_EQ(defaults().objectForKey(SessionKey::setGesture), Value(1));  // locked at the next start
@@ -311,9 +312,9 @@ TEST_F(UnlockScreenTest, TheRightPatternPostsFirstLaunch) {
     int posts = 0;
     auto token = scope.platform.notifications().addObserver(std::string(AppNotification::firstLaunch),
                                                             [&](const auto&) { ++posts; });
-    drawPattern(*app, *unlock->lockView, "1478");
+    drawPattern(*app, *lock, "1478");
     EXPECT_EQ(posts, 0);
-    drawPattern(*app, *unlock->lockView, "14789");
+    drawPattern(*app, *lock, "14789");
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(unlock->count, 4);
 }

@@ -5,6 +5,7 @@
 
 #include "Classes/lock/LockView.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "Platform/UIKit/Window.h"
 
 namespace gesturetest {
@@ -30,6 +31,31 @@ inline void drawPattern(platform::testing::ScreenDriver& app, LockView& lock, co
 inline void tapBetweenPoints(platform::testing::ScreenDriver& app, LockView& lock) {
     app.window().tap(lock.convertPointToView({137.5, 320}, nullptr));
     app.runUntilIdle();
+}
+
+// The gesture grid the user sees in `window`: the front-most one showing; null when none shows.
+inline std::shared_ptr<LockView> shownLock(const platform::View& window) {
+    std::shared_ptr<LockView> lock;
+    for (const auto& view : platform::showingViews(window)) {
+        if (auto found = std::dynamic_pointer_cast<LockView>(view)) lock = std::move(found);
+    }
+    return lock;
+}
+
+inline std::shared_ptr<LockView> shownLock(platform::testing::ScreenDriver& app) {
+    const auto locks = app.findAll<LockView>();
+    return locks.empty() ? nullptr : locks.back();
+}
+
+// Draws on the grid the user sees.
+inline void drawPattern(platform::Window& window, const std::string& digits) {
+    if (const auto lock = shownLock(window)) drawPattern(window, *lock, digits);
+}
+
+// The title line over the grid the user sees.
+inline std::shared_ptr<platform::Label> lockTitle(platform::testing::ScreenDriver& app) {
+    const auto lock = shownLock(app);
+    return lock ? lock->titleLB() : nullptr;
 }
 
 }  // namespace gesturetest

@@ -41,9 +41,14 @@ protected:
     std::shared_ptr<GestureViewController> unlockScreen() {
         return std::dynamic_pointer_cast<GestureViewController>(scope.top());
     }
-    void draw(const std::shared_ptr<LockView>& lock, const std::string& digits) {
-        gesturetest::drawPattern(*scope.delegate->window(), *lock, digits);
+    // Draws on the grid the window shows.
+    void draw(const std::string& digits) {
+        gesturetest::drawPattern(*scope.delegate->window(), digits);
         scope.platform.runUntilIdle();
+    }
+    std::string titleLine() {
+        const auto lock = gesturetest::shownLock(*scope.delegate->window());
+        return lock ? lock->titleLB()->text() : "(no gesture grid)";
     }
     void leaveFor(std::chrono::seconds away) {
         scope.application().enterBackground();
@@ -63,9 +68,9 @@ TEST_F(GestureRelockTest, TheLaunchUnlockOpensTheAppAndEveryLongerAbsenceLocksIt
     ASSERT_TRUE(first);
     EXPECT_EQ(scope.root(), first);
 
-    draw(first->lockView, "123");
-    EXPECT_EQ(first->lockView->titleLB()->text(), "验证失败，还可以尝试4次");
-    draw(first->lockView, "1235789");
+    draw("123");
+    EXPECT_EQ(titleLine(), "验证失败，还可以尝试4次");
+    draw("1235789");
     ASSERT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(scope.root()));
     EXPECT_FALSE(unlockScreen());
 
@@ -75,7 +80,7 @@ TEST_F(GestureRelockTest, TheLaunchUnlockOpensTheAppAndEveryLongerAbsenceLocksIt
     EXPECT_NE(again, first);
     EXPECT_EQ(again->count, 5);  // five tries per screen
     const auto shell = scope.root();
-    draw(again->lockView, "1235789");
+    draw("1235789");
     EXPECT_FALSE(unlockScreen());
     EXPECT_EQ(scope.root(), shell);  // the root stays: the second "firstLaunch" changes nothing
 
@@ -90,7 +95,7 @@ TEST_F(GestureRelockTest, TheLaunchUnlockWithoutALoginLeadsToTheLaunchPagesOnANe
     scope.launch();
     auto unlock = unlockScreen();
     ASSERT_TRUE(unlock);
-    draw(unlock->lockView, "14789");
+    draw("14789");
 
     auto launch = std::dynamic_pointer_cast<platform::NavigationController>(scope.root());
     ASSERT_TRUE(launch);
@@ -103,7 +108,7 @@ TEST_F(GestureRelockTest, FiveWrongDrawingsAtStartEndTheSessionOnTheAppsWindow) 
     scope.launch();
     auto unlock = unlockScreen();
     ASSERT_TRUE(unlock);
-    for (int i = 0; i < 5; ++i) draw(unlock->lockView, "1478");
+    for (int i = 0; i < 5; ++i) draw("1478");
 
     auto launch = std::dynamic_pointer_cast<platform::NavigationController>(scope.root());
     ASSERT_TRUE(launch);
@@ -131,8 +136,8 @@ TEST_F(GestureRelockTest, AGestureSetDuringARunThatStartedUnlockedArmsTheReLock)
     stack->pushViewController(set, false);
     scope.platform.runUntilIdle();
 
-    draw(set->lockView, "3578");
-    draw(set->lockView, "3578");
+    draw("3578");
+    draw("3578");
     scope.platform.advance(1s);
     EXPECT_EQ(stack->topViewController(), account);
     EXPECT_TRUE(defaults().boolForKey(SessionKey::setGesture));
@@ -140,7 +145,7 @@ TEST_F(GestureRelockTest, AGestureSetDuringARunThatStartedUnlockedArmsTheReLock)
     leaveFor(11s);
     auto unlock = unlockScreen();
     ASSERT_TRUE(unlock);
-    draw(unlock->lockView, "3578");
+    draw("3578");
     EXPECT_FALSE(unlockScreen());
     EXPECT_EQ(stack->topViewController(), account);
 }

@@ -319,8 +319,10 @@ void NewUserLifeSandboxTest::setTheTradePasswordAndAGesture() {
     ASSERT_TRUE(app->tap("创建手势密码"));
     ASSERT_TRUE(pumpUntil([&] { return app->visible<SetGestureController>() != nullptr; }));
     for (int drawing = 0; drawing < 2; ++drawing) {
-        auto& lock = *app->visible<SetGestureController>()->lockView;
-        gesturetest::drawPattern(*app, lock, kPattern);
+        ASSERT_NE(app->visible<SetGestureController>(), nullptr);
+        const auto lock = gesturetest::shownLock(*app);
+        ASSERT_TRUE(lock);
+        gesturetest::drawPattern(*app, *lock, kPattern);
     }
     ASSERT_TRUE(pumpUntil([&] { return app->visibleViewController() == centre; })) << hud();
     EXPECT_TRUE(GestureStore::matchesCurrentPattern(kPattern));
@@ -684,7 +686,7 @@ void NewUserLifeSandboxTest::theGestureLockAsksAfterTheThreshold() {
                                                                     : window->rootViewController());
     };
     ASSERT_TRUE(unlock());
-    gesturetest::drawPattern(*window, *unlock()->lockView, kPattern);
+    gesturetest::drawPattern(*window, kPattern);
     platform::RunLoop::main().runUntilIdle();
     ASSERT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(window->rootViewController()));
     ASSERT_FALSE(unlock());
@@ -702,7 +704,7 @@ void NewUserLifeSandboxTest::theGestureLockAsksAfterTheThreshold() {
     EXPECT_FALSE(unlock());
     leaveFor(11s);
     ASSERT_TRUE(unlock()) << "the pattern is asked for";
-    gesturetest::drawPattern(*window, *unlock()->lockView, kPattern);
+    gesturetest::drawPattern(*window, kPattern);
     platform::RunLoop::main().runUntilIdle();
     EXPECT_FALSE(unlock());
 }
