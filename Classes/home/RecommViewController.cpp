@@ -113,7 +113,11 @@ void RecommViewController::buildScene() {
     line2 = makeLine({178, 118, 60, 1});
     line3 = makeLine({40, 110, 50, 1});
     line4 = makeLine({230, 110, 50, 1});
-    for (const auto& line : {line1, line2, line3, line4}) barView->addSubview(line);
+    size_t index = 0;
+    for (const auto& line : {line1, line2, line3, line4}) {
+        line->setTag(kLineTags[index++]);
+        barView->addSubview(line);
+    }
     buyBtn = Button::withType(ButtonType::Custom);
     buyBtn->setFrame({100, 140, 120, 36});
     buyBtn->setTitle("投 资");
@@ -128,6 +132,7 @@ void RecommViewController::buildScene() {
     contentView = std::make_shared<View>(Rect{0, 380, width, 40});
     root->addSubview(contentView);
     productNameLB = makeLabel({width / 2 - 100, 5, 200, 30}, 18);
+    productNameLB->setTag(kNameLabelTag);
     contentView->addSubview(productNameLB);
     newerOnlyLB = makeLabel({width / 2 - 140, 10, 36, 20}, 12, Color::white());
     newerOnlyLB->setText("新手");
@@ -135,13 +140,17 @@ void RecommViewController::buildScene() {
     contentView->addSubview(newerOnlyLB);
 
     safeLB = makeLabel({0, 425, width, 24}, 14, Color::rgb255(118, 118, 118));
+    safeLB->setTag(kOfferTag);
     root->addSubview(safeLB);
     issuePriceLB = makeLabel({0, 460, width / 2, 30}, 20);
+    issuePriceLB->setTag(kIssuePriceTag);
     root->addSubview(issuePriceLB);
     expires = makeLabel({width / 2, 460, width / 4, 30}, 20);
+    expires->setTag(kExpiresTag);
     expires->setTextAlignment(TextAlignment::Right);
     root->addSubview(expires);
     expireUnitLB = makeLabel({width * 3 / 4 + 2, 460, width / 4 - 2, 30}, 14);
+    expireUnitLB->setTag(kExpireUnitTag);
     expireUnitLB->setTextAlignment(TextAlignment::Left);
     root->addSubview(expireUnitLB);
     buyContLB = makeLabel({0, 500, width, 40}, 14, Color::rgb255(118, 118, 118));

@@ -30,6 +30,15 @@ public:
     static constexpr double kBannerInterval = 2.0;
     static constexpr double kShowLineDelay = 1.1;
     static constexpr const char* kAreaFileName = "area.plist";
+    // Tags of the views that show a bare figure or mark: the figures of the issue size and the
+    // term with its unit, the offer line, the name label the name is measured in, and the four
+    // lines drawn beside the rate once its digits have rolled.
+    static constexpr int64_t kIssuePriceTag = 3101;
+    static constexpr int64_t kExpiresTag = 3102;
+    static constexpr int64_t kExpireUnitTag = 3103;
+    static constexpr int64_t kOfferTag = 3104;
+    static constexpr int64_t kNameLabelTag = 3105;
+    static constexpr int64_t kLineTags[4] = {3106, 3107, 3108, 3109};
 
     // Where each featured-claim answer is written.
     static std::filesystem::path areaFilePath();
@@ -55,6 +64,12 @@ public:
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewWillBeginDragging(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
+
+private:
+    void buildScene();
+    void didReceiveBanners(const ApiResult& result);
+    void didReceiveClaim(const ApiResult& result);
+    void splitRate(platform::ValueRef yieldRate);
 
     // The scene's views.
     std::shared_ptr<platform::ScrollView> bannerScroller;
@@ -84,12 +99,6 @@ public:
     std::shared_ptr<platform::RollingDigitLabel> leftLabel, rightLabel;
     std::shared_ptr<platform::MarqueeLabel> productNameView;
     platform::ScopedTimer timer;
-
-private:
-    void buildScene();
-    void didReceiveBanners(const ApiResult& result);
-    void didReceiveClaim(const ApiResult& result);
-    void splitRate(platform::ValueRef yieldRate);
 
     std::shared_ptr<platform::View> tishiView_;
     platform::ScopedTimer showLineTimer_;

@@ -16,7 +16,11 @@
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/PageControl.h"
+#include "Platform/UIKit/RollingDigitLabel.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace std::chrono_literals;
@@ -81,8 +85,40 @@ struct RecommFixture {
         app->runUntilIdle();
     }
     std::string text(const std::shared_ptr<platform::Label>& label) {
-        return label->attributedText().string();
+        return label ? label->attributedText().string() : "(not shown)";
     }
+
+    // The page's views as the user finds them.
+    std::shared_ptr<platform::Label> tagged(int64_t tag) {
+        return std::dynamic_pointer_cast<platform::Label>(app->findByTag(tag));
+    }
+    std::shared_ptr<platform::Label> labelStartingWith(const std::string& prefix) {
+        for (const auto& label : app->findAll<platform::Label>()) {
+            if (label->attributedText().string().starts_with(prefix)) return label;
+        }
+        return nullptr;
+    }
+    // The rate's whole and fraction digits, left to right.
+    std::vector<std::shared_ptr<platform::RollingDigitLabel>> digits() {
+        return app->findAll<platform::RollingDigitLabel>();
+    }
+    bool lineShows(size_t index) { return app->findByTag(RecommViewController::kLineTags[index]) != nullptr; }
+    std::shared_ptr<platform::Button> buyButton() {
+        for (const auto& button : app->findAll<platform::Button>()) {
+            if (button->currentTitle() == "投 资" || button->currentTitle() == "体验 1999") return button;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<platform::MarqueeLabel> name() { return app->findFirst<platform::MarqueeLabel>(); }
+    std::shared_ptr<platform::Label> newerBadge() {
+        return std::dynamic_pointer_cast<platform::Label>(app->find("新手"));
+    }
+    double soldShare() {
+        const auto ring = app->findFirst<AmountRing>();
+        return ring ? ring->percentLayer()->percent() : -1;
+    }
+    std::shared_ptr<platform::ScrollView> banners() { return app->findFirst<platform::ScrollView>(); }
+    std::shared_ptr<platform::PageControl> bannerPages() { return app->findFirst<platform::PageControl>(); }
 };
 
 }  // namespace
@@ -106,13 +142,15 @@ TEST(RecommViewControllerTest, TheRateRollsInAsWholeAndFractionDigits) {
         SCOPED_TRACE(c.rate.dump());
         RecommFixture f;
         f.open(featured({{"yieldRate", c.rate}}));
-        EXPECT_EQ(f.page->leftLabel->text(), c.left);
-        EXPECT_EQ(f.page->rightLabel->text(), c.right);
-        EXPECT_TRUE(f.page->line2->isHidden()) << "the lines come after the digits have rolled";
+        const auto digits = f.digits();
+        ASSERT_EQ(digits.size(), 2u);
+        EXPECT_EQ(digits[0]->text(), c.left);
+        EXPECT_EQ(digits[1]->text(), c.right);
+        EXPECT_FALSE(f.lineShows(1)) << "the lines come after the digits have rolled";
         f.app->advance(1100ms);
-        EXPECT_EQ(f.page->line1->isHidden(), !c.line1);
-        EXPECT_FALSE(f.page->line2->isHidden());
-        EXPECT_FALSE(f.page->line4->isHidden());
+        EXPECT_EQ(f.lineShows(0), c.line1);
+        EXPECT_TRUE(f.lineShows(1));
+        EXPECT_TRUE(f.lineShows(3));
     }
 }
 
@@ -125,35 +163,43 @@ TEST(RecommViewControllerTest, DigitsSitAndRollByTheScreen) {
         SCOPED_TRACE(size.height);
         RecommFixture f;
         f.open(featured({}), size);
-        EXPECT_EQ(f.page->leftLabel->frame().origin, left);
-        EXPECT_EQ(f.page->rightLabel->frame().origin, right);
-        EXPECT_EQ(f.page->leftLabel->characterWidth(), width);
-        EXPECT_EQ(f.page->leftLabel->frame().width(), 2 * width);
-        EXPECT_EQ(f.page->leftLabel->textColor(), platform::Color::rgb255(236, 106, 0));
-        EXPECT_EQ(f.page->leftLabel->animationDuration(), 0.8);
-        EXPECT_EQ(f.page->rightLabel->animationDuration(), 0.9);
+        const auto digits = f.digits();
+        ASSERT_EQ(digits.size(), 2u);
+        const auto& leftLabel = digits[0];
+        const auto& rightLabel = digits[1];
+        EXPECT_EQ(leftLabel->frame().origin, left);
+        EXPECT_EQ(rightLabel->frame().origin, right);
+        EXPECT_EQ(leftLabel->characterWidth(), width);
+        EXPECT_EQ(leftLabel->frame().width(), 2 * width);
+        EXPECT_EQ(leftLabel->textColor(), platform::Color::rgb255(236, 106, 0));
+        EXPECT_EQ(leftLabel->animationDuration(), 0.8);
+        EXPECT_EQ(rightLabel->animationDuration(), 0.9);
     }
 }
 
 TEST(RecommViewControllerTest, ASellingClaimShowsItsFiguresAndBuysThroughTheDetailPage) {
     RecommFixture f;
     f.open(featured({}));
-    EXPECT_EQ(f.page->contLB->text(), "累计为客户赚取123456.79元");
-    EXPECT_EQ(f.page->issuePriceLB->text(), "150");
-    EXPECT_EQ(f.page->expires->text(), "6");
-    EXPECT_EQ(f.page->expireUnitLB->text(), "个月");
-    EXPECT_EQ(f.page->productNameView->text(), "聚财鲸");
-    EXPECT_EQ(f.page->productNameLB->text(), "");
-    EXPECT_EQ(f.text(f.page->safeLB), "低门槛 100 元起投,本息保障");
-    EXPECT_EQ(f.page->firstGoalBar->percentLayer()->percent(), 0.75) << "a quarter left: 75% sold";
-    EXPECT_EQ(f.text(f.page->buyContLB), "已购买  23  人");
-    const auto number = f.page->buyContLB->attributedText().attributesAt(5);
+    EXPECT_EQ(f.text(f.labelStartingWith("累计为客户赚取")), "累计为客户赚取123456.79元");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kIssuePriceTag)), "150");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kExpiresTag)), "6");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kExpireUnitTag)), "个月");
+    ASSERT_NE(f.name(), nullptr);
+    EXPECT_EQ(f.name()->text(), "聚财鲸");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kNameLabelTag)), "");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kOfferTag)), "低门槛 100 元起投,本息保障");
+    EXPECT_EQ(f.soldShare(), 0.75) << "a quarter left: 75% sold";
+    const auto buyers = f.labelStartingWith("已购买");
+    ASSERT_NE(buyers, nullptr);
+    EXPECT_EQ(f.text(buyers), "已购买  23  人");
+    const auto number = buyers->attributedText().attributesAt(5);
     EXPECT_EQ(number.font, platform::Font::systemFont(30));
     EXPECT_EQ(number.foregroundColor, platform::Color::rgb255(0, 144, 219));
 
-    EXPECT_TRUE(f.page->newerOnlyLB->isHidden());
-    EXPECT_EQ(f.page->buyBtn->currentTitle(), "投 资");
-    const platform::Rect name = f.page->productNameView->frame();
+    EXPECT_EQ(f.newerBadge(), nullptr);
+    ASSERT_NE(f.buyButton(), nullptr);
+    EXPECT_EQ(f.buyButton()->currentTitle(), "投 资");
+    const platform::Rect name = f.name()->frame();
     EXPECT_EQ(name.minX(), std::trunc((375 - name.width()) * 0.5)) << "centred, on a whole point";
     ASSERT_TRUE(f.app->tap("投 资"));
     f.app->advance(1s);
@@ -184,7 +230,7 @@ TEST(RecommViewControllerTest, SoldOutAndUnsoldRings) {
         SCOPED_TRACE(c.issue.dump() + " / " + c.residue.dump());
         RecommFixture f;
         f.open(featured({{"issuePrice", c.issue}, {"residueValue", c.residue}}));
-        EXPECT_DOUBLE_EQ(f.page->firstGoalBar->percentLayer()->percent(), c.share);
+        EXPECT_DOUBLE_EQ(f.soldShare(), c.share);
     }
 }
 
@@ -196,21 +242,25 @@ TEST(RecommViewControllerTest, IssueSizeTermAndBuyersEdges) {
                      {"investorNum", nullptr},
                      {"totalIncome", nullptr},
                      {"guaranteeMethodCN", ""}}));
-    EXPECT_EQ(f.page->issuePriceLB->text(), "9");
-    EXPECT_EQ(f.page->expires->text(), "30");
-    EXPECT_EQ(f.page->expireUnitLB->text(), "日");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kIssuePriceTag)), "9");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kExpiresTag)), "30");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kExpireUnitTag)), "日");
     // Figures the answer does not give are dashes, not zeros.
-    EXPECT_EQ(f.text(f.page->buyContLB), "已购买  —  人");
-    EXPECT_EQ(f.page->contLB->text(), "累计为客户赚取—元");
-    EXPECT_EQ(f.text(f.page->safeLB), "低门槛 100 元起投");
+    EXPECT_EQ(f.text(f.labelStartingWith("已购买")), "已购买  —  人");
+    EXPECT_EQ(f.text(f.labelStartingWith("累计为客户赚取")), "累计为客户赚取—元");
+    EXPECT_EQ(f.text(f.tagged(RecommViewController::kOfferTag)), "低门槛 100 元起投");
 }
 
 TEST(RecommViewControllerTest, ANewcomerClaimShowsTheOfferAndBadgeAndOpensTheNewcomerDetail) {
     RecommFixture f;
     f.open(featured({{"isForNewer", 1}, {"titleDisName", "新手专享"}}));
-    EXPECT_TRUE(f.page->isForNewer);
-    EXPECT_EQ(f.page->buyBtn->currentTitle(), "体验 1999");
-    const platform::AttributedString offer = f.page->safeLB->attributedText();
+    const auto badgeLabel = f.newerBadge();
+    ASSERT_NE(badgeLabel, nullptr) << "a newcomer claim";
+    ASSERT_NE(f.buyButton(), nullptr);
+    EXPECT_EQ(f.buyButton()->currentTitle(), "体验 1999");
+    const auto offerLabel = f.tagged(RecommViewController::kOfferTag);
+    ASSERT_NE(offerLabel, nullptr);
+    const platform::AttributedString offer = offerLabel->attributedText();
     EXPECT_EQ(offer.string(), "1 元尽享 2000 元收益（ 限购一次 ）");
     EXPECT_EQ(offer.attributesAt(0).font, platform::Font::systemFont(20));
     EXPECT_EQ(offer.attributesAt(6).font, platform::Font::systemFont(20));
@@ -218,10 +268,9 @@ TEST(RecommViewControllerTest, ANewcomerClaimShowsTheOfferAndBadgeAndOpensTheNew
     EXPECT_NE(offer.attributesAt(10).font, platform::Font::systemFont(20));
 
     // Badge and name sit centred together, 4 points apart.
-    const platform::Rect badge = f.page->newerOnlyLB->frame();
-    const platform::Rect name = f.page->productNameView->frame();
-    EXPECT_FALSE(f.page->newerOnlyLB->isHidden());
-    EXPECT_EQ(f.page->newerOnlyLB->backgroundColor(), platform::Color::rgb255(231, 68, 70, 0.95));
+    const platform::Rect badge = badgeLabel->frame();
+    const platform::Rect name = f.name()->frame();
+    EXPECT_EQ(badgeLabel->backgroundColor(), platform::Color::rgb255(231, 68, 70, 0.95));
     EXPECT_EQ(name.width(), 72) << "four characters as the 18-point name label measures them";
     EXPECT_EQ(badge.minX(), std::trunc((375 - 72 - badge.width()) * 0.5));
     EXPECT_EQ(name.minX(), badge.maxX() + 4);
@@ -237,17 +286,19 @@ TEST(RecommViewControllerTest, TheBuyButtonWaitsForTheClaimAndErrorsChangeNothin
     f.scope.http().respond(kFeatured, Answer::ok(R"({"success":0,"msg":"暂无推荐产品"})"));
     f.app = std::make_unique<ScreenDriver>(f.scope, f.navigation);
     f.app->runUntilIdle();
-    EXPECT_FALSE(f.page->buyBtn->isEnabled());
-    EXPECT_FALSE(f.page->claim.has_value());
-    EXPECT_EQ(f.page->leftLabel, nullptr);
-    f.app->tap(*f.page->buyBtn);
+    const auto buy = f.buyButton();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->isEnabled());
+    EXPECT_EQ(f.text(f.labelStartingWith("累计为客户赚取")), "(not shown)") << "no claim";
+    EXPECT_TRUE(f.digits().empty());
+    f.app->tap(*buy);
     EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
 
     // The notification asks again; this time the claim comes.
     f.scope.http().respond(kFeatured, Answer::ok(featured({}).dump()));
     platform::NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
-    EXPECT_TRUE(f.page->buyBtn->isEnabled());
+    EXPECT_TRUE(buy->isEnabled());
     EXPECT_EQ(f.scope.http().requestsTo(kFeatured).size(), 2u);
 }
 
@@ -255,20 +306,24 @@ TEST(RecommViewControllerTest, BannersAdvanceEveryTwoSecondsWrapAndOpenTheirPage
     RecommFixture f;
     f.scope.http().respond(kRecommBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙", "丙"})));
     f.open(featured({}));
-    ASSERT_EQ(f.page->bannerPage->numberOfPages(), 3);
-    const double width = f.page->bannerScroller->bounds().width();
-    EXPECT_EQ(f.page->bannerScroller->contentSize().width, 3 * width);
+    const auto pages = f.bannerPages();
+    const auto banners = f.banners();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(banners, nullptr);
+    ASSERT_EQ(pages->numberOfPages(), 3);
+    const double width = banners->bounds().width();
+    EXPECT_EQ(banners->contentSize().width, 3 * width);
 
     f.app->advance(2s);
-    EXPECT_EQ(f.page->bannerPage->currentPage(), 1);
+    EXPECT_EQ(pages->currentPage(), 1);
     f.app->advance(2s);
-    EXPECT_EQ(f.page->bannerPage->currentPage(), 2);
+    EXPECT_EQ(pages->currentPage(), 2);
     f.app->advance(2s);
-    EXPECT_EQ(f.page->bannerPage->currentPage(), 0) << "from the third back to the first";
-    EXPECT_EQ(f.page->bannerScroller->contentOffset().x, 0);
+    EXPECT_EQ(pages->currentPage(), 0) << "from the third back to the first";
+    EXPECT_EQ(banners->contentOffset().x, 0);
 
     f.app->advance(2s);
-    ASSERT_TRUE(f.app->tap(*f.page->bannerScroller));
+    ASSERT_TRUE(f.app->tap(*banners));
     f.app->advance(1s);
     const auto web = f.app->visible<WapActiveViewController>();
     ASSERT_NE(web, nullptr);
@@ -290,7 +345,8 @@ TEST(RecommViewControllerTest, TheBannerTimerStopsWithThePage) {
         RecommFixture f;
         f.scope.http().respond(kRecommBanners, Answer::ok(hometest::bannerAnswer({"甲", "乙"})));
         f.open(featured({}));
-        ASSERT_TRUE(f.page->timer.isValid());
+        f.app->advance(2s);
+        ASSERT_EQ(f.bannerPages()->currentPage(), 1) << "the banners' timer runs";
         gone = f.page;
         f.app.reset();
         f.navigation.reset();
@@ -311,7 +367,7 @@ TEST(RecommViewControllerTest, EachAnswerIsWrittenToTheAreaFileUnlessItHoldsNull
         kFeatured, Answer::ok(featured({{"titleDisName", "新名字"}, {"guaranteeMethodCN", nullptr}}).dump()));
     platform::NotificationCenter::defaultCenter().post(AppNotification::refRecNotfiy);
     f.app->runUntilIdle();
-    EXPECT_EQ(f.page->productNameView->text(), "新名字");
+    EXPECT_EQ(f.name()->text(), "新名字");
     EXPECT_EQ(platform::ValueRef(
                   *platform::readPropertyListFile(RecommViewController::areaFilePath()))["titleDisName"]
                   .text(),
