@@ -77,11 +77,19 @@ public:
     // CycleScrollViewDelegate
     void cycleScrollViewDidSelectItemAtIndex(platform::CycleScrollView& view, int64_t index) override;
 
+    // Handed on to the claim detail page; nothing sets it.
+    std::optional<PayCoupon> payCoupon;
+
+private:
+    void updateStatusBand();
+    void showFloors(platform::ValueRef answer);
+    void didReceiveBanners(const ApiResult& result);
+    void didReceiveFloors(const Reply& reply);
+    void push(std::shared_ptr<platform::ViewController> screen, bool animated);
+
     std::shared_ptr<platform::Button> inviteBt;
     std::shared_ptr<platform::Button> turntableBt;
     std::shared_ptr<platform::Button> shareBt;
-    // Handed on to the claim detail page; nothing sets it.
-    std::optional<PayCoupon> payCoupon;
 
     // What shows: the floor rows as the server sent them, the answer's `msg`, each row's
     // "description", the floors as records (one section each), the last banner list and its
@@ -98,13 +106,6 @@ public:
     // Under the status bar while the page shows without a navigation bar and has been scrolled:
     // the floors do not run under the clock (the banner at the top does, as it is meant to).
     std::shared_ptr<platform::View> statusBand_;
-
-private:
-    void updateStatusBand();
-    void showFloors(platform::ValueRef answer);
-    void didReceiveBanners(const ApiResult& result);
-    void didReceiveFloors(const Reply& reply);
-    void push(std::shared_ptr<platform::ViewController> screen, bool animated);
 
     // A slow early answer never replaces a newer one: the newest request wins.
     RequestScope floors_{RequestScope::Policy::newestWins};

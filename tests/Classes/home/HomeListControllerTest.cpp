@@ -62,10 +62,23 @@ struct HomeListFixture {
     static std::string cache() {
         return platform::readFileBytes(HomeListController::cacheFilePath()).value_or("<none>");
     }
-    std::vector<std::string> floorNames() {
-        std::vector<std::string> names;
-        for (const auto& model : home->_arrayModels) names.push_back(model.floorName);
-        return names;
+    std::vector<std::string> floorNames() { return hometest::floorNames(*app); }
+    // A new home page in place of this one, with nothing in memory: what it shows comes from the
+    // cache and the server.
+    void replaceWithNewPage() {
+        home = std::make_shared<HomeListController>();
+        navigation->setViewControllers({home}, false);
+        app->runUntilIdle();
+    }
+    std::shared_ptr<platform::CycleScrollView> carousel() {
+        return app->findFirst<platform::CycleScrollView>();
+    }
+    // The header band's entry button with its caption.
+    std::shared_ptr<platform::Button> entry(const std::string& caption) {
+        for (const auto& view : app->findAllWithText(caption)) {
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view->superview())) return button;
+        }
+        return nullptr;
     }
     // Pushes a screen over the home page and pops back: the home page appears again.
     void leaveAndComeBack() {
@@ -90,8 +103,7 @@ TEST(HomeListControllerTest, CachedFloorsShowAtOnceAndTheAnswerReplacesThem) {
 
     f.open();
     EXPECT_TRUE(f.app->shows("昨日楼层")) << "the cached floor shows before any answer";
-    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup(),
-              std::vector<std::string>{"https://img.test/old.png"});
+    EXPECT_EQ(f.carousel()->imageURLStringsGroup(), std::vector<std::string>{"https://img.test/old.png"});
 
     f.app->advance(1s);
     EXPECT_FALSE(f.app->shows("昨日楼层"));
@@ -125,10 +137,9 @@ TEST(HomeListControllerTest, AnErrorAnswerLeavesTheFloorsAndTheCacheAsTheyWere) 
         EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
         EXPECT_EQ(f.cache(), good) << "an error answer never replaces the last good floors";
 
-        // The next appearance still shows the good floors from the cache.
+        // A page that remembers nothing still shows the good floors from the cache.
         f.scope.http().respond(kFloors, Answer::failure(platform::HttpError::Timeout));
-        f.home->_arrayModels.clear();
-        f.leaveAndComeBack();
+        f.replaceWithNewPage();
         EXPECT_EQ(f.floorNames(), std::vector<std::string>{"精选债权"});
     }
 }
@@ -138,8 +149,7 @@ TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheC
     f.scope.http().respond(kFloors, Answer::ok(floorAnswer({floorRow("新手专享", 0, 1)})).after(500ms));
     f.open();
     EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
-    EXPECT_EQ(f.home->_cycleScrollView->imageViews().front()->image(),
-              platform::Image::named("placeholderNew.jpg"));
+    EXPECT_EQ(f.carousel()->imageViews().front()->image(), platform::Image::named("placeholderNew.jpg"));
     EXPECT_EQ(f.cache(), "<none>");
     f.app->advance(500ms);
     EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新手专享"});
@@ -155,9 +165,9 @@ TEST(HomeListControllerTest, AnAcceptedEmptyAnswerLeavesOnlyTheBands) {
     EXPECT_EQ(f.home->tableView()->numberOfSections(), 0);
     EXPECT_TRUE(f.app->shows("高收益")) << "the footer band";
     // The header band's entry buttons, each with its caption.
-    const std::pair<std::shared_ptr<platform::Button>, std::string> entries[] = {
-        {f.home->inviteBt, "邀请有奖"}, {f.home->turntableBt, "大转盘"}, {f.home->shareBt, "分享红包"}};
-    for (const auto& [button, caption] : entries) {
+    for (const std::string caption : {"邀请有奖", "大转盘", "分享红包"}) {
+        const auto button = f.entry(caption);
+        ASSERT_NE(button, nullptr) << caption;
         const auto label = std::dynamic_pointer_cast<platform::Label>(button->subviews().back());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), caption);
@@ -241,14 +251,14 @@ TEST(HomeListControllerTest, BannersAreStoredShownAndOpenTheirPage) {
 
     const std::vector<std::string> urls = {"https://img.test/新手福利.png", "https://img.test/幸运大转盘.png",
                                            "https://img.test/邀请有奖.png"};
-    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup(), urls);
+    EXPECT_EQ(f.carousel()->imageURLStringsGroup(), urls);
     const auto stored = f.scope.defaults().objectForKey(SessionKey::homeListBanner);
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, platform::Value(urls));
 
     f.app->advance(2s);  // the carousel moves on to the second banner
-    ASSERT_EQ(f.home->_cycleScrollView->currentIndex(), 1);
-    ASSERT_TRUE(f.app->tap(*f.home->_cycleScrollView));
+    ASSERT_EQ(f.carousel()->currentIndex(), 1);
+    ASSERT_TRUE(f.app->tap(*f.carousel()));
     f.app->advance(1s);
     const auto page = f.app->visible<WapActiveViewController>();
     ASSERT_NE(page, nullptr);
@@ -265,9 +275,9 @@ TEST(HomeListControllerTest, AnEmptyBannerListKeepsTheOldImagesWhichThenOpenNoth
     f.open();
     f.app->runUntilIdle();
 
-    EXPECT_EQ(f.home->_cycleScrollView->imageURLStringsGroup().size(), 2u);
+    EXPECT_EQ(f.carousel()->imageURLStringsGroup().size(), 2u);
     EXPECT_EQ(f.scope.defaults().objectForKey(SessionKey::homeListBanner)->size(), 2u);
-    f.app->tap(*f.home->_cycleScrollView);
+    f.app->tap(*f.carousel());
     f.app->advance(1s);
     EXPECT_EQ(f.navigation->viewControllers().size(), 1u);
 }
@@ -285,14 +295,14 @@ TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTen
         f.app->runUntilIdle();
         const auto table = f.home->tableView();
         EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), row);
-        EXPECT_EQ(f.home->_cycleScrollView->frame(), (platform::Rect{0, 0, size.width, carousel}));
+        EXPECT_EQ(f.carousel()->frame(), (platform::Rect{0, 0, size.width, carousel}));
         EXPECT_EQ(table->rectForHeaderInSection(0).height(), 0);
         EXPECT_EQ(table->rectForHeaderInSection(1).height(), 10);
         EXPECT_EQ(table->rectForHeaderInSection(2).height(), 10);
         EXPECT_EQ(table->tableHeaderView()->frame().height(), carousel + 102);
         // The entry buttons sit along the band's bottom, a third of the screen each.
-        EXPECT_EQ(f.home->inviteBt->frame(), (platform::Rect{0, carousel, size.width / 3, 92}));
-        EXPECT_EQ(f.home->shareBt->frame().minX(), 2 * (size.width / 3 + 1));
+        EXPECT_EQ(f.entry("邀请有奖")->frame(), (platform::Rect{0, carousel, size.width / 3, 92}));
+        EXPECT_EQ(f.entry("分享红包")->frame().minX(), 2 * (size.width / 3 + 1));
     }
 }
 
@@ -307,7 +317,7 @@ TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheCl
     // At the top the banner runs under the status bar, as it is meant to.
     const auto atTop = f.app->window().hitTest(underTheClock);
     ASSERT_TRUE(atTop);
-    EXPECT_TRUE(atTop->isDescendantOf(*f.home->_cycleScrollView));
+    EXPECT_TRUE(atTop->isDescendantOf(*f.carousel()));
     f.app->scroll(*table, {0, 400});
     const auto band = f.app->window().hitTest(underTheClock);
     ASSERT_TRUE(band);
@@ -360,17 +370,17 @@ TEST(HomeListControllerTest, EntryButtonsAndNotificationsOpenTheirScreens) {
         f.navigation->popToRootViewController(false);
         f.app->runUntilIdle();
     };
-    ASSERT_TRUE(f.app->tap(*f.home->inviteBt));
+    ASSERT_TRUE(f.app->tap(*f.entry("邀请有奖")));
     f.app->advance(1s);
     EXPECT_NE(f.app->visible<YaoqingWebViewController>(), nullptr);
     EXPECT_FALSE(f.navigation->isNavigationBarHidden()) << "shown again for the pushed screen";
     backHome();
     EXPECT_TRUE(f.navigation->isNavigationBarHidden());
-    ASSERT_TRUE(f.app->tap(*f.home->turntableBt));
+    ASSERT_TRUE(f.app->tap(*f.entry("大转盘")));
     f.app->advance(1s);
     EXPECT_NE(f.app->visible<ZhuanpanWebViewController>(), nullptr);
     backHome();
-    ASSERT_TRUE(f.app->tap(*f.home->shareBt));
+    ASSERT_TRUE(f.app->tap(*f.entry("分享红包")));
     f.app->advance(1s);
     EXPECT_NE(f.app->visible<HongBaoActivityViewController>(), nullptr);
     backHome();

@@ -13,6 +13,7 @@
 #include "Classes/products/ProductListScenes.h"
 #include "Classes/promo/PromoScenes.h"
 #include "Classes/session/SessionKeys.h"
+#include "HomeTestSupport.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Testing/PlatformTestScope.h"
@@ -36,12 +37,6 @@ protected:
         registerPromoScenes();
     }
 
-    static std::vector<std::string> floorNames(const HomeListController& home) {
-        std::vector<std::string> names;
-        for (const auto& model : home._arrayModels) names.push_back(model.floorName);
-        return names;
-    }
-
     PlatformTestScope scope;
     testsupport::LiveSandbox live;
     sandbox::TestServer& server = live.server();
@@ -57,10 +52,10 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
         auto home = std::make_shared<HomeListController>();
         ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
         ASSERT_TRUE(live.pumpUntil([&] {
-            return home->_arrayModels.size() == 4 &&
-                   home->_cycleScrollView->imageURLStringsGroup().size() == 3;
+            const auto carousel = app.findFirst<platform::CycleScrollView>();
+            return hometest::floorCount(app) == 4 && carousel && carousel->imageURLStringsGroup().size() == 3;
         }));
-        EXPECT_EQ(floorNames(*home), demoFloors);
+        EXPECT_EQ(hometest::floorNames(app), demoFloors);
         EXPECT_TRUE(app.shows("新手专享"));
         EXPECT_EQ(platform::ProgressHUD::current(), nullptr);
         const auto stored = scope.defaults().objectForKey(SessionKey::homeListBanner);
@@ -77,14 +72,15 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
 
     auto home = std::make_shared<HomeListController>();
     ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
-    EXPECT_EQ(floorNames(*home), demoFloors) << "shown from the cache before any answer";
+    EXPECT_EQ(hometest::floorNames(app), demoFloors) << "shown from the cache before any answer";
     EXPECT_TRUE(app.shows("新手专享"));
-    EXPECT_EQ(home->_cycleScrollView->imageURLStringsGroup().size(), 3u) << "the stored banner images";
+    EXPECT_EQ(app.findFirst<platform::CycleScrollView>()->imageURLStringsGroup().size(), 3u)
+        << "the stored banner images";
 
     // The requests fail without an answer: the floors stay, and the floor request shows
     // nothing of its own (the banner request's transport shows its busy toast).
     platform::RunLoop::main().runFor(1500ms);
-    EXPECT_EQ(floorNames(*home), demoFloors);
+    EXPECT_EQ(hometest::floorNames(app), demoFloors);
     for (const auto& shown : platform::ProgressHUD::history())
         EXPECT_NE(shown.status, HomeListController::kLoadFailed);
     EXPECT_EQ(platform::readFileBytes(HomeListController::cacheFilePath()), cached);

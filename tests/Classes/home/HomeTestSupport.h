@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/home/HomeListCell.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Value.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/TableView.h"
 
 namespace hometest {
 
@@ -52,6 +55,28 @@ inline std::string bannerAnswer(const std::vector<std::string>& names) {
                         {"name", name}});
     }
     return platform::Value{{"success", 1}, {"msg", list}}.dump();
+}
+
+// The floors the home page shows, top to bottom, as their cells title them (each scrolled into
+// view to be read; the table is left where it was).
+inline std::vector<std::string> floorNames(platform::testing::ScreenDriver& app) {
+    std::vector<std::string> names;
+    const auto table = app.findFirst<platform::TableView>();
+    if (!table) return names;
+    const platform::Point offset = table->contentOffset();
+    for (int64_t section = 0; section < table->numberOfSections(); ++section) {
+        table->scrollToRowAtIndexPath({section, 0}, platform::TableViewScrollPosition::Top, false);
+        const auto cell = std::dynamic_pointer_cast<HomeListCell>(table->cellForRowAtIndexPath({section, 0}));
+        names.push_back(cell ? cell->title->text() : "(not shown)");
+    }
+    table->setContentOffset(offset, false);
+    return names;
+}
+
+// How many floors the home page shows: a section each.
+inline int64_t floorCount(platform::testing::ScreenDriver& app) {
+    const auto table = app.findFirst<platform::TableView>();
+    return table ? table->numberOfSections() : 0;
 }
 
 }  // namespace hometest

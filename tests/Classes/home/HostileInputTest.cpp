@@ -144,7 +144,7 @@ std::string homeFloorsFromCache(PlatformTestScope& scope, const std::string& cac
     auto home = std::make_shared<HomeListController>();
     ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
     app.runUntilIdle();
-    return std::to_string(home->_arrayModels.size()) + " floors";
+    return std::to_string(hometest::floorCount(app)) + " floors";
 }
 
 std::string configFrom(const std::string& bytes) {

@@ -24,6 +24,7 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 #include "support/PaySheetReading.h"
+#include "tests/Classes/home/HomeTestSupport.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
     auto home = std::make_shared<HomeListController>();
     auto stack = std::make_shared<MainNavigationController>(home);
     platform::testing::ScreenDriver app(scope, stack);
-    ASSERT_TRUE(pumpUntil([&] { return !home->_arrayModels.empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return hometest::floorCount(app) > 0; }));
     app.runUntilIdle();
 
     ASSERT_TRUE(app.tap("鲸鲸宝"));
