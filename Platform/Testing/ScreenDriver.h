@@ -65,6 +65,12 @@ public:
     // The first showing view of the class (back to front), or null.
     template <class T>
     std::shared_ptr<T> findFirst();
+    // The same inside `container` (itself included): one screen's table among the screens of a
+    // pager, say.
+    template <class T>
+    std::vector<std::shared_ptr<T>> findAllIn(const View& container);
+    template <class T>
+    std::shared_ptr<T> findFirstIn(const View& container);
     // The first showing view with the tag, or null.
     std::shared_ptr<View> findByTag(int64_t tag);
     // The showing text field with this text or placeholder, or null.
@@ -144,6 +150,21 @@ std::vector<std::shared_ptr<T>> ScreenDriver::findAll() {
 template <class T>
 std::shared_ptr<T> ScreenDriver::findFirst() {
     const auto all = findAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> ScreenDriver::findAllIn(const View& container) {
+    std::vector<std::shared_ptr<T>> found;
+    for (auto& view : findAll<T>()) {
+        if (view->isDescendantOf(container)) found.push_back(std::move(view));
+    }
+    return found;
+}
+
+template <class T>
+std::shared_ptr<T> ScreenDriver::findFirstIn(const View& container) {
+    const auto all = findAllIn<T>(container);
     return all.empty() ? nullptr : all.front();
 }
 

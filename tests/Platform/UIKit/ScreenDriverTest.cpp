@@ -80,6 +80,21 @@ TEST(ScreenDriverTest, FindsWhatShowsByTextClassAndTag) {
               (std::vector<std::string>{"确认", "忘记密码？", "手机号", "欢迎", "登录"}));  // back to front
 }
 
+TEST(ScreenDriverTest, FindsByClassInsideAContainer) {
+    platform::testing::PlatformTestScope scope;
+    auto form = std::make_shared<Form>();
+    platform::testing::ScreenDriver app(scope, std::make_shared<platform::NavigationController>(form));
+    EXPECT_EQ(app.findFirstIn<platform::Button>(*form->view()), form->go);
+    EXPECT_EQ(app.findAllIn<platform::Button>(*form->view()).size(), 2u);  // the hidden one aside
+    EXPECT_TRUE(app.findAllIn<platform::Button>(*form->phone).empty());
+    // The button's own title label, of all the labels that show.
+    const auto labels = app.findAllIn<platform::Label>(*form->go);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels.front()->text(), "确认");
+    EXPECT_GT(app.findAll<platform::Label>().size(), 1u);
+    EXPECT_EQ(app.findFirstIn<platform::Label>(*form->hidden), nullptr);
+}
+
 TEST(ScreenDriverTest, TapsGoThroughTheWindowSoCoveredHiddenAndMaskedButtonsAreNotTapped) {
     platform::testing::PlatformTestScope scope;
     auto form = std::make_shared<Form>();
