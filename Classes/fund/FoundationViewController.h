@@ -44,12 +44,12 @@ public:
 
     const CountedPager& pager() const { return pager_; }
 
-    std::shared_ptr<platform::TableView> productTableView;
     std::optional<PayCoupon> payCoupon;
 
 private:
     void showEmptyPictureIfEmpty();
 
+    std::shared_ptr<platform::TableView> productTableView;
     std::shared_ptr<platform::ImageView> grayCatImgV;
     CountedPager pager_;
 };

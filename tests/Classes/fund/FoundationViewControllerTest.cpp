@@ -22,7 +22,7 @@ struct FundList {
           screen(std::make_shared<FoundationViewController>()),
           pushed(scope, screen) {}
 
-    platform::TableView& table() { return *screen->productTableView; }
+    platform::TableView& table() { return *pushed.app.findFirstIn<platform::TableView>(*screen->view()); }
     int64_t rows() { return table().numberOfSections(); }
     bool showsEmptyPicture() {
         for (const auto& view : pushed.app.findAll<platform::ImageView>()) {

@@ -12,7 +12,10 @@ TEST(FundListSandboxTest, TheDemoPlansPageInWithoutASession) {
     testsupport::LiveSandbox live;
     const auto list = std::make_shared<FoundationViewController>();
     fundtest::Pushed pushed(scope, list);
-    const auto rows = [&] { return list->productTableView->numberOfSections(); };
+    const auto rows = [&] {
+        const auto table = pushed.app.findFirstIn<platform::TableView>(*list->view());
+        return table ? table->numberOfSections() : 0;
+    };
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
         << fundingtest::hud();
     EXPECT_EQ(rows(), 10);
