@@ -41,12 +41,12 @@ public:
     std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
     std::optional<double> heightForFooterInSection(platform::TableView& tableView, int64_t section) override;
 
-    std::shared_ptr<platform::TableView> productTableView;
-    std::shared_ptr<platform::ImageView> grayCatImgV;
     // Handed to the detail page; normally empty.
     std::optional<PayCoupon> payCoupon;
 
 protected:
+    std::shared_ptr<platform::TableView> productTableView;
+    std::shared_ptr<platform::ImageView> grayCatImgV;  // the empty-list picture
     // The table's section count: `sections`, with the empty-list picture shown when it is 0
     // and taken away otherwise.
     int64_t sectionsShowingEmptyPicture(int64_t sections);

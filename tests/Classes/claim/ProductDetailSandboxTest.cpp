@@ -34,9 +34,7 @@ protected:
     }
 
     // The demo user 13800000001 logs in; the session keeps the login token.
-    void logIn() {
-        testsupport::logInDemoUser(live);
-    }
+    void logIn() { testsupport::logInDemoUser(live); }
 
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
@@ -55,7 +53,8 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     size_t row = 0;
     while (row < list->productList.size() && list->productList[row].claimSn != "JJ20261201004") ++row;
     ASSERT_LT(row, list->productList.size());
-    ASSERT_TRUE(app.tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(app.tapCell(*app.findFirstIn<platform::TableView>(*list->view()),
+                            platform::IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     // The claim's answer shows; the account's is in once the server has answered its request.

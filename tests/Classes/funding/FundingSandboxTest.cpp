@@ -68,7 +68,8 @@ TEST_F(FundingSandboxTest, ANewUserFollowsBindCardFromAClaimAndLandsOnMine) {
     size_t row = 0;
     while (row < list->productList.size() && list->productList[row].claimSn != "JJ20261201003") ++row;
     ASSERT_LT(row, list->productList.size());
-    ASSERT_TRUE(app.tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(app.tapCell(*app.findFirstIn<platform::TableView>(*list->view()),
+                            platform::IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     // The claim is shown once its minimum stands in the amount field.

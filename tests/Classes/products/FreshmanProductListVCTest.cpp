@@ -52,7 +52,7 @@ struct HotFixture {
         app->advance(100ms);
     }
     void refresh() {
-        liststest::pullDown(*app, *list->productTableView);
+        liststest::pullDown(*app, liststest::tableOf(*app, *list));
         app->advance(1100ms);
     }
 };
@@ -62,7 +62,7 @@ TEST(FreshmanProductListVCTest, TheWealthToolRowThenTheHotClaims) {
     f.scope.http().respond(liststest::kHotPath,
                            hotAnswer({hotClaim(1001, "招财鲸·新手体验"), hotClaim(1002, "旺财鲸·90天")}));
     f.open();
-    EXPECT_EQ(f.list->productTableView->numberOfSections(), 3);
+    EXPECT_EQ(liststest::tableOf(*f.app, *f.list).numberOfSections(), 3);
     EXPECT_TRUE(f.app->shows("鲸鲸宝"));
     EXPECT_TRUE(f.app->shows("招财鲸·新手体验"));
     EXPECT_TRUE(f.app->shows("旺财鲸·90天"));
@@ -106,9 +106,9 @@ TEST(FreshmanProductListVCTest, AFailedRefreshKeepsTheRowsAndStopsTheHeader) {
     f.open();
     f.refresh();
     f.refresh();
-    EXPECT_EQ(f.list->productTableView->numberOfSections(), 2);
+    EXPECT_EQ(liststest::tableOf(*f.app, *f.list).numberOfSections(), 2);
     EXPECT_TRUE(f.app->shows("招财鲸·新手体验"));
-    EXPECT_FALSE(platform::RefreshHeader::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshHeader::of(liststest::tableOf(*f.app, *f.list))->isRefreshing());
     EXPECT_EQ(f.app->hud(), nullptr);
 }
 
@@ -116,9 +116,10 @@ TEST(FreshmanProductListVCTest, NoAnswerYetShowsTheEmptyPicture) {
     HotFixture f;
     f.scope.http().respond(liststest::kHotPath, liststest::json({{"success", 0}, {"msg", "系统维护"}}));
     f.open();
-    EXPECT_EQ(f.list->productTableView->numberOfSections(), 0);
-    ASSERT_TRUE(f.list->grayCatImgV);
-    EXPECT_EQ(f.list->grayCatImgV->superview(), f.list->productTableView);
+    EXPECT_EQ(liststest::tableOf(*f.app, *f.list).numberOfSections(), 0);
+    const auto picture = liststest::emptyPictureOf(*f.app, *f.list);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->superview().get(), &liststest::tableOf(*f.app, *f.list));
 }
 
 TEST(FreshmanProductListVCTest, AnOlderAnswerArrivingAfterANewerOneIsDropped) {
@@ -139,7 +140,7 @@ TEST(FreshmanProductListVCTest, AnAnswerWithoutClaimsShowsTheWealthToolAlone) {
     f.scope.http().respond(liststest::kHotPath,
                            liststest::json({{"success", 1}, {"msg", {{"jjb", {{"yieldRate", "4.2"}}}}}}));
     f.open();
-    EXPECT_EQ(f.list->productTableView->numberOfSections(), 1);
+    EXPECT_EQ(liststest::tableOf(*f.app, *f.list).numberOfSections(), 1);
     EXPECT_TRUE(f.app->shows("鲸鲸宝"));
 }
 

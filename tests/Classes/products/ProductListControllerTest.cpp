@@ -35,11 +35,11 @@ struct ListFixture {
     }
     // A pull to load more, its second of waiting, and the answer's arrival.
     void loadMore() {
-        liststest::pullUp(*app, *list->productTableView);
+        liststest::pullUp(*app, liststest::tableOf(*app, *list));
         app->advance(1100ms);
     }
     void refresh() {
-        liststest::pullDown(*app, *list->productTableView);
+        liststest::pullDown(*app, liststest::tableOf(*app, *list));
         app->advance(1100ms);
     }
 };
@@ -52,11 +52,11 @@ TEST(ProductListControllerTest, FirstPageFillsOneSectionPerClaim) {
     const auto request = f.scope.http().requestsTo(liststest::kClaimsPath).front();
     EXPECT_EQ(request.field("pageSize"), "10");
     EXPECT_EQ(request.field("isNewComerTag"), "0");
-    EXPECT_EQ(f.list->productTableView->numberOfSections(), 3);
+    EXPECT_EQ(liststest::tableOf(*f.app, *f.list).numberOfSections(), 3);
     EXPECT_TRUE(f.app->shows("产品1"));
     EXPECT_TRUE(f.app->shows("产品3"));
     EXPECT_EQ(f.list->totalPage, 1);
-    EXPECT_FALSE(f.list->grayCatImgV && f.list->grayCatImgV->superview());
+    EXPECT_EQ(liststest::emptyPictureOf(*f.app, *f.list), nullptr);
 }
 
 TEST(ProductListControllerTest, LoadMoreAsksTheNextPagesUpToTotalPage) {
@@ -74,7 +74,7 @@ TEST(ProductListControllerTest, LoadMoreAsksTheNextPagesUpToTotalPage) {
     f.loadMore();  // 2 is not below 2: nothing more is asked
     EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(f.list->productList.size(), 20u);
-    EXPECT_FALSE(platform::RefreshFooter::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshFooter::of(liststest::tableOf(*f.app, *f.list))->isRefreshing());
 }
 
 TEST(ProductListControllerTest, NoPageCountMeansNoLoadMore) {
@@ -122,7 +122,7 @@ TEST(ProductListControllerTest, RefreshReplacesTheRowsAndStartsPagingAgain) {
     EXPECT_EQ(f.list->productList.size(), 10u);
     EXPECT_EQ(f.titles().front(), "产品101");
     EXPECT_EQ(f.list->pageNum, 0);
-    EXPECT_FALSE(platform::RefreshHeader::of(*f.list->productTableView)->isRefreshing());
+    EXPECT_FALSE(platform::RefreshHeader::of(liststest::tableOf(*f.app, *f.list))->isRefreshing());
     f.loadMore();
     EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "2", "0", "1"}));
     ASSERT_EQ(f.titles().size(), 20u);
@@ -138,7 +138,7 @@ TEST(ProductListControllerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
     f.scope.http().respondOnce(liststest::kClaimsPath,
                                liststest::claimPage(liststest::claimRows(101, 10), 5));
     f.open();
-    liststest::pullUp(*f.app, *f.list->productTableView);
+    liststest::pullUp(*f.app, liststest::tableOf(*f.app, *f.list));
     f.app->advance(1100ms);  // page 1 asked, its answer on its way
     f.refresh();             // a new first page arrives first
     f.app->advance(6s);      // then the old page 1
@@ -168,11 +168,11 @@ TEST(ProductListControllerTest, TwoPullsForTheSamePageAppendItOnce) {
     f.scope.http().respond(liststest::kClaimsPath,
                            liststest::claimPage(liststest::claimRows(11, 10), 5).after(3s));
     f.open();
-    liststest::pullUp(*f.app, *f.list->productTableView);
+    liststest::pullUp(*f.app, liststest::tableOf(*f.app, *f.list));
     f.app->advance(1100ms);
     liststest::pullUp(
-        *f.app,
-        *f.list->productTableView);  // the first answer has not come yet: the same page is asked again
+        *f.app, liststest::tableOf(
+                    *f.app, *f.list));  // the first answer has not come yet: the same page is asked again
     f.app->advance(1100ms);
     f.app->advance(5s);
     EXPECT_EQ(liststest::pagesAsked(f.scope.http()), (std::vector<std::string>{"0", "1", "1"}));
@@ -187,13 +187,14 @@ TEST(ProductListControllerTest, AFailedFirstLoadShowsTheEmptyPictureAndKeepsRows
     f.scope.http().respondOnce(liststest::kClaimsPath,
                                liststest::json({{"success", 0}, {"msg", "查询失败"}}));
     f.open();
-    ASSERT_TRUE(f.list->grayCatImgV);
-    EXPECT_EQ(f.list->grayCatImgV->superview(), f.list->productTableView);
-    EXPECT_EQ(f.list->grayCatImgV->image().name(), "wuwangluo-touziliebiao");
-    EXPECT_EQ(f.list->grayCatImgV->frame(), (platform::Rect{87.5, 113.5, 200, 148}));
+    const auto picture = liststest::emptyPictureOf(*f.app, *f.list);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->superview().get(), &liststest::tableOf(*f.app, *f.list));
+    EXPECT_EQ(picture->image().name(), "wuwangluo-touziliebiao");
+    EXPECT_EQ(picture->frame(), (platform::Rect{87.5, 113.5, 200, 148}));
     EXPECT_EQ(f.app->hud(), nullptr);  // no message for a refused list
     f.refresh();
-    EXPECT_EQ(f.list->grayCatImgV->superview(), nullptr);
+    EXPECT_EQ(picture->superview(), nullptr);
     f.refresh();  // refused again: the rows stay
     EXPECT_EQ(f.list->productList.size(), 2u);
 }
@@ -204,6 +205,7 @@ TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
     rows[1]["isValidX"] = "0";
     f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(rows, 1));
     f.open();
+    auto& table = liststest::tableOf(*f.app, *f.list);
     ASSERT_TRUE(f.app->tap("产品2"));
     f.app->advance(1s);
     auto detail = f.app->visible<ProductDetailController>();
@@ -212,7 +214,7 @@ TEST(ProductListControllerTest, TappingAClaimOpensItsDetailAsAnOldClaim) {
     EXPECT_EQ(detail->fromPageVCName, "oldClaimVC");
     EXPECT_EQ(detail->isValidX_fromSuper, "0");
     EXPECT_FALSE(detail->payCoupon);
-    EXPECT_FALSE(f.list->productTableView->indexPathForSelectedRow());
+    EXPECT_FALSE(table.indexPathForSelectedRow());
 }
 
 TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt) {
@@ -221,8 +223,8 @@ TEST(ProductListControllerTest, CountDownsRestWhileTheListIsCoveredAndStopWithIt
     rows[0]["effectiveTime"] = liststest::nowMs() + 3600 * 1000;
     f.scope.http().respond(liststest::kClaimsPath, liststest::claimPage(rows, 1));
     f.open();
-    auto cell =
-        std::dynamic_pointer_cast<ProductListCell>(f.list->productTableView->cellForRowAtIndexPath({0, 0}));
+    auto cell = std::dynamic_pointer_cast<ProductListCell>(
+        liststest::tableOf(*f.app, *f.list).cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell && cell->timerExample11);
     EXPECT_TRUE(cell->timerExample11->isCounting());
     EXPECT_EQ(cell->timeLB->text(), "01:00:00");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
 
 namespace liststest {
 
@@ -50,6 +53,22 @@ inline std::unique_ptr<platform::testing::ScreenDriver> openInNavigation(
     ListScope& scope, std::shared_ptr<platform::ViewController> root) {
     return std::make_unique<platform::testing::ScreenDriver>(
         scope.platform, std::make_shared<MainNavigationController>(std::move(root)));
+}
+
+// A list screen's table as it shows.
+inline platform::TableView& tableOf(platform::testing::ScreenDriver& app, platform::ViewController& list) {
+    const auto table = app.findFirstIn<platform::TableView>(*list.view());
+    if (!table) throw std::logic_error("the list's table does not show");
+    return *table;
+}
+
+// The empty-list picture showing in a list screen, or null.
+inline std::shared_ptr<platform::ImageView> emptyPictureOf(platform::testing::ScreenDriver& app,
+                                                           platform::ViewController& list) {
+    for (const auto& image : app.findAllIn<platform::ImageView>(*list.view())) {
+        if (image->image().name() == "wuwangluo-touziliebiao") return image;
+    }
+    return nullptr;
 }
 
 inline int64_t nowMs() {

@@ -97,7 +97,8 @@ TEST_F(FailureByScreenSandboxTest, ARefusedClaimIsSaidOverThePushAndTheBuyAsksFo
 
     server.setNextAnswer("claim/detail.htm",
                          NextAnswer::withBody(Value{{"success", 0}, {"msg", "该债权已下架"}}));
-    ASSERT_TRUE(app.tapCell(*list->productTableView, IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(
+        app.tapCell(*app.findFirstIn<platform::TableView>(*list->view()), IndexPath{int64_t(row), 0}));
     const auto detail = app.visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(live.pumpUntil(

@@ -100,7 +100,7 @@ public:
         } else if (name == "SMS code") {
             app().tap("点击获取");
         } else if (name == "claim list") {
-            liststest::pullDown(app(), *list_->productTableView);
+            liststest::pullDown(app(), *app().findFirstIn<platform::TableView>(*list_->view()));
             app().advance(1100ms);
         } else {
             auto detail = app().visible<ProductDetailController>();
@@ -117,7 +117,8 @@ public:
             EXPECT_FALSE(registration_->resendCountdown().isRunning());
         }
         if (screen_.name == "claim list") {
-            EXPECT_FALSE(platform::RefreshHeader::of(*list_->productTableView)->isRefreshing());
+            EXPECT_FALSE(platform::RefreshHeader::of(*app().findFirstIn<platform::TableView>(*list_->view()))
+                             ->isRefreshing());
         }
         if (screen_.name == "detail push") {
             EXPECT_TRUE(app().visible<ProductDetailController>());

@@ -390,7 +390,8 @@ void NewUserLifeSandboxTest::buyTheClaimWithBalanceCardAndRedPacket() {
     size_t row = 0;
     while (row < list->productList.size() && list->productList[row].claimSn != kNewUserClaimSn) ++row;
     ASSERT_LT(row, list->productList.size());
-    ASSERT_TRUE(app->tapCell(*list->productTableView, platform::IndexPath{int64_t(row), 0}));
+    ASSERT_TRUE(app->tapCell(*app->findFirstIn<platform::TableView>(*list->view()),
+                             platform::IndexPath{int64_t(row), 0}));
     const auto detail = app->visible<ProductDetailController>();
     ASSERT_NE(detail, nullptr);
     const auto amount = [&] { return detailtest::amountField(*app); };
