@@ -18,9 +18,6 @@ public:
 
     void viewDidLoad() override;
 
-    using PagedTabController::scrollView;
-    using PagedTabController::sliderLB;
-
 protected:
     std::shared_ptr<platform::ViewController> makePage(size_t index) override;
 };

@@ -18,16 +18,7 @@ public:
 
     void viewDidLoad() override;
 
-    using PagedTabController::scrollView;
-    using PagedTabController::sliderLB;
-
     std::string claimSn;
-
-    std::shared_ptr<platform::Button> btn1, btn2, btn3;
-
-    std::shared_ptr<ViewBackGroundController> viewVC;
-    std::shared_ptr<InvestorViewController> investorVC;
-    std::shared_ptr<ViewRiskController> riskVC;
 
 protected:
     std::shared_ptr<platform::ViewController> makePage(size_t index) override;
@@ -35,4 +26,10 @@ protected:
 private:
     template <class Page>
     std::shared_ptr<Page> instantiate(const char* scene);
+
+    std::shared_ptr<platform::Button> btn1, btn2, btn3;
+
+    std::shared_ptr<ViewBackGroundController> viewVC;
+    std::shared_ptr<InvestorViewController> investorVC;
+    std::shared_ptr<ViewRiskController> riskVC;
 };

@@ -24,15 +24,13 @@ public:
     // Lays out the tab buttons, the marker bar and the pager.
     void setbackview();
 
-    using PagedTabController::scrollView;
-    using PagedTabController::sliderLB;
+protected:
+    std::shared_ptr<platform::ViewController> makePage(size_t index) override;
 
+private:
     std::shared_ptr<platform::Button> btn1, btn2, btn3;
 
     std::shared_ptr<introduceDetailViewController> introduceVC;
     std::shared_ptr<RecordViewController> recordVC;
     std::shared_ptr<ProblemViewController> problemVC;
-
-protected:
-    std::shared_ptr<platform::ViewController> makePage(size_t index) override;
 };

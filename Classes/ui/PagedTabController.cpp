@@ -37,10 +37,12 @@ void PagedTabController::setUpTabs(Layout layout) {
     if (layout_.marker) {
         sliderLB = std::make_shared<Label>(*layout_.marker);
         sliderLB->setBackgroundColor(layout_.markerColor);
+        sliderLB->setTag(kMarkerTag);
         view()->addSubview(sliderLB);
     }
 
     scrollView = std::make_shared<ScrollView>(layout_.pager);
+    scrollView->setTag(kPagerTag);
     scrollView->setPagingEnabled(true);
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setBackgroundColor(Color::groupTableViewBackground());

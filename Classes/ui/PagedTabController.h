@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@
 class PagedTabController : public BaseViewController, public platform::ScrollViewDelegate {
 public:
     static constexpr double kMarkerDuration = 0.3;
+    // Tags of the marker bar and of the pager (the tab buttons' tags are their indexes).
+    static constexpr int64_t kMarkerTag = 3201;
+    static constexpr int64_t kPagerTag = 3202;
 
     // Where and how the tabs go. Frames are in the view's coordinates, except `firstPage`,
     // which is page 0's frame in the pager (page i sits i pager widths to its right).

@@ -12,6 +12,7 @@
 #include "Classes/account/RedeemRecordController.h"
 #include "Classes/account/RedeemViewController.h"
 #include "Platform/UIKit/TableView.h"
+#include "support/PagedTabReading.h"
 
 using platform::Value;
 using namespace std::chrono_literals;
@@ -100,16 +101,17 @@ TEST(RedeemRootRecordControllerTest, EachTabShowsItsStatusAndATapOrASwipeSelects
         int64_t status;
         int64_t rows;
     } cases[] = {{0, 2, 10}, {1, 4, 1}, {2, 3, 1}, {3, 1, 1}};
-    const double markerWidth = f.root->sliderLB->frame().width();
+    const auto marker = [&] { return testsupport::pagedMarker(f.pushed.app, *f.root->view()); };
+    const auto pager = [&] { return testsupport::pagedPager(f.pushed.app, *f.root->view()); };
+    const double markerWidth = marker()->frame().width();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(f.pushed.app.tap(f.captions[c.tab]));
         EXPECT_TRUE(f.selectedAlone(c.tab));
         EXPECT_EQ(f.page(c.tab)->recordType, c.status);
         EXPECT_EQ(f.rows(c.tab), c.rows);
-        EXPECT_EQ(f.root->scrollView->contentOffset().x,
-                  double(c.tab) * f.root->scrollView->bounds().width());
-        EXPECT_EQ(f.root->sliderLB->frame().x(), double(c.tab) * markerWidth);
+        EXPECT_EQ(pager()->contentOffset().x, double(c.tab) * pager()->bounds().width());
+        EXPECT_EQ(marker()->frame().x(), double(c.tab) * markerWidth);
         EXPECT_TRUE(f.pushed.app.shows("S" + std::to_string(c.status) + "-0"));
     }
     EXPECT_EQ(f.http.requestsTo(kBidLogsPath).size(), 4u) << "switching tabs asks nothing";
@@ -118,7 +120,7 @@ TEST(RedeemRootRecordControllerTest, EachTabShowsItsStatusAndATapOrASwipeSelects
     f.pushed.app.drag({60, 500}, {260, 500}, 8);
     f.pushed.app.runUntilIdle();
     EXPECT_TRUE(f.selectedAlone(2));
-    EXPECT_EQ(f.root->sliderLB->frame().x(), 2 * markerWidth);
+    EXPECT_EQ(marker()->frame().x(), 2 * markerWidth);
     EXPECT_EQ(f.http.requestsTo(kBidLogsPath).size(), 4u);
 }
 

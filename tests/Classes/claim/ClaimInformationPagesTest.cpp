@@ -6,6 +6,7 @@
 #include "Classes/claim/ViewBackGroundController.h"
 #include "Classes/claim/ViewRiskController.h"
 #include "DetailTestSupport.h"
+#include "support/PagedTabReading.h"
 
 using namespace std::chrono_literals;
 
@@ -71,32 +72,35 @@ TEST(ClaimInformationPagesTest, PagerMakesEachPageOnceWhenItsTabIsFirstChosen) {
     f.app = std::make_unique<platform::testing::ScreenDriver>(
         f.scope, std::make_shared<MainNavigationController>(pager));
     f.app->runUntilIdle();
+    auto& screen = *pager->view();
+    const auto tab = [&](const char* title) { return testsupport::pagedTab(*f.app, screen, title); };
+    const auto investor = [&] { return std::dynamic_pointer_cast<InvestorViewController>(pager->pageAt(2)); };
 
     EXPECT_TRUE(f.app->shows("项目介绍"));
-    ASSERT_NE(pager->viewVC, nullptr);
-    EXPECT_EQ(pager->riskVC, nullptr);
-    EXPECT_EQ(pager->investorVC, nullptr);
-    EXPECT_TRUE(pager->btn1->isSelected());
+    ASSERT_NE(pager->pageAt(0), nullptr);
+    EXPECT_EQ(pager->pageAt(1), nullptr);
+    EXPECT_EQ(investor(), nullptr);
+    EXPECT_TRUE(tab("项目背景")->isSelected());
     const auto background = f.scope.http().requestsTo(kBackground);
     ASSERT_EQ(background.size(), 1u);
     EXPECT_EQ(background[0].field("claimSn"), "JJ20261201003");
 
     ASSERT_TRUE(f.app->tap("投资记录"));
     f.app->runUntilIdle();
-    ASSERT_NE(pager->investorVC, nullptr);
-    EXPECT_EQ(pager->investorVC->claimSn, "JJ20261201003");
-    EXPECT_EQ(pager->riskVC, nullptr);
-    EXPECT_TRUE(pager->btn3->isSelected());
-    EXPECT_FALSE(pager->btn1->isSelected());
-    EXPECT_EQ(pager->scrollView->contentOffset().x, 2 * 375);
-    EXPECT_EQ(pager->sliderLB->frame().x(), 2 * 125);
+    ASSERT_NE(investor(), nullptr);
+    EXPECT_EQ(investor()->claimSn, "JJ20261201003");
+    EXPECT_EQ(pager->pageAt(1), nullptr);
+    EXPECT_TRUE(tab("投资记录")->isSelected());
+    EXPECT_FALSE(tab("项目背景")->isSelected());
+    EXPECT_EQ(testsupport::pagedPager(*f.app, screen)->contentOffset().x, 2 * 375);
+    EXPECT_EQ(testsupport::pagedMarker(*f.app, screen)->frame().x(), 2 * 125);
 
     // Swiped back one page: the risk page is made then.
     f.app->drag({60, 300}, {330, 300}, 8);
     f.app->runUntilIdle();
-    ASSERT_NE(pager->riskVC, nullptr);
-    EXPECT_TRUE(pager->btn2->isSelected());
-    EXPECT_EQ(pager->riskVC->view()->frame(), (platform::Rect{375, 0, 375, 667 - 114}));
+    ASSERT_NE(pager->pageAt(1), nullptr);
+    EXPECT_TRUE(tab("风控审核")->isSelected());
+    EXPECT_EQ(pager->pageAt(1)->view()->frame(), (platform::Rect{375, 0, 375, 667 - 114}));
 
     for (const char* tab : {"项目背景", "风控审核", "投资记录", "项目背景"}) f.app->tap(tab);
     f.app->runUntilIdle();

@@ -7,6 +7,7 @@
 #include "Classes/fund/RecordViewController.h"
 #include "Classes/fund/introduceDetailViewController.h"
 #include "IntroductionTestSupport.h"
+#include "support/PagedTabReading.h"
 
 using platform::Rect;
 using platform::Value;
@@ -26,52 +27,56 @@ TEST(FoundationintrodouceControllerTest, OpensOnTheIntroductionAndMakesEachOther
     http.respond(kRecords, fundtest::answer(Value{{"success", 1}, {"msg", {{"data", Value::array()}}}}));
     introtest::Opened opened(scope);
     const auto& intro = *opened.container;
+    auto& screen = *opened.container->view();
+    const auto tab = [&](const char* title) { return testsupport::pagedTab(opened.app, screen, title); };
+    const auto marker = [&] { return testsupport::pagedMarker(opened.app, screen); };
+    const auto pager = [&] { return testsupport::pagedPager(opened.app, screen); };
     const auto requests = [&](const char* path) { return http.requestsTo(path).size(); };
 
     EXPECT_TRUE(opened.app.shows("项目介绍"));
-    EXPECT_TRUE(intro.btn1->isSelected());
-    EXPECT_FALSE(intro.btn2->isSelected() || intro.btn3->isSelected());
-    ASSERT_NE(intro.introduceVC, nullptr);
-    EXPECT_EQ(intro.recordVC, nullptr);
-    EXPECT_EQ(intro.problemVC, nullptr);
+    EXPECT_TRUE(tab("产品详情")->isSelected());
+    EXPECT_FALSE(tab("投资记录")->isSelected() || tab("常见问题")->isSelected());
+    ASSERT_NE(intro.pageAt(0), nullptr);
+    EXPECT_EQ(intro.pageAt(1), nullptr);
+    EXPECT_EQ(intro.pageAt(2), nullptr);
     EXPECT_EQ(requests(kIntroduction), 1u);
     EXPECT_EQ(requests(kRecords), 0u);
     EXPECT_EQ(http.requestCount(), 1u);
-    EXPECT_EQ(intro.sliderLB->frame(), (Rect{0, 47, 125, 3}));
-    EXPECT_EQ(intro.scrollView->frame(), (Rect{0, 50, 375, 667 - 114}));
-    EXPECT_EQ(intro.scrollView->contentSize(), (platform::Size{3 * 375, 667 - 164}));
-    EXPECT_EQ(intro.introduceVC->view()->frame(), (Rect{0, 0, 375, 667 - 114}));
+    EXPECT_EQ(marker()->frame(), (Rect{0, 47, 125, 3}));
+    EXPECT_EQ(pager()->frame(), (Rect{0, 50, 375, 667 - 114}));
+    EXPECT_EQ(pager()->contentSize(), (platform::Size{3 * 375, 667 - 164}));
+    EXPECT_EQ(intro.pageAt(0)->view()->frame(), (Rect{0, 0, 375, 667 - 114}));
 
     // A tap makes the records page, which asks for its first page.
     ASSERT_TRUE(opened.app.tap("投资记录"));
-    ASSERT_NE(intro.recordVC, nullptr);
-    EXPECT_TRUE(intro.btn2->isSelected());
-    EXPECT_FALSE(intro.btn1->isSelected());
+    ASSERT_NE(intro.pageAt(1), nullptr);
+    EXPECT_TRUE(tab("投资记录")->isSelected());
+    EXPECT_FALSE(tab("产品详情")->isSelected());
     EXPECT_EQ(requests(kRecords), 1u);
-    EXPECT_EQ(intro.scrollView->contentOffset().x, 375);
-    EXPECT_EQ(intro.sliderLB->frame().x(), 125);
-    EXPECT_EQ(intro.recordVC->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
-    EXPECT_EQ(intro.problemVC, nullptr);
+    EXPECT_EQ(pager()->contentOffset().x, 375);
+    EXPECT_EQ(marker()->frame().x(), 125);
+    EXPECT_EQ(intro.pageAt(1)->view()->frame(), (Rect{375, 0, 375, 667 - 114}));
+    EXPECT_EQ(intro.pageAt(2), nullptr);
 
     // A swipe that settles on the next page makes the questions page.
     opened.app.drag({330, 300}, {60, 300}, 8);
     opened.app.runUntilIdle();
-    ASSERT_NE(intro.problemVC, nullptr);
-    EXPECT_TRUE(intro.btn3->isSelected());
-    EXPECT_EQ(intro.scrollView->contentOffset().x, 2 * 375);
-    EXPECT_EQ(intro.sliderLB->frame().x(), 250);
+    ASSERT_NE(intro.pageAt(2), nullptr);
+    EXPECT_TRUE(tab("常见问题")->isSelected());
+    EXPECT_EQ(pager()->contentOffset().x, 2 * 375);
+    EXPECT_EQ(marker()->frame().x(), 250);
 
     // Choosing the tabs again makes and asks nothing.
-    const auto introduction = intro.introduceVC;
-    const auto records = intro.recordVC;
-    const auto questions = intro.problemVC;
+    const auto introduction = intro.pageAt(0);
+    const auto records = intro.pageAt(1);
+    const auto questions = intro.pageAt(2);
     for (const char* tab : {"产品详情", "投资记录", "常见问题", "投资记录", "产品详情"})
         ASSERT_TRUE(opened.app.tap(tab));
-    EXPECT_TRUE(intro.btn1->isSelected());
-    EXPECT_EQ(intro.scrollView->contentOffset().x, 0);
-    EXPECT_EQ(intro.introduceVC, introduction);
-    EXPECT_EQ(intro.recordVC, records);
-    EXPECT_EQ(intro.problemVC, questions);
+    EXPECT_TRUE(tab("产品详情")->isSelected());
+    EXPECT_EQ(pager()->contentOffset().x, 0);
+    EXPECT_EQ(intro.pageAt(0), introduction);
+    EXPECT_EQ(intro.pageAt(1), records);
+    EXPECT_EQ(intro.pageAt(2), questions);
     EXPECT_EQ(intro.childViewControllers().size(), 3u);
     EXPECT_EQ(requests(kIntroduction), 1u);
     EXPECT_EQ(requests(kRecords), 1u);

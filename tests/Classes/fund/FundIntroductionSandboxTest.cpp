@@ -27,8 +27,9 @@ TEST(FundIntroductionSandboxTest, FromThePlanDetailThePeriodsDatesShowAndItsBuye
     app.runUntilIdle();
     const auto container = app.visible<FoundationintrodouceController>();
     ASSERT_NE(container, nullptr);
-    ASSERT_NE(container->introduceVC, nullptr);
-    auto& page = *container->introduceVC;
+    const auto introduction = std::dynamic_pointer_cast<introduceDetailViewController>(container->pageAt(0));
+    ASSERT_NE(introduction, nullptr);
+    auto& page = *introduction;
     ASSERT_TRUE(live.pumpUntil([&] {
         return page.fields.mjStart.has_value() || !fundingtest::hud().empty();
     })) << fundingtest::hud();
@@ -43,7 +44,7 @@ TEST(FundIntroductionSandboxTest, FromThePlanDetailThePeriodsDatesShowAndItsBuye
     EXPECT_EQ(introtest::rowLabels(app, *page.tableView(), 4).at(0)->text(), "1000元起购，投资无上限。");
 
     ASSERT_TRUE(app.tap("投资记录"));
-    const auto records = container->recordVC;
+    const auto records = std::dynamic_pointer_cast<RecordViewController>(container->pageAt(1));
     ASSERT_NE(records, nullptr);
     const auto rows = [&] { return records->tableView()->numberOfSections(); };
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0; }));

@@ -8,6 +8,7 @@
 #include "Classes/fund/XieYiViewController.h"
 #include "IntroductionTestSupport.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "support/PagedTabReading.h"
 
 using platform::Value;
 using namespace std::chrono_literals;
@@ -24,8 +25,7 @@ Value goodIntroduction(const Value& msg) {
 }
 
 std::string sectionText(introtest::Opened& opened, int64_t section) {
-    const auto labels =
-        introtest::rowLabels(opened.app, *opened.container->introduceVC->tableView(), section);
+    const auto labels = introtest::rowLabels(opened.app, *opened.introduction()->tableView(), section);
     return labels.size() == 1 ? labels[0]->text() : "<" + std::to_string(labels.size()) + " labels>";
 }
 
@@ -125,7 +125,7 @@ TEST(IntroduceDetailViewControllerTest, NineSectionsOfFixedHeightsWithTheAgreeme
         introtest::storePeriod(scope, "101", "002");
         scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
         introtest::Opened opened(scope, screen);
-        auto& page = *opened.container->introduceVC;
+        auto& page = *opened.introduction();
         auto& table = *page.tableView();
         ASSERT_EQ(table.numberOfSections(), 9);
         const double rows[] = {200, 120, 60, 120, 40, 40, 250, 40, 40};
@@ -151,7 +151,7 @@ TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShows
     introtest::storePeriod(scope, "101", "002");
     scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
     introtest::Opened opened(scope);
-    const auto page = opened.container->introduceVC;
+    const auto page = opened.introduction();
     auto& table = *page->tableView();
     table.scrollToRowAtIndexPath({8, 0}, platform::TableViewScrollPosition::Bottom, false);
     opened.app.runUntilIdle();
@@ -166,9 +166,9 @@ TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShows
     opened.stack->popViewController(false);
     opened.app.runUntilIdle();
     EXPECT_EQ(opened.app.visibleViewController(), opened.container);
-    EXPECT_EQ(opened.container->introduceVC, page);
-    EXPECT_TRUE(opened.container->btn1->isSelected());
-    EXPECT_EQ(opened.container->recordVC, nullptr);
+    EXPECT_EQ(opened.introduction(), page);
+    EXPECT_TRUE(testsupport::pagedTab(opened.app, *opened.container->view(), "产品详情")->isSelected());
+    EXPECT_EQ(opened.records(), nullptr);
     EXPECT_EQ(scope.platform.http().requestsTo(kIntroducePath).size(), 1u);
     EXPECT_EQ(sectionText(opened, 4), "1,000元起购，投资无上限。");
 }

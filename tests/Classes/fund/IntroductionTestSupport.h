@@ -6,6 +6,8 @@
 
 #include "Classes/fund/FoundationintrodouceController.h"
 #include "Classes/fund/FundRoutes.h"
+#include "Classes/fund/RecordViewController.h"
+#include "Classes/fund/introduceDetailViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "FundTestSupport.h"
 #include "Platform/UIKit/Label.h"
@@ -36,6 +38,14 @@ struct Opened {
     std::shared_ptr<MainNavigationController> stack;
     platform::testing::ScreenDriver app;
     std::shared_ptr<FoundationintrodouceController> container;
+
+    // The container's pages, once made.
+    std::shared_ptr<introduceDetailViewController> introduction() const {
+        return std::dynamic_pointer_cast<introduceDetailViewController>(container->pageAt(0));
+    }
+    std::shared_ptr<RecordViewController> records() const {
+        return std::dynamic_pointer_cast<RecordViewController>(container->pageAt(1));
+    }
 };
 
 // The labels a page put in the row, as it shows after scrolling it into view.
