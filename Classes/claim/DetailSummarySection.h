@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Classes/claim/ProductDetailSection.h"
-#include "Classes/common/AmountRing.h"
 #include "Classes/model/ClaimDetail.h"
+#include "Classes/ui/AmountRing.h"
 #include "Platform/UIKit/ImageView.h"
 
 // The top of the claim detail page: the rate with the reward badge (and the bonus rate written on

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "Classes/common/JJKAlertView.h"
-#include "Classes/common/JJKTipView.h"
 #include "Classes/purchase/CommitPayView.h"
 #include "Classes/purchase/PayView.h"
 #include "Classes/purchase/PaymentFormat.h"
+#include "Classes/ui/JJKAlertView.h"
+#include "Classes/ui/JJKTipView.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/AttributedString.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/common/PagedTabController.h"
+#include "Classes/ui/PagedTabController.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"

@@ -4,11 +4,11 @@
 
 #include <chrono>
 
-#include "Classes/common/JJKTipView.h"
 #include "Classes/common/Tools.h"
 #include "Classes/promo/AwardViewController.h"
 #include "Classes/purchase/PayModel.h"
 #include "Classes/purchase/PayView.h"
+#include "Classes/ui/JJKTipView.h"
 #include "PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
