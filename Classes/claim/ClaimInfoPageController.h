@@ -12,6 +12,8 @@
 class ClaimInfoPageController : public platform::TableViewController {
 public:
     static constexpr int64_t kSections = 4;
+    // The tag of the view in the last section that holds the attachment pictures.
+    static constexpr int64_t kAttachmentsTag = 3301;
 
     void viewDidLoad() override;
 

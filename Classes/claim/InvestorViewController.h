@@ -46,11 +46,12 @@ public:
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& path) override;
 
     std::string claimSn;
-    std::shared_ptr<platform::TableView> investorTableView;
     std::vector<ClaimBidLog> productList;
     int32_t pageNum = 0;
 
 private:
+    std::shared_ptr<platform::TableView> investorTableView;
+
     void requestPage(int32_t page, bool refresh);
     void didReceivePage(int32_t page, bool refresh, const ApiResult& result);
 

@@ -25,28 +25,34 @@ void ViewBackGroundController::buildCells() {
     progressImageV = std::make_shared<ImageView>(Rect{15, 40, width - 30, 40});
     progressImageV->setImage(Image::named("zhouqi_1"));
     progressImageV->setHidden(true);
+    progressImageV->setTag(kTimelineTag);
     progress->contentView()->addSubview(progressImageV);
     const char* captions[] = {"发标日期", "满标日期", "还款日期"};
     std::shared_ptr<Label>* dates[] = {&startDateLB, &enddateLB, &returnMoneyDateLB};
+    const int64_t dateTags[] = {kStartDateTag, kEndDateTag, kRepaymentDateTag};
     for (int i = 0; i < 3; ++i) {
         progress->contentView()->addSubview(claimpage::makeLabel(
             {column * i, 92, column, 18}, 12, Color::gray(), TextAlignment::Center, captions[i]));
         *dates[i] =
             claimpage::makeLabel({column * i, 114, column, 20}, 13, Color::black(), TextAlignment::Center);
+        (*dates[i])->setTag(dateTags[i]);
         progress->contentView()->addSubview(*dates[i]);
     }
     cells_[0] = progress;
 
     cells_[1] = claimpage::makeSectionCell("借款用途");
     purposeTX = claimpage::makeTextView({10, 32, width - 20, 40});
+    purposeTX->setTag(kPurposeTag);
     cells_[1]->contentView()->addSubview(purposeTX);
 
     cells_[2] = claimpage::makeSectionCell("还款保障");
     huankuanBaozheng = claimpage::makeTextView({10, 32, width - 20, 40});
+    huankuanBaozheng->setTag(kSafeguardTag);
     cells_[2]->contentView()->addSubview(huankuanBaozheng);
 
     cells_[3] = claimpage::makeSectionCell("相关附件");
     attachView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
+    attachView->setTag(kAttachmentsTag);
     cells_[3]->contentView()->addSubview(attachView);
 }
 

@@ -19,6 +19,14 @@
 class ViewBackGroundController : public ClaimInfoPageController {
 public:
     static constexpr double kInitialRowHeight = 82;
+    // Tags of the views that show a bare date, picture or text: the three dates under their
+    // captions, the timeline picture, the purpose and the repayment safeguards.
+    static constexpr int64_t kStartDateTag = 3311;
+    static constexpr int64_t kEndDateTag = 3312;
+    static constexpr int64_t kRepaymentDateTag = 3313;
+    static constexpr int64_t kTimelineTag = 3314;
+    static constexpr int64_t kPurposeTag = 3315;
+    static constexpr int64_t kSafeguardTag = 3316;
 
     ViewBackGroundController();
 
@@ -32,6 +40,11 @@ public:
 
     std::string claimSn;
 
+private:
+    void buildCells() override;
+    double rowHeight(int64_t section) const override;
+    void didReceiveBackground(const ApiResult& result);
+
     std::shared_ptr<platform::TextView> descriptionTX, purposeTX, huankuanBaozheng;
     std::shared_ptr<platform::Label> startDateLB, enddateLB, returnMoneyDateLB;
     std::shared_ptr<platform::ImageView> progressImageV;
@@ -43,11 +56,6 @@ public:
     double attachRow = kInitialRowHeight;
     platform::Value attacArr = platform::Value::array();
     std::vector<std::shared_ptr<platform::ImageView>> imageViews;
-
-private:
-    void buildCells() override;
-    double rowHeight(int64_t section) const override;
-    void didReceiveBackground(const ApiResult& result);
 
     // The page's requests: their answers never reach a page that has gone.
     RequestScope requests_;

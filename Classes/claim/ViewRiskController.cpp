@@ -71,14 +71,17 @@ void ViewRiskController::buildCells() {
 
     cells_[1] = claimpage::makeSectionCell("风险描述");
     descriptionTX = claimpage::makeTextView({10, 32, width - 20, 30});
+    descriptionTX->setTag(kDescriptionTag);
     cells_[1]->contentView()->addSubview(descriptionTX);
 
     cells_[2] = claimpage::makeSectionCell("审核状态");
     statusView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
+    statusView->setTag(kReviewStepsTag);
     cells_[2]->contentView()->addSubview(statusView);
 
     cells_[3] = claimpage::makeSectionCell("相关附件");
     attachView = std::make_shared<View>(Rect{0, 0, width, kInitialRowHeight});
+    attachView->setTag(kAttachmentsTag);
     cells_[3]->contentView()->addSubview(attachView);
 }
 

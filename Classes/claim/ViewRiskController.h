@@ -20,6 +20,9 @@ class ViewRiskController : public ClaimInfoPageController {
 public:
     static constexpr double kInitialRowHeight = 62;
     static constexpr double kPersonalRow = 194;
+    // Tags of the risk description and of the view that holds the review steps.
+    static constexpr int64_t kDescriptionTag = 3321;
+    static constexpr int64_t kReviewStepsTag = 3322;
 
     ViewRiskController();
 
@@ -29,6 +32,12 @@ public:
     void updatePersonInfo();
 
     std::string claimSn;
+
+private:
+    void buildCells() override;
+    void layOutPersonalGrid();
+    double rowHeight(int64_t section) const override;
+    void didReceiveRisk(const ApiResult& result);
 
     std::shared_ptr<platform::TextView> descriptionTX;
     std::shared_ptr<platform::View> statusView;
@@ -42,12 +51,6 @@ public:
     double statusRow = kInitialRowHeight;
     double attachRow = kInitialRowHeight;
     platform::Value personInfoDic = platform::Value::object();
-
-private:
-    void buildCells() override;
-    void layOutPersonalGrid();
-    double rowHeight(int64_t section) const override;
-    void didReceiveRisk(const ApiResult& result);
 
     // The personal data's captions and values, row by row, two to a row.
     std::vector<std::pair<std::shared_ptr<platform::Label>, std::shared_ptr<platform::Label>>>

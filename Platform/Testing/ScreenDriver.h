@@ -73,6 +73,10 @@ public:
     std::shared_ptr<T> findFirstIn(const View& container);
     // The first showing view with the tag, or null.
     std::shared_ptr<View> findByTag(int64_t tag);
+    // The first showing view of the class with the tag inside `container` (itself included), or
+    // null: a view a screen marks with its own tag, read where that screen shows.
+    template <class T = View>
+    std::shared_ptr<T> findByTagIn(const View& container, int64_t tag);
     // The showing text field with this text or placeholder, or null.
     std::shared_ptr<TextField> findTextField(const std::string& textOrPlaceholder);
     // The texts of every showing label, button and text field, back to front (for messages).
@@ -166,6 +170,14 @@ template <class T>
 std::shared_ptr<T> ScreenDriver::findFirstIn(const View& container) {
     const auto all = findAllIn<T>(container);
     return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::shared_ptr<T> ScreenDriver::findByTagIn(const View& container, int64_t tag) {
+    for (auto& view : findAllIn<T>(container)) {
+        if (view->tag() == tag) return std::move(view);
+    }
+    return nullptr;
 }
 
 }  // namespace platform::testing

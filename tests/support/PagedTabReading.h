@@ -22,18 +22,12 @@ inline std::shared_ptr<platform::Button> pagedTab(platform::testing::ScreenDrive
 
 inline std::shared_ptr<platform::Label> pagedMarker(platform::testing::ScreenDriver& app,
                                                     const platform::View& screen) {
-    for (const auto& label : app.findAllIn<platform::Label>(screen)) {
-        if (label->tag() == PagedTabController::kMarkerTag) return label;
-    }
-    return nullptr;
+    return app.findByTagIn<platform::Label>(screen, PagedTabController::kMarkerTag);
 }
 
 inline std::shared_ptr<platform::ScrollView> pagedPager(platform::testing::ScreenDriver& app,
                                                         const platform::View& screen) {
-    for (const auto& pager : app.findAllIn<platform::ScrollView>(screen)) {
-        if (pager->tag() == PagedTabController::kPagerTag) return pager;
-    }
-    return nullptr;
+    return app.findByTagIn<platform::ScrollView>(screen, PagedTabController::kPagerTag);
 }
 
 }  // namespace testsupport

@@ -58,6 +58,50 @@ double rowHeight(platform::TableViewController& page, int64_t section) {
     return page.heightForRowAtIndexPath(*page.tableView(), platform::IndexPath{section, 0}).value_or(-1);
 }
 
+// A view the page marks with its tag, where the page shows.
+template <class T = platform::View>
+std::shared_ptr<T> tagged(detailtest::DetailFixture& f, platform::ViewController& page, int64_t tag) {
+    auto view = f.app->findByTagIn<T>(*page.view(), tag);
+    if (!view) ADD_FAILURE() << "nothing tagged " << tag << " shows";
+    return view;
+}
+
+template <class T>
+std::string textOf(const std::shared_ptr<T>& view) {
+    return view ? view->text() : "(not shown)";
+}
+
+// The pictures in the page's attachments section, in order, once the user has scrolled down to
+// them.
+std::vector<std::shared_ptr<platform::ImageView>> attachmentPictures(detailtest::DetailFixture& f,
+                                                                     ClaimInfoPageController& page) {
+    page.tableView()->scrollToRowAtIndexPath(platform::IndexPath{ClaimInfoPageController::kSections - 1, 0},
+                                             platform::TableViewScrollPosition::Bottom, false);
+    f.app->runUntilIdle();
+    const auto holder = tagged(f, page, ClaimInfoPageController::kAttachmentsTag);
+    return holder ? f.app->findAllIn<platform::ImageView>(*holder)
+                  : std::vector<std::shared_ptr<platform::ImageView>>{};
+}
+
+// The value the personal data shows beside its caption ("姓名", "性别", ...).
+std::shared_ptr<platform::Label> valueBeside(detailtest::DetailFixture& f, platform::ViewController& page,
+                                             const std::string& caption) {
+    const auto labels = f.app->findAllIn<platform::Label>(*page.view());
+    for (const auto& label : labels) {
+        if (label->text() != caption) continue;
+        std::shared_ptr<platform::Label> nearest;
+        for (const auto& value : labels) {
+            if (value->superview() != label->superview() || value->frame().y() != label->frame().y() ||
+                value->frame().x() <= label->frame().x())
+                continue;
+            if (!nearest || value->frame().x() < nearest->frame().x()) nearest = value;
+        }
+        return nearest;
+    }
+    ADD_FAILURE() << "no caption " << caption << " shows";
+    return nullptr;
+}
+
 }  // namespace
 
 TEST(ClaimInformationPagesTest, PagerMakesEachPageOnceWhenItsTabIsFirstChosen) {
@@ -121,26 +165,32 @@ TEST(ClaimInformationPagesTest, BackgroundWithAFullAnswer) {
                                                               {"attachments", attachments(2)}})));
     auto page = openPage<ViewBackGroundController>(f, "项目背景");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->startDateLB->text(), "2026-11-26");
-    EXPECT_EQ(page->enddateLB->text(), "2026-11-29");
-    EXPECT_EQ(page->returnMoneyDateLB->text(), "2027-02-27");
-    EXPECT_FALSE(page->progressImageV->isHidden());
-    EXPECT_EQ(page->progressImageV->image().name(), "zhouqi_3") << "bidding has ended, repayment is to come";
-    EXPECT_EQ(page->purposeTX->text(), "补充门店备货的流动资金");
-    EXPECT_EQ(page->huankuanBaozheng->text(), "担保机构对本息提供连带责任保证");
+    EXPECT_EQ(textOf(tagged<platform::Label>(f, *page, ViewBackGroundController::kStartDateTag)),
+              "2026-11-26");
+    EXPECT_EQ(textOf(tagged<platform::Label>(f, *page, ViewBackGroundController::kEndDateTag)), "2026-11-29");
+    EXPECT_EQ(textOf(tagged<platform::Label>(f, *page, ViewBackGroundController::kRepaymentDateTag)),
+              "2027-02-27");
+    const auto timeline = tagged<platform::ImageView>(f, *page, ViewBackGroundController::kTimelineTag);
+    ASSERT_NE(timeline, nullptr) << "the timeline shows";
+    EXPECT_EQ(timeline->image().name(), "zhouqi_3") << "bidding has ended, repayment is to come";
+    EXPECT_EQ(textOf(tagged<platform::TextView>(f, *page, ViewBackGroundController::kPurposeTag)),
+              "补充门店备货的流动资金");
+    EXPECT_EQ(textOf(tagged<platform::TextView>(f, *page, ViewBackGroundController::kSafeguardTag)),
+              "担保机构对本息提供连带责任保证");
     EXPECT_EQ(rowHeight(*page, 0), 162);
     EXPECT_GT(rowHeight(*page, 1), 82);
     EXPECT_LE(rowHeight(*page, 1), 82 + 1000);
     EXPECT_EQ(rowHeight(*page, 3), 482);
     EXPECT_EQ(rowHeight(*page, 4), 184);
-    ASSERT_EQ(page->imageViews.size(), 2u);
-    EXPECT_EQ(page->imageViews[1]->imageUrl(), "https://img.test/a1.png");
-    EXPECT_EQ(page->imageViews[1]->frame(), (platform::Rect{40, 250, 375 - 80, 200}));
+    const auto pictures = attachmentPictures(f, *page);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[1]->imageUrl(), "https://img.test/a1.png");
+    EXPECT_EQ(pictures[1]->frame(), (platform::Rect{40, 250, 375 - 80, 200}));
 
     page->tableView()->scrollToRowAtIndexPath(platform::IndexPath{3, 0},
                                               platform::TableViewScrollPosition::Bottom, false);
     f.app->runUntilIdle();
-    ASSERT_TRUE(f.app->tap(*page->imageViews[1]));
+    ASSERT_TRUE(f.app->tap(*pictures[1]));
     const auto browser = f.app->findFirst<ClaimImageBrowser>();
     ASSERT_NE(browser, nullptr) << "a tapped attachment shows full screen";
     EXPECT_EQ(browser->currentIndex(), 1u);
@@ -172,13 +222,18 @@ TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
         f.scope.http().respond(kBackground, detailtest::Answer::ok(infoAnswer(c.fields)));
         auto page = openPage<ViewBackGroundController>(f, "项目背景");
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->progressImageV->image().name(), c.picture);
+        const auto timeline = tagged<platform::ImageView>(f, *page, ViewBackGroundController::kTimelineTag);
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_EQ(timeline->image().name(), c.picture);
         if (c.fields.empty()) {
-            EXPECT_EQ(page->startDateLB->text(), "") << "no 1970 date for a date not given";
-            EXPECT_EQ(page->returnMoneyDateLB->text(), "");
-            EXPECT_EQ(page->purposeTX->text(), "");
+            EXPECT_EQ(textOf(tagged<platform::Label>(f, *page, ViewBackGroundController::kStartDateTag)), "")
+                << "no 1970 date for a date not given";
+            EXPECT_EQ(textOf(tagged<platform::Label>(f, *page, ViewBackGroundController::kRepaymentDateTag)),
+                      "");
+            EXPECT_EQ(textOf(tagged<platform::TextView>(f, *page, ViewBackGroundController::kPurposeTag)),
+                      "");
             EXPECT_EQ(rowHeight(*page, 3), 82);
-            EXPECT_TRUE(page->imageViews.empty());
+            EXPECT_TRUE(attachmentPictures(f, *page).empty());
         }
     }
 
@@ -186,7 +241,8 @@ TEST(ClaimInformationPagesTest, BackgroundTimelineAndSparseAnswers) {
     f.scope.http().respond(kBackground, detailtest::Answer::ok(R"({"success":0,"msg":"该产品不存在"})"));
     auto page = openPage<ViewBackGroundController>(f, "项目背景");
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->progressImageV->isHidden());
+    EXPECT_EQ(f.app->findByTagIn(*page->view(), ViewBackGroundController::kTimelineTag), nullptr)
+        << "no timeline without an answer";
     for (int64_t section = 0; section < 4; ++section) EXPECT_EQ(rowHeight(*page, section), 82);
     EXPECT_EQ(f.app->hud(), nullptr);
 }
@@ -214,27 +270,30 @@ TEST(ClaimInformationPagesTest, RiskWithAFullAnswer) {
                                                                      {"attachments", attachments(3)}})));
     auto page = openPage<ViewRiskController>(f, "风控审核");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->nameLB->text(), "周**");
-    EXPECT_EQ(page->sexLB->text(), "男");
-    EXPECT_EQ(page->ageLB->text(), "38");
-    EXPECT_EQ(page->educationLB->text(), "大学");
-    EXPECT_EQ(page->companyNameLB->text(), "某零售有限公司");
-    EXPECT_EQ(page->jobLB->text(), "企业负责人");
-    EXPECT_EQ(page->jobTypeLB->text(), "企业负责人");
-    EXPECT_EQ(page->ifOwnHouseLB->text(), "有");
-    EXPECT_EQ(page->ifMarriedLB->text(), "未婚");
-    EXPECT_EQ(page->monthlyIncome->text(), "15000-25000");
-    EXPECT_EQ(page->homeAddrLB->text(), "浙江省杭州市");
-    EXPECT_EQ(page->ifOwnCarLB->text(), "无");
-    EXPECT_EQ(page->descriptionTX->text(), "借款人经营稳定");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "姓名")), "周**");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "性别")), "男");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "年龄")), "38");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "学历")), "大学");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "公司")), "某零售有限公司");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "职位")), "企业负责人");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "工作类型")), "企业负责人");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "房产")), "有");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "婚姻")), "未婚");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "月收入")), "15000-25000");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "居住地")), "浙江省杭州市");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "车产")), "无");
+    EXPECT_EQ(textOf(tagged<platform::TextView>(f, *page, ViewRiskController::kDescriptionTag)),
+              "借款人经营稳定");
     EXPECT_EQ(rowHeight(*page, 0), 194);
     EXPECT_EQ(rowHeight(*page, 2), 4 * 50 + 62);
     EXPECT_EQ(rowHeight(*page, 3), 662);
-    ASSERT_EQ(page->statusView->subviews().size(), 4u);
-    EXPECT_EQ(page->statusView->subviews()[2]->frame(), (platform::Rect{30, 142, 375 - 30, 50}));
+    const auto steps = tagged(f, *page, ViewRiskController::kReviewStepsTag);
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->subviews().size(), 4u);
+    EXPECT_EQ(steps->subviews()[2]->frame(), (platform::Rect{30, 142, 375 - 30, 50}));
     EXPECT_TRUE(f.app->shows("审核0"));
     EXPECT_TRUE(f.app->shows("2026-11-21"));
-    EXPECT_EQ(page->attachView->subviews().size(), 3u);
+    EXPECT_EQ(attachmentPictures(f, *page).size(), 3u);
     EXPECT_EQ(page->view()->frame(), (platform::Rect{375, 0, 375, 667 - 114}));
 }
 
@@ -252,11 +311,10 @@ TEST(ClaimInformationPagesTest, RiskWithASparseAnswerShowsBlanksNotGuesses) {
                                                                      {"riskItems", items}})));
     auto page = openPage<ViewRiskController>(f, "风控审核");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->nameLB->text(), "李**");
-    EXPECT_EQ(page->ifMarriedLB->text(), "已婚");
-    for (const auto& label : {page->sexLB, page->ageLB, page->educationLB, page->companyNameLB, page->jobLB,
-                              page->ifOwnHouseLB, page->monthlyIncome, page->homeAddrLB, page->ifOwnCarLB}) {
-        EXPECT_EQ(label->text(), "") << "a value not given stays blank";
+    EXPECT_EQ(textOf(valueBeside(f, *page, "姓名")), "李**");
+    EXPECT_EQ(textOf(valueBeside(f, *page, "婚姻")), "已婚");
+    for (const char* caption : {"性别", "年龄", "学历", "公司", "职位", "房产", "月收入", "居住地", "车产"}) {
+        EXPECT_EQ(textOf(valueBeside(f, *page, caption)), "") << caption << ": a value not given stays blank";
     }
     EXPECT_EQ(rowHeight(*page, 2), 50 + 62);
     EXPECT_EQ(rowHeight(*page, 3), 62);

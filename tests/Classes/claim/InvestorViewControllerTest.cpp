@@ -46,12 +46,16 @@ struct InvestorFixture {
         app = std::make_unique<ScreenDriver>(scope, page);
         app->runUntilIdle();
     }
+    // The bids' table, as the page shows it.
+    std::shared_ptr<platform::TableView> table() const {
+        return app->findFirstIn<platform::TableView>(*page->view());
+    }
     void loadMore() {
-        platform::RefreshFooter::of(*page->investorTableView)->beginRefreshing();
+        platform::RefreshFooter::of(*table())->beginRefreshing();
         app->advance(1s);
     }
     void refresh() {
-        platform::RefreshHeader::of(*page->investorTableView)->beginRefreshing();
+        platform::RefreshHeader::of(*table())->beginRefreshing();
         app->advance(1s);
     }
     std::vector<std::string> pagesAsked() {
@@ -60,7 +64,7 @@ struct InvestorFixture {
             pages.push_back(*request.field("pageNum"));
         return pages;
     }
-    int64_t rows() const { return page->investorTableView->numberOfSections(); }
+    int64_t rows() const { return table()->numberOfSections(); }
     std::string mobileOfRow(size_t row) const { return page->productList.at(row).mobilePhone; }
 };
 
@@ -153,14 +157,14 @@ TEST(InvestorViewControllerTest, EachRowShowsTheMaskedNumberTheTimeAndTheAmount)
                            Answer::ok(platform::Value{{"success", 1}, {"data", rows}}.dump()));
     f.open();
     ASSERT_EQ(f.rows(), 2);
-    auto first = std::dynamic_pointer_cast<InvestorCell>(
-        f.page->investorTableView->cellForRowAtIndexPath(platform::IndexPath{0, 0}));
+    auto first =
+        std::dynamic_pointer_cast<InvestorCell>(f.table()->cellForRowAtIndexPath(platform::IndexPath{0, 0}));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->userNameLB->text(), "137 **** 1111");
     EXPECT_EQ(first->dateLB->text(), "2015-10-28 10:40");
     EXPECT_EQ(first->amountLB->text(), "1,000.00");
-    auto second = std::dynamic_pointer_cast<InvestorCell>(
-        f.page->investorTableView->cellForRowAtIndexPath(platform::IndexPath{1, 0}));
+    auto second =
+        std::dynamic_pointer_cast<InvestorCell>(f.table()->cellForRowAtIndexPath(platform::IndexPath{1, 0}));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->userNameLB->text(), "") << "not an 11-character number";
     EXPECT_EQ(second->dateLB->text(), "") << "no time given: blank, not 1970";

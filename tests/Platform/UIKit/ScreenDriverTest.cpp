@@ -93,6 +93,10 @@ TEST(ScreenDriverTest, FindsByClassInsideAContainer) {
     EXPECT_EQ(labels.front()->text(), "确认");
     EXPECT_GT(app.findAll<platform::Label>().size(), 1u);
     EXPECT_EQ(app.findFirstIn<platform::Label>(*form->hidden), nullptr);
+    // By tag inside the container, of the class asked for.
+    EXPECT_NE(app.findByTagIn(*form->view(), 11111), nullptr);
+    EXPECT_EQ(app.findByTagIn<platform::Button>(*form->view(), 11111), nullptr);
+    EXPECT_EQ(app.findByTagIn(*form->go, 11111), nullptr);
 }
 
 TEST(ScreenDriverTest, TapsGoThroughTheWindowSoCoveredHiddenAndMaskedButtonsAreNotTapped) {
