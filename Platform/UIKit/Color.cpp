@@ -1,16 +1,11 @@
 #include "Platform/UIKit/Color.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace platform {
 
 namespace {
-
-double clampUnit(double v) {
-    return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
-}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -25,18 +20,6 @@ int byteAt(std::string_view digits, size_t index) {
 }
 
 }  // namespace
-
-Color Color::rgba(double red, double green, double blue, double alpha) {
-    return Color(clampUnit(red), clampUnit(green), clampUnit(blue), clampUnit(alpha));
-}
-
-Color Color::rgb255(double red, double green, double blue, double alpha) {
-    return rgba(red / 255.0, green / 255.0, blue / 255.0, alpha);
-}
-
-Color Color::withWhite(double white, double alpha) {
-    return rgba(white, white, white, alpha);
-}
 
 std::optional<Color> Color::fromHex(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
