@@ -14,6 +14,7 @@
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/NotReadyOverlay.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
@@ -37,7 +38,6 @@ enum Section : int64_t {
     kLogOutSection
 };
 constexpr int64_t kSections = 6;
-const Color kOrange = Color::rgb255(255, 126, 0);
 
 double screenWidth() {
     return Screen::main().bounds().width();
@@ -90,7 +90,7 @@ void AccountViewController::buildRows() {
     nickNameLB = valueLabel(*nickRow);
     nickNameBtn = std::make_shared<Button>(Rect{screenWidth() - 130, 7, 90, 30});
     nickNameBtn->setTitle("设置昵称");
-    nickNameBtn->setTitleColor(kOrange);
+    nickNameBtn->setTitleColor(Palette::kActionOrange);
     nickNameBtn->addTarget(self, &AccountViewController::setNickName, touch);
     nickRow->contentView()->addSubview(nickNameBtn);
     auto phoneRow = captionRow("手机号码");
@@ -136,7 +136,7 @@ void AccountViewController::buildRows() {
     auto logOut = std::make_shared<Button>(Rect{15, 0, screenWidth() - 30, 44});
     logOut->setTitle("安全退出");
     logOut->setTitleColor(Color::white());
-    logOut->setBackgroundColor(kOrange);
+    logOut->setBackgroundColor(Palette::kActionOrange);
     logOut->setCornerRadius(5);
     logOut->addTarget(self, &AccountViewController::logOutAction, touch);
     logOutRow->contentView()->addSubview(logOut);
@@ -333,8 +333,8 @@ void AccountViewController::notBindBankAlert() {
     if (!window) window = view()->window();
     tableView()->setScrollEnabled(false);
     if (backView) backView->removeFromSuperview();
-    NotReadyOverlay overlay =
-        NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作", NotReadyOverlay::kBindCardTitle, kOrange);
+    NotReadyOverlay overlay = NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作",
+                                                    NotReadyOverlay::kBindCardTitle, Palette::kActionOrange);
     backView = overlay.show(window, sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
                             &AccountViewController::goBtnClick);
 }
@@ -356,7 +356,7 @@ void AccountViewController::toCert_identityAlert() {
     bindView->secondLB()->setHidden(true);
     bindView->payBtn()->setTitle("去实名认证");
     AttributedString first("找回交易密码需要先进行实名认证!", {Font::systemFont(15), Color::darkGray()});
-    first.addAttributes({11, 4}, {Font::systemFont(17), Color::rgb255(0, 144, 219)});
+    first.addAttributes({11, 4}, {Font::systemFont(17), Palette::kBrandBlue});
     bindView->firstLB()->setAttributedText(first);
     bindView->payBtn()->addTarget(sharedSelf<AccountViewController>(),
                                   &AccountViewController::pushCert_identityVC, ControlEvent::TouchUpInside);

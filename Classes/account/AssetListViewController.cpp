@@ -5,6 +5,7 @@
 #include "Classes/account/AssetSummaryNavigation.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -18,8 +19,6 @@ constexpr double kFirstRowHeight = 160;
 constexpr double kRowHeight = 110;
 constexpr double kFirstHeaderHeight = 0.1;
 constexpr double kHeaderHeight = 5;
-const Color kHeader = Color::rgba(0.21, 0.32, 0.53);
-const Color kCaption = Color::rgba(0.56, 0.61, 0.71);
 
 std::shared_ptr<Label> label(const Rect& frame, const std::string& text, const Color& color, double size,
                              TextAlignment alignment = TextAlignment::Left) {
@@ -67,11 +66,11 @@ void AssetListViewController::buildCells() {
     const double W = Screen::main().bounds().width();
     auto total = std::make_shared<TableViewCell>();
     total->setSelectionStyle(TableViewCellSelectionStyle::None);
-    total->contentView()->setBackgroundColor(kHeader);
+    total->contentView()->setBackgroundColor(Palette::kAssetsBlock);
     total->contentView()->addSubview(
-        label({0, 25, W, 20}, "总资产（元）", kCaption, 15, TextAlignment::Center));
+        label({0, 25, W, 20}, "总资产（元）", Palette::kAssetsCaption, 15, TextAlignment::Center));
     totalAssetLB = label({0, 55, W, 40}, "", Color::white(), 32, TextAlignment::Center);
-    totalIncomeLB = label({0, 110, W, 20}, kIncomePrefix, kCaption, 15, TextAlignment::Center);
+    totalIncomeLB = label({0, 110, W, 20}, kIncomePrefix, Palette::kAssetsCaption, 15, TextAlignment::Center);
     total->contentView()->addSubview(totalAssetLB);
     total->contentView()->addSubview(totalIncomeLB);
     cells_ = {total, figuresCell(W, {{"可用余额（元）", &remainingLB}, {"冻结金额（元）", &freezeLB}}),

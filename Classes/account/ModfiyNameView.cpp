@@ -1,5 +1,6 @@
 #include "Classes/account/ModfiyNameView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kPanelWidth = 280;
 constexpr double kPanelHeight = 170;
-const Color kNameDialogOrange = Color::rgb255(255, 126, 0);
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::shared_ptr<ModfiyNameView> ModfiyNameView::load(const Rect& frame) {
 }
 
 void ModfiyNameView::awakeFromNib() {
-    setBackgroundColor(Color::black().withAlpha(0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     contentView_ =
         std::make_shared<View>(Rect{(frame().width() - kPanelWidth) / 2,
                                     (frame().height() - kPanelHeight) / 2 - 60, kPanelWidth, kPanelHeight});
@@ -58,7 +58,7 @@ void ModfiyNameView::awakeFromNib() {
     doneButton_ = std::make_shared<Button>(Rect{40 + buttonWidth, 112, buttonWidth, 40});
     doneButton_->setTitle("确定");
     doneButton_->setTitleColor(Color::white());
-    doneButton_->setBackgroundColor(kNameDialogOrange);
+    doneButton_->setBackgroundColor(Palette::kActionOrange);
     doneButton_->setCornerRadius(5);
     doneButton_->addTarget(sharedSelf<ModfiyNameView>(), &ModfiyNameView::doneAction,
                            ControlEvent::TouchUpInside);

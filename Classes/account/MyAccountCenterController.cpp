@@ -8,6 +8,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -25,7 +26,7 @@ constexpr double kCentreHeaderHeight = 15;
 void MyAccountCenterController::viewDidLoad() {
     TableViewController::viewDidLoad();
     ::setTitleForNavigation(*this, "账户中心");
-    view()->setBackgroundColor(Color::rgba(0.96, 0.96, 0.96));
+    view()->setBackgroundColor(Palette::kBackgroundPale);
     Tools::setExtraCellLineHidden(*tableView());
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/ui/Palette.h"
+
 using platform::Color;
 using platform::Decimal;
 using platform::ValueRef;
@@ -36,8 +38,8 @@ Decimal holdingAmount(const std::string& text) {
 }
 
 std::vector<PiechartModel> myAccountShares(const MyAccountTexts& texts) {
-    const std::array<Color, 4> colours = {Color::rgba(0.56, 0.81, 0.64), Color::rgba(1.0, 0.58, 0.62),
-                                          Color::rgba(0.6, 0.74, 0.89), Color::rgba(0.98, 0.85, 0.55)};
+    const std::array<Color, 4> colours = {Palette::kShareJjb, Palette::kShareClaims, Palette::kShareFunds,
+                                          Palette::kShareTransfers};
     const std::array<Decimal, 4> amounts = {holdingAmount(texts.jjbAccount), holdingAmount(texts.p2pAccount),
                                             holdingAmount(texts.foundationAccount),
                                             holdingAmount(texts.p2pAssign)};

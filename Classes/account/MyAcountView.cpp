@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Classes/account/MyAccountFigures.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -15,9 +16,6 @@ using namespace platform;
 
 namespace {
 
-const Color kAccountViewHeader = Color::rgba(0.21, 0.32, 0.53);
-const Color kStrip = Color::rgba(0.18, 0.29, 0.47);
-const Color kAccountViewCaption = Color::rgba(0.56, 0.61, 0.71);
 constexpr const char* kIcon = "My_jjb";
 constexpr double kAccountViewHeaderHeight = 200;
 constexpr double kStripHeight = 40;
@@ -74,18 +72,18 @@ void MyAcountView::creatView() {
     const double W = Screen::main().bounds().width();
 
     fView = std::make_shared<View>(Rect{0, 0, W, kAccountViewHeaderHeight});
-    fView->setBackgroundColor(kAccountViewHeader);
-    titleOne = centred({0, 20, W, 30}, "总收益", kAccountViewCaption);
+    fView->setBackgroundColor(Palette::kAssetsBlock);
+    titleOne = centred({0, 20, W, 30}, "总收益", Palette::kAssetsCaption);
     titleOne->setFont(Font::systemFont(20));
     totalIncome = centred({0, 70, W, 30}, "", Color::white());
     totalIncome->setFont(Font::systemFont(28));
-    titleTwo = centred({0, 120, W, 20}, "总资产（元）", kAccountViewCaption);
+    titleTwo = centred({0, 120, W, 20}, "总资产（元）", Palette::kAssetsCaption);
     totalMoney = centred({0, 150, W, 20}, "", Color::white());
     for (const auto& view : {titleOne, totalIncome, titleTwo, totalMoney}) fView->addSubview(view);
     addSubview(fView);
 
     sView = std::make_shared<View>(Rect{0, kAccountViewHeaderHeight, W, kStripHeight});
-    sView->setBackgroundColor(kStrip);
+    sView->setBackgroundColor(Palette::kAssetsStrip);
     imageTwo = icon();
     imageTwo->setFrame({W / 2 - 70, 12.5, 15, 15});
     titlethree = std::make_shared<Label>(Rect{W / 2 - 50, 12.5, 120, 15});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -38,10 +39,6 @@ double screenScale() {
     return std::min(screen.width(), screen.height()) / 320;
 }
 
-Color buttonColor() {
-    return Color::rgba(0.48, 0.58, 0.75);
-}
-
 std::shared_ptr<Label> partLabel(View& content, const Color& color, TextAlignment alignment) {
     auto label = std::make_shared<Label>();
     label->setTextColor(color);
@@ -75,10 +72,10 @@ MyP2pAmountCell::MyP2pAmountCell(std::string reuseIdentifier)
 
     rightBtn_ = Button::withType(ButtonType::Custom);
     rightBtn_->setBorderWidth(1);
-    rightBtn_->setBorderColor(buttonColor());
+    rightBtn_->setBorderColor(Palette::kP2pAmountButton);
     rightBtn_->setCornerRadius(kButtonRadius);
     rightBtn_->setTitle("查看");
-    rightBtn_->setTitleColor(buttonColor());
+    rightBtn_->setTitleColor(Palette::kP2pAmountButton);
     content.addSubview(rightBtn_);
     setFRame();
 }

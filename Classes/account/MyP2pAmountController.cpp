@@ -7,6 +7,7 @@
 #include "Classes/account/MyP2pListController.h"
 #include "Classes/account/MyP2pTexts.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -54,7 +55,7 @@ void MyP2pAmountController::setbackview() {
     layout.overlap = 1;
     layout.titleColor = Color::black();
     layout.selectedTitleColor = Color::orange();
-    layout.borderColor = Color::rgba(0.89, 0.89, 0.9);
+    layout.borderColor = Palette::kButtonBorder;
     layout.pager = {0, kPagerTop, W, H - kPagerShorterBy};
     layout.firstPage = {0, kListTop, W, H - kListShorterBy};
     setUpTabs(std::move(layout));

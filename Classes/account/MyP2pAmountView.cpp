@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -13,10 +14,6 @@ constexpr double kValueWidth = 150;
 constexpr double kSmallTop = 110;
 constexpr double kSmallValueTop = 130;
 constexpr double kAmountViewLineHeight = 20;
-
-Color captionColor() {
-    return Color::rgba(0.56, 0.61, 0.71);
-}
 
 std::shared_ptr<Label> headerLabel(View& parent, const Rect& frame, const char* text, const Color& color,
                                    TextAlignment alignment) {
@@ -42,21 +39,22 @@ void MyP2pAmountView::creatView() {
     const double W = screen.width();
     const double m = std::min(screen.width(), screen.height()) / 320 * 15;
     backView = std::make_shared<View>(Rect{0, 0, W, kHeight});
-    backView->setBackgroundColor(Color::rgba(0.21, 0.31, 0.53));
+    backView->setBackgroundColor(Palette::kP2pAmountBlock);
     addSubview(backView);
     View& panel = *backView;
 
-    principalLB = headerLabel(panel, {0, 20, W, 20}, "本金（元）", captionColor(), TextAlignment::Center);
+    principalLB =
+        headerLabel(panel, {0, 20, W, 20}, "本金（元）", Palette::kAssetsCaption, TextAlignment::Center);
     principalLB->setFont(Font::systemFont(20));
     principal = headerLabel(panel, {0, 60, W, 30}, "", Color::white(), TextAlignment::Center);
     principal->setFont(Font::systemFont(28));
     interestLB = headerLabel(panel, {m, kSmallTop, kCaptionWidth, kAmountViewLineHeight}, "利息",
-                             captionColor(), TextAlignment::Left);
+                             Palette::kAssetsCaption, TextAlignment::Left);
     interest = headerLabel(panel, {m, kSmallValueTop, kValueWidth, kAmountViewLineHeight}, "", Color::white(),
                            TextAlignment::Left);
     interestRateLB =
         headerLabel(panel, {W - m - kCaptionWidth, kSmallTop, kCaptionWidth, kAmountViewLineHeight}, "加息",
-                    captionColor(), TextAlignment::Right);
+                    Palette::kAssetsCaption, TextAlignment::Right);
     interestRate =
         headerLabel(panel, {W - m - kValueWidth, kSmallValueTop, kValueWidth, kAmountViewLineHeight}, "",
                     Color::white(), TextAlignment::Right);

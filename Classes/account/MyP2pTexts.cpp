@@ -2,6 +2,7 @@
 
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/Reply.h"
+#include "Classes/ui/Palette.h"
 
 using platform::Color;
 using platform::ValueRef;
@@ -15,14 +16,6 @@ std::string shownOrMissing(const std::string& text) {
 std::string shownOrMissing(ValueRef value) {
     if (value.isNil()) return kMyP2pMissing;
     return shownOrMissing(value.stringValue());
-}
-
-// 订单记录's "还款中", and a plan's expected period of status 1.
-Color repayingColor() {
-    return Color::rgba(0.4, 0.74, 0.35);
-}
-Color expectedColor() {
-    return Color::rgba(0.99, 0.4, 0.41);
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ MyP2pCellTexts recordCellTexts(const MyP2pRecord& order) {
     texts.midOne = shownOrMissing(order.formattedAmount);
     texts.midTwo = shownOrMissing(order.createTimeF);
     texts.right = shownOrMissing(order.statusCN);
-    if (order.statusCN == "还款中") texts.rightColor = repayingColor();
+    if (order.statusCN == "还款中") texts.rightColor = Palette::kP2pRepaying;
     if (order.statusCN == "已还清") texts.rightColor = Color::gray();
     return texts;
 }
@@ -81,7 +74,7 @@ MyP2pCellTexts receiptPlanCellTexts(ValueRef period) {
             texts.midOne = shownOrMissing(period["amountF"]);
             texts.midTwo = "预收";
             texts.right = shownOrMissing(period["statusF"]);
-            if (status.integerValue() == 1) texts.rightColor = expectedColor();
+            if (status.integerValue() == 1) texts.rightColor = Palette::kP2pExpected;
             break;
         case 2:
         case 4:

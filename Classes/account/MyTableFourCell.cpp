@@ -2,6 +2,7 @@
 
 #include "Classes/account/MyTableMetrics.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Image.h"
 
@@ -20,7 +21,7 @@ MyTableFourCell::MyTableFourCell(const std::string& reuseIdentifier)
     phoneBtn = std::make_shared<Button>();
     phoneBtn->setBackgroundColor(Color::white());
     phoneBtn->setBorderWidth(1);
-    phoneBtn->setBorderColor(Color::rgba(0.90, 0.91, 0.91));
+    phoneBtn->setBorderColor(Palette::kBorderGrey);
     content->addSubview(phoneBtn);
 
     phoneImg = std::make_shared<ImageView>();

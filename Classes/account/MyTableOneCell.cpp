@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/account/MyTableMetrics.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Image.h"
 
@@ -37,7 +38,7 @@ MyTableOneCell::MyTableOneCell(const std::string& reuseIdentifier)
     withdrawBtn->setTitleColor(Color::orange());
     withdrawBtn->setBackgroundColor(Color::white());
     withdrawBtn->setBorderWidth(1);
-    withdrawBtn->setBorderColor(Color::rgba(0.89, 0.89, 0.90));
+    withdrawBtn->setBorderColor(Palette::kButtonBorder);
     content->addSubview(withdrawBtn);
 
     line = std::make_shared<View>();

@@ -1,5 +1,7 @@
 #include "Classes/account/RecordRowCell.h"
 
+#include "Classes/ui/Palette.h"
+
 using namespace platform;
 
 RecordRowCell::RecordRowCell(const std::string& reuseIdentifier, double width)
@@ -12,7 +14,7 @@ RecordRowCell::RecordRowCell(const std::string& reuseIdentifier, double width)
     dateLB->setTextColor(Color::gray());
     amountLB = std::make_shared<Label>(Rect{width * 0.6, 24, width * 0.4 - 15, 22});
     amountLB->setFont(Font::systemFont(17));
-    amountLB->setTextColor(Color::rgb255(236, 106, 0));
+    amountLB->setTextColor(Palette::kBrandOrange);
     amountLB->setTextAlignment(TextAlignment::Right);
     for (const auto& label : {titleLB, dateLB, amountLB}) contentView()->addSubview(label);
 }

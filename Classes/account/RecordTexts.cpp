@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Classes/net/SignedQuery.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Net/FormEncoding.h"
 
@@ -25,8 +26,8 @@ TradeRowTexts tradeRowTexts(const TradeLog& log) {
 }
 
 ReceiptStatusText receiptStatusText(ValueRef status) {
-    const Color waiting = Color::rgb255(236, 106, 0);
-    const Color received = Color::rgb255(0, 144, 219);
+    const Color waiting = Palette::kBrandOrange;
+    const Color received = Palette::kBrandBlue;
     if (!status.isNumber() && !status.isString()) return {};
     switch (status.integerValue()) {
         case 1:

@@ -5,6 +5,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -60,10 +61,10 @@ std::shared_ptr<View> RedeemDetailController::makeHeader(double width) {
     const Color value = Color::black();
     const double column = (width - kRingSide - 45) / 2;
     addedLabel(*header, {15, 15, column, 16}, 12, caption, "项目期限");
-    deadlineLB = addedLabel(*header, {15, 35, 50, 26}, 22, Color::rgb255(236, 106, 0));
+    deadlineLB = addedLabel(*header, {15, 35, 50, 26}, 22, Palette::kBrandOrange);
     deadlineUnitLB = addedLabel(*header, {65, 41, 40, 18}, 14, value);
     addedLabel(*header, {15 + column, 15, column, 16}, 12, caption, "年化收益");
-    rateLB = addedLabel(*header, {15 + column, 35, column, 26}, 22, Color::rgb255(236, 106, 0));
+    rateLB = addedLabel(*header, {15 + column, 35, column, 26}, 22, Palette::kBrandOrange);
     addedLabel(*header, {15, 85, column, 16}, 12, caption, "投资金额");
     inverstmentAmountLB = addedLabel(*header, {15, 105, column, 20}, 16, value);
     addedLabel(*header, {15 + column, 85, column, 16}, 12, caption, "预期收益");

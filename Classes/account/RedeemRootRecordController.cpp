@@ -2,16 +2,11 @@
 
 #include "Classes/account/AccountScenes.h"
 #include "Classes/account/RedeemRecordController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
-
-namespace {
-
-const Color kRedeemTabOrange = Color::rgb255(236, 106, 0);
-
-}  // namespace
 
 void RedeemRootRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -24,10 +19,10 @@ void RedeemRootRecordController::viewDidLoad() {
     layout.titles = {"回款中", "已结清", "已流标", "投标中"};
     layout.tabBar = {0, 0, W, kTabHeight - 2};
     layout.titleColor = Color::darkGray();
-    layout.selectedTitleColor = kRedeemTabOrange;
+    layout.selectedTitleColor = Palette::kBrandOrange;
     layout.titleFont = Font::systemFont(15);
     layout.marker = Rect{0, kTabHeight - 2, W / 4, 2};
-    layout.markerColor = kRedeemTabOrange;
+    layout.markerColor = Palette::kBrandOrange;
     layout.pager = {0, kTabHeight, W, pageHeight};
     layout.firstPage = {0, 0, W, pageHeight};
     layout.makeAllPages = true;

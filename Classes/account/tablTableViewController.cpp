@@ -16,6 +16,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/WealthRoutes.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -39,7 +40,6 @@ constexpr double kPageRowHeight = 44;
 constexpr double kHeaderRowHeights[] = {70, 90, 50};
 constexpr double kSectionGap = 10;
 constexpr auto kPullWait = std::chrono::seconds(1);
-const Color kPageOrange = Color::rgb255(255, 126, 0);
 
 std::shared_ptr<Label> styledLabel(const Rect& frame, double size, const Color& colour,
                                    TextAlignment alignment = TextAlignment::Left) {
@@ -120,7 +120,7 @@ void tablTableViewController::buildRows() {
         caption->setText("总资产(元)");
         return caption;
     }());
-    totalAssetLB = styledLabel({15, 42, half - 15, 30}, 22, kPageOrange);
+    totalAssetLB = styledLabel({15, 42, half - 15, 30}, 22, Palette::kActionOrange);
     figuresRow->contentView()->addSubview(totalAssetLB);
     figuresRow->contentView()->addSubview([&] {
         auto caption = styledLabel({half + 15, 15, half - 30, 20}, 13, Color::gray());
@@ -135,12 +135,12 @@ void tablTableViewController::buildRows() {
     buttonsRow->setSelectionStyle(TableViewCellSelectionStyle::None);
     chongzhiBtn = std::make_shared<Button>(Rect{0, 0, half, kHeaderRowHeights[2]});
     chongzhiBtn->setTitle("充值");
-    chongzhiBtn->setTitleColor(kPageOrange);
+    chongzhiBtn->setTitleColor(Palette::kActionOrange);
     chongzhiBtn->addTarget(self, &tablTableViewController::chongzhiBtnClick, ControlEvent::TouchUpInside);
     buttonsRow->contentView()->addSubview(chongzhiBtn);
     tixianBtn = std::make_shared<Button>(Rect{half, 0, half, kHeaderRowHeights[2]});
     tixianBtn->setTitle("提现");
-    tixianBtn->setTitleColor(kPageOrange);
+    tixianBtn->setTitleColor(Palette::kActionOrange);
     tixianBtn->addTarget(self, &tablTableViewController::tixianBtnClick, ControlEvent::TouchUpInside);
     buttonsRow->contentView()->addSubview(tixianBtn);
     midLine = std::make_shared<View>(Rect{half - 0.5, 12, 1, kHeaderRowHeights[2] - 24});

@@ -4,16 +4,11 @@
 #include "Classes/claim/ViewBackGroundController.h"
 #include "Classes/claim/ViewRiskController.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
-
-namespace {
-
-const Color kOrange = Color::rgb255(236, 106, 0);
-
-}  // namespace
 
 void ClaimIntrdouceController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -24,10 +19,10 @@ void ClaimIntrdouceController::viewDidLoad() {
     layout.titles = {"项目背景", "风控审核", "投资记录"};
     layout.tabBar = {0, 0, W, kTabHeight - 2};
     layout.titleColor = Color::darkGray();
-    layout.selectedTitleColor = kOrange;
+    layout.selectedTitleColor = Palette::kBrandOrange;
     layout.titleFont = Font::systemFont(15);
     layout.marker = Rect{0, kTabHeight - 2, W / 3, 2};
-    layout.markerColor = kOrange;
+    layout.markerColor = Palette::kBrandOrange;
     layout.pager = {0, kTabHeight, W, H - 114};
     layout.contentHeight = H - 114 - 50;
     layout.firstPage = {0, 0, W, H - 114};

@@ -1,6 +1,7 @@
 #include "Classes/claim/InvestorCell.h"
 
 #include "Classes/common/Tools.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -17,7 +18,7 @@ InvestorCell::InvestorCell() : TableViewCell(TableViewCellStyle::Default, kIdent
     contentView()->addSubview(dateLB);
     amountLB = std::make_shared<Label>(Rect{width - 175, 24, 160, 22});
     amountLB->setFont(Font::systemFont(15));
-    amountLB->setTextColor(Color::rgb255(236, 106, 0));
+    amountLB->setTextColor(Palette::kBrandOrange);
     amountLB->setTextAlignment(TextAlignment::Right);
     contentView()->addSubview(amountLB);
 }

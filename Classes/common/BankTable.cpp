@@ -19,7 +19,7 @@ Color blue() {
 }
 
 Color unknownFace() {
-    return Color::rgba(1, 0, 0);
+    return Color::red();
 }
 
 std::span<const BankEntry> banks() {

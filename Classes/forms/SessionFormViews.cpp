@@ -1,24 +1,14 @@
 #include "Classes/forms/SessionFormViews.h"
 
+#include "Classes/ui/Palette.h"
+
 using namespace platform;
 
 namespace SessionForm {
 
-Color grey() {
-    return Color::rgba(0.93, 0.93, 0.93);
-}
-
-Color blue() {
-    return Color::rgba(0.19, 0.49, 0.79);
-}
-
-Color lightBlue() {
-    return Color::rgba(0.21, 0.73, 1.0);
-}
-
 std::shared_ptr<View> line(const Rect& frame) {
     auto view = std::make_shared<View>(frame);
-    view->setBackgroundColor(grey());
+    view->setBackgroundColor(Palette::kFormLine);
     return view;
 }
 
@@ -51,7 +41,7 @@ std::shared_ptr<Button> mainButton(const Rect& frame, const std::string& title) 
     auto button = std::make_shared<Button>(frame);
     button->setTitle(title);
     button->setTitleColor(Color::white());
-    button->setBackgroundColor(blue());
+    button->setBackgroundColor(Palette::kSessionBlue);
     button->setCornerRadius(5);
     return button;
 }
@@ -92,7 +82,8 @@ std::shared_ptr<Label> countdownLabel(const Rect& frame, const Color& textColor)
 
 CodeButton addCodeButton(View& panel, const Rect& codeFieldFrame) {
     const Rect frame{codeFieldFrame.maxX() + 5, codeFieldFrame.y(), 95, 30};
-    CodeButton code{textButton(frame, "获取验证码", blue()), countdownLabel(frame, blue())};
+    CodeButton code{textButton(frame, "获取验证码", Palette::kSessionBlue),
+                    countdownLabel(frame, Palette::kSessionBlue)};
     panel.addSubview(code.button);
     panel.addSubview(code.timeLabel);
     return code;

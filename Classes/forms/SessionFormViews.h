@@ -15,13 +15,6 @@
 // The pieces the login, registration and password forms are built from, in the app's colours.
 namespace SessionForm {
 
-// The thin separator lines.
-platform::Color grey();
-// Titles and the main buttons.
-platform::Color blue();
-// The older registration form and the agreement heading.
-platform::Color lightBlue();
-
 // A one-point grey line.
 std::shared_ptr<platform::View> line(const platform::Rect& frame);
 // An image by name.

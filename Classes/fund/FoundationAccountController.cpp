@@ -6,6 +6,7 @@
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/MyFoundationController.h"
 #include "Classes/fund/RansomFoundationController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -62,7 +63,7 @@ void FoundationAccountController::addColumnHeadings(double W) {
     for (size_t k = 0; k < kAmountHeadings.size(); ++k) {
         const double left = double(k) * W;
         auto strip = std::make_shared<View>(Rect{left + 10, 10, W - 20, 40});
-        strip->setBackgroundColor(fundui::headingStrip());
+        strip->setBackgroundColor(Palette::kFundHeadingStrip);
         scrollView->addSubview(strip);
         const double S = (W - 20) / 3;
         scrollView->addSubview(

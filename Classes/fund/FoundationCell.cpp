@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "Classes/ui/Palette.h"
+
 using namespace platform;
 
 namespace {
@@ -51,9 +53,9 @@ FoundationCell::FoundationCell(double screenWidth)
     daysLabel = cellLabel({w / 2 + 30, 90, 20, 20}, Font::systemFont(20), text, TextAlignment::Left, "天");
     moneyLabel = cellLabel({w - 110, 90, 100, 20}, Font::systemFont(17), text, TextAlignment::Right);
     lineLabel = std::make_shared<Label>(Rect{0, 125, w, 1});
-    lineLabel->setBackgroundColor(Color::rgba(0.92, 0.92, 0.93));
+    lineLabel->setBackgroundColor(Palette::kBackgroundCool);
     lineProLabel = std::make_shared<Label>(Rect{0, 0, 0, 2});
-    lineProLabel->setBackgroundColor(Color::rgba(0, 0.56, 0.87));
+    lineProLabel->setBackgroundColor(Palette::kFundProgress);
     lineLabel->addSubview(lineProLabel);
     numberLabel = cellLabel({10, 135, 100, 20}, Font::systemFont(13), gray, TextAlignment::Left);
     View& content = *contentView();

@@ -15,6 +15,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/AmountRing.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -27,7 +28,6 @@ using namespace platform;
 namespace {
 
 constexpr auto kTitleDelay = std::chrono::milliseconds(400);
-const Color kDisabledOrange = Color::rgba(0.95, 0.74, 0.58);
 
 std::shared_ptr<Label> label(const Rect& frame, const std::string& text, double size, bool gray,
                              TextAlignment alignment = TextAlignment::Left) {
@@ -146,7 +146,7 @@ void FoundationDetailController::buildInvestButton() {
     touziBtn->setCornerRadius(5);
     const bool canInvest = foundationDetailTexts(ValueRef(productDetail)).canInvest;
     touziBtn->setEnabled(canInvest);
-    touziBtn->setBackgroundColor(canInvest ? Color::orange() : kDisabledOrange);
+    touziBtn->setBackgroundColor(canInvest ? Color::orange() : Palette::kFundBuyDisabled);
     touziBtn->addTarget(sharedSelf<FoundationDetailController>(), &FoundationDetailController::touziBtnClick,
                         ControlEvent::TouchUpInside);
     // On the table itself, so that it scrolls with the page.

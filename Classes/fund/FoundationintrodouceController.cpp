@@ -5,6 +5,7 @@
 #include "Classes/fund/ProblemViewController.h"
 #include "Classes/fund/RecordViewController.h"
 #include "Classes/fund/introduceDetailViewController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -23,9 +24,9 @@ void FoundationintrodouceController::setbackview() {
     layout.titles = {"产品详情", "投资记录", "常见问题"};
     layout.tabBar = {0, 0, W, kTabHeight};
     layout.titleColor = Color::gray();
-    layout.selectedTitleColor = Color::rgba(0.15, 0.52, 0.78);
+    layout.selectedTitleColor = Palette::kFundBlue;
     layout.marker = Rect{0, kTabHeight - kMarkerHeight, W / 3, kMarkerHeight};
-    layout.markerColor = Color::rgba(0.15, 0.52, 0.78);
+    layout.markerColor = Palette::kFundBlue;
     layout.pager = {0, kTabHeight, W, H - 114};
     // Lower than the pager: the pages never scroll it vertically.
     layout.contentHeight = H - 164;

@@ -4,14 +4,6 @@ using namespace platform;
 
 namespace fundui {
 
-Color accentBlue() {
-    return Color::rgba(0.15, 0.52, 0.78);
-}
-
-Color headingStrip() {
-    return Color::rgba(0.88, 0.90, 0.90);
-}
-
 std::shared_ptr<Label> label(const Rect& frame, const std::string& text, const Color& color,
                              TextAlignment alignment, std::optional<double> fontSize) {
     auto made = std::make_shared<Label>(frame);

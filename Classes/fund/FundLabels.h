@@ -9,11 +9,6 @@
 // The plain labels the fund account pages are laid out with.
 namespace fundui {
 
-// The blue of the selected tab, the marker and the date headings.
-platform::Color accentBlue();
-// The strip behind column headings.
-platform::Color headingStrip();
-
 // A label at `frame` with `text` in `color`; `fontSize` when given, else the default font.
 std::shared_ptr<platform::Label> label(const platform::Rect& frame, const std::string& text,
                                        const platform::Color& color,

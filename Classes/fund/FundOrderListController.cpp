@@ -6,6 +6,7 @@
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderCell.h"
 #include "Classes/fund/RansomRecordController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -112,7 +113,7 @@ std::shared_ptr<View> FundOrderListController::viewForHeaderInSection(TableView&
     const ValueRef group = section >= 0 && size_t(section) < buylist_.rows().size()
                                ? ValueRef(buylist_.rows()[size_t(section)])
                                : ValueRef();
-    header->addSubview(fundui::label({10, 5, 150, 20}, fundText(group["date"]), fundui::accentBlue(),
+    header->addSubview(fundui::label({10, 5, 150, 20}, fundText(group["date"]), Palette::kFundBlue,
                                      TextAlignment::Left, 13));
     auto line = std::make_shared<View>(Rect{0, kHeaderHeight - 1, W, 1});
     line->setBackgroundColor(Color::groupTableViewBackground());

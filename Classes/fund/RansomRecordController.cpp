@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/RansomController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -110,7 +111,7 @@ void RansomRecordController::addHeader() {
                                          TextAlignment::Right));
     }
     auto strip = std::make_shared<View>(Rect{0, kColumnStripTop, W, 40});
-    strip->setBackgroundColor(fundui::headingStrip());
+    strip->setBackgroundColor(Palette::kFundHeadingStrip);
     view()->addSubview(strip);
     view()->addSubview(fundui::label({0, 150, W / 3, 20}, "收益时间", Color::gray(), TextAlignment::Center));
     view()->addSubview(

@@ -6,6 +6,7 @@
 #include "Classes/fund/StoredFundPeriod.h"
 #include "Classes/fund/XieYiViewController.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
@@ -18,8 +19,6 @@
 using namespace platform;
 
 namespace {
-
-const Color kAccent = Color::rgba(0.15, 0.52, 0.78);
 
 // Row and label heights per section; the last section's link is a button of its own height.
 constexpr std::array<double, introduce::kSections> kRowHeights = {200, 120, 60, 120, 40, 40, 250, 40, 40};
@@ -126,7 +125,7 @@ std::shared_ptr<TableViewCell> introduceDetailViewController::cellForRowAtIndexP
         auto link = Button::withType(ButtonType::Custom);
         link->setFrame(kLinkFrame);
         link->setTitle(kAgreementTitle);
-        link->setTitleColor(kAccent);
+        link->setTitleColor(Palette::kFundBlue);
         link->titleLabel()->setFont(Font::systemFont(13));
         link->addTarget(sharedSelf<introduceDetailViewController>(), &introduceDetailViewController::btnClick,
                         ControlEvent::TouchUpInside);

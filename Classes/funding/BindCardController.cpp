@@ -10,6 +10,7 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/funding/lianlianAgreementShow.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/AlertView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -120,7 +121,7 @@ void BindCardController::buildFooter() {
 
     auto link = std::make_shared<Button>(Rect{95, 15, 200, 20});
     link->setTitle(kAgreementLink);
-    link->setTitleColor(Color::rgb255(48, 125, 201));
+    link->setTitleColor(Palette::kCardFormBlue);
     link->titleLabel()->setFont(Font::systemFont(13));
     link->addTarget(sharedSelf<BindCardController>(), &BindCardController::xieyiAction,
                     ControlEvent::TouchUpInside);
@@ -129,7 +130,7 @@ void BindCardController::buildFooter() {
     payBtn = std::make_shared<Button>(Rect{15, 60, width - 30, 45});
     payBtn->setTitle(kPayTitle);
     payBtn->setTitleColor(Color::white());
-    payBtn->setBackgroundColor(Color::rgb255(255, 126, 0));
+    payBtn->setBackgroundColor(Palette::kActionOrange);
     payBtn->setCornerRadius(5);
     payBtn->addTarget(sharedSelf<BindCardController>(), &BindCardController::payAction,
                       ControlEvent::TouchUpInside);

@@ -1,5 +1,6 @@
 #include "Classes/funding/BindView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 
@@ -20,7 +21,7 @@ std::shared_ptr<BindView> BindView::load(Size size) {
 }
 
 void BindView::awakeFromNib() {
-    setBackgroundColor(Color::withWhite(0, 0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     contentView_ = std::make_shared<View>(Rect{(frame().width() - kBindPanelWidth) / 2,
                                                (frame().height() - kBindPanelHeight) / 2, kBindPanelWidth,
                                                kBindPanelHeight});
@@ -31,7 +32,7 @@ void BindView::awakeFromNib() {
     firstLB_ = std::make_shared<Label>(Rect{15, 25, kBindPanelWidth - 30, 25});
     firstLB_->setTextAlignment(TextAlignment::Center);
     AttributedString first("通过完成充值绑定银行卡,", {Font::systemFont(15), Color::darkGray()});
-    first.addAttributes({4, 2}, {Font::systemFont(17), Color::rgb255(0, 144, 219)});
+    first.addAttributes({4, 2}, {Font::systemFont(17), Palette::kBrandBlue});
     firstLB_->setAttributedText(first);
     contentView_->addSubview(firstLB_);
 
@@ -55,7 +56,7 @@ void BindView::awakeFromNib() {
     payBtn_ = std::make_shared<Button>(Rect{30 + buttonWidth, kBindPanelHeight - 60, buttonWidth, 40});
     payBtn_->setTitle("去充值");
     payBtn_->setTitleColor(Color::white());
-    payBtn_->setBackgroundColor(Color::rgb255(255, 126, 0));
+    payBtn_->setBackgroundColor(Palette::kActionOrange);
     payBtn_->setCornerRadius(5);
     payBtn_->addTarget(sharedSelf<BindView>(), &BindView::doneAction, ControlEvent::TouchUpInside);
     contentView_->addSubview(payBtn_);

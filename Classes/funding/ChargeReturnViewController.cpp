@@ -7,6 +7,7 @@
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -20,7 +21,6 @@ constexpr const char* kPollPath = "pay/withdrawResult.htm";
 constexpr const char* kNotice =
     "工作日当日15:30之前申请提现，当日24:00之前到账；15:30之后申请，次日到账，如果是节假日申请提现操作，"
     "将自动顺延至工作日处理。如有提现不到账等相关问题，请联系我们的客服";
-const Color kBlue = Color::rgb255(0, 122, 255);
 
 // The frames of the waiting and result views on a screen of the given height.
 struct Frames {
@@ -72,7 +72,7 @@ void ChargeReturnViewController::initProcessBarView() {
     progressBarView->setProgressBarShadowOpacity(0.1);
     progressBarView->setProgressBarArcWidth(3);
     progressBarView->setWrapperArcWidth(3);
-    progressBarView->setWrapperColor(Color::withWhite(0.95));
+    progressBarView->setWrapperColor(Palette::kChargeWrapper);
     progressBarView->setDuration(1.0);
     view()->addSubview(progressBarView);
     progressBarView->run(0);
@@ -84,7 +84,7 @@ void ChargeReturnViewController::initProcessBarView() {
     processLabel->setNumberOfLines(1);
     processLabel->setTextAlignment(TextAlignment::Center);
     processLabel->setFont(Font::systemFont(28));
-    processLabel->setTextColor(Color::rgb255(25, 25, 25, 0.6));
+    processLabel->setTextColor(Palette::kChargeCountdown);
     progressBarView->addSubview(processLabel);
 
     resultImg = std::make_shared<ImageView>(frames.ring);
@@ -103,7 +103,7 @@ void ChargeReturnViewController::initProcessBarView() {
     view()->addSubview(descLB);
     actionBtn = Button::withType(ButtonType::Custom);
     actionBtn->setFrame(frames.action);
-    actionBtn->setTitleColor(kBlue);
+    actionBtn->setTitleColor(Color::systemTint());
     view()->addSubview(actionBtn);
 }
 
@@ -178,7 +178,7 @@ void ChargeReturnViewController::creatErrorView() {
 void ChargeReturnViewController::creatBottomView() {
     const Rect screen = Screen::main().bounds();
     bottomView = std::make_shared<View>(Rect{0, screen.height() - 224, screen.width(), 160});
-    bottomView->setBackgroundColor(Color::withWhite(0.96));
+    bottomView->setBackgroundColor(Palette::kBackgroundPale);
     auto mark = std::make_shared<ImageView>(Rect{10, 22.5, 17.5, 17.5});
     mark->setImage(Image::named("gantanhao"));
     bottomView->addSubview(mark);
@@ -198,7 +198,7 @@ void ChargeReturnViewController::creatBottomView() {
     hotline->setFrame({origin.x, origin.y, 100, 20});
     hotline->setTitle(Hotline::hyphenated());
     hotline->titleLabel()->setFont(Font::systemFont(13));
-    hotline->setTitleColor(kBlue);
+    hotline->setTitleColor(Color::systemTint());
     hotline->addTarget(sharedSelf<ChargeReturnViewController>(), &ChargeReturnViewController::telAction,
                        ControlEvent::TouchUpInside);
     bottomView->addSubview(hotline);

@@ -3,6 +3,7 @@
 #include "Classes/funding/ChargeFormat.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
@@ -11,7 +12,6 @@ using namespace platform;
 
 namespace {
 
-const Color kOrange = Color::rgb255(236, 106, 0);
 constexpr double kHeaderHeight = 30;
 constexpr double kChargeRowHeight = 50;
 constexpr double kChargeCardRowHeight = 70;
@@ -72,7 +72,7 @@ void ChargeViewController::buildCells() {
     bind->setFrame({width - 105, 20, 90, 30});
     bind->setTitle(kBindCardTitle);
     bind->setTitleColor(Color::white());
-    bind->setBackgroundColor(kOrange);
+    bind->setBackgroundColor(Palette::kBrandOrange);
     bind->setCornerRadius(4);
     bind->setHidden(true);
     bind->addTarget(sharedSelf<ChargeViewController>(), &ChargeViewController::goBindCardAct,
@@ -118,7 +118,7 @@ void ChargeViewController::buildCells() {
     done->setFrame({15, 25, width - 30, 44});
     done->setTitle(kSubmitTitle);
     done->setTitleColor(Color::white());
-    done->setBackgroundColor(kOrange);
+    done->setBackgroundColor(Palette::kBrandOrange);
     done->setCornerRadius(5);
     done->setEnabled(false);
     done->addTarget(sharedSelf<ChargeViewController>(), &ChargeViewController::chargeAction,
@@ -188,7 +188,8 @@ void ChargeViewController::showTotalAsset() {
     if (!totalAssetLB) return;
     AttributedString text(totalAssetText_, {.font = Font::systemFont(kHeaderFontSize)});
     // Before the answer only the figure of "0 元" is coloured; the answer's text is all.
-    text.addAttributes({0, totalAssetAnswered_ ? text.length() : 1}, {.foregroundColor = kOrange});
+    text.addAttributes({0, totalAssetAnswered_ ? text.length() : 1},
+                       {.foregroundColor = Palette::kBrandOrange});
     totalAssetLB->setAttributedText(text);
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -49,7 +50,7 @@ void RZViewController::viewDidLoad() {
     okBtn = std::make_shared<Button>(Rect{20, 260, width - 40, 45});
     okBtn->setTitle(kOkTitle);
     okBtn->setTitleColor(Color::white());
-    okBtn->setBackgroundColor(Color::rgb255(48, 125, 201));
+    okBtn->setBackgroundColor(Palette::kCardFormBlue);
     okBtn->setCornerRadius(5);
     okBtn->addTarget(sharedSelf<RZViewController>(), &RZViewController::okAction,
                      ControlEvent::TouchUpInside);

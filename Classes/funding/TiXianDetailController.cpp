@@ -7,6 +7,7 @@
 #include "Classes/funding/TiXianDetailFormat.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationBar.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kContentHeight = 568;
 constexpr size_t kTipHighlightEnd = 36;
-const Color kHighlight = Color::rgb255(0, 144, 219);
-const Color kGrey = Color::rgb255(118, 118, 118);
 
 std::shared_ptr<Label> addLabel(View& parent, const Rect& frame, double size, const Color& colour,
                                 const std::string& text = "") {
@@ -56,7 +55,7 @@ void setText(const std::weak_ptr<Label>& view, const std::optional<std::string>&
 AttributedString TiXianDetailController::highlightedTip(const std::string& text) {
     AttributedString tip(text);
     if (tip.length() < kTipHighlightEnd) return tip;
-    const TextAttributes highlight{.font = Font::systemFont(14), .foregroundColor = kHighlight};
+    const TextAttributes highlight{.font = Font::systemFont(14), .foregroundColor = Palette::kBrandBlue};
     tip.addAttributes({15, 5}, highlight);
     tip.addAttributes({31, 5}, highlight);
     return tip;
@@ -100,7 +99,8 @@ void TiXianDetailController::buildContent() {
     content.addSubview(head);
     statusImgV = addImage(*head, {20, 25, 60, 60}, "dengdai");
     statuLaber_one = addLabel(*head, {95, 30, width - 110, 22}, 16, Color::black(), "您的提现申请已提交,");
-    statuLaber_two = addLabel(*head, {95, 58, width - 110, 22}, 14, kGrey, "请耐心等待处理结果!");
+    statuLaber_two =
+        addLabel(*head, {95, 58, width - 110, 22}, 14, Palette::kTextGrey, "请耐心等待处理结果!");
 
     auto stages = std::make_shared<View>(Rect{0, 120, width, 210});
     stages->setBackgroundColor(Color::white());
@@ -110,23 +110,23 @@ void TiXianDetailController::buildContent() {
     twoYuanImgV = addImage(*stages, {25, 90, 16, 16}, "weichuli");
     twoLineImgV = addImage(*stages, {32, 108, 2, 50}, "grayxian_trade");
     threeYuanImgV = addImage(*stages, {25, 160, 16, 16}, "weichuli");
-    addLabel(*stages, {55, 17, 160, 22}, 15, Color::rgb255(105, 200, 2), "提现申请已提交");
-    tiXianTimeLB = addLabel(*stages, {55, 40, width - 70, 18}, 12, kGrey, "—");
+    addLabel(*stages, {55, 17, 160, 22}, 15, Palette::kStageDone, "提现申请已提交");
+    tiXianTimeLB = addLabel(*stages, {55, 40, width - 70, 18}, 12, Palette::kTextGrey, "—");
     sanFangLB = addLabel(*stages, {55, 87, width - 70, 22}, 15, Color::black(), "第三方支付处理中");
-    sanTimeLB = addLabel(*stages, {55, 110, width - 70, 18}, 12, kGrey, "—");
+    sanTimeLB = addLabel(*stages, {55, 110, width - 70, 18}, 12, Palette::kTextGrey, "—");
     bankLB = addLabel(*stages, {55, 157, width - 70, 22}, 15, Color::black(), "银行处理中");
-    bankTimeLB = addLabel(*stages, {55, 180, width - 70, 18}, 12, kGrey, "—");
+    bankTimeLB = addLabel(*stages, {55, 180, width - 70, 18}, 12, Palette::kTextGrey, "—");
 
     auto tips = std::make_shared<View>(Rect{0, 340, width, 190});
     content.addSubview(tips);
     addLabel(*tips, {15, 5, 100, 20}, 14, Color::black(), "温馨提示：");
-    tiShiLB_one = addLabel(*tips, {15, 30, width - 30, 40}, 13, kGrey, kFirstTip);
-    tiShiLB_two = addLabel(*tips, {15, 75, 190, 20}, 13, kGrey, "2、如有疑问，请致电客服");
+    tiShiLB_one = addLabel(*tips, {15, 30, width - 30, 40}, 13, Palette::kTextGrey, kFirstTip);
+    tiShiLB_two = addLabel(*tips, {15, 75, 190, 20}, 13, Palette::kTextGrey, "2、如有疑问，请致电客服");
     auto hotline = Button::withType(ButtonType::Custom);
     hotline->setFrame({200, 75, 110, 20});
     hotline->setTitle(Hotline::hyphenated());
     hotline->titleLabel()->setFont(Font::systemFont(13));
-    hotline->setTitleColor(kHighlight);
+    hotline->setTitleColor(Palette::kBrandBlue);
     hotline->addTarget(sharedSelf<TiXianDetailController>(), &TiXianDetailController::phoneCallACT,
                        ControlEvent::TouchUpInside);
     tips->addSubview(hotline);
@@ -134,7 +134,7 @@ void TiXianDetailController::buildContent() {
     records->setFrame({15, 120, width - 30, 44});
     records->setTitle("查看交易记录");
     records->setTitleColor(Color::white());
-    records->setBackgroundColor(Color::rgb255(236, 106, 0));
+    records->setBackgroundColor(Palette::kBrandOrange);
     records->setCornerRadius(5);
     records->addTarget(sharedSelf<TiXianDetailController>(), &TiXianDetailController::recordAction,
                        ControlEvent::TouchUpInside);
@@ -155,9 +155,10 @@ void TiXianDetailController::didGetStatus(const ApiResult& result) {
     setImage(twoYuanImgV, display.stageTwoImage);
     setImage(twoLineImgV, display.lineTwoImage);
     setImage(threeYuanImgV, display.stageThreeImage);
-    const Color done = *Color::fromHex(TiXianDetailFormat::kStageDone);
-    if (const auto label = sanFangLB.lock(); label && display.stageTwoDone) label->setTextColor(done);
-    if (const auto label = bankLB.lock(); label && display.stageThreeDone) label->setTextColor(done);
+    if (const auto label = sanFangLB.lock(); label && display.stageTwoDone)
+        label->setTextColor(Palette::kStageDone);
+    if (const auto label = bankLB.lock(); label && display.stageThreeDone)
+        label->setTextColor(Palette::kStageDone);
     setText(statuLaber_one, display.lineOne);
     setText(statuLaber_two, display.lineTwo);
     setText(tiShiLB_one, display.tip);

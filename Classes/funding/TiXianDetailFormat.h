@@ -9,8 +9,6 @@
 // laid-out page (nothing given: left as it is).
 namespace TiXianDetailFormat {
 
-inline constexpr const char* kStageDone = "#69c802";
-
 struct Display {
     std::optional<std::string> statusImage;  // the overall image
     std::optional<std::string> stageTwoImage, lineTwoImage, stageThreeImage;

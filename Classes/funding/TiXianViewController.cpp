@@ -9,6 +9,7 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -70,7 +71,7 @@ void TiXianViewController::buildCells() {
     doneBtn = std::make_shared<Button>(Rect{15, 30, width - 30, 45});
     doneBtn->setTitle(kDoneTitle);
     doneBtn->setTitleColor(Color::white());
-    doneBtn->setBackgroundColor(Color::rgb255(255, 126, 0));
+    doneBtn->setBackgroundColor(Palette::kActionOrange);
     doneBtn->setCornerRadius(5);
     doneBtn->addTarget(sharedSelf<TiXianViewController>(), &TiXianViewController::doneAction,
                        ControlEvent::TouchUpInside);

@@ -1,5 +1,6 @@
 #include "Classes/funding/TradePwdView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/Screen.h"
@@ -11,9 +12,7 @@ namespace {
 
 constexpr double kTradePwdPanelWidth = 300;
 constexpr double kTradePwdPanelHeight = 190;
-constexpr double kCoverAlpha = 0.4;
 constexpr double kCloseDuration = 0.2;
-const Color kTradePwdBlue = Color::rgb255(0, 144, 219);
 
 std::shared_ptr<Button> makeButton(const Rect& frame, const char* title, const Color& colour) {
     auto button = std::make_shared<Button>(frame);
@@ -53,7 +52,7 @@ std::shared_ptr<TradePwdView> TradePwdView::makeFromNib() {
     content->addSubview(field);
     view->nickName_ = field;
 
-    auto forgot = makeButton({kTradePwdPanelWidth - 130, 100, 110, 24}, kForgotTitle, kTradePwdBlue);
+    auto forgot = makeButton({kTradePwdPanelWidth - 130, 100, 110, 24}, kForgotTitle, Palette::kBrandBlue);
     forgot->titleLabel()->setFont(Font::systemFont(13));
     forgot->addTarget(view, &TradePwdView::forgetPwdAction, ControlEvent::TouchUpInside);
     content->addSubview(forgot);
@@ -67,7 +66,7 @@ std::shared_ptr<TradePwdView> TradePwdView::makeFromNib() {
     content->addSubview(cancel);
 
     auto done = makeButton({kTradePwdPanelWidth / 2, 140.5, kTradePwdPanelWidth / 2, 49.5}, kConfirmTitle,
-                           kTradePwdBlue);
+                           Palette::kBrandBlue);
     done->addTarget(view, &TradePwdView::doneAction, ControlEvent::TouchUpInside);
     content->addSubview(done);
 
@@ -76,7 +75,7 @@ std::shared_ptr<TradePwdView> TradePwdView::makeFromNib() {
 }
 
 void TradePwdView::awakeFromNib() {
-    setBackgroundColor(Color::black().withAlpha(kCoverAlpha));
+    setBackgroundColor(Palette::kDimmingCover);
     if (const auto content = contentView()) {
         const std::weak_ptr<TradePwdView> weak = sharedSelf<TradePwdView>();
         content->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](auto&) {

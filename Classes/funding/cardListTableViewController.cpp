@@ -2,6 +2,7 @@
 
 #include "Classes/common/BankTable.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TableViewCell.h"
@@ -64,7 +65,7 @@ std::shared_ptr<View> cardListTableViewController::viewForHeaderInSection(TableV
     header->setBackgroundColor(Color::groupTableViewBackground());
     auto note = std::make_shared<Label>(Rect{10, 5, width - 20, 50});
     note->setText(kNote);
-    note->setTextColor(Color::withWhite(0.4));
+    note->setTextColor(Palette::kTextMedium);
     note->setFont(Font::systemFont(14));
     note->setNumberOfLines(0);
     note->setLineBreakMode(LineBreakMode::WordWrapping);

@@ -4,6 +4,7 @@
 #include "Classes/funding/BankCardRow.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -25,7 +26,7 @@ double cardShowViewController::maskedDigitsFontSize(double screenHeight) {
 void cardShowViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("我的银行卡");
-    view()->setBackgroundColor(Color::rgba(0.92, 0.92, 0.93));
+    view()->setBackgroundColor(Palette::kBackgroundCool);
     ProgressHUD::showWithStatus("请稍后...", HUDMaskType::Black);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
                  [this](const ApiResult& result) { didGetCards(result); });
@@ -71,7 +72,7 @@ void cardShowViewController::draw(ValueRef card) {
     auto masked = std::make_shared<Label>(Rect{15, 55, width - 100, digitsSize + 5});
     masked->setText(kMaskedDigits);
     masked->setFont(Font::boldSystemFont(digitsSize));
-    masked->setTextColor(Color::rgba(0.98, 0.86, 0.87));
+    masked->setTextColor(Palette::kCardDigits);
     backView->addSubview(masked);
     numLB = std::make_shared<Label>(Rect{width - 85, 70, 70, 30});
     numLB->setText(card.isDictionary() ? cardTail(card) : std::string());

@@ -1,5 +1,6 @@
 #include "Classes/funding/lianlianAgreementShow.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 
@@ -27,7 +28,7 @@ std::shared_ptr<lianlianAgreementShow> lianlianAgreementShow::load(Size size) {
 }
 
 void lianlianAgreementShow::awakeFromNib() {
-    setBackgroundColor(Color::withWhite(0, 0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     const double width = frame().width() - 2 * kPanelMargin;
     const double top = std::max(20.0, (frame().height() - kAgreementPanelHeight) / 2);
     contentView_ = std::make_shared<View>(Rect{kPanelMargin, top, width, kAgreementPanelHeight});
@@ -44,7 +45,7 @@ void lianlianAgreementShow::awakeFromNib() {
     auto text = std::make_shared<Label>(Rect{15, 45, width - 30, kAgreementPanelHeight - 110});
     text->setText(kAgreementText);
     text->setFont(Font::systemFont(13));
-    text->setTextColor(Color::withWhite(0.3));
+    text->setTextColor(Palette::kAgreementText);
     text->setNumberOfLines(0);
     text->setLineBreakMode(LineBreakMode::WordWrapping);
     contentView_->addSubview(text);
@@ -52,7 +53,7 @@ void lianlianAgreementShow::awakeFromNib() {
     auto known = std::make_shared<Button>(Rect{15, kAgreementPanelHeight - 55, width - 30, 40});
     known->setTitle(kKnownTitle);
     known->setTitleColor(Color::white());
-    known->setBackgroundColor(Color::rgb255(48, 125, 201));
+    known->setBackgroundColor(Palette::kCardFormBlue);
     known->setCornerRadius(5);
     known->addTarget(sharedSelf<lianlianAgreementShow>(), &lianlianAgreementShow::knownAction,
                      ControlEvent::TouchUpInside);

@@ -6,6 +6,7 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/funding/cardListTableViewController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -16,10 +17,6 @@ using namespace platform;
 
 namespace {
 
-Color pageBackground() {
-    return Color::rgba(0.92, 0.92, 0.93);
-}
-
 void showProblem(const char* text) {
     ProgressHUD::showErrorWithStatus(text, HUDMaskType::Black);
 }
@@ -29,9 +26,9 @@ void showProblem(const char* text) {
 void realBindCardViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("绑定银行卡");
-    view()->setBackgroundColor(pageBackground());
+    view()->setBackgroundColor(Palette::kBackgroundCool);
     table_ = std::make_shared<TableView>(view()->bounds(), TableViewStyle::Plain);
-    table_->setBackgroundColor(pageBackground());
+    table_->setBackgroundColor(Palette::kBackgroundCool);
     table_->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     table_->setDataSource(weakSelf<TableViewDataSource>());
     table_->setDelegate(weakSelf<TableViewDelegate>());
@@ -57,14 +54,14 @@ void realBindCardViewController::buildRows() {
     auto row = [&](const std::string& caption, double captionWidth) {
         auto cell = std::make_shared<TableViewCell>();
         cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-        cell->setBackgroundColor(pageBackground());
+        cell->setBackgroundColor(Palette::kBackgroundCool);
         cell->setFrame({0, 0, width, kRowHeight});
         auto label = std::make_shared<Label>(Rect{10, 10, captionWidth, 30});
         label->setText(caption);
         label->setFont(Font::systemFont(15));
         cell->contentView()->addSubview(label);
         auto line = std::make_shared<View>(Rect{0, kRowHeight - 1, width, 1});
-        line->setBackgroundColor(Color::withWhite(0.85));
+        line->setBackgroundColor(Palette::kCardFormLine);
         cell->contentView()->addSubview(line);
         return cell;
     };
@@ -105,11 +102,11 @@ void realBindCardViewController::buildRows() {
 void realBindCardViewController::buildPanel() {
     const double width = Screen::main().bounds().width();
     auto panel = std::make_shared<View>(Rect{0, 280, width, 130});
-    panel->setBackgroundColor(pageBackground());
+    panel->setBackgroundColor(Palette::kBackgroundCool);
     auto note = std::make_shared<Label>(Rect{10, 10, width - 20, 40});
     note->setText(kNote);
     note->setFont(Font::systemFont(14));
-    note->setTextColor(Color::withWhite(0.44));
+    note->setTextColor(Palette::kCardNote);
     note->setNumberOfLines(0);
     note->setLineBreakMode(LineBreakMode::WordWrapping);
     panel->addSubview(note);

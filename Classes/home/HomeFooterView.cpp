@@ -1,6 +1,7 @@
 #include "Classes/home/HomeFooterView.h"
 
 #include "Classes/home/HomeLayoutScale.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -37,7 +38,7 @@ std::shared_ptr<HomeFooterView> HomeFooterView::footerView() {
     const Rect screen = Screen::main().bounds();
     auto footer =
         std::make_shared<HomeFooterView>(Rect{0, screen.height() - kHeight, screen.width(), kHeight});
-    footer->setBackgroundColor(Color::rgb255(242, 242, 242));
+    footer->setBackgroundColor(Palette::kBackgroundGrey);
     footer->addButton();
     return footer;
 }
@@ -50,10 +51,10 @@ void HomeFooterView::addButton() {
     addSubview(safeBt);
     addSubview(highEarnBt);
 
-    const Color grey = Color::rgb255(118, 118, 118);
-    captions_ = {caption("亿元", 16, Color::black()),   caption("安全", 16, Color::black()),
-                 caption("高收益", 16, Color::black()), caption("天使投资", 11, grey),
-                 caption("互联网理财", 11, grey),       caption("小钱也有大回报", 11, grey)};
+    captions_ = {
+        caption("亿元", 16, Color::black()),           caption("安全", 16, Color::black()),
+        caption("高收益", 16, Color::black()),         caption("天使投资", 11, Palette::kTextGrey),
+        caption("互联网理财", 11, Palette::kTextGrey), caption("小钱也有大回报", 11, Palette::kTextGrey)};
     for (const auto& label : captions_) addSubview(label);
     setNeedsLayout();
 }

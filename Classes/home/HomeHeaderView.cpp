@@ -1,5 +1,6 @@
 #include "Classes/home/HomeHeaderView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -14,6 +15,6 @@ double HomeHeaderView::bandHeight() {
 
 std::shared_ptr<HomeHeaderView> HomeHeaderView::headerView() {
     auto header = std::make_shared<HomeHeaderView>(Rect{0, 0, Screen::main().bounds().width(), bandHeight()});
-    header->setBackgroundColor(Color::rgb255(242, 242, 242));
+    header->setBackgroundColor(Palette::kBackgroundGrey);
     return header;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/home/HomeLayoutScale.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -11,8 +12,6 @@ using namespace platform;
 
 namespace {
 
-const Color kGreyText = Color::rgb255(118, 118, 118);
-const Color kRateOrange = Color::rgb255(238, 115, 47);
 // The least room kept between the cell's left edge and the product name.
 constexpr double kNameEdge = 8;
 
@@ -72,32 +71,32 @@ void HomeListCell::setData(const DataModel& model, const std::string& String) {
     title->setFont(Font::systemFont(16));
     title->setText(model.floorName);
 
-    lineView->setBackgroundColor(Color::rgb255(242, 242, 242));
+    lineView->setBackgroundColor(Palette::kBackgroundGrey);
     shopView->setBackgroundColor(Color::clear());
 
     shopName->setFont(Font::systemFont(12));
     shopName->setText(model.productName);
-    shopName->setTextColor(kGreyText);
+    shopName->setTextColor(Palette::kTextGrey);
 
     earningsLable->setText(model.yieldRateCN);
     earningsLable->setTextAlignment(TextAlignment::Center);
     earningsLable->setFont(Font::named("Helvetica", 33));
-    earningsLable->setTextColor(kRateOrange);
+    earningsLable->setTextColor(Palette::kPayOrange);
 
     earningsName->setText("年化收益率");
-    earningsName->setTextColor(kGreyText);
+    earningsName->setTextColor(Palette::kTextGrey);
     earningsName->setFont(Font::systemFont(12));
     earningsName->setTextAlignment(TextAlignment::Center);
 
     percent->setText("%");
-    percent->setTextColor(kRateOrange);
+    percent->setTextColor(Palette::kPayOrange);
     percent->setFont(Font::systemFont(12));
 
     expiresLable->setFont(Font::systemFont(23));
     expiresLable->setText(std::to_string(model.duration));
 
     huoqiLable->setFont(Font::systemFont(25));
-    huoqiLable->setTextColor(Color::rgba(253 / 255.0, 140 / 255.0, 19 / 155.0, 1));
+    huoqiLable->setTextColor(Palette::kHomeDemandOrange);
 
     if (const char* placeholder = placeholderForFloorType(model.floorType)) {
         shopView->setImageUrl(model.iconUrl, Image::named(placeholder));
@@ -117,7 +116,7 @@ void HomeListCell::setData(const DataModel& model, const std::string& String) {
     expiresLable->setHidden(demand);
     monthLable->setHidden(demand);
 
-    term->setTextColor(kGreyText);
+    term->setTextColor(Palette::kTextGrey);
     term->setFont(Font::systemFont(12));
     term->setTextAlignment(TextAlignment::Center);
 
@@ -132,7 +131,7 @@ void HomeListCell::setData(const DataModel& model, const std::string& String) {
         imgLable->titleLabel()->setTextAlignment(TextAlignment::Center);
         imgLable->setContentMode(ContentMode::ScaleAspectFit);
         imgLable->setTitle(String);
-        imgLable->setTitleColor(Color::rgb255(250, 118, 104));
+        imgLable->setTitleColor(Palette::kHomeTagText);
         imgLable->setBackgroundImage(Image::named("biaoqian_center"));
     } else {
         imgLable->setTitle("");

@@ -13,6 +13,7 @@
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/WealthRoutes.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/Config.h"
@@ -31,8 +32,6 @@
 using namespace platform;
 
 namespace {
-
-const Color kBandGrey = Color::rgb255(242, 242, 242);
 
 // The floor rows of an answer's `msg`: the dictionaries of its `data`, in order (anything else
 // in the list is skipped, so that rows, descriptions and records stay side by side).
@@ -82,7 +81,7 @@ void HomeListController::viewDidLoad() {
     }
 
     const auto table = tableView();
-    table->setBackgroundColor(kBandGrey);
+    table->setBackgroundColor(Palette::kBackgroundGrey);
     table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     table->setShowsVerticalScrollIndicator(false);
 

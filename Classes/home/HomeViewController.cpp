@@ -13,6 +13,7 @@
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/Font.h"
@@ -25,9 +26,6 @@
 using namespace platform;
 
 namespace {
-
-const Color kPageTitleColor = Color::rgba(0.6, 0.6, 0.6);
-const Color kPageTitleSelectedColor = Color::rgba(0.19, 0.49, 0.79);
 
 Size screenSize() {
     return Screen::main().bounds().size;
@@ -97,7 +95,7 @@ void HomeViewController::createUI() {
     groupButton->setSelected(true);
 
     auto home = std::make_shared<HomeListController>();
-    home->view()->setBackgroundColor(Color::rgb255(242, 242, 242));
+    home->view()->setBackgroundColor(Palette::kBackgroundGrey);
     home->view()->setFrame({0, 0, W, H - 118});
     mainScrollView->addSubview(home->view());
     addChildViewController(home);
@@ -122,8 +120,8 @@ std::shared_ptr<Button> HomeViewController::pageButton(const std::string& title,
     button->setImage(Image::named(image), ControlState::Normal);
     button->setImage(Image::named(selectedImage), ControlState::Selected);
     button->setTitle(title, ControlState::Normal);
-    button->setTitleColor(kPageTitleColor, ControlState::Normal);
-    button->setTitleColor(kPageTitleSelectedColor, ControlState::Selected);
+    button->setTitleColor(Palette::kTextLight, ControlState::Normal);
+    button->setTitleColor(Palette::kSessionBlue, ControlState::Selected);
     button->titleLabel()->setFont(Font::systemFont(12));
     // The title under the image.
     button->setTitleEdgeInsets({25, -25, 0, 0});

@@ -16,6 +16,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/ui/LabelContentSize.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/PropertyList.h"
@@ -34,8 +35,6 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view kNoFigure = "—";
-
-const Color kRecommOrange = Color::rgb255(236, 106, 0);
 
 Duration seconds(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
@@ -56,7 +55,7 @@ std::shared_ptr<Label> makeLabel(const Rect& frame, double fontSize, const Color
 
 std::shared_ptr<Label> makeLine(const Rect& frame) {
     auto line = std::make_shared<Label>(frame);
-    line->setBackgroundColor(Color::rgb255(220, 220, 220));
+    line->setBackgroundColor(Palette::kSeparator);
     line->setHidden(true);
     return line;
 }
@@ -104,7 +103,7 @@ void RecommViewController::buildScene() {
                          ControlEvent::TouchUpInside);
     root->addSubview(activeBtn);
 
-    contLB = makeLabel({0, 128, width, 20}, 13, Color::rgb255(118, 118, 118));
+    contLB = makeLabel({0, 128, width, 20}, 13, Palette::kTextGrey);
     root->addSubview(contLB);
 
     barView = std::make_shared<View>(Rect{width / 2 - 160, 152, 320, 220});
@@ -122,7 +121,7 @@ void RecommViewController::buildScene() {
     buyBtn->setFrame({100, 140, 120, 36});
     buyBtn->setTitle("投 资");
     buyBtn->setTitleColor(Color::white());
-    buyBtn->setBackgroundColor(kRecommOrange);
+    buyBtn->setBackgroundColor(Palette::kBrandOrange);
     buyBtn->setCornerRadius(18);
     buyBtn->setEnabled(false);
     buyBtn->addTarget(sharedSelf<RecommViewController>(), &RecommViewController::buyAction,
@@ -139,7 +138,7 @@ void RecommViewController::buildScene() {
     newerOnlyLB->setHidden(true);
     contentView->addSubview(newerOnlyLB);
 
-    safeLB = makeLabel({0, 425, width, 24}, 14, Color::rgb255(118, 118, 118));
+    safeLB = makeLabel({0, 425, width, 24}, 14, Palette::kTextGrey);
     safeLB->setTag(kOfferTag);
     root->addSubview(safeLB);
     issuePriceLB = makeLabel({0, 460, width / 2, 30}, 20);
@@ -153,7 +152,7 @@ void RecommViewController::buildScene() {
     expireUnitLB->setTag(kExpireUnitTag);
     expireUnitLB->setTextAlignment(TextAlignment::Left);
     root->addSubview(expireUnitLB);
-    buyContLB = makeLabel({0, 500, width, 40}, 14, Color::rgb255(118, 118, 118));
+    buyContLB = makeLabel({0, 500, width, 40}, 14, Palette::kTextGrey);
     root->addSubview(buyContLB);
 }
 
@@ -172,7 +171,7 @@ void RecommViewController::viewDidLoad() {
     getData();
 
     if (const auto navigation = navigationController())
-        navigation->navigationBar().setBarTintColor(Color::rgb255(200, 55, 213));
+        navigation->navigationBar().setBarTintColor(Palette::kRecommendBar);
     firstGoalBar =
         std::make_shared<AmountRing>(Rect{0, 0, barView->bounds().width(), barView->bounds().height()});
     firstGoalBar->setBackgroundColor(Color::clear());
@@ -371,9 +370,8 @@ void RecommViewController::setData(const Value& answer) {
     const ValueRef investors = data["investorNum"];
     const std::string buyers = investors.isNil() ? std::string(kNoFigure) : shown(investors);
     AttributedString count("已购买  " + buyers + "  人");
-    count.addAttributes(
-        {5, utf16Length(buyers)},
-        TextAttributes{.font = Font::systemFont(30), .foregroundColor = Color::rgb255(0, 144, 219)});
+    count.addAttributes({5, utf16Length(buyers)},
+                        TextAttributes{.font = Font::systemFont(30), .foregroundColor = Palette::kBrandBlue});
     buyContLB->setAttributedText(count);
 
     createPrecentView();
@@ -406,7 +404,7 @@ void RecommViewController::createPrecentView() {
         digits->setFont(font);
         digits->setCharacterWidth(characterWidth);
         digits->setAnimationDuration(duration);
-        digits->setTextColor(kRecommOrange);
+        digits->setTextColor(Palette::kBrandOrange);
         barView->addSubview(digits);
         return digits;
     };
@@ -436,7 +434,7 @@ void RecommViewController::disposeProductLB_X() {
         buyBtn->setTitle("体验 1999");
         newerOnlyLB->setCornerRadius(2);
         newerOnlyLB->setClipsToBounds(true);
-        newerOnlyLB->setBackgroundColor(Color::rgb255(231, 68, 70, 0.95));
+        newerOnlyLB->setBackgroundColor(Palette::kNewcomerBadge);
         newerOnlyLB->setHidden(false);
 
         // The name's width as the name label would show it, when it is short enough.

@@ -1,6 +1,7 @@
 #include "Classes/lock/GestureGuideViewController.h"
 
 #include "Classes/lock/SetGestureController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/ImageView.h"
@@ -37,7 +38,7 @@ void GestureGuideViewController::viewDidLoad() {
     auto create = std::make_shared<platform::Button>(Rect{20, 310, 335, 45});
     create->setTitle("创建手势密码");
     create->setTitleColor(Color::white());
-    create->setBackgroundColor(Color::rgb255(0, 144, 219));
+    create->setBackgroundColor(Palette::kBrandBlue);
     create->setCornerRadius(5);
     create->addTarget(sharedSelf<GestureGuideViewController>(),
                       &GestureGuideViewController::createGestureAction,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/ui/Palette.h"
+
 using platform::Color;
 
 LockPointButton::LockPointButton(const platform::Rect& frame) : Button(frame) {
@@ -11,7 +13,7 @@ LockPointButton::LockPointButton(const platform::Rect& frame) : Button(frame) {
 }
 
 Color LockPointButton::strokeColor() {
-    return Color::rgb255(122, 203, 241);
+    return Palette::kLockPoint;
 }
 
 void LockPointButton::stateDidChange() {

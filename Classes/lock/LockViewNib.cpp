@@ -4,6 +4,7 @@
 
 #include "Classes/lock/LockPointButton.h"
 #include "Classes/lock/LockView.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 
 using platform::Button;
@@ -46,7 +47,7 @@ std::shared_ptr<Button> makeTextButton(const Rect& frame, const std::string& tit
 std::shared_ptr<LockView> LockView::makeFromNib() {
     auto view = std::make_shared<LockView>();
     view->setFrame({0, 0, 375, 667});
-    view->setBackgroundColor(Color::rgb255(26, 43, 72));
+    view->setBackgroundColor(Palette::kLockBackground);
 
     auto face = std::make_shared<platform::ImageView>(Rect{142.5, 40, 90, 90});
     face->setImage(platform::Image::named("鲸头"));

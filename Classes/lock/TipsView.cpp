@@ -1,5 +1,6 @@
 #include "Classes/lock/TipsView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
@@ -49,7 +50,7 @@ std::shared_ptr<TipsView> TipsView::makeFromNib() {
 
     auto done = std::make_shared<Button>(Rect{150, 130.5, 150, 49.5});
     done->setTitle("重新登录");
-    done->setTitleColor(Color::rgb255(0, 144, 219));
+    done->setTitleColor(Palette::kBrandBlue);
     done->addTarget(view, &TipsView::doneAction, ControlEvent::TouchUpInside);
     content->addSubview(done);
 
@@ -58,7 +59,7 @@ std::shared_ptr<TipsView> TipsView::makeFromNib() {
 }
 
 void TipsView::awakeFromNib() {
-    setBackgroundColor(Color::black().withAlpha(0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     if (auto content = contentView()) {
         std::weak_ptr<TipsView> weak = sharedSelf<TipsView>();
         content->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {

@@ -3,6 +3,7 @@
 #include "Classes/lock/GestureLockExits.h"
 #include "Classes/lock/SetGestureController.h"
 #include "Classes/session/GestureStore.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/NavigationController.h"
 
@@ -15,7 +16,7 @@ void VerfiyGestureController::viewDidLoad() {
     lockView->otherLoginBtn()->setHidden(false);
     if (auto navigation = navigationController()) {
         navigation->navigationBar().setBackgroundImage(platform::Image::named(""));
-        navigation->navigationBar().setTintColor(platform::Color::rgb255(0, 144, 219));
+        navigation->navigationBar().setTintColor(Palette::kBrandBlue);
     }
 }
 

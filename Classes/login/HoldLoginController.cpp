@@ -3,6 +3,7 @@
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -32,13 +33,12 @@ void HoldLoginController::viewDidLoad() {
     logo->setImage(Image::named("logo"));
     view()->addSubview(logo);
 
-    const Color blue = Color::rgba(0.19, 0.49, 0.79);
-    auto login = actionButton({20, 170, W - 40, 50}, "登录", Color::white(), blue);
+    auto login = actionButton({20, 170, W - 40, 50}, "登录", Color::white(), Palette::kSessionBlue);
     login->addTarget(sharedSelf<HoldLoginController>(), &HoldLoginController::loginAcion,
                      ControlEvent::TouchUpInside);
     view()->addSubview(login);
 
-    auto registration = actionButton({20, 240, W - 40, 50}, "注册", blue, Color::white());
+    auto registration = actionButton({20, 240, W - 40, 50}, "注册", Palette::kSessionBlue, Color::white());
     registration->addTarget(sharedSelf<HoldLoginController>(), &HoldLoginController::registAction,
                             ControlEvent::TouchUpInside);
     view()->addSubview(registration);

@@ -9,6 +9,7 @@
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -35,9 +36,9 @@ void LoginProViewController::viewDidLoad() {
     const auto self = sharedSelf<LoginProViewController>();
     GoBtn = SessionForm::mainButton({20, 300, W - 40, 50}, "登录");
     GoBtn->addTarget(self, &LoginProViewController::GoBtnClick, ControlEvent::TouchUpInside);
-    forgotBtn = SessionForm::textButton({20, 370, 100, 30}, "忘记密码？", SessionForm::blue());
+    forgotBtn = SessionForm::textButton({20, 370, 100, 30}, "忘记密码？", Palette::kSessionBlue);
     forgotBtn->addTarget(self, &LoginProViewController::forgotBtnClick, ControlEvent::TouchUpInside);
-    registerBtn = SessionForm::textButton({W - 100, 370, 80, 30}, "注册账户", SessionForm::blue());
+    registerBtn = SessionForm::textButton({W - 100, 370, 80, 30}, "注册账户", Palette::kSessionBlue);
     registerBtn->addTarget(self, &LoginProViewController::registerBtnClick, ControlEvent::TouchUpInside);
     view()->addSubview(GoBtn);
     view()->addSubview(forgotBtn);

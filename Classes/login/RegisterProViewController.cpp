@@ -8,6 +8,7 @@
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegistrationAgreement.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
@@ -83,9 +84,9 @@ void RegisterProViewController::buildForm(double W) {
 
     GoBtn = SessionForm::mainButton({20, 300, W - 40, 50}, "同意协议并注册");
     GoBtn->addTarget(self, &RegisterProViewController::GoBtnClick, ControlEvent::TouchUpInside);
-    xieyiBtn = SessionForm::textButton({20, 370, 120, 30}, "《注册协议》", SessionForm::blue());
+    xieyiBtn = SessionForm::textButton({20, 370, 120, 30}, "《注册协议》", Palette::kSessionBlue);
     xieyiBtn->addTarget(self, &RegisterProViewController::xieyiBtnClick, ControlEvent::TouchUpInside);
-    loginBtn = SessionForm::textButton({W - 80, 370, 60, 30}, "登录", SessionForm::blue());
+    loginBtn = SessionForm::textButton({W - 80, 370, 60, 30}, "登录", Palette::kSessionBlue);
     loginBtn->addTarget(self, &RegisterProViewController::loginBtnClick, ControlEvent::TouchUpInside);
     view()->addSubview(GoBtn);
     view()->addSubview(xieyiBtn);
@@ -97,7 +98,7 @@ void RegisterProViewController::buildAgreement(double W, double H) {
         RegistrationAgreement::overlay(view()->frame(), {20, 90, W - 40, H - 250}, {20, H - 160, W - 40, 45});
     auto heading = std::make_shared<Button>(Rect{20, 45, W - 40, 45});
     heading->setTitle(RegistrationAgreement::kTitle);
-    heading->setTitleColor(SessionForm::lightBlue());
+    heading->setTitleColor(Palette::kSkyBlue);
     heading->setBackgroundImage(Image::named("zhucexieyi"));
     overlay.view->insertSubview(heading, 0);
     overlay.known->addTarget(sharedSelf<RegisterProViewController>(), &RegisterProViewController::knownAction,

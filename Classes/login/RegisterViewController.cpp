@@ -7,6 +7,7 @@
 #include "Classes/forms/SessionFormViews.h"
 #include "Classes/login/RegistrationAgreement.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -56,17 +57,17 @@ void RegisterViewController::buildForm(double W) {
     inviteFriendPhone = fields[3];
 
     const auto self = sharedSelf<RegisterViewController>();
-    codeBtn = SessionForm::textButton({W - 90, 310, 70, 25}, "点击获取", SessionForm::lightBlue());
+    codeBtn = SessionForm::textButton({W - 90, 310, 70, 25}, "点击获取", Palette::kSkyBlue);
     codeBtn->setBackgroundImage(Image::named("dengluzhuce-yanzhengma"));
     codeBtn->titleLabel()->setFont(Font::systemFont(12));
     codeBtn->addTarget(self, &RegisterViewController::getVerfiyCodeAction, ControlEvent::TouchUpInside);
-    timeLB = SessionForm::countdownLabel({W - 90, 310, 70, 25}, SessionForm::lightBlue());
+    timeLB = SessionForm::countdownLabel({W - 90, 310, 70, 25}, Palette::kSkyBlue);
     timeLB->setBackgroundColor(Color::white());
     timeLB->setCornerRadius(3);
     bgScrollV->addSubview(codeBtn);
     bgScrollV->addSubview(timeLB);
 
-    nextStepBtn = SessionForm::textButton({20, 490, W - 40, 45}, "立即注册", SessionForm::lightBlue());
+    nextStepBtn = SessionForm::textButton({20, 490, W - 40, 45}, "立即注册", Palette::kSkyBlue);
     nextStepBtn->setBackgroundImage(Image::named("dengluzhuce"));
     nextStepBtn->addTarget(self, &RegisterViewController::registerAction, ControlEvent::TouchUpInside);
     bgScrollV->addSubview(nextStepBtn);
@@ -80,10 +81,10 @@ void RegisterViewController::buildForm(double W) {
     auto agree = std::make_shared<Label>(Rect{40, 680, 40, 20});
     agree->setText("同意");
     bgScrollV->addSubview(agree);
-    xieyiBtn = SessionForm::textButton({80, 680, 120, 20}, "《注册协议》", SessionForm::lightBlue());
+    xieyiBtn = SessionForm::textButton({80, 680, 120, 20}, "《注册协议》", Palette::kSkyBlue);
     xieyiBtn->addTarget(self, &RegisterViewController::xieyiAction, ControlEvent::TouchUpInside);
     bgScrollV->addSubview(xieyiBtn);
-    auto back = SessionForm::textButton({W - 60, 680, 40, 20}, "返回", SessionForm::lightBlue());
+    auto back = SessionForm::textButton({W - 60, 680, 40, 20}, "返回", Palette::kSkyBlue);
     back->addTarget(self, &RegisterViewController::popAction, ControlEvent::TouchUpInside);
     bgScrollV->addSubview(back);
 }

@@ -1,6 +1,7 @@
 #include "Classes/login/RegistrationAgreement.h"
 
 #include "Classes/forms/SessionFormViews.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/TextView.h"
 
 using namespace platform;
@@ -74,7 +75,7 @@ const std::string& RegistrationAgreement::text() {
 RegistrationAgreement::Overlay RegistrationAgreement::overlay(const Rect& frame, const Rect& textFrame,
                                                               const Rect& knownFrame) {
     Overlay overlay{std::make_shared<View>(frame), std::make_shared<Button>(knownFrame)};
-    overlay.view->setBackgroundColor(Color::black().withAlpha(0.4));
+    overlay.view->setBackgroundColor(Palette::kDimmingCover);
     overlay.view->setHidden(true);
     overlay.view->addSubview(SessionForm::icon(textFrame, "wenzibeijing"));
     auto page = std::make_shared<TextView>(textFrame);

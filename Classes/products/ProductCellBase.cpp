@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/ui/AmountRing.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/Font.h"
@@ -18,9 +19,6 @@ namespace {
 // The interface file's texts and looks.
 const char* const kLogoPlaceholder = "jingjingkeLogo";
 const char* const kStampImage = "yimane";  // the stamp the interface file shows
-const Color kRateColor = Color::rgb255(255, 102, 0);
-const Color kCaptionColor = Color::rgb255(153, 153, 153);
-const Color kTextColor = Color::rgb255(51, 51, 51);
 constexpr double kTitleWidth = 240;
 constexpr double kInvestWayFontSize = 12;
 const Rect kLogoFrame{73, 18, 60, 22};
@@ -48,26 +46,26 @@ ProductCellBase::ProductCellBase()
 void ProductCellBase::buildInterface() {
     setSelectionStyle(TableViewCellSelectionStyle::None);
     auto& content = *contentView();
-    assetSource = makeLabel({15, 18, 56, 22}, Font::systemFont(12), kCaptionColor);
+    assetSource = makeLabel({15, 18, 56, 22}, Font::systemFont(12), Palette::kTextLight);
     assetSource->setText("资产来源");
     assetSourceLogoImgV = makeImage(kLogoFrame, kLogoPlaceholder);
     danbaoLogoView = makeImage({150, 18, 50, 22}, "danbao");
     newerJuan = makeImage({205, 18, 52, 22}, "zhaocj");
     newerJuan->setContentMode(ContentMode::ScaleAspectFit);
-    titleLB = makeLabel({15, 44, kTitleWidth, 22}, Font::boldSystemFont(16), kTextColor);
-    claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), kCaptionColor);
-    yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), kRateColor);
-    expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), kTextColor);
-    investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), kCaptionColor);
+    titleLB = makeLabel({15, 44, kTitleWidth, 22}, Font::boldSystemFont(16), Palette::kTextDark);
+    claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), Palette::kTextLight);
+    yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), Palette::kRateOrange);
+    expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), Palette::kTextDark);
+    investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), Palette::kTextLight);
     awardImageV = makeImage({}, "productCell_award");
     barView = std::make_shared<View>();
     barView->setBackgroundColor(Color::clear());
     completImage = makeImage({}, kStampImage);
     completImage->setContentMode(ContentMode::Center);
     daojishiImage = makeImage({}, "daojishi");
-    fabuLb = makeLabel({}, Font::systemFont(12), kCaptionColor);
+    fabuLb = makeLabel({}, Font::systemFont(12), Palette::kTextLight);
     fabuLb->setText("距离开售");
-    timeLB = makeLabel({}, Font::boldSystemFont(18), kRateColor);
+    timeLB = makeLabel({}, Font::boldSystemFont(18), Palette::kRateOrange);
     timeLB->setTextAlignment(TextAlignment::Center);
     for (const auto& view : std::vector<std::shared_ptr<View>>{
              assetSource, assetSourceLogoImgV, danbaoLogoView, newerJuan, titleLB, claimSn, yieldRateLB,

@@ -6,6 +6,7 @@
 #include "Classes/products/FreshmanProductListVC.h"
 #include "Classes/products/ProductListController.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -15,7 +16,6 @@ using namespace platform;
 
 namespace {
 
-const Color kSegmentTint = Color::rgb255(0, 144, 219);
 constexpr double kControlTop = 10;
 constexpr double kControlHeight = 44;
 // The children's views start under the control.
@@ -54,7 +54,7 @@ StatusBarStyle TabPagesController::preferredStatusBarStyle() const {
 void TabPagesController::buildTagPage() {
     if (segmentedControl_) return;
     segmentedControl_ = std::make_shared<SegmentedControl>();
-    segmentedControl_->setTintColor(kSegmentTint);
+    segmentedControl_->setTintColor(Palette::kBrandBlue);
     placeControl();
     segmentedControl_->setSelectedSegmentIndex(0);
     TextAttributes selected;
@@ -62,7 +62,7 @@ void TabPagesController::buildTagPage() {
     selected.font = Font::named("Helvetica", 16);
     segmentedControl_->setTitleTextAttributes(selected, ControlState::Selected);
     TextAttributes normal;
-    normal.foregroundColor = kSegmentTint;
+    normal.foregroundColor = Palette::kBrandBlue;
     normal.font = Font::named("Helvetica", 16);
     segmentedControl_->setTitleTextAttributes(normal, ControlState::Normal);
     view()->addSubview(segmentedControl_);

@@ -1,6 +1,7 @@
 #include "Classes/promo/AboutViewController.h"
 
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr double kIntroductionHeight = 200;
 constexpr double kRowHeight = 48;
 constexpr double kSectionGap = 12;
-const Color kBrandBlue = Color::rgb255(0, 144, 219);
 
 const char* const kIntroduction =
     "     鲸鲸客是其运营公司旗下的独立理财品牌，于2015年2月正式上线，致力于为投资者打造一个高效、透明、"
@@ -23,7 +23,8 @@ const char* const kMission = "我们的使命：让理财变得更轻松、更�
 
 AttributedString highlighted(const std::string& text, TextRange range) {
     AttributedString styled(text);
-    styled.addAttributes(range, TextAttributes{.font = Font::systemFont(17), .foregroundColor = kBrandBlue});
+    styled.addAttributes(
+        range, TextAttributes{.font = Font::systemFont(17), .foregroundColor = Palette::kBrandBlue});
     return styled;
 }
 

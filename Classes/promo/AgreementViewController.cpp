@@ -1,6 +1,7 @@
 #include "Classes/promo/AgreementViewController.h"
 
 #include "Classes/promo/InformationTextPage.h"
+#include "Classes/ui/Palette.h"
 
 using namespace platform;
 
@@ -13,9 +14,9 @@ void AgreementViewController::viewDidLoad() {
     layout.titles = {"注册协议", "借款协议", "隐私政策"};
     layout.tabBar = {0, 0, W, kTabHeight};
     layout.titleColor = Color::gray();
-    layout.selectedTitleColor = Color::rgb255(0, 144, 219);
+    layout.selectedTitleColor = Palette::kBrandBlue;
     layout.marker = Rect{0, kTabHeight - kMarkerHeight, W / 3, kMarkerHeight};
-    layout.markerColor = Color::rgb255(0, 144, 219);
+    layout.markerColor = Palette::kBrandBlue;
     layout.pager = {0, kTabHeight, W, H - kTabHeight};
     layout.firstPage = {0, 0, W, H - kTabHeight};
     // The three texts are laid out side by side from the start.

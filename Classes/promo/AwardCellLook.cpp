@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Classes/common/Tools.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 
 using platform::Color;
@@ -22,11 +23,11 @@ AwardCellLook awardCellLook(const PayCoupon& coupon) {
     if (coupon.amount.integerValue() > 99) {
         look.background = "01beijing@3x";
         look.symbol = "zifu";
-        look.amountColor = Color::rgb255(254, 168, 54);
+        look.amountColor = Palette::kAwardAmber;
     } else {
         look.background = "02beijing@3x";
         look.symbol = "02zifu";
-        look.amountColor = Color::rgb255(0, 205, 205);
+        look.amountColor = Palette::kCouponTeal;
     }
     look.amount = coupon.amount.decimalText();
     look.code = coupon.code;
@@ -42,7 +43,7 @@ AwardCellLook awardCellLook(const PayCoupon& coupon) {
         look.symbol = "04zifu";
         const std::optional<Decimal> rate = Decimal::parse(coupon.amount.decimalText());
         look.amount = (rate ? rate->formatted(1) : std::string()) + "%";
-        look.amountColor = Color::rgb255(253, 134, 94);
+        look.amountColor = Palette::kRateCoupon;
     }
 
     const int64_t status = coupon.status.integerValue();

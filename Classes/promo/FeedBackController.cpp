@@ -2,18 +2,13 @@
 
 #include "Classes/net/APISDK.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Utf16.h"
 
 using namespace platform;
-
-namespace {
-
-const Color kAccent = Color::rgb255(0, 144, 219);
-
-}  // namespace
 
 void FeedBackController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -38,7 +33,7 @@ void FeedBackController::viewDidLoad() {
     doneBtn = std::make_shared<Button>(Rect{15, 215, w - 30, 44});
     doneBtn->setTitle("提交");
     doneBtn->setTitleColor(Color::white());
-    doneBtn->setBackgroundColor(kAccent);
+    doneBtn->setBackgroundColor(Palette::kBrandBlue);
     doneBtn->setCornerRadius(4);
     doneBtn->setEnabled(false);
     doneBtn->addTarget(sharedSelf<FeedBackController>(), &FeedBackController::feedBackAction,
@@ -47,7 +42,7 @@ void FeedBackController::viewDidLoad() {
 
     auto tel = std::make_shared<Button>(Rect{15, 275, w - 30, 30});
     tel->setTitle("客服热线：" + Hotline::hyphenated());
-    tel->setTitleColor(kAccent);
+    tel->setTitleColor(Palette::kBrandBlue);
     tel->setBackgroundColor(Color::clear());
     tel->addTarget(sharedSelf<FeedBackController>(), &FeedBackController::telAction,
                    ControlEvent::TouchUpInside);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -69,7 +70,7 @@ std::shared_ptr<GiftOverlay> GiftOverlay::make(const Rect& frame, Kind kind, Val
 
 void GiftOverlay::build() {
     const Measures m = Measures::ofMainScreen();
-    setBackgroundColor(Color::black().withAlpha(0.4));
+    setBackgroundColor(Palette::kDimmingCover);
 
     auto picture = std::make_shared<ImageView>(Rect{20, m.Y0 - 64, m.S, m.S});
     picture->setImage(Image::named("sytc"));

@@ -2,6 +2,7 @@
 
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/HongBaoDetailWebViewController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -15,7 +16,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kBusy = "系统忙，请稍后再试";
-const Color kAmountYellow = Color::rgba(1, 0.95, 0.53);
 
 // Where the parts sit on a screen of this height (the 667-point layout serves the heights in
 // between, the 736-point one the taller ones).
@@ -125,7 +125,7 @@ void HongBaoActivityViewController::fahongbao() {
 
     moneyLB = std::make_shared<Label>(Rect{screen.width / 2 - 100, layout.titleY, 120, 20});
     moneyLB->setText(_remainAmount->formatted(2));
-    moneyLB->setTextColor(kAmountYellow);
+    moneyLB->setTextColor(Palette::kPacketYellow);
     moneyLB->setTextAlignment(TextAlignment::Center);
     moneyLB->setFont(Font::systemFont(18));
     view()->addSubview(moneyLB);
@@ -137,8 +137,8 @@ void HongBaoActivityViewController::fahongbao() {
 
     DoneBtn = std::make_shared<Button>(layout.button);
     DoneBtn->setTitle("立即发红包");
-    DoneBtn->setTitleColor(Color::rgba(0.93, 0.28, 0.28));
-    DoneBtn->setBackgroundColor(kAmountYellow);
+    DoneBtn->setTitleColor(Palette::kPacketRed);
+    DoneBtn->setBackgroundColor(Palette::kPacketYellow);
     DoneBtn->setCornerRadius(5);
     DoneBtn->addTarget(sharedSelf<HongBaoActivityViewController>(),
                        &HongBaoActivityViewController::DoneNowClick, ControlEvent::TouchUpInside);
@@ -164,8 +164,8 @@ void HongBaoActivityViewController::check() {
 
     DoneBtn = std::make_shared<Button>(layout.button);
     DoneBtn->setTitle("查看活动详情");
-    DoneBtn->setTitleColor(Color::rgba(0.93, 0.28, 0.28));
-    DoneBtn->setBackgroundColor(kAmountYellow);
+    DoneBtn->setTitleColor(Palette::kPacketRed);
+    DoneBtn->setBackgroundColor(Palette::kPacketYellow);
     DoneBtn->setCornerRadius(5);
     DoneBtn->addTarget(sharedSelf<HongBaoActivityViewController>(),
                        &HongBaoActivityViewController::checkBtnClick, ControlEvent::TouchUpInside);

@@ -21,8 +21,6 @@ bool isSixScreen() {
     return Screen::main().bounds().height() == 667;
 }
 
-const Color kRed = Color::rgba(1, 0, 0);
-
 struct Frames {
     Rect back, symbol, money, rule, date, button;
     Rect chooseSymbol{25, 50, 30, 30}, chooseMoney{50, 50, 50, 50};

@@ -7,6 +7,7 @@
 #include "Classes/promo/HongBaoListCell.h"
 #include "Classes/promo/HongBaoRowTexts.h"
 #include "Classes/promo/OldHongBaoListCell.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -15,15 +16,6 @@
 #include "Platform/UIKit/RefreshHeader.h"
 
 using namespace platform;
-
-namespace {
-
-Color background() {
-    return Color::rgba(HongBaoController::kBackground[0], HongBaoController::kBackground[1],
-                       HongBaoController::kBackground[2]);
-}
-
-}  // namespace
 
 ServerPost HongBaoController::listRequest() const {
     ServerPost post{isFromProduct ? kChoosePath : kListPath};
@@ -44,7 +36,7 @@ void HongBaoController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("现金红包");
     tableView_ = std::make_shared<TableView>(view()->bounds(), TableViewStyle::Plain);
-    tableView_->setBackgroundColor(background());
+    tableView_->setBackgroundColor(Palette::kBackgroundCool);
     tableView_->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     tableView_->setDataSource(weakSelf<TableViewDataSource>());
     tableView_->setDelegate(weakSelf<TableViewDelegate>());
@@ -145,7 +137,7 @@ std::shared_ptr<TableViewCell> HongBaoController::cellForRowAtIndexPath(TableVie
         }
     }
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(background());
+    cell->setBackgroundColor(Palette::kBackgroundCool);
     cell->setPacket(texts.money, texts.rule, texts.date, buttonTitle, buttonShown,
                     texts.kind == HongBaoRowTexts::Kind::usable && isFromProduct, std::move(use));
     return cell;

@@ -31,7 +31,6 @@ class HongBaoController : public BaseViewController,
 public:
     static constexpr const char* kListPath = "pay/coupon/cashred.htm";
     static constexpr const char* kChoosePath = "pay/coupon/usableCashredNew.htm";
-    static constexpr double kBackground[3] = {0.92, 0.92, 0.93};
 
     void viewDidLoad() override;
 

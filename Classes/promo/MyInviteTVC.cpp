@@ -4,6 +4,7 @@
 #include "Classes/promo/MyInviteCell.h"
 #include "Classes/promo/MyInviteRowTexts.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -14,7 +15,6 @@ using namespace platform;
 namespace {
 
 constexpr double kHeaderHeight = 110;
-const Color kInviteAccent = Color::rgb255(0, 144, 219);
 
 ServerPost inviteListRequest() {
     return ServerPost{MyInviteTVC::kListPath};
@@ -24,7 +24,7 @@ ServerPost inviteListRequest() {
 std::shared_ptr<Label> addFigure(View& header, double x, double width, const std::string& caption) {
     auto value = std::make_shared<Label>(Rect{x, 14, width, 30});
     value->setFont(Font::boldSystemFont(20));
-    value->setTextColor(kInviteAccent);
+    value->setTextColor(Palette::kBrandBlue);
     value->setTextAlignment(TextAlignment::Center);
     header.addSubview(value);
     auto name = std::make_shared<Label>(Rect{x, 44, width, 20});

@@ -1,8 +1,9 @@
 #include "Classes/promo/OldHongBaoListCell.h"
 
+#include "Classes/ui/Palette.h"
+
 using platform::Color;
 
 OldHongBaoListCell::OldHongBaoListCell(const std::string& reuseIdentifier)
-    : HongBaoCell(reuseIdentifier,
-                  Look{"hongbaobg_ysy", Color::rgba(0.76, 0.76, 0.76), Color::rgba(0.64, 0.64, 0.64),
-                       Color::rgba(0.76, 0.76, 0.76), Color::white(), false}) {}
+    : HongBaoCell(reuseIdentifier, Look{"hongbaobg_ysy", Palette::kPacketUsed, Palette::kPacketUsedDate,
+                                        Palette::kPacketUsed, Color::white(), false}) {}

@@ -6,6 +6,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseOrigin.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/UIKit/Font.h"
@@ -20,8 +21,6 @@ using namespace platform;
 
 namespace {
 
-const Color kOrange = Color::rgb255(250, 114, 45);
-const Color kPacketYellow = Color::rgba(1, 0.95, 0.53);
 // The overlays reach up over the navigation bar.
 constexpr double kBarHeight = 64;
 
@@ -129,7 +128,7 @@ std::shared_ptr<View> BuyReturnController::resultView(const std::string& icon, c
     result->addSubview(band);
 
     auto records = makeButton(buttonTitle, Color::white());
-    records->setBackgroundColor(kOrange);
+    records->setBackgroundColor(Palette::kPayResultOrange);
     records->setCornerRadius(5);
     records->setFrame({10, bounds.height() - 144, bounds.width() - 20, 50});
     records->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::doBtnClick,
@@ -174,7 +173,7 @@ void BuyReturnController::doBtnClick() {
 void BuyReturnController::creatFirsthongbao() {
     const Rect screen = Screen::main().bounds();
     firstHongbao = std::make_shared<View>(Rect{0, -kBarHeight, screen.width(), screen.height()});
-    firstHongbao->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    firstHongbao->setBackgroundColor(Palette::kDimmingCover);
     const Size size = firstPacketSize();
     const Rect picture{(screen.width() - size.width) / 2, (screen.height() - size.height) / 2, size.width,
                        size.height};
@@ -211,7 +210,7 @@ void BuyReturnController::creatback() {
     const Rect bounds = view()->bounds();
     const Rect screen = Screen::main().bounds();
     backView = std::make_shared<View>(bounds);
-    backView->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    backView->setBackgroundColor(Palette::kDimmingCover);
     auto picture = std::make_shared<ImageView>(Image::named(invitationPicture()));
     picture->setFrame({0, -kBarHeight, screen.width(), screen.height()});
     backView->addSubview(picture);
@@ -228,7 +227,7 @@ void BuyReturnController::creatback() {
     moneyLB->setText(redAmountCN);
     moneyLB->setTextAlignment(TextAlignment::Center);
     moneyLB->setFont(Font::systemFont(18));
-    moneyLB->setTextColor(kPacketYellow);
+    moneyLB->setTextColor(Palette::kPacketYellow);
     backView->addSubview(moneyLB);
     contentLB = std::make_shared<Label>(Rect{40, screen.height() * 0.30 + 34, width - 80, 90});
     contentLB->setText(
@@ -242,8 +241,8 @@ void BuyReturnController::creatback() {
     contentLB->setFont(Font::systemFont(small - 1));
     backView->addSubview(contentLB);
 
-    DoneBtn = makeButton("立即发红包", Color::rgba(0.93, 0.28, 0.28));
-    DoneBtn->setBackgroundColor(kPacketYellow);
+    DoneBtn = makeButton("立即发红包", Palette::kPacketRed);
+    DoneBtn->setBackgroundColor(Palette::kPacketYellow);
     DoneBtn->setCornerRadius(5);
     DoneBtn->setFrame({40, screen.height() * 0.30 + 140, width - 80, 44});
     DoneBtn->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::DoneClick,

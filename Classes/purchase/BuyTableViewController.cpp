@@ -2,6 +2,7 @@
 
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
@@ -108,7 +109,7 @@ std::shared_ptr<View> BuyTableViewController::viewForHeaderInSection(TableView&,
     if (section != kNoticeSection) return nullptr;
     auto notice = std::make_shared<Label>();
     notice->setFont(Font::systemFont(15));
-    notice->setTextColor(Color::rgb255(236, 106, 0));
+    notice->setTextColor(Palette::kBrandOrange);
     notice->setText(kNotice);
     notice->sizeToFit();
     return notice;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
@@ -73,7 +74,7 @@ std::shared_ptr<BuyTradePwdView> BuyTradePwdView::makeFromNib() {
 
     auto codeButton = std::make_shared<Button>(Rect{190, 4, 90, 40});
     codeButton->setTitle("获取验证码");
-    codeButton->setTitleColor(Color::rgb255(236, 106, 0));
+    codeButton->setTitleColor(Palette::kBrandOrange);
     codeButton->titleLabel()->setFont(Font::systemFont(14));
     codeButton->addTarget(view, &BuyTradePwdView::getVerfiyCode, ControlEvent::TouchUpInside);
     verify->addSubview(codeButton);
@@ -92,7 +93,7 @@ std::shared_ptr<BuyTradePwdView> BuyTradePwdView::makeFromNib() {
 
     auto forget = std::make_shared<Button>(Rect{180, 158, 100, 24});
     forget->setTitle("忘记密码？");
-    forget->setTitleColor(Color::rgb255(0, 144, 219));
+    forget->setTitleColor(Palette::kBrandBlue);
     forget->titleLabel()->setFont(Font::systemFont(13));
     forget->addTarget(view, &BuyTradePwdView::forgetPwdAction, ControlEvent::TouchUpInside);
     content->addSubview(forget);
@@ -110,7 +111,7 @@ std::shared_ptr<BuyTradePwdView> BuyTradePwdView::makeFromNib() {
 
     auto done = std::make_shared<Button>(Rect{kPanelWidth / 2, kPanelHeight - 45.5, kPanelWidth / 2, 45.5});
     done->setTitle("确定");
-    done->setTitleColor(Color::rgb255(236, 106, 0));
+    done->setTitleColor(Palette::kBrandOrange);
     done->addTarget(view, &BuyTradePwdView::doneAction, ControlEvent::TouchUpInside);
     content->addSubview(done);
 
@@ -130,7 +131,7 @@ std::shared_ptr<BuyTradePwdView> BuyTradePwdView::showIn(View& pageView,
 }
 
 void BuyTradePwdView::awakeFromNib() {
-    setBackgroundColor(Color::black().withAlpha(0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     const std::weak_ptr<BuyTradePwdView> weak = sharedSelf<BuyTradePwdView>();
     // The nearest recogniser wins: a tap on the panel ends editing, one beside it closes.
     addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer&) {

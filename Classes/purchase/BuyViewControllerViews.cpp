@@ -1,5 +1,6 @@
 // The page's views, laid out as the scene of the "Main" storyboard has them.
 #include "Classes/purchase/BuyViewController.h"
+#include "Classes/ui/Palette.h"
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kWidth = 375;
 constexpr double kBuyRowHeight = 44;
-const Color kBuyOrange = Color::rgb255(236, 106, 0);
 
 std::shared_ptr<View> row(View& parent, double y, double height = kBuyRowHeight) {
     auto view = std::make_shared<View>(Rect{0, y, kWidth, height});
@@ -32,10 +32,10 @@ std::shared_ptr<Button> checkBox(View& parent, double y, int64_t tag) {
     auto box = std::make_shared<Button>(Rect{15, y + 11, 22, 22});
     box->setTag(tag);
     box->setBorderWidth(1);
-    box->setBorderColor(kBuyOrange);
+    box->setBorderColor(Palette::kBrandOrange);
     box->setCornerRadius(11);
     box->setTitle("✓", ControlState::Selected);
-    box->setTitleColor(kBuyOrange, ControlState::Selected);
+    box->setTitleColor(Palette::kBrandOrange, ControlState::Selected);
     parent.addSubview(box);
     return box;
 }
@@ -51,7 +51,7 @@ void BuyViewController::buildViews() {
     label(*amountRow, {15, 0, 80, 50}, "投资金额");
     jianBtn = std::make_shared<Button>(Rect{110, 8, 34, 34});
     jianBtn->setTitle("－");
-    jianBtn->setTitleColor(kBuyOrange);
+    jianBtn->setTitleColor(Palette::kBrandOrange);
     jianBtn->addTarget(self, &BuyViewController::jianAcion, ControlEvent::TouchUpInside);
     amountRow->addSubview(jianBtn);
     amountLB = std::make_shared<TextField>(Rect{148, 8, 150, 34});
@@ -60,7 +60,7 @@ void BuyViewController::buildViews() {
     amountRow->addSubview(amountLB);
     addBtn = std::make_shared<Button>(Rect{302, 8, 34, 34});
     addBtn->setTitle("＋");
-    addBtn->setTitleColor(kBuyOrange);
+    addBtn->setTitleColor(Palette::kBrandOrange);
     addBtn->addTarget(self, &BuyViewController::addAction, ControlEvent::TouchUpInside);
     amountRow->addSubview(addBtn);
 
@@ -68,7 +68,7 @@ void BuyViewController::buildViews() {
     stepAmountLB = label(page, {190, 64, 170, 20}, "", 13);
     label(page, {15, 88, 70, 20}, "预计收益", 13);
     shouYiLB = label(page, {85, 88, 280, 20}, "", 13);
-    shouYiLB->setTextColor(kBuyOrange);
+    shouYiLB->setTextColor(Palette::kBrandOrange);
 
     // The coupon row.
     auto couponRow = row(page, 116);
@@ -109,7 +109,7 @@ void BuyViewController::buildViews() {
     doneBtn = std::make_shared<Button>(Rect{15, 0, kWidth - 30, 44});
     doneBtn->setTitle("确认投资");
     doneBtn->setTitleColor(Color::white());
-    doneBtn->setBackgroundColor(kBuyOrange);
+    doneBtn->setBackgroundColor(Palette::kBrandOrange);
     doneBtn->setCornerRadius(5);
     doneBtn->addTarget(self, &BuyViewController::doneAction, ControlEvent::TouchUpInside);
     belowCardView->addSubview(doneBtn);

@@ -1,5 +1,6 @@
 #include "Classes/purchase/CommitPayView.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Font.h"
@@ -46,9 +47,9 @@ void CommitPayView::addChildView() {
 
     field_ = std::make_shared<JJKField>();
     field_->setBorderStyle(TextBorderStyle::RoundedRect);
-    field_->setBackgroundColor(Color::rgb255(235, 235, 235));
+    field_->setBackgroundColor(Palette::kPasswordField);
     field_->setAttributedPlaceholder(
-        AttributedString("请输入密码", TextAttributes{.foregroundColor = Color::rgb255(110, 110, 110)}));
+        AttributedString("请输入密码", TextAttributes{.foregroundColor = Palette::kPasswordPlaceholder}));
     field_->setTextAlignment(TextAlignment::Left);
     field_->setKeyboardType(KeyboardType::NumbersAndPunctuation);
     field_->setSecureTextEntry(true);
@@ -58,7 +59,7 @@ void CommitPayView::addChildView() {
     forgetBtn_ = Button::withType(ButtonType::Custom);
     forgetBtn_->setTitle("忘记密码？");
     forgetBtn_->titleLabel()->setFont(Font::systemFont(14));
-    forgetBtn_->setTitleColor(Color::rgb255(74, 121, 194));
+    forgetBtn_->setTitleColor(Palette::kPasswordForgotten);
     addSubview(forgetBtn_);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/common/BankTable.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -13,8 +14,6 @@ using namespace platform;
 
 namespace {
 
-const Color kPayOrange = Color::rgb255(238, 115, 47);
-const Color kGrey = Color::rgb255(118, 118, 118);
 constexpr double kBalanceRowTop = 140;
 constexpr double kBalanceRowHeight = 60;
 constexpr double kCardRowTop = 205;
@@ -65,32 +64,32 @@ PayView::PayView(Private) {
 }
 
 void PayView::build() {
-    title_ = makeLabel(17, Color::rgb255(51, 51, 51), "付款详情");
+    title_ = makeLabel(17, Palette::kTextDark, "付款详情");
     title_->setTextAlignment(TextAlignment::Center);
     addSubview(title_);
     close_ = Button::withType(ButtonType::Custom);
     close_->setTitle("X");
-    close_->setTitleColor(kGrey);
+    close_->setTitleColor(Palette::kTextGrey);
     close_->titleLabel()->setFont(Font::named("Helvetica-Bold", 18));
     addSubview(close_);
 
-    timeTitle_ = makeLabel(15, kGrey, "剩余支付时间");
+    timeTitle_ = makeLabel(15, Palette::kTextGrey, "剩余支付时间");
     addSubview(timeTitle_);
     countDown_ = JYCountDownView::loadCountDownView();
     addSubview(countDown_);
 
-    sumTitle_ = makeLabel(15, kGrey, "应付金额");
+    sumTitle_ = makeLabel(15, Palette::kTextGrey, "应付金额");
     addSubview(sumTitle_);
-    sumLable_ = makeLabel(20, kPayOrange);
+    sumLable_ = makeLabel(20, Palette::kPayOrange);
     sumLable_->setTextAlignment(TextAlignment::Right);
     addSubview(sumLable_);
 
     const CheckInsets insets = checkInsets();
     balanceRow_ = std::make_shared<View>();
-    balanceRow_->setBackgroundColor(Color::rgb255(247, 247, 247));
+    balanceRow_->setBackgroundColor(Palette::kPaySheetRow);
     balanceIcon_ = std::make_shared<ImageView>();
-    balanceCount_ = makeLabel(14, Color::rgb255(51, 51, 51));
-    accountLable_ = makeLabel(13, kGrey);
+    balanceCount_ = makeLabel(14, Palette::kTextDark);
+    accountLable_ = makeLabel(13, Palette::kTextGrey);
     balanceBtn_ = makeCheckButton(insets.balance);
     for (const auto& view : std::initializer_list<std::shared_ptr<View>>{balanceIcon_, balanceCount_,
                                                                          accountLable_, balanceBtn_})
@@ -98,12 +97,12 @@ void PayView::build() {
     addSubview(balanceRow_);
 
     cardRow_ = std::make_shared<View>();
-    cardRow_->setBackgroundColor(Color::rgb255(247, 247, 247));
+    cardRow_->setBackgroundColor(Palette::kPaySheetRow);
     cardIcon_ = std::make_shared<ImageView>();
-    bankLable_ = makeLabel(14, Color::rgb255(51, 51, 51));
-    cardNum_ = makeLabel(14, Color::rgb255(51, 51, 51));
-    limitLable_ = makeLabel(12, kGrey);
-    cardLable_ = makeLabel(13, kGrey);
+    bankLable_ = makeLabel(14, Palette::kTextDark);
+    cardNum_ = makeLabel(14, Palette::kTextDark);
+    limitLable_ = makeLabel(12, Palette::kTextGrey);
+    cardLable_ = makeLabel(13, Palette::kTextGrey);
     cardBtn_ = makeCheckButton(insets.card);
     for (const auto& view : std::initializer_list<std::shared_ptr<View>>{cardIcon_, bankLable_, cardNum_,
                                                                          limitLable_, cardLable_, cardBtn_})
@@ -113,7 +112,7 @@ void PayView::build() {
     confirmPay_ = Button::withType(ButtonType::Custom);
     confirmPay_->setTitle("确认支付");
     confirmPay_->setTitleColor(Color::white());
-    confirmPay_->setBackgroundColor(kPayOrange);
+    confirmPay_->setBackgroundColor(Palette::kPayOrange);
     confirmPay_->setBackgroundImage(Image::named("buyBnt"));
     confirmPay_->setCornerRadius(5);
     confirmPay_->setClipsToBounds(true);
@@ -165,7 +164,7 @@ void PayView::choosePay() {
 void PayView::choosePay(const Decimal& balance, const Decimal& payMoney) {
     balanceCount_->setText("账户余额（可用余额:" + balance.formatted(2) + "元）");
     sumLable_->setText(positiveFormat(payMoney.formatted(2)) + "元");
-    sumLable_->setTextColor(kPayOrange);
+    sumLable_->setTextColor(Palette::kPayOrange);
     showSplit(PaySplit::initial(balance, payMoney));
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/PayWaitMessage.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -16,7 +17,6 @@ using namespace platform;
 
 namespace {
 
-const Color kBackground = Color::rgb255(223, 223, 223);
 constexpr double kButtonWidth = 100;
 constexpr double kButtonHeight = 40;
 
@@ -35,25 +35,25 @@ std::shared_ptr<Button> makeFilledButton(const std::string& title, const Color& 
 void PayWaitController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("投资");
-    view()->setBackgroundColor(kBackground);
+    view()->setBackgroundColor(Palette::kPayWaitBackground);
 
     descLable = std::make_shared<Label>();
     descLable->setNumberOfLines(0);
     descLable->setFont(Font::systemFont(16));
-    descLable->setTextColor(Color::rgb255(51, 51, 51));
+    descLable->setTextColor(Palette::kTextDark);
     descLable->setAttributedText(payWaitMessage(moneyString));
     view()->addSubview(descLable);
 
     countDownView = JYCountDownView::loadCountDownView();
-    countDownView->setBackgroundColor(kBackground);
+    countDownView->setBackgroundColor(Palette::kPayWaitBackground);
     countDownView->setTimerStopComplete([] {});
     view()->addSubview(countDownView);
 
-    continuePay = makeFilledButton("继续付款", Color::rgb255(79, 155, 4));
+    continuePay = makeFilledButton("继续付款", Palette::kPayContinue);
     continuePay->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::continuePayMoney,
                            ControlEvent::TouchUpInside);
     view()->addSubview(continuePay);
-    payDone = makeFilledButton("已完成付款", Color::rgb255(250, 114, 45));
+    payDone = makeFilledButton("已完成付款", Palette::kPayResultOrange);
     payDone->addTarget(sharedSelf<PayWaitController>(), &PayWaitController::paySuccess,
                        ControlEvent::TouchUpInside);
     view()->addSubview(payDone);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Utf16.h"
@@ -24,7 +25,7 @@ AttributedString payWaitMessage(const std::string& moneyString) {
     const std::string text = prefix + moneyString + "元。请在5分钟内完成付款，否则我们将认为您放弃此次交易。";
     AttributedString message(text);
     const TextAttributes highlight{.font = Font::named("HelveticaNeue-Bold", 18),
-                                   .foregroundColor = Color::rgb255(250, 114, 45)};
+                                   .foregroundColor = Palette::kPayResultOrange};
     const auto amountEnd = utf16Find(text, "元", prefix.size());
     const size_t amountStart = utf16Length(prefix);
     if (amountEnd) message.addAttributes({amountStart, *amountEnd - amountStart}, highlight);

@@ -6,6 +6,7 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -49,7 +50,7 @@ void LaunchProViewController::viewDidLoad() {
     loginBtn->setFrame({3 * W + 20, H - 70, W / 2 - 30, 50});
     loginBtn->setTitle("立即登录");
     loginBtn->setTitleColor(Color::white());
-    loginBtn->setBackgroundColor(Color::rgba(0.32, 0.24, 0.55));
+    loginBtn->setBackgroundColor(Palette::kLaunchButtonPurple);
     loginBtn->setCornerRadius(5);
     loginBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::loginBtnClick,
                         ControlEvent::TouchUpInside);
@@ -58,7 +59,7 @@ void LaunchProViewController::viewDidLoad() {
     registerBtn = std::make_shared<Button>(ButtonType::Custom);
     registerBtn->setFrame({3 * W + W / 2 + 10, H - 70, W / 2 - 30, 50});
     registerBtn->setTitle("立即注册");
-    registerBtn->setTitleColor(Color::rgba(0.35, 0.26, 0.62));
+    registerBtn->setTitleColor(Palette::kLaunchPurple);
     registerBtn->setBackgroundColor(Color::white());
     registerBtn->setCornerRadius(5);
     registerBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::registerBtnClick,

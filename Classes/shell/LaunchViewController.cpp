@@ -1,6 +1,7 @@
 #include "Classes/shell/LaunchViewController.h"
 
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -18,7 +19,7 @@ void LaunchViewController::viewDidLoad() {
     auto registerButton = std::make_shared<Button>(ButtonType::Custom);
     registerButton->setFrame({20, size.height - 70, size.width - 40, 50});
     registerButton->setTitle("立即注册");
-    registerButton->setTitleColor(Color::rgba(0.35, 0.26, 0.62));
+    registerButton->setTitleColor(Palette::kLaunchPurple);
     registerButton->setBackgroundColor(Color::white());
     registerButton->setCornerRadius(5);
     registerButton->addTarget(sharedSelf<LaunchViewController>(), &LaunchViewController::registerGoAct,

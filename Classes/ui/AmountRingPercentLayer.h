@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/GraphicsContext.h"
 #include "Platform/UIKit/View.h"
 
@@ -28,7 +29,7 @@ public:
     void DrawAll(platform::GraphicsContext& context);
     void DrawLeft(platform::GraphicsContext& context);
 
-    static platform::Color ringColor() { return platform::Color::rgb255(236, 106, 0); }
+    static platform::Color ringColor() { return Palette::kBrandOrange; }
 
 private:
     platform::Point centre() const;

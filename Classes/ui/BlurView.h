@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Classes/ui/Palette.h"
 #include "Classes/ui/ScreenSnapshot.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/View.h"
@@ -27,7 +28,7 @@ public:
     static int boxSizeForLevel(double level);
 
     // The colour of the cover when there is no blurred picture.
-    static platform::Color translucentCoverColor() { return platform::Color::rgb255(248, 248, 248, 0.96); }
+    static platform::Color translucentCoverColor() { return Palette::kTranslucentCover; }
 
     const std::shared_ptr<platform::ImageView>& imageView() const { return imageView_; }
     bool isBlurred() const { return static_cast<bool>(imageView_->image()); }

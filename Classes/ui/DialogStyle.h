@@ -9,7 +9,6 @@
 // The look shared by the app's dialogs.
 namespace DialogStyle {
 
-platform::Color accent();  // the brand's orange
 std::shared_ptr<platform::Label> makeTitleLabel();
 std::shared_ptr<platform::Label> makeDetailLabel();
 std::shared_ptr<platform::Button> makeButton(const std::string& title, bool filled);

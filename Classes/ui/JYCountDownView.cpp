@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/UIKit/Font.h"
@@ -19,7 +20,7 @@ std::shared_ptr<Label> makeDigitLabel(const Rect& frame) {
     auto label = std::make_shared<Label>(frame);
     label->setFont(Font::boldSystemFont(18));
     label->setTextColor(Color::white());
-    label->setBackgroundColor(Color::rgb255(51, 51, 51));
+    label->setBackgroundColor(Palette::kTextDark);
     label->setTextAlignment(TextAlignment::Center);
     label->setCornerRadius(3);
     label->setClipsToBounds(true);
@@ -36,7 +37,7 @@ JYCountDownView::JYCountDownView(const Rect& frame) : View(frame) {
     auto colon = std::make_shared<Label>(Rect{45, 0, 10, kHeight});
     colon->setText(":");
     colon->setFont(Font::boldSystemFont(18));
-    colon->setTextColor(Color::rgb255(51, 51, 51));
+    colon->setTextColor(Palette::kTextDark);
     colon->setTextAlignment(TextAlignment::Center);
     auto seconds = makeDigitLabel({55, 0, 35, kHeight});
     addSubview(minutes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"
@@ -43,13 +44,13 @@ public:
         platform::Rect tabBar;
         double overlap = 0;
         platform::Color titleColor = platform::Color::gray();
-        platform::Color selectedTitleColor = platform::Color::rgba(0.15, 0.52, 0.78);
+        platform::Color selectedTitleColor = Palette::kFundBlue;
         std::optional<platform::Font> titleFont;
         // A 1-point border round each button, when given.
         std::optional<platform::Color> borderColor;
         // The marker under button 0, when the screen has one.
         std::optional<platform::Rect> marker;
-        platform::Color markerColor = platform::Color::rgba(0.15, 0.52, 0.78);
+        platform::Color markerColor = Palette::kFundBlue;
         platform::Rect pager;
         // The content height; the pager's own height when not given.
         std::optional<double> contentHeight;

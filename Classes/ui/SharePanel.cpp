@@ -1,5 +1,6 @@
 #include "Classes/ui/SharePanel.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -63,14 +64,14 @@ std::shared_ptr<SharePanel> SharePanel::initWithTitle(std::optional<std::string>
 
 void SharePanel::buildCover() {
     setFrame(Screen::main().bounds());
-    setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    setBackgroundColor(Palette::kDimmingCover);
     setUserInteractionEnabled(true);
     onTap(*this, weakSelf<SharePanel>(), [](SharePanel& panel) { panel.tappedCancel(); });
 }
 
 void SharePanel::buildPanel() {
     backGroundView_ = std::make_shared<View>(Rect{0, screenHeight(), screenWidth(), 0});
-    backGroundView_->setBackgroundColor(Color::rgb255(252, 252, 252, 0.9));
+    backGroundView_->setBackgroundColor(Palette::kShareSheet);
     onTap(*backGroundView_, weakSelf<SharePanel>(), [](SharePanel& panel) { panel.tappedCancel(); });
     addSubview(backGroundView_);
 }
@@ -129,7 +130,7 @@ void SharePanel::creatButtonsWithTitle(const std::optional<std::string>& title,
         cancelButton_ = std::make_shared<Button>(Rect{10, 168, W - 20, 45});
         cancelButton_->setTitle(cancelButtonTitle);
         cancelButton_->setTitleColor(Color::white());
-        cancelButton_->setBackgroundColor(Color::rgb255(0, 163, 242));
+        cancelButton_->setBackgroundColor(Palette::kShareCancel);
         cancelButton_->addAction(ControlEvent::TouchUpInside, [weak](Control&) {
             if (const auto panel = weak.lock()) panel->tappedCancel();
         });
@@ -165,7 +166,7 @@ void SharePanel::creatButtonsWithTitle(const std::optional<std::string>& title,
     const bool othersFollow = !otherButtonTitles.empty();
     if (destructionButtonTitle) {
         isHadDestructionButton_ = true;
-        auto button = creatListButton(*destructionButtonTitle, Color::rgb255(255, 68, 79), Color::white());
+        auto button = creatListButton(*destructionButtonTitle, Palette::kShareDestructive, Color::white());
         button->setFrame({30, 20, kListButtonWidth, kListButtonHeight});
         if (isHadTitle_) {
             button->setFrame({30, SharePanelHeight_, kListButtonWidth, kListButtonHeight});
@@ -193,7 +194,7 @@ void SharePanel::creatButtonsWithTitle(const std::optional<std::string>& title,
 
     if (cancelButtonTitle) {
         isHadCancelButton_ = true;
-        auto button = creatListButton(*cancelButtonTitle, Color::rgb255(186, 186, 186), Color::white());
+        auto button = creatListButton(*cancelButtonTitle, Palette::kShareListCancel, Color::white());
         if (!isHadTitle_ && !isHadDestructionButton_ && !isHadOtherButton_) {
             button->setFrame({30, 20, kListButtonWidth, kListButtonHeight});
             SharePanelHeight_ += kListButtonHeight + 40;
@@ -223,7 +224,7 @@ std::shared_ptr<Button> SharePanel::creatListButton(const std::string& title, co
     button->setCornerRadius(5);
     button->setClipsToBounds(true);
     button->setBorderWidth(0.5);
-    button->setBorderColor(Color::rgba(0, 0, 0, 0.8));
+    button->setBorderColor(Palette::kShareButtonBorder);
     button->setBackgroundColor(background);
     button->titleLabel()->setFont(Font::named("HelveticaNeue-Bold", 18));
     button->setTitle(title);

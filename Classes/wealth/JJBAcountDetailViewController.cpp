@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBAcountDetailViewController.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/Screen.h"
@@ -8,7 +9,6 @@ using namespace platform;
 
 namespace {
 
-const Color kBand = Color::rgba(0.06, 0.74, 0.94);
 constexpr double kBandHeight = 100;
 
 }  // namespace
@@ -47,7 +47,7 @@ std::shared_ptr<View> JJBAcountDetailViewController::viewForHeaderInSection(Tabl
     auto header = std::make_shared<View>(Rect{0, 0, w, kBandHeaderHeight});
     header->setBackgroundColor(Color::clear());
     auto band = std::make_shared<View>(Rect{0, 0, w, kBandHeight});
-    band->setBackgroundColor(kBand);
+    band->setBackgroundColor(Palette::kJjbBlue);
     auto caption = std::make_shared<Label>(Rect{20, 10, 100, 30});
     caption->setText("余额（元）");
     caption->setTextColor(Color::white());

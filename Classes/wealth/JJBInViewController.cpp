@@ -6,6 +6,7 @@
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/NotReadyOverlay.h"
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBAgreement.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/WealthPost.h"
@@ -25,9 +26,6 @@ using namespace platform;
 
 namespace {
 
-const Color kGrey = Color::withWhite(0.5);
-const Color kLinkBlue = Color::rgba(0.06, 0.74, 0.94);
-const Color kTitleBlue = Color::rgba(0.21, 0.73, 1);
 // The navigation bar and the status bar above the page's view.
 constexpr double kBarsHeight = 64;
 
@@ -94,8 +92,8 @@ void JJBInViewController::creatView() {
     const double H = Screen::main().bounds().height() - kBarsHeight;
     buildHeader(W);
 
-    qigouLB = label({15, 110, W / 2 - 15, 20}, "", 13, kGrey);
-    dizengLB = label({W / 2, 110, W / 2 - 15, 20}, "", 13, kGrey, TextAlignment::Right);
+    qigouLB = label({15, 110, W / 2 - 15, 20}, "", 13, Color::gray());
+    dizengLB = label({W / 2, 110, W / 2 - 15, 20}, "", 13, Color::gray(), TextAlignment::Right);
     view()->addSubview(qigouLB);
     view()->addSubview(dizengLB);
 
@@ -113,14 +111,14 @@ void JJBInViewController::creatView() {
     row->addSubview(label({W - 40, 0, 25, 50}, "元", 15, Color::black()));
     view()->addSubview(row);
 
-    yujiLB = label({15, 195, W - 30, 20}, "", 13, kGrey);
+    yujiLB = label({15, 195, W - 30, 20}, "", 13, Color::gray());
     view()->addSubview(yujiLB);
 
-    view()->addSubview(label({10, H - 100, 170, 20}, "点击立即转入即表示您同意并签署", 11, kGrey));
+    view()->addSubview(label({10, H - 100, 170, 20}, "点击立即转入即表示您同意并签署", 11, Color::gray()));
     xieyiBtn = Button::withType(ButtonType::Custom);
     xieyiBtn->setFrame({180, H - 100, 170, 20});
     xieyiBtn->setTitle(JJBAgreement::kLinkTitle);
-    xieyiBtn->setTitleColor(kLinkBlue);
+    xieyiBtn->setTitleColor(Palette::kJjbBlue);
     xieyiBtn->titleLabel()->setFont(Font::systemFont(11));
     xieyiBtn->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::xieyiBtnClick,
                         ControlEvent::TouchUpInside);
@@ -140,11 +138,11 @@ void JJBInViewController::buildHeader(double W) {
     const double column = W / 3;
     const char* titles[] = {"预期年化收益率", "已加入人数", "累计投资金额"};
     RateLB = label({0, 45, column, 35}, "", 25, Color::orange(), TextAlignment::Center);
-    numLB = label({column, 45, column, 35}, "", 15, kGrey, TextAlignment::Center);
-    moneyLB = label({2 * column, 45, column, 35}, "", 15, kGrey, TextAlignment::Center);
+    numLB = label({column, 45, column, 35}, "", 15, Color::gray(), TextAlignment::Center);
+    moneyLB = label({2 * column, 45, column, 35}, "", 15, Color::gray(), TextAlignment::Center);
     for (int index = 0; index < 3; ++index)
         band->addSubview(
-            label({index * column, 15, column, 20}, titles[index], 13, kGrey, TextAlignment::Center));
+            label({index * column, 15, column, 20}, titles[index], 13, Color::gray(), TextAlignment::Center));
     band->addSubview(RateLB);
     band->addSubview(numLB);
     band->addSubview(moneyLB);
@@ -155,13 +153,13 @@ void JJBInViewController::buildHeader(double W) {
 
 void JJBInViewController::buildAgreement(double W, double H) {
     xieyiView = std::make_shared<View>(Rect{0, 0, W, H});
-    xieyiView->setBackgroundColor(Color::black().withAlpha(0.4));
+    xieyiView->setBackgroundColor(Palette::kDimmingCover);
     xieyiView->setHidden(true);
 
     auto heading = Button::withType(ButtonType::Custom);
     heading->setFrame({20, 45, W - 40, 45});
     heading->setTitle(JJBAgreement::kTitle);
-    heading->setTitleColor(kTitleBlue);
+    heading->setTitleColor(Palette::kSkyBlue);
     heading->setBackgroundImage(Image::named("zhucexieyi"));
     xieyiView->addSubview(heading);
 

@@ -69,7 +69,7 @@ void JJBOutViewController::creatView() {
 
     kezhuanLB = std::make_shared<Label>(Rect{15, 10, W - 30, 20});
     kezhuanLB->setFont(Font::systemFont(13));
-    kezhuanLB->setTextColor(Color::withWhite(0.5));
+    kezhuanLB->setTextColor(Color::gray());
     view()->addSubview(kezhuanLB);
 
     auto amountRow = std::make_shared<View>(Rect{0, 40, W, 50});

@@ -4,6 +4,7 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/WealthPost.h"
@@ -22,9 +23,6 @@ using namespace platform;
 namespace {
 
 constexpr double kResultBarsHeight = 64;
-const Color kGreen = Color::rgba(0.41, 0.78, 0.01);
-const Color kResultGrey = Color::rgba(0.79, 0.78, 0.78);
-const Color kResultLinkBlue = Color::rgba(0.06, 0.74, 0.94);
 
 std::shared_ptr<Label> resultLabel(const Rect& frame, const std::string& text, double size,
                                    const Color& color, TextAlignment alignment) {
@@ -210,13 +208,15 @@ void JJBResultViewController::drawTimeline(const JJBResultView& result) {
             right ? Rect{centre + 25, tops[index], W / 2 - 35, 18} : Rect{10, tops[index], centre - 35, 18};
         const TextAlignment alignment = right ? TextAlignment::Left : TextAlignment::Right;
         noHoldView->addSubview(resultLabel(titleFrame, step.title, right ? 13 : 15,
-                                           step.titleGreen ? kGreen : Color::black(), alignment));
+                                           step.titleGreen ? Palette::kJjbStepDone : Color::black(),
+                                           alignment));
         Rect timeFrame = titleFrame;
         timeFrame.origin.y += 18;
         noHoldView->addSubview(resultLabel(timeFrame, step.time, 12, Color::gray(), alignment));
         if (index < 2)
-            noHoldView->addSubview(
-                filled({centre, tops[index] + 30, 1, 50}, step.lineBelowGreen ? kGreen : kResultGrey));
+            noHoldView->addSubview(filled({centre, tops[index] + 30, 1, 50}, step.lineBelowGreen
+                                                                                 ? Palette::kJjbStepDone
+                                                                                 : Palette::kJjbStepAhead));
     }
     addBottomButton(*noHoldView, "进入我的帐户");
 }
@@ -239,7 +239,7 @@ void JJBResultViewController::setInError() {
     auto back = Button::withType(ButtonType::Custom);
     back->setFrame({W / 2 - 30, 150, 60, 40});
     back->setTitle("返回");
-    back->setTitleColor(kResultLinkBlue);
+    back->setTitleColor(Palette::kJjbBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
     back->setCornerRadius(5);
@@ -254,7 +254,7 @@ void JJBResultViewController::setOutError() {
     auto back = Button::withType(ButtonType::Custom);
     back->setFrame({W / 2 - 30, 150, 60, 40});
     back->setTitle("返回");
-    back->setTitleColor(kResultLinkBlue);
+    back->setTitleColor(Palette::kJjbBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
     back->setCornerRadius(5);
@@ -270,7 +270,7 @@ void JJBResultViewController::creatFirsthongbao() {
     const double W = screen.width(), H = screen.height();
     const PopupSizes sizes = popupSizes(H);
     if (firstHongbao) firstHongbao->removeFromSuperview();
-    firstHongbao = filled({0, -kResultBarsHeight, W, H}, Color::black().withAlpha(0.4));
+    firstHongbao = filled({0, -kResultBarsHeight, W, H}, Palette::kDimmingCover);
     const Rect picture{(W - sizes.picture.width) / 2, (H - sizes.picture.height) / 2, sizes.picture.width,
                        sizes.picture.height};
     auto image = std::make_shared<ImageView>(picture);

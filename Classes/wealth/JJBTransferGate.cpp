@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBTransferGate.h"
 
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
@@ -16,8 +17,6 @@
 using namespace platform;
 
 namespace {
-
-const Color kBorderGrey = Color::rgba(0.9, 0.91, 0.91);
 
 std::shared_ptr<Button> plainButton(const Rect& frame, const std::string& title, const Color& background,
                                     const Color& titleColor) {
@@ -70,7 +69,7 @@ void JJBTransferGate::build(ViewController& page) {
         enterBtn = plainButton({w / 2, top, w / 2, kHeight}, "转入", Color::orange(), Color::white());
         outBtn = plainButton({0, top, w / 2, kHeight}, "转出", Color::white(), Color::orange());
         outBtn->setBorderWidth(1);
-        outBtn->setBorderColor(kBorderGrey);
+        outBtn->setBorderColor(Palette::kBorderGrey);
     } else {
         enterBtn = iconButton({0, top, w / 2 - 1, kHeight}, "zhuanru", "转入");
         outBtn = iconButton({w / 2 + 1, top, w / 2 - 1, kHeight}, "zhuanchu", "转出");

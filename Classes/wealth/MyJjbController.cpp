@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/MyJjbFormat.h"
 #include "Classes/wealth/MyJjbRecordController.h"
 #include "Classes/wealth/MyJjbView.h"
@@ -31,7 +32,7 @@ double screenScale() {
 void MyJjbController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "鲸鲸宝资产");
-    view()->setBackgroundColor(Color::withWhite(0.96));
+    view()->setBackgroundColor(Palette::kBackgroundPale);
 }
 
 void MyJjbController::viewWillAppear(bool animated) {

@@ -1,6 +1,8 @@
 #include "Classes/wealth/MyJjbRecordController.h"
 
+#include "Classes/ui/Palette.h"
+
 using platform::Color;
 
 MyJjbRecordController::MyJjbRecordController()
-    : JJBRecordListController(Look{"鲸鲸宝记录", Color::withWhite(0.96), Color::red(), 70}) {}
+    : JJBRecordListController(Look{"鲸鲸宝记录", Palette::kBackgroundPale, Color::red(), 70}) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/Palette.h"
 #include "Classes/wealth/MyJjbFormat.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Color.h"
@@ -14,9 +15,6 @@ using namespace platform;
 
 namespace {
 
-const Color kBlock = Color::rgba(0.21, 0.32, 0.53);
-const Color kStrip = Color::rgba(0.18, 0.29, 0.47);
-const Color kCaption = Color::rgba(0.56, 0.61, 0.71);
 constexpr double kBlockHeight = 200;
 constexpr double kStripHeight = 40;
 constexpr double kTapAreaHeight = 160;
@@ -47,12 +45,13 @@ void MyJjbView::creatView() {
     const double m = std::min(screen.width(), screen.height()) / 320 * 15;
 
     fView = std::make_shared<View>(Rect{0, 0, w, kBlockHeight});
-    fView->setBackgroundColor(kBlock);
-    yesterdayIncomeLB = jjbLabel({0, 20, w, 30}, "昨日收益（元）", kCaption, TextAlignment::Center);
+    fView->setBackgroundColor(Palette::kAssetsBlock);
+    yesterdayIncomeLB =
+        jjbLabel({0, 20, w, 30}, "昨日收益（元）", Palette::kAssetsCaption, TextAlignment::Center);
     yesterdayIncomeLB->setFont(Font::systemFont(20));
     yesterdayIncome = jjbLabel({0, 70, w, 30}, "", Color::white(), TextAlignment::Center);
     yesterdayIncome->setFont(Font::systemFont(28));
-    totalAmountLB = jjbLabel({0, 120, w, 20}, "总金额（元）", kCaption, TextAlignment::Center);
+    totalAmountLB = jjbLabel({0, 120, w, 20}, "总金额（元）", Palette::kAssetsCaption, TextAlignment::Center);
     totalAmount = jjbLabel({0, 150, w, 20}, "", Color::white(), TextAlignment::Center);
     accountBtn = Button::withType(ButtonType::Custom);
     accountBtn->setFrame({0, 0, w, kTapAreaHeight});
@@ -66,8 +65,9 @@ void MyJjbView::creatView() {
     addSubview(fView);
 
     sView = std::make_shared<View>(Rect{0, kBlockHeight, w, kStripHeight});
-    sView->setBackgroundColor(kStrip);
-    totalIncomeLB = jjbLabel({m, 10, kStripLabelWidth, 20}, "累计收益（元）", kCaption, TextAlignment::Left);
+    sView->setBackgroundColor(Palette::kAssetsStrip);
+    totalIncomeLB = jjbLabel({m, 10, kStripLabelWidth, 20}, "累计收益（元）", Palette::kAssetsCaption,
+                             TextAlignment::Left);
     totalIncome = jjbLabel({w - kStripLabelWidth - m, 10, kStripLabelWidth, 20}, "", Color::white(),
                            TextAlignment::Right);
     sView->addSubview(totalIncomeLB);
