@@ -13,6 +13,7 @@
 #include "Classes/net/ResponseEnvelope.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -137,7 +138,7 @@ void AccountViewController::buildRows() {
     logOut->setTitle("安全退出");
     logOut->setTitleColor(Color::white());
     logOut->setBackgroundColor(Palette::kActionOrange);
-    logOut->setCornerRadius(5);
+    logOut->setCornerRadius(Metrics::kCornerRadius);
     logOut->addTarget(self, &AccountViewController::logOutAction, touch);
     logOutRow->contentView()->addSubview(logOut);
     rows_[kLogOutSection] = {logOutRow};

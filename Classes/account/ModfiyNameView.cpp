@@ -1,5 +1,6 @@
 #include "Classes/account/ModfiyNameView.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -28,7 +29,7 @@ void ModfiyNameView::awakeFromNib() {
         std::make_shared<View>(Rect{(frame().width() - kPanelWidth) / 2,
                                     (frame().height() - kPanelHeight) / 2 - 60, kPanelWidth, kPanelHeight});
     contentView_->setBackgroundColor(Color::white());
-    contentView_->setCornerRadius(5);
+    contentView_->setCornerRadius(Metrics::kCornerRadius);
     addSubview(contentView_);
 
     auto title = std::make_shared<Label>(Rect{15, 15, kPanelWidth - 30, 25});
@@ -41,7 +42,7 @@ void ModfiyNameView::awakeFromNib() {
     nickName_->setPlaceholder("请输入4-16位昵称");
     nickName_->setBorderWidth(1);
     nickName_->setBorderColor(Color::lightGray());
-    nickName_->setCornerRadius(5);
+    nickName_->setCornerRadius(Metrics::kCornerRadius);
     contentView_->addSubview(nickName_);
 
     const double buttonWidth = (kPanelWidth - 60) / 2;
@@ -50,7 +51,7 @@ void ModfiyNameView::awakeFromNib() {
     cancel->setTitleColor(Color::darkGray());
     cancel->setBorderWidth(1);
     cancel->setBorderColor(Color::lightGray());
-    cancel->setCornerRadius(5);
+    cancel->setCornerRadius(Metrics::kCornerRadius);
     cancel->addTarget(sharedSelf<ModfiyNameView>(), &ModfiyNameView::cancelAction,
                       ControlEvent::TouchUpInside);
     contentView_->addSubview(cancel);
@@ -59,7 +60,7 @@ void ModfiyNameView::awakeFromNib() {
     doneButton_->setTitle("确定");
     doneButton_->setTitleColor(Color::white());
     doneButton_->setBackgroundColor(Palette::kActionOrange);
-    doneButton_->setCornerRadius(5);
+    doneButton_->setCornerRadius(Metrics::kCornerRadius);
     doneButton_->addTarget(sharedSelf<ModfiyNameView>(), &ModfiyNameView::doneAction,
                            ControlEvent::TouchUpInside);
     contentView_->addSubview(doneButton_);

@@ -2,6 +2,7 @@
 
 #include "Classes/account/AccountScenes.h"
 #include "Classes/account/RedeemRecordController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
@@ -13,8 +14,8 @@ void RedeemRootRecordController::viewDidLoad() {
     setTitleForNavigation("投资记录");
     const Rect screen = Screen::main().bounds();
     const double W = screen.width(), H = screen.height();
-    // Below the navigation bar (64) and the tabs.
-    const double pageHeight = H - 64 - kTabHeight;
+    // Below the bars and the tabs.
+    const double pageHeight = H - Metrics::kBarsHeight - kTabHeight;
     Layout layout;
     layout.titles = {"回款中", "已结清", "已流标", "投标中"};
     layout.tabBar = {0, 0, W, kTabHeight - 2};

@@ -1,5 +1,6 @@
 #include "Classes/forms/SessionFormViews.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 
 using namespace platform;
@@ -42,7 +43,7 @@ std::shared_ptr<Button> mainButton(const Rect& frame, const std::string& title) 
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(Palette::kSessionBlue);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     return button;
 }
 

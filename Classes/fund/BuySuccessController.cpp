@@ -5,6 +5,7 @@
 #include "Classes/fund/FundResultTexts.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/LabelContentSize.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -93,7 +94,7 @@ void BuySuccessController::addBottomButton(const std::string& title) {
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(Color::orange());
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->addTarget(sharedSelf<BuySuccessController>(), &BuySuccessController::backToDetail,
                       ControlEvent::TouchUpInside);
     view()->addSubview(button);

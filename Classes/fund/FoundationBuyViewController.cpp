@@ -15,6 +15,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
@@ -89,7 +90,7 @@ void FoundationBuyViewController::viewDidLoad() {
     view()->addSubview(table_);
 
     bankTF = std::make_shared<TextField>(Rect{160, 10, 150, 30});
-    bankTF->setCornerRadius(5);
+    bankTF->setCornerRadius(Metrics::kCornerRadius);
     bankTF->setBorderWidth(1);
     bankTF->setBorderColor(Color::groupTableViewBackground());
     bankTF->setFont(Font::systemFont(12));
@@ -394,7 +395,7 @@ std::shared_ptr<TableViewCell> FoundationBuyViewController::payCell() {
     payBtn->setBackgroundColor(Color::orange());
     payBtn->setTitle(kPayTitle);
     payBtn->setTitleColor(Color::white());
-    payBtn->setCornerRadius(5);
+    payBtn->setCornerRadius(Metrics::kCornerRadius);
     payBtn->addTarget(sharedSelf<FoundationBuyViewController>(), &FoundationBuyViewController::payBtnClick,
                       ControlEvent::TouchUpInside);
     cell->contentView()->addSubview(payBtn);

@@ -15,6 +15,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/AmountRing.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
@@ -143,7 +144,7 @@ void FoundationDetailController::buildInvestButton() {
     touziBtn->setTitle(kInvestTitle);
     touziBtn->setTitleColor(Color::white());
     touziBtn->titleLabel()->setFont(Font::systemFont(20));
-    touziBtn->setCornerRadius(5);
+    touziBtn->setCornerRadius(Metrics::kCornerRadius);
     const bool canInvest = foundationDetailTexts(ValueRef(productDetail)).canInvest;
     touziBtn->setEnabled(canInvest);
     touziBtn->setBackgroundColor(canInvest ? Color::orange() : Palette::kFundBuyDisabled);

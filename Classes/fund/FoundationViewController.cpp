@@ -4,6 +4,7 @@
 #include "Classes/fund/FoundationCell.h"
 #include "Classes/fund/FoundationDetailController.h"
 #include "Classes/fund/FoundationRowTexts.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -14,8 +15,6 @@ using namespace platform;
 
 namespace {
 
-// Room left for the tab page's segments above the list.
-constexpr double kTopBars = 64;
 constexpr Size kEmptyPictureSize{200, 148};
 
 ServerPost listRequest() {
@@ -37,8 +36,9 @@ FoundationViewController::FoundationViewController()
 void FoundationViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     const Rect bounds = view()->bounds();
-    productTableView = std::make_shared<TableView>(Rect{0, 0, bounds.width(), bounds.height() - kTopBars},
-                                                   TableViewStyle::Plain);
+    // Room is left above the list for the tab page's segments.
+    productTableView = std::make_shared<TableView>(
+        Rect{0, 0, bounds.width(), bounds.height() - Metrics::kBarsHeight}, TableViewStyle::Plain);
     productTableView->setBackgroundColor(Color::groupTableViewBackground());
     productTableView->setDataSource(weakSelf<TableViewDataSource>());
     productTableView->setDelegate(weakSelf<TableViewDelegate>());

@@ -8,6 +8,7 @@
 #include "Classes/fund/RansomSuccessController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -56,7 +57,7 @@ void RansomController::viewDidLoad() {
     confirm->setBackgroundColor(Color::orange());
     confirm->setTitle(kConfirmTitle);
     confirm->setTitleColor(Color::white());
-    confirm->setCornerRadius(5);
+    confirm->setCornerRadius(Metrics::kCornerRadius);
     confirm->addTarget(sharedSelf<RansomController>(), &RansomController::touziBtn,
                        ControlEvent::TouchUpInside);
     view()->addSubview(confirm);

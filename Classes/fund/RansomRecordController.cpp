@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/RansomController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -99,7 +100,7 @@ void RansomRecordController::addHeader() {
             redeem->setBackgroundColor(Color::orange());
             redeem->setTitle("申请赎回");
             redeem->setTitleColor(Color::white());
-            redeem->setCornerRadius(5);
+            redeem->setCornerRadius(Metrics::kCornerRadius);
             redeem->addTarget(sharedSelf<RansomRecordController>(), &RansomRecordController::shuhuiClick,
                               ControlEvent::TouchUpInside);
             view()->addSubview(redeem);

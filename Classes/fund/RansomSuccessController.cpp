@@ -3,6 +3,7 @@
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderTexts.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/ImageView.h"
@@ -80,7 +81,7 @@ void RansomSuccessController::addButton(const char* title) {
     button->setBackgroundColor(Color::orange());
     button->setTitle(title);
     button->setTitleColor(Color::white());
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->addTarget(sharedSelf<RansomSuccessController>(), &RansomSuccessController::doBtnClick,
                       ControlEvent::TouchUpInside);
     view()->addSubview(button);

@@ -10,6 +10,7 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/funding/lianlianAgreementShow.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/AlertView.h"
@@ -131,7 +132,7 @@ void BindCardController::buildFooter() {
     payBtn->setTitle(kPayTitle);
     payBtn->setTitleColor(Color::white());
     payBtn->setBackgroundColor(Palette::kActionOrange);
-    payBtn->setCornerRadius(5);
+    payBtn->setCornerRadius(Metrics::kCornerRadius);
     payBtn->addTarget(sharedSelf<BindCardController>(), &BindCardController::payAction,
                       ControlEvent::TouchUpInside);
     footer->addSubview(payBtn);

@@ -1,5 +1,6 @@
 #include "Classes/funding/BindView.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
@@ -49,7 +50,7 @@ void BindView::awakeFromNib() {
     cancel->setTitleColor(Color::darkGray());
     cancel->setBorderWidth(1);
     cancel->setBorderColor(Color::lightGray());
-    cancel->setCornerRadius(5);
+    cancel->setCornerRadius(Metrics::kCornerRadius);
     cancel->addTarget(sharedSelf<BindView>(), &BindView::cancelAction, ControlEvent::TouchUpInside);
     contentView_->addSubview(cancel);
 
@@ -57,7 +58,7 @@ void BindView::awakeFromNib() {
     payBtn_->setTitle("去充值");
     payBtn_->setTitleColor(Color::white());
     payBtn_->setBackgroundColor(Palette::kActionOrange);
-    payBtn_->setCornerRadius(5);
+    payBtn_->setCornerRadius(Metrics::kCornerRadius);
     payBtn_->addTarget(sharedSelf<BindView>(), &BindView::doneAction, ControlEvent::TouchUpInside);
     contentView_->addSubview(payBtn_);
 

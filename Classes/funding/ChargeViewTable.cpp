@@ -3,6 +3,7 @@
 #include "Classes/funding/ChargeFormat.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Font.h"
@@ -119,7 +120,7 @@ void ChargeViewController::buildCells() {
     done->setTitle(kSubmitTitle);
     done->setTitleColor(Color::white());
     done->setBackgroundColor(Palette::kBrandOrange);
-    done->setCornerRadius(5);
+    done->setCornerRadius(Metrics::kCornerRadius);
     done->setEnabled(false);
     done->addTarget(sharedSelf<ChargeViewController>(), &ChargeViewController::chargeAction,
                     ControlEvent::TouchUpInside);

@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -51,7 +52,7 @@ void RZViewController::viewDidLoad() {
     okBtn->setTitle(kOkTitle);
     okBtn->setTitleColor(Color::white());
     okBtn->setBackgroundColor(Palette::kCardFormBlue);
-    okBtn->setCornerRadius(5);
+    okBtn->setCornerRadius(Metrics::kCornerRadius);
     okBtn->addTarget(sharedSelf<RZViewController>(), &RZViewController::okAction,
                      ControlEvent::TouchUpInside);
     view()->addSubview(okBtn);

@@ -7,6 +7,7 @@
 #include "Classes/funding/TiXianDetailFormat.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
@@ -135,7 +136,7 @@ void TiXianDetailController::buildContent() {
     records->setTitle("查看交易记录");
     records->setTitleColor(Color::white());
     records->setBackgroundColor(Palette::kBrandOrange);
-    records->setCornerRadius(5);
+    records->setCornerRadius(Metrics::kCornerRadius);
     records->addTarget(sharedSelf<TiXianDetailController>(), &TiXianDetailController::recordAction,
                        ControlEvent::TouchUpInside);
     tips->addSubview(records);

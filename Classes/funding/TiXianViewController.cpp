@@ -9,6 +9,7 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -72,7 +73,7 @@ void TiXianViewController::buildCells() {
     doneBtn->setTitle(kDoneTitle);
     doneBtn->setTitleColor(Color::white());
     doneBtn->setBackgroundColor(Palette::kActionOrange);
-    doneBtn->setCornerRadius(5);
+    doneBtn->setCornerRadius(Metrics::kCornerRadius);
     doneBtn->addTarget(sharedSelf<TiXianViewController>(), &TiXianViewController::doneAction,
                        ControlEvent::TouchUpInside);
     footer->addSubview(doneBtn);

@@ -4,6 +4,7 @@
 #include "Classes/funding/BankCardRow.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -49,7 +50,7 @@ void cardShowViewController::draw(ValueRef card) {
     const BankEntry* bank = BankTable::named(card["bankName"].text());
 
     backView = std::make_shared<View>(Rect{kMargin, kMargin, width, kFaceHeight});
-    backView->setCornerRadius(5);
+    backView->setCornerRadius(Metrics::kCornerRadius);
     backView->setBackgroundColor(BankTable::unknownFace());
     if (bank) backView->setBackgroundColor(bank->faceColor);
     view()->addSubview(backView);

@@ -1,5 +1,6 @@
 #include "Classes/funding/lianlianAgreementShow.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
@@ -54,7 +55,7 @@ void lianlianAgreementShow::awakeFromNib() {
     known->setTitle(kKnownTitle);
     known->setTitleColor(Color::white());
     known->setBackgroundColor(Palette::kCardFormBlue);
-    known->setCornerRadius(5);
+    known->setCornerRadius(Metrics::kCornerRadius);
     known->addTarget(sharedSelf<lianlianAgreementShow>(), &lianlianAgreementShow::knownAction,
                      ControlEvent::TouchUpInside);
     contentView_->addSubview(known);

@@ -6,6 +6,7 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/funding/cardListTableViewController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -114,7 +115,7 @@ void realBindCardViewController::buildPanel() {
     goBtn->setTitle(kGoTitle);
     goBtn->setTitleColor(Color::white());
     goBtn->setBackgroundColor(Color::orange());
-    goBtn->setCornerRadius(5);
+    goBtn->setCornerRadius(Metrics::kCornerRadius);
     goBtn->addTarget(sharedSelf<realBindCardViewController>(), &realBindCardViewController::goBtnClick,
                      ControlEvent::TouchUpInside);
     panel->addSubview(goBtn);

@@ -1,6 +1,7 @@
 #include "Classes/lock/GestureGuideViewController.h"
 
 #include "Classes/lock/SetGestureController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Font.h"
@@ -39,7 +40,7 @@ void GestureGuideViewController::viewDidLoad() {
     create->setTitle("创建手势密码");
     create->setTitleColor(Color::white());
     create->setBackgroundColor(Palette::kBrandBlue);
-    create->setCornerRadius(5);
+    create->setCornerRadius(Metrics::kCornerRadius);
     create->addTarget(sharedSelf<GestureGuideViewController>(),
                       &GestureGuideViewController::createGestureAction,
                       platform::ControlEvent::TouchUpInside);

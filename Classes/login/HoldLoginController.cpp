@@ -3,6 +3,7 @@
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -20,7 +21,7 @@ std::shared_ptr<Button> actionButton(const Rect& frame, const std::string& title
     button->setTitle(title);
     button->setTitleColor(titleColor);
     button->setBackgroundColor(background);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/promo/AwardCell.h"
 
 #include "Classes/promo/AwardCellLook.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Screen.h"
@@ -29,7 +30,7 @@ std::shared_ptr<Label> label(const Rect& frame, const Font& font, const Color& c
 AwardCell::AwardCell() : TableViewCell(TableViewCellStyle::Default, kReuseIdentifier) {
     const double w = Screen::main().bounds().width() - 20;  // the card, inset 10 on both sides
     const bool small = isSmallScreen();
-    setCornerRadius(5);
+    setCornerRadius(Metrics::kCornerRadius);
     setClipsToBounds(true);
     setBackgroundColor(Color::clear());
     bgView_ = std::make_shared<ImageView>(Rect{10, 0, w, kRowHeight});

@@ -2,6 +2,7 @@
 
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/HongBaoDetailWebViewController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/UIKit/Font.h"
@@ -107,7 +108,7 @@ void HongBaoActivityViewController::getShareData() {
 
 void HongBaoActivityViewController::addBackground() {
     const Size screen = Screen::main().bounds().size;
-    auto picture = std::make_shared<ImageView>(Rect{0, -64, screen.width, screen.height});
+    auto picture = std::make_shared<ImageView>(Rect{0, -Metrics::kBarsHeight, screen.width, screen.height});
     picture->setImage(Image::named(layoutFor(screen).picture));
     view()->addSubview(picture);
 }
@@ -139,7 +140,7 @@ void HongBaoActivityViewController::fahongbao() {
     DoneBtn->setTitle("立即发红包");
     DoneBtn->setTitleColor(Palette::kPacketRed);
     DoneBtn->setBackgroundColor(Palette::kPacketYellow);
-    DoneBtn->setCornerRadius(5);
+    DoneBtn->setCornerRadius(Metrics::kCornerRadius);
     DoneBtn->addTarget(sharedSelf<HongBaoActivityViewController>(),
                        &HongBaoActivityViewController::DoneNowClick, ControlEvent::TouchUpInside);
     view()->addSubview(DoneBtn);
@@ -166,7 +167,7 @@ void HongBaoActivityViewController::check() {
     DoneBtn->setTitle("查看活动详情");
     DoneBtn->setTitleColor(Palette::kPacketRed);
     DoneBtn->setBackgroundColor(Palette::kPacketYellow);
-    DoneBtn->setCornerRadius(5);
+    DoneBtn->setCornerRadius(Metrics::kCornerRadius);
     DoneBtn->addTarget(sharedSelf<HongBaoActivityViewController>(),
                        &HongBaoActivityViewController::checkBtnClick, ControlEvent::TouchUpInside);
     view()->addSubview(DoneBtn);

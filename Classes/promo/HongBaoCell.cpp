@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Screen.h"
@@ -71,7 +72,7 @@ HongBaoCell::HongBaoCell(const std::string& reuseIdentifier, const Look& look)
     dateLB_->setTextAlignment(TextAlignment::Left);
 
     doBtn_ = std::make_shared<Button>(f.button);
-    doBtn_->setCornerRadius(5);
+    doBtn_->setCornerRadius(Metrics::kCornerRadius);
     doBtn_->setBackgroundColor(look.buttonBackground);
     doBtn_->setTitleColor(look.buttonTitleColor);
     doBtn_->addAction(ControlEvent::TouchUpInside, [this](Control&) {

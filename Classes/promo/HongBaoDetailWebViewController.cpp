@@ -2,6 +2,7 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/net/SignedQuery.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -12,7 +13,8 @@ void HongBaoDetailWebViewController::viewDidLoad() {
     setTitleForNavigation("活动详情");
     view()->setBackgroundColor(Color::groupTableViewBackground());
     const Size screen = Screen::main().bounds().size;
-    WebView = std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - 64});
+    WebView =
+        std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - Metrics::kBarsHeight});
     WebView->setDelegate(weakSelf<HongBaoDetailWebViewController>());
     view()->addSubview(WebView);
     const std::string address = addSignedWebQuery(Config::current().webPagesBaseURL() + "prom/redPacket.htm");

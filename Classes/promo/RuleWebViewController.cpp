@@ -5,6 +5,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
@@ -17,7 +18,8 @@ void RuleWebViewController::viewDidLoad() {
     setTitleForNavigation("新手攻略");
     count = 0;
     const Size screen = Screen::main().bounds().size;
-    WebView = std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - 64});
+    WebView =
+        std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - Metrics::kBarsHeight});
     WebView->setDelegate(weakSelf<RuleWebViewController>());
     view()->addSubview(WebView);
     const std::string address = addSignedWebQuery(Config::current().webPagesBaseURL() + "prom/register.htm");

@@ -7,6 +7,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -28,7 +29,8 @@ void YaoqingWebViewController::viewDidLoad() {
     count = 0;
     countLogin = 0;
     const Size screen = Screen::main().bounds().size;
-    WebView = std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - 64});
+    WebView =
+        std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - Metrics::kBarsHeight});
     WebView->setDelegate(weakSelf<YaoqingWebViewController>());
     view()->addSubview(WebView);
     const std::string address =
@@ -88,7 +90,7 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
         const auto panel = SharePanel::initWithTitle("分享到", weakSelf<SharePanelDelegate>(), "取消",
                                                      {"weixin", "weixinpengyouquan", "QQ", "qqkongjian"});
         const Size screen = Screen::main().bounds().size;
-        panel->setFrame({0, -64, screen.width, screen.height});
+        panel->setFrame({0, -Metrics::kBarsHeight, screen.width, screen.height});
         view()->addSubview(panel);
         return;
     }

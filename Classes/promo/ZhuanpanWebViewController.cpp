@@ -8,6 +8,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -31,7 +32,8 @@ void ZhuanpanWebViewController::viewDidLoad() {
     countPro = 0;
     countLogin = 0;
     const Size screen = Screen::main().bounds().size;
-    WebView = std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - 64});
+    WebView =
+        std::make_shared<platform::WebView>(Rect{0, 0, screen.width, screen.height - Metrics::kBarsHeight});
     WebView->setDelegate(weakSelf<ZhuanpanWebViewController>());
     view()->addSubview(WebView);
     const std::string address =

@@ -6,6 +6,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseOrigin.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Net/FormEncoding.h"
@@ -20,9 +21,6 @@
 using namespace platform;
 
 namespace {
-
-// The overlays reach up over the navigation bar.
-constexpr double kBarHeight = 64;
 
 std::shared_ptr<Button> makeButton(const std::string& title, const Color& titleColor) {
     auto button = Button::withType(ButtonType::Custom);
@@ -129,7 +127,7 @@ std::shared_ptr<View> BuyReturnController::resultView(const std::string& icon, c
 
     auto records = makeButton(buttonTitle, Color::white());
     records->setBackgroundColor(Palette::kPayResultOrange);
-    records->setCornerRadius(5);
+    records->setCornerRadius(Metrics::kCornerRadius);
     records->setFrame({10, bounds.height() - 144, bounds.width() - 20, 50});
     records->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::doBtnClick,
                        ControlEvent::TouchUpInside);
@@ -172,7 +170,7 @@ void BuyReturnController::doBtnClick() {
 
 void BuyReturnController::creatFirsthongbao() {
     const Rect screen = Screen::main().bounds();
-    firstHongbao = std::make_shared<View>(Rect{0, -kBarHeight, screen.width(), screen.height()});
+    firstHongbao = std::make_shared<View>(Rect{0, -Metrics::kBarsHeight, screen.width(), screen.height()});
     firstHongbao->setBackgroundColor(Palette::kDimmingCover);
     const Size size = firstPacketSize();
     const Rect picture{(screen.width() - size.width) / 2, (screen.height() - size.height) / 2, size.width,
@@ -212,7 +210,7 @@ void BuyReturnController::creatback() {
     backView = std::make_shared<View>(bounds);
     backView->setBackgroundColor(Palette::kDimmingCover);
     auto picture = std::make_shared<ImageView>(Image::named(invitationPicture()));
-    picture->setFrame({0, -kBarHeight, screen.width(), screen.height()});
+    picture->setFrame({0, -Metrics::kBarsHeight, screen.width(), screen.height()});
     backView->addSubview(picture);
 
     const double width = screen.width();
@@ -243,7 +241,7 @@ void BuyReturnController::creatback() {
 
     DoneBtn = makeButton("立即发红包", Palette::kPacketRed);
     DoneBtn->setBackgroundColor(Palette::kPacketYellow);
-    DoneBtn->setCornerRadius(5);
+    DoneBtn->setCornerRadius(Metrics::kCornerRadius);
     DoneBtn->setFrame({40, screen.height() * 0.30 + 140, width - 80, 44});
     DoneBtn->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::DoneClick,
                        ControlEvent::TouchUpInside);

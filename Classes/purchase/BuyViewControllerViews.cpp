@@ -1,5 +1,6 @@
 // The page's views, laid out as the scene of the "Main" storyboard has them.
 #include "Classes/purchase/BuyViewController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 
 #include "Platform/UIKit/Button.h"
@@ -110,7 +111,7 @@ void BuyViewController::buildViews() {
     doneBtn->setTitle("确认投资");
     doneBtn->setTitleColor(Color::white());
     doneBtn->setBackgroundColor(Palette::kBrandOrange);
-    doneBtn->setCornerRadius(5);
+    doneBtn->setCornerRadius(Metrics::kCornerRadius);
     doneBtn->addTarget(self, &BuyViewController::doneAction, ControlEvent::TouchUpInside);
     belowCardView->addSubview(doneBtn);
 }

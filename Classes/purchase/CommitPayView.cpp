@@ -1,5 +1,6 @@
 #include "Classes/purchase/CommitPayView.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/AttributedString.h"
@@ -41,7 +42,7 @@ void CommitPayView::addChildView() {
     confirmBtn_->titleLabel()->setFont(Font::systemFont(15));
     confirmBtn_->setBackgroundColor(Color::orange());
     confirmBtn_->setBackgroundImage(Image::named("buyBnt.png"));
-    confirmBtn_->setCornerRadius(5);
+    confirmBtn_->setCornerRadius(Metrics::kCornerRadius);
     confirmBtn_->setClipsToBounds(true);
     addSubview(confirmBtn_);
 

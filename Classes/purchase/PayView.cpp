@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/common/BankTable.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/Font.h"
@@ -114,7 +115,7 @@ void PayView::build() {
     confirmPay_->setTitleColor(Color::white());
     confirmPay_->setBackgroundColor(Palette::kPayOrange);
     confirmPay_->setBackgroundImage(Image::named("buyBnt"));
-    confirmPay_->setCornerRadius(5);
+    confirmPay_->setCornerRadius(Metrics::kCornerRadius);
     confirmPay_->setClipsToBounds(true);
     addSubview(confirmPay_);
 }

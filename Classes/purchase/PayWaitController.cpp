@@ -7,6 +7,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/PayWaitMessage.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -25,7 +26,7 @@ std::shared_ptr<Button> makeFilledButton(const std::string& title, const Color& 
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(background);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->setClipsToBounds(true);
     return button;
 }

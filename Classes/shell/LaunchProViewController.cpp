@@ -6,6 +6,7 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/ui/DarkNavigationBar.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -51,7 +52,7 @@ void LaunchProViewController::viewDidLoad() {
     loginBtn->setTitle("立即登录");
     loginBtn->setTitleColor(Color::white());
     loginBtn->setBackgroundColor(Palette::kLaunchButtonPurple);
-    loginBtn->setCornerRadius(5);
+    loginBtn->setCornerRadius(Metrics::kCornerRadius);
     loginBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::loginBtnClick,
                         ControlEvent::TouchUpInside);
     Scroller->addSubview(loginBtn);
@@ -61,7 +62,7 @@ void LaunchProViewController::viewDidLoad() {
     registerBtn->setTitle("立即注册");
     registerBtn->setTitleColor(Palette::kLaunchPurple);
     registerBtn->setBackgroundColor(Color::white());
-    registerBtn->setCornerRadius(5);
+    registerBtn->setCornerRadius(Metrics::kCornerRadius);
     registerBtn->addTarget(sharedSelf<LaunchProViewController>(), &LaunchProViewController::registerBtnClick,
                            ControlEvent::TouchUpInside);
     Scroller->addSubview(registerBtn);

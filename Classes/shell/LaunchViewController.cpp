@@ -1,6 +1,7 @@
 #include "Classes/shell/LaunchViewController.h"
 
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -21,7 +22,7 @@ void LaunchViewController::viewDidLoad() {
     registerButton->setTitle("立即注册");
     registerButton->setTitleColor(Palette::kLaunchPurple);
     registerButton->setBackgroundColor(Color::white());
-    registerButton->setCornerRadius(5);
+    registerButton->setCornerRadius(Metrics::kCornerRadius);
     registerButton->addTarget(sharedSelf<LaunchViewController>(), &LaunchViewController::registerGoAct,
                               ControlEvent::TouchUpInside);
     view()->addSubview(registerButton);

@@ -1,6 +1,7 @@
 #include "Classes/ui/JJKAlertView.h"
 
 #include "Classes/ui/DialogStyle.h"
+#include "Classes/ui/Metrics.h"
 
 using namespace platform;
 
@@ -18,7 +19,7 @@ std::shared_ptr<JJKAlertView> JJKAlertView::alertView() {
     dialog->connectActions();
     dialog->roundCorners();
     for (const auto& button : {dialog->sureBtn(), dialog->cancelBtn()}) {
-        button->setCornerRadius(5);
+        button->setCornerRadius(Metrics::kCornerRadius);
         button->setClipsToBounds(true);
     }
     return dialog;

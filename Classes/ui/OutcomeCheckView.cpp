@@ -4,6 +4,7 @@
 
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/ui/DialogStyle.h"
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -29,7 +30,7 @@ OutcomeCheckView::OutcomeCheckView()
     image_->setImage(Image::named(kImage));
     detailLabel_->setText(kDetail);
     detailLabel_->setTextAlignment(TextAlignment::Center);
-    recordsButton_->setCornerRadius(5);
+    recordsButton_->setCornerRadius(Metrics::kCornerRadius);
     for (const auto& part :
          std::initializer_list<std::shared_ptr<View>>{image_, titleLabel_, detailLabel_, recordsButton_})
         addSubview(part);

@@ -1,5 +1,6 @@
 #include "Classes/ui/SharePanel.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Font.h"
@@ -221,7 +222,7 @@ void SharePanel::creatTitleLabelWith(const std::string& title) {
 std::shared_ptr<Button> SharePanel::creatListButton(const std::string& title, const Color& background,
                                                     const Color& titleColor) {
     auto button = std::make_shared<Button>();
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->setClipsToBounds(true);
     button->setBorderWidth(0.5);
     button->setBorderColor(Palette::kShareButtonBorder);

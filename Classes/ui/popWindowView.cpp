@@ -1,5 +1,6 @@
 #include "Classes/ui/popWindowView.h"
 
+#include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -8,8 +9,8 @@ popWindowView::popWindowView(const Rect& frame) : View(frame) {
     const double H = Screen::main().bounds().height();
     const double W = Screen::main().bounds().width();
 
-    contentView = std::make_shared<View>(Rect{30, (H - 64) * 0.5 - 85, W - 60, 170});
-    contentView->setCornerRadius(5);
+    contentView = std::make_shared<View>(Rect{30, (H - Metrics::kBarsHeight) * 0.5 - 85, W - 60, 170});
+    contentView->setCornerRadius(Metrics::kCornerRadius);
     contentView->setBackgroundColor(Color::white());
     addSubview(contentView);
     const double contentWidth = contentView->frame().width();
@@ -30,6 +31,6 @@ popWindowView::popWindowView(const Rect& frame) : View(frame) {
     goBtn = std::make_shared<Button>(Rect{20, 100, contentWidth - 40, 50});
     goBtn->setBackgroundColor(Color::orange());
     goBtn->setTitleColor(Color::white());
-    goBtn->setCornerRadius(5);
+    goBtn->setCornerRadius(Metrics::kCornerRadius);
     contentView->addSubview(goBtn);
 }

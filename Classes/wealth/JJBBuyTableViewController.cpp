@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 
 #include "Classes/common/Tools.h"
@@ -196,7 +197,7 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::toggleCell(bool balanc
     }
     if (!bankTF) {
         bankTF = std::make_shared<TextField>(Rect{160, 10, 150, 30});
-        bankTF->setCornerRadius(5);
+        bankTF->setCornerRadius(Metrics::kCornerRadius);
         bankTF->setBorderWidth(1);
         bankTF->setBorderColor(Color::groupTableViewBackground());
         bankTF->setFont(Font::systemFont(12));
@@ -219,7 +220,7 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::payCell() {
     payBtn->setBackgroundColor(Color::orange());
     payBtn->setTitle("确认付款");
     payBtn->setTitleColor(Color::white());
-    payBtn->setCornerRadius(5);
+    payBtn->setCornerRadius(Metrics::kCornerRadius);
     payBtn->addTarget(sharedSelf<JJBBuyTableViewController>(), &JJBBuyTableViewController::payClick,
                       ControlEvent::TouchUpInside);
     cell->contentView()->addSubview(payBtn);

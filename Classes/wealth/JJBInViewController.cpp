@@ -5,6 +5,7 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBAgreement.h"
@@ -25,9 +26,6 @@
 using namespace platform;
 
 namespace {
-
-// The navigation bar and the status bar above the page's view.
-constexpr double kBarsHeight = 64;
 
 std::shared_ptr<Label> label(const Rect& frame, const std::string& text, double size, const Color& color,
                              TextAlignment alignment = TextAlignment::Left) {
@@ -51,7 +49,7 @@ std::shared_ptr<Button> orangeButton(const Rect& frame, const std::string& title
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(Color::orange());
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     return button;
 }
 
@@ -89,7 +87,7 @@ void JJBInViewController::viewWillDisappear(bool animated) {
 
 void JJBInViewController::creatView() {
     const double W = Screen::main().bounds().width();
-    const double H = Screen::main().bounds().height() - kBarsHeight;
+    const double H = Screen::main().bounds().height() - Metrics::kBarsHeight;
     buildHeader(W);
 
     qigouLB = label({15, 110, W / 2 - 15, 20}, "", 13, Color::gray());

@@ -2,6 +2,7 @@
 
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBRecordFormat.h"
@@ -19,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double kOutBarsHeight = 64;
 constexpr const char* kCheckFailed = "输入有误，请重新输入";
 
 std::shared_ptr<Label> caption(const Rect& frame, const std::string& text) {
@@ -65,7 +65,7 @@ StatusBarStyle JJBOutViewController::preferredStatusBarStyle() const {
 
 void JJBOutViewController::creatView() {
     const double W = Screen::main().bounds().width();
-    const double H = Screen::main().bounds().height() - kOutBarsHeight;
+    const double H = Screen::main().bounds().height() - Metrics::kBarsHeight;
 
     kezhuanLB = std::make_shared<Label>(Rect{15, 10, W - 30, 20});
     kezhuanLB->setFont(Font::systemFont(13));
@@ -103,7 +103,7 @@ void JJBOutViewController::creatView() {
     GoBtn->setTitle("确认转出");
     GoBtn->setTitleColor(Color::white());
     GoBtn->setBackgroundColor(Color::orange());
-    GoBtn->setCornerRadius(5);
+    GoBtn->setCornerRadius(Metrics::kCornerRadius);
     GoBtn->addTarget(sharedSelf<JJBOutViewController>(), &JJBOutViewController::GoBtnClick,
                      ControlEvent::TouchUpInside);
     view()->addSubview(GoBtn);

@@ -4,6 +4,7 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
@@ -21,8 +22,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr double kResultBarsHeight = 64;
 
 std::shared_ptr<Label> resultLabel(const Rect& frame, const std::string& text, double size,
                                    const Color& color, TextAlignment alignment) {
@@ -138,11 +137,11 @@ void JJBResultViewController::didAnswerOut(const Reply& reply) {
 void JJBResultViewController::addBottomButton(View& onto, const std::string& title) {
     const Rect screen = Screen::main().bounds();
     auto button = Button::withType(ButtonType::Custom);
-    button->setFrame({10, screen.height() - kResultBarsHeight - 70, screen.width() - 20, 50});
+    button->setFrame({10, screen.height() - Metrics::kBarsHeight - 70, screen.width() - 20, 50});
     button->setTitle(title);
     button->setTitleColor(Color::white());
     button->setBackgroundColor(Color::orange());
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->addTarget(sharedSelf<JJBResultViewController>(), &JJBResultViewController::GoBtnClick,
                       ControlEvent::TouchUpInside);
     onto.addSubview(button);
@@ -153,7 +152,7 @@ void JJBResultViewController::setInHold() {
     const double W = screen.width();
     // Each answer draws over the view before it.
     if (holdView) holdView->removeFromSuperview();
-    holdView = filled({0, 0, W, screen.height() - kResultBarsHeight}, Color::groupTableViewBackground());
+    holdView = filled({0, 0, W, screen.height() - Metrics::kBarsHeight}, Color::groupTableViewBackground());
     auto band = filled({0, 0, W, 100}, Color::white());
     auto image = std::make_shared<ImageView>(Rect{20, 30, 40, 40});
     image->setImage(Image::named("20151110006"));
@@ -178,7 +177,7 @@ std::shared_ptr<View> JJBResultViewController::creatBack(const std::string& stat
     const Rect screen = Screen::main().bounds();
     const double W = screen.width();
     if (noHoldView) noHoldView->removeFromSuperview();
-    noHoldView = filled({0, 0, W, screen.height() - kResultBarsHeight}, Color::groupTableViewBackground());
+    noHoldView = filled({0, 0, W, screen.height() - Metrics::kBarsHeight}, Color::groupTableViewBackground());
     auto header = std::make_shared<ImageView>(Rect{0, 0, W, 130});
     header->setImage(Image::named("tradeDetail_beijing"));
     noHoldView->addSubview(header);
@@ -242,7 +241,7 @@ void JJBResultViewController::setInError() {
     back->setTitleColor(Palette::kJjbBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
-    back->setCornerRadius(5);
+    back->setCornerRadius(Metrics::kCornerRadius);
     back->addTarget(sharedSelf<JJBResultViewController>(), &JJBResultViewController::backBtnClick,
                     ControlEvent::TouchUpInside);
     base->addSubview(back);
@@ -257,7 +256,7 @@ void JJBResultViewController::setOutError() {
     back->setTitleColor(Palette::kJjbBlue);
     back->setBorderWidth(1);
     back->setBorderColor(Color::lightGray());
-    back->setCornerRadius(5);
+    back->setCornerRadius(Metrics::kCornerRadius);
     back->addTarget(sharedSelf<JJBResultViewController>(), &JJBResultViewController::backBtnClick,
                     ControlEvent::TouchUpInside);
     base->addSubview(back);
@@ -270,7 +269,7 @@ void JJBResultViewController::creatFirsthongbao() {
     const double W = screen.width(), H = screen.height();
     const PopupSizes sizes = popupSizes(H);
     if (firstHongbao) firstHongbao->removeFromSuperview();
-    firstHongbao = filled({0, -kResultBarsHeight, W, H}, Palette::kDimmingCover);
+    firstHongbao = filled({0, -Metrics::kBarsHeight, W, H}, Palette::kDimmingCover);
     const Rect picture{(W - sizes.picture.width) / 2, (H - sizes.picture.height) / 2, sizes.picture.width,
                        sizes.picture.height};
     auto image = std::make_shared<ImageView>(picture);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/UIKit/NavigationBar.h"
+#include "Platform/UIKit/StatusBar.h"
+
+// The app's shared sizes, beside its colours in Palette.h. A size lives here when several screens
+// mean the same thing by it, so that the thing has one name; a size one screen alone lays out with
+// stays a named constant in that screen.
+namespace Metrics {
+
+// The status bar and the navigation bar together: what a pushed page's view starts below, and how
+// far an overlay reaches up to cover them.
+inline constexpr double kBarsHeight = platform::kStatusBarHeight + platform::NavigationBar::kHeight;
+
+// The rounding of the app's buttons, panels and fields.
+inline constexpr double kCornerRadius = 5;
+
+}  // namespace Metrics
