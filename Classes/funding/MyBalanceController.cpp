@@ -7,6 +7,7 @@
 #include "Classes/funding/BalanceLogCell.h"
 #include "Classes/funding/BalanceLogFormat.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -17,7 +18,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kPath = "asset/tradeLogs.htm";
-constexpr double kBackgroundWhite = 0.96;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void MyBalanceController::viewDidLoad() {
     TableViewController::viewDidLoad();
     setTitleForNavigation(*this, "鲸鲸宝记录");
     const auto table = tableView();
-    table->setBackgroundColor(Color::withWhite(kBackgroundWhite));
+    table->setBackgroundColor(Palette::kBackgroundPale);
     table->setShowsVerticalScrollIndicator(false);
     Tools::setExtraCellLineHidden(*table);
     listArr.clear();
