@@ -1,5 +1,7 @@
 #include "Classes/ui/NotReadyOverlay.h"
 
+#include "Classes/ui/Metrics.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -7,8 +9,6 @@ using namespace platform;
 
 namespace {
 
-// The bars above the content the box is centred under: status and navigation bar.
-constexpr double kBarsHeight = 64;
 constexpr double kBoxHeight = 170;
 
 }  // namespace
@@ -19,11 +19,11 @@ NotReadyOverlay NotReadyOverlay::make(const std::string& message, const std::str
     const double W = screen.width(), H = screen.height();
     NotReadyOverlay overlay;
     overlay.backView = std::make_shared<View>(Rect{0, 0, W, H});
-    overlay.backView->setBackgroundColor(Color::black().withAlpha(0.4));
+    overlay.backView->setBackgroundColor(Palette::kDimmingCover);
     const double w = W - 60;
-    auto box = std::make_shared<View>(Rect{30, (H - kBarsHeight) / 2 - 85, w, kBoxHeight});
+    auto box = std::make_shared<View>(Rect{30, (H - Metrics::kBarsHeight) / 2 - 85, w, kBoxHeight});
     box->setBackgroundColor(Color::white());
-    box->setCornerRadius(5);
+    box->setCornerRadius(Metrics::kCornerRadius);
     overlay.backView->addSubview(box);
 
     overlay.message = std::make_shared<Label>(Rect{20, 30, w - 40, 50});
@@ -45,7 +45,7 @@ NotReadyOverlay NotReadyOverlay::make(const std::string& message, const std::str
     overlay.action->setTitle(actionTitle);
     overlay.action->setTitleColor(Color::white());
     overlay.action->setBackgroundColor(actionColor);
-    overlay.action->setCornerRadius(5);
+    overlay.action->setCornerRadius(Metrics::kCornerRadius);
     box->addSubview(overlay.action);
     return overlay;
 }
