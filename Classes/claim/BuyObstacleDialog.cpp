@@ -1,6 +1,7 @@
 #include "Classes/claim/BuyObstacleDialog.h"
 
 #include "Classes/ui/NotReadyOverlay.h"
+#include "Classes/ui/Palette.h"
 
 using namespace platform;
 
@@ -10,7 +11,7 @@ BuyObstacleDialog::BuyObstacleDialog(std::function<void()> close, std::function<
 
 void BuyObstacleDialog::show(const std::shared_ptr<Window>& window, bool isSetPwd) {
     remove();
-    const NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetPwd, Color::rgb255(236, 106, 0));
+    const NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetPwd, Palette::kBrandOrange);
     overlay.close->addAction(ControlEvent::TouchUpInside, [handler = close_](Control&) { handler(); });
     overlay.action->addAction(ControlEvent::TouchUpInside,
                               [handler = isSetPwd ? bindCard_ : setPassword_](Control&) { handler(); });

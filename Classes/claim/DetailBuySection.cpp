@@ -2,6 +2,7 @@
 
 #include "Classes/claim/ClaimPageLayout.h"
 #include "Classes/claim/ProductDetailFormat.h"
+#include "Classes/ui/Metrics.h"
 
 using namespace platform;
 using claimpage::makeLabel;
@@ -18,7 +19,7 @@ DetailBuySection::DetailBuySection(std::function<void()> buy) {
     doneBtn->setTitle(kBuyTitle);
     doneBtn->setTitleColor(Color::white());
     doneBtn->setBackgroundColor(orange());
-    doneBtn->setCornerRadius(5);
+    doneBtn->setCornerRadius(Metrics::kCornerRadius);
     doneBtn->addAction(ControlEvent::TouchUpInside, [buy = std::move(buy)](Control&) { buy(); });
     cell_->contentView()->addSubview(doneBtn);
 }

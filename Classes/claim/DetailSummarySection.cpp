@@ -2,6 +2,7 @@
 
 #include "Classes/claim/ClaimPageLayout.h"
 #include "Classes/claim/ProductDetailFormat.h"
+#include "Classes/ui/Palette.h"
 
 using namespace platform;
 using claimpage::makeLabel;
@@ -28,7 +29,7 @@ DetailSummarySection::DetailSummarySection(bool newer) {
 
     const double column = width / 3;
     auto line = std::make_shared<View>(Rect{15, 128, width - 30, 0.5});
-    line->setBackgroundColor(Color::rgb255(220, 220, 220));
+    line->setBackgroundColor(Palette::kSeparator);
     content->addSubview(line);
     expiresTitleLB = makeLabel({0, 140, column, 18}, 13, grey(), TextAlignment::Center, "投资期限");
     content->addSubview(expiresTitleLB);
@@ -47,7 +48,7 @@ DetailSummarySection::DetailSummarySection(bool newer) {
     content->addSubview(investorNum);
 
     percentLB = std::make_shared<Label>(Rect{5, 3, 50, 12});
-    percentLB->setTextColor(Color::rgb255(254, 168, 54));
+    percentLB->setTextColor(Palette::kAwardAmber);
     percentLB->setFont(Font::systemFont(14));
     awardImageV->addSubview(percentLB);
 }

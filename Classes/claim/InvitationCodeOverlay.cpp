@@ -1,5 +1,7 @@
 #include "Classes/claim/InvitationCodeOverlay.h"
 
+#include "Classes/ui/Metrics.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/Screen.h"
@@ -12,7 +14,7 @@ std::shared_ptr<Label> makeHint(const Rect& frame, const std::string& text) {
     auto label = std::make_shared<Label>(frame);
     label->setTextAlignment(TextAlignment::Center);
     label->setFont(Font::systemFont(12));
-    label->setTextColor(Color::rgba(0.63, 0.63, 0.63));
+    label->setTextColor(Palette::kTextHint);
     label->setText(text);
     return label;
 }
@@ -25,7 +27,7 @@ std::shared_ptr<Button> makeOverlayButton(const Rect& frame, const std::string& 
     button->setTitle(title);
     button->setTitleColor(titleColor);
     button->setBackgroundColor(background);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::kCornerRadius);
     button->addAction(ControlEvent::TouchUpInside, [action](Control&) { action(); });
     return button;
 }
@@ -46,7 +48,7 @@ void InvitationCodeOverlay::show(View& page, double top) {
     const double w = W - 80;
     auto box = std::make_shared<View>(Rect{40, H / 2 - 110, w, 220});
     box->setBackgroundColor(Color::white());
-    box->setCornerRadius(5);
+    box->setCornerRadius(Metrics::kCornerRadius);
     InvitationView->addSubview(box);
 
     auto title = std::make_shared<Label>(Rect{0, 10, w, 20});
@@ -67,8 +69,8 @@ void InvitationCodeOverlay::show(View& page, double top) {
     box->addSubview(makeHint({20, 130, w - 40, 20}, "邀请码可通过产品销售获取"));
     box->addSubview(
         makeOverlayButton({20, 170, w / 2 - 30, 40}, "确认", Color::white(), Color::orange(), confirm_));
-    box->addSubview(makeOverlayButton({w / 2 + 10, 170, w / 2 - 30, 40}, "返回", Color::withWhite(0.56),
-                                      Color::withWhite(0.88), cancel_));
+    box->addSubview(makeOverlayButton({w / 2 + 10, 170, w / 2 - 30, 40}, "返回", Palette::kCancelTitle,
+                                      Palette::kCancelGrey, cancel_));
 
     page.addSubview(InvitationView);
 }

@@ -1,16 +1,17 @@
 #include "Classes/claim/ProductDetailSection.h"
 
 #include "Classes/claim/ClaimPageLayout.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
 
 Color ProductDetailSection::orange() {
-    return Color::rgb255(236, 106, 0);
+    return Palette::kBrandOrange;
 }
 
 Color ProductDetailSection::grey() {
-    return Color::rgb255(118, 118, 118);
+    return Palette::kTextGrey;
 }
 
 double ProductDetailSection::screenWidth() {

@@ -7,6 +7,7 @@
 #include "Classes/common/BaseViewController.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
+#include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/TextField.h"
 
 class Reply;

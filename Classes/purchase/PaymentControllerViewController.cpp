@@ -18,7 +18,9 @@
 #include "Classes/purchase/PaymentOrderFields.h"
 #include "Classes/purchase/PaymentPaySheet.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/NavigationItem.h"
@@ -48,7 +50,7 @@ constexpr double kPayButtonTop = 45;  // below the expected earnings
 constexpr double kPayButtonHeight = 46;
 
 Color earningsOrange() {
-    return Color::rgb255(238, 115, 47);
+    return Palette::kPayOrange;
 }
 
 // What a refused order or payment says: `errMsg` of `msg`, or `msg` itself when it is a text.
@@ -72,7 +74,7 @@ PaymentControllerViewController::~PaymentControllerViewController() {
 
 void PaymentControllerViewController::viewDidLoad() {
     ViewController::viewDidLoad();
-    view()->setBackgroundColor(Color::rgb255(242, 242, 242));
+    view()->setBackgroundColor(Palette::kBackgroundGrey);
     setTitleForNavigation(*this, "投资");
     // The back button is the only way back (it asks first while an order is being paid).
     navigationItem().setHidesBackButton(true);
@@ -191,7 +193,7 @@ void PaymentControllerViewController::addLableAndBtn() {
     payBtn->setTag(kPayBtnTag);
     payBtn->setBackgroundImage(Image::named("buyBnt.png"));
     payBtn->setTitleColor(Color::white());
-    payBtn->setCornerRadius(5);
+    payBtn->setCornerRadius(Metrics::kCornerRadius);
     payBtn->setClipsToBounds(true);
     payBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                       &PaymentControllerViewController::requestOrder, ControlEvent::TouchUpInside);

@@ -1,6 +1,7 @@
 #include "Classes/purchase/PaymentCouponRow.h"
 
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -32,7 +33,7 @@ PaymentCouponRow::PaymentCouponRow(std::weak_ptr<const void> page, View& pageVie
     cmmLable = std::make_shared<Label>(
         Rect{kRowButtonLeft, 0, W - kRowButtonLeft - kArrowRight - kArrowWidth - 8, kRowHeight});
     cmmLable->setFont(Font::systemFont(15));
-    cmmLable->setTextColor(Color::rgb255(118, 118, 118));
+    cmmLable->setTextColor(Palette::kTextGrey);
     cmmLable->setTextAlignment(TextAlignment::Right);
     awardView->addSubview(cmmLable);
     awardView->addSubview(arrow(W));
@@ -151,6 +152,6 @@ void PaymentCouponRow::showNewcomerCoupon(ValueRef msg) {
     isDiYongQuan_ = true;
     cmmLable->setText(paymentformat::shown(msg["amount"]) + "元");
     cmmLable->setFont(Font::systemFont(20));
-    cmmLable->setTextColor(Color::rgb255(238, 115, 47));
+    cmmLable->setTextColor(Palette::kPayOrange);
     awardBtn->setSelected(true);
 }

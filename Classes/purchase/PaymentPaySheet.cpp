@@ -7,6 +7,7 @@
 #include "Classes/purchase/PaymentFormat.h"
 #include "Classes/ui/JJKAlertView.h"
 #include "Classes/ui/JJKTipView.h"
+#include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/AttributedString.h"
@@ -27,7 +28,7 @@ AttributedString cancelQuestion() {
     const std::string text = "您当日取消支付订单次数超过3次后,当日不能再次提交订单，是否取消？";
     AttributedString detail(text);
     const size_t three = utf16Length(std::string_view(text).substr(0, text.find('3')));
-    detail.addAttributes({three, 1}, TextAttributes{.foregroundColor = Color::rgb255(250, 114, 45)});
+    detail.addAttributes({three, 1}, TextAttributes{.foregroundColor = Palette::kPayResultOrange});
     return detail;
 }
 
@@ -62,7 +63,7 @@ PaymentPaySheet::PaymentPaySheet(std::weak_ptr<const void> page, const std::shar
     });
 
     grayBCView = std::make_shared<View>(Rect{0, 0, W, H});
-    grayBCView->setBackgroundColor(Color::rgb255(45, 45, 45, 0.7));
+    grayBCView->setBackgroundColor(Palette::kPayDialogCover);
 }
 
 PaymentPaySheet::~PaymentPaySheet() = default;
@@ -85,7 +86,7 @@ void PaymentPaySheet::popPayView() {
     payView->choosePay();
     isPop_ = true;
     coverView = std::make_shared<View>(Rect{0, 0, W, H});
-    coverView->setBackgroundColor(Color::rgb255(118, 118, 118, 0.5));
+    coverView->setBackgroundColor(Palette::kPaySheetCover);
     page->insertSubviewBelow(coverView, *payView);
     handlers_.setPayButtonEnabled(false);
     View::animate(kSlide, [this, H] {

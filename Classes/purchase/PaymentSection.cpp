@@ -1,5 +1,6 @@
 #include "Classes/purchase/PaymentSection.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/ImageView.h"
 
@@ -15,7 +16,7 @@ constexpr double kArrowHeight = 13;
 }  // namespace
 
 Color PaymentSection::orange() {
-    return Color::rgb255(238, 115, 47);
+    return Palette::kPayOrange;
 }
 
 std::shared_ptr<View> PaymentSection::whiteRow(double top, double width) {
