@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include "Classes/net/RequestSpinner.h"
 
 // The requests a screen has on their way. A screen keeps one scope per kind of request as a
 // member; when the screen goes, the scope goes and the completions of its pending requests never
@@ -22,24 +26,34 @@
 //                 returns false (an action that moves money or must not be sent twice).
 // The request roads end every request exactly once, so a scope is never left "in flight" by a
 // request that got lost.
+//
+// A request started with a Spinner owns it: the scope shows it as the request starts and takes
+// it down when the request ends (before its completion runs), when the scope cancels it and when
+// the scope goes, but only while it is still what the HUD shows: a toast the road or another
+// screen showed since stays its time.
+//
+//   order_.start(send, [this](const Reply& reply) { didRequestOrder(reply); }, Spinner{"正在生成订单"});
 class RequestScope {
 public:
     enum class Policy { together, newestWins, oneAtATime };
 
     explicit RequestScope(Policy policy = Policy::together) : state_(std::make_shared<State>(policy)) {}
-    // Dropping the state cancels what is pending.
+    // Dropping the state cancels what is pending and takes down its spinners.
     ~RequestScope() = default;
     RequestScope(const RequestScope&) = delete;
     RequestScope& operator=(const RequestScope&) = delete;
 
-    // Starts a request: calls `send` with the completion to pass on, which runs `completion`
-    // once, with whatever the request ends with, unless the scope dropped it meanwhile. False,
-    // with `send` not called, when the policy refuses the start.
+    // Starts a request: shows `spinner`, if any, and calls `send` with the completion to pass
+    // on, which runs `completion` once, with whatever the request ends with, unless the scope
+    // dropped it meanwhile. False, with nothing shown and `send` not called, when the policy
+    // refuses the start.
     template <class Send, class Completion>
-    bool start(Send&& send, Completion completion) {
+    bool start(Send&& send, Completion completion, std::optional<Spinner> spinner = std::nullopt) {
         if (state_->policy == Policy::oneAtATime && state_->inFlight > 0) return false;
         ++state_->inFlight;
-        auto ticket = std::make_shared<Ticket>(state_, ++state_->newest);
+        const uint64_t number = ++state_->newest;
+        if (spinner) state_->spinners.try_emplace(number, *spinner);
+        auto ticket = std::make_shared<Ticket>(state_, number);
         std::forward<Send>(send)([ticket, completion = std::move(completion)](auto&&... ending) {
             if (ticket->close()) completion(std::forward<decltype(ending)>(ending)...);
         });
@@ -48,7 +62,8 @@ public:
 
     // True while a request started here has not ended (and was not cancelled).
     bool inFlight() const { return state_->inFlight > 0; }
-    // Drops every pending request: their completions never run. The scope can start again.
+    // Drops every pending request: their completions never run, their spinners go. The scope
+    // can start again.
     void cancel() { state_ = std::make_shared<State>(state_->policy); }
 
 private:
@@ -57,20 +72,23 @@ private:
         const Policy policy;
         uint64_t newest = 0;  // the number of the latest start
         int inFlight = 0;
+        // The spinners of the pending requests that showed one, by the number of their start.
+        std::map<uint64_t, ShownSpinner> spinners;
     };
     // One started request. Its completion may be called by a road only once; a second call is
     // ignored.
     class Ticket {
     public:
         Ticket(const std::shared_ptr<State>& state, uint64_t number) : state_(state), number_(number) {}
-        // Ends the request: true when its completion is to run (the scope lives, did not cancel
-        // it, and no newer request displaced it under newestWins).
+        // Ends the request and takes down its spinner: true when its completion is to run (the
+        // scope lives, did not cancel it, and no newer request displaced it under newestWins).
         bool close() {
             if (ended_) return false;
             ended_ = true;
             const auto state = state_.lock();
             if (!state) return false;
             --state->inFlight;
+            state->spinners.erase(number_);
             return state->policy != Policy::newestWins || number_ == state->newest;
         }
 

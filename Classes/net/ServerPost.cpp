@@ -53,9 +53,10 @@ platform::HttpRequest ServerPost::request() const {
     return request;
 }
 
-bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion) {
+bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion,
+                      std::optional<Spinner> spinner) {
     return scope.start([&post](auto done) { ServerPost::send(std::move(post), std::move(done)); },
-                       std::move(completion));
+                       std::move(completion), std::move(spinner));
 }
 
 void ServerPost::send(ServerPost post, std::function<void(const Reply&)> completion) {

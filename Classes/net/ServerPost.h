@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,8 +63,10 @@ struct ServerPost {
     // The public catalogue endpoints are asked without the session's token, logged in or not.
     bool withToken = true;
 
-    // Sends `post` through `scope`; false (and nothing sent) when the scope refuses the start.
-    static bool send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion);
+    // Sends `post` through `scope`, showing `spinner`, if any, while it is on its way (see
+    // RequestScope::start); false (nothing sent or shown) when the scope refuses the start.
+    static bool send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion,
+                     std::optional<Spinner> spinner = std::nullopt);
     // The same without a scope, for a request that must end even when no screen waits for it.
     static void send(ServerPost post, std::function<void(const Reply&)> completion);
 

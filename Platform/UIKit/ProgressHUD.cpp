@@ -79,6 +79,7 @@ Duration ProgressHUD::toastDuration(const std::string& status) {
 void ProgressHUD::present(Item item) {
     hideTimer_.invalidate();
     item.owner = detail::frontScreen();
+    item.number = ++shown_;
     history_.push_back(item);
     const bool isToast = item.kind != Kind::Spinner;
     const Duration stay = toastDuration(item.status);

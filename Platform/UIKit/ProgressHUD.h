@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
         HUDMaskType mask = HUDMaskType::None;
         // The screen that showed it: the one in front on the key window at the time.
         std::weak_ptr<ViewController> owner;
+        // Which showing this is: each one counts up from 1, so that whoever showed an item can
+        // tell later whether it is still the one showing.
+        uint64_t number = 0;
     };
 
     // The class-level calls screens use.
@@ -62,6 +66,7 @@ private:
     void hide();
 
     std::unique_ptr<Item> current_;
+    uint64_t shown_ = 0;  // the number of the latest item
     std::vector<Item> history_;
     ScopedTimer hideTimer_;
 };

@@ -1,0 +1,142 @@
+// A request started with a spinner owns it: the spinner goes when the request ends, is
+// cancelled or its scope goes, and only while it is still what the HUD shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/net/RequestScope.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/session/SessionKeys.h"
+#include "NetTestSupport.h"
+#include "Platform/Net/HttpClient.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::HttpError;
+using platform::HUDMaskType;
+using platform::ProgressHUD;
+using Answer = FakeHttpClient::Answer;
+
+namespace {
+
+constexpr const char* kSpinnerPath = "claim/spinner.htm";
+
+class RequestScopeSpinnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        nettest::installConfig();
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+    }
+
+    // Starts a post to kSpinnerPath that answers `answer` after a second, with the spinner "请稍候".
+    bool start(RequestScope& requests, Answer answer, std::vector<std::string>& seen) {
+        scope.http().respondOnce(kSpinnerPath, answer.after(1s));
+        return ServerPost::send(
+            requests, ServerPost{kSpinnerPath},
+            [&seen](const Reply&) { seen.push_back(nettest::hudShowing()); },
+            Spinner{"请稍候", HUDMaskType::Black});
+    }
+
+    platform::testing::PlatformTestScope scope;
+};
+
+TEST_F(RequestScopeSpinnerTest, TheSpinnerShowsWhileTheRequestIsOnItsWayAndGoesBeforeItsCompletion) {
+    RequestScope requests;
+    std::vector<std::string> seen;
+    ASSERT_TRUE(start(requests, Answer::ok(R"({"success":0,"msg":"x"})"), seen));
+    EXPECT_EQ(nettest::hudShowing(), "spinner:请稍候");
+    EXPECT_EQ(ProgressHUD::current()->mask, HUDMaskType::Black);
+    scope.advance(1s);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "");  // a refusal shows nothing of the road's: the completion says it
+    EXPECT_EQ(nettest::hudShowing(), "");
+}
+
+TEST_F(RequestScopeSpinnerTest, TheRoadsToastInPlaceOfTheSpinnerStays) {
+    RequestScope requests;
+    std::vector<std::string> seen;
+    ASSERT_TRUE(start(requests, Answer::failure(HttpError::Connection), seen));
+    scope.advance(1s);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "error:系统忙，请稍后再试");
+    EXPECT_EQ(nettest::hudShowing(), "error:系统忙，请稍后再试");
+}
+
+TEST_F(RequestScopeSpinnerTest, ACancelledRequestTakesItsSpinnerDown) {
+    RequestScope requests;
+    std::vector<std::string> seen;
+    ASSERT_TRUE(start(requests, Answer::ok(R"({"success":1})"), seen));
+    requests.cancel();
+    EXPECT_EQ(nettest::hudShowing(), "");
+    scope.advance(1s);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(nettest::hudShowing(), "");
+}
+
+TEST_F(RequestScopeSpinnerTest, AScopeThatGoesTakesItsSpinnerDown) {
+    auto requests = std::make_unique<RequestScope>();
+    std::vector<std::string> seen;
+    ASSERT_TRUE(start(*requests, Answer::ok(R"({"success":1})"), seen));
+    requests.reset();
+    EXPECT_EQ(nettest::hudShowing(), "");
+    scope.advance(1s);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(RequestScopeSpinnerTest, WhatAnotherScreenShowedSinceStaysWhenTheRequestEndsOrGoes) {
+    std::vector<std::string> seen;
+    {
+        // The screen that replaced this one shows a toast; this screen goes.
+        RequestScope requests;
+        ASSERT_TRUE(start(requests, Answer::ok(R"({"success":1})"), seen));
+        ProgressHUD::showErrorWithStatus("请输入正确的邀请码");
+    }
+    EXPECT_EQ(nettest::hudShowing(), "error:请输入正确的邀请码");
+    ProgressHUD::dismiss();
+    {
+        // Another screen's spinner is up when this request ends, and when it is cancelled.
+        RequestScope requests;
+        ASSERT_TRUE(start(requests, Answer::ok(R"({"success":1})"), seen));
+        ProgressHUD::showWithStatus("加载中");
+        scope.advance(1s);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], "spinner:加载中");
+        ASSERT_TRUE(start(requests, Answer::ok(R"({"success":1})"), seen));
+        ProgressHUD::showWithStatus("加载中");
+        requests.cancel();
+        EXPECT_EQ(nettest::hudShowing(), "spinner:加载中");
+    }
+    EXPECT_EQ(nettest::hudShowing(), "spinner:加载中");
+}
+
+TEST_F(RequestScopeSpinnerTest, ARefusedStartShowsNoSpinnerAndLeavesTheFirstOne) {
+    RequestScope requests{RequestScope::Policy::oneAtATime};
+    std::vector<std::string> seen;
+    ASSERT_TRUE(start(requests, Answer::ok(R"({"success":1})"), seen));
+    EXPECT_FALSE(ServerPost::send(
+        requests, ServerPost{kSpinnerPath}, [&seen](const Reply&) { seen.push_back("second"); },
+        Spinner{"第二个"}));
+    EXPECT_EQ(nettest::hudShowing(), "spinner:请稍候");
+    EXPECT_EQ(ProgressHUD::history().size(), 1u);
+    scope.advance(1s);
+    EXPECT_EQ(seen, std::vector<std::string>{""});
+}
+
+TEST_F(RequestScopeSpinnerTest, ARequestThatMovesMoneyAndEndsUnknownLeavesNoSpinner) {
+    RequestScope requests{RequestScope::Policy::oneAtATime};
+    std::vector<bool> unknown;
+    scope.http().respondOnce(kSpinnerPath, Answer::ok("<html>502</html>", 502).after(1s));
+    ServerPost post{kSpinnerPath};
+    post.movesMoney = true;
+    ASSERT_TRUE(ServerPost::send(
+        requests, std::move(post),
+        [&unknown](const Reply& reply) { unknown.push_back(reply.outcomeUnknown()); },
+        Spinner{"正在生成订单"}));
+    scope.advance(1s);
+    EXPECT_EQ(unknown, std::vector<bool>{true});
+    EXPECT_EQ(nettest::hudShowing(), "");
+}
+
+}  // namespace
