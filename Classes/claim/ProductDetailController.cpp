@@ -48,15 +48,9 @@ bool needsInvitationCode(const ClaimDetail& detail) {
 ProductDetailController::ProductDetailController(Layout layout)
     : TableViewController(TableViewStyle::Grouped), layout_(layout) {}
 
-ProductDetailController::~ProductDetailController() {
-    // The page goes while the server checks a code: its spinner goes with it.
-    if (invitationCheck_.inFlight()) {
-        if (const auto* showing = ProgressHUD::current();
-            showing && showing->kind == ProgressHUD::Kind::Spinner) {
-            ProgressHUD::dismiss();
-        }
-    }
-}
+// Here, where the sections are whole types. A code check still on its way takes its spinner
+// with the page (see checkInvitationCode).
+ProductDetailController::~ProductDetailController() = default;
 
 void ProductDetailController::viewDidLoad() {
     TableViewController::viewDidLoad();
@@ -404,11 +398,9 @@ void ProductDetailController::InvitationDoneBtnClick() {
 
 void ProductDetailController::InvitationCancelBtnClick() {
     invitation_->hide();
-    // A check still on its way no longer counts: the user gave up on this purchase.
-    if (invitationCheck_.inFlight()) {
-        invitationCheck_.cancel();
-        ProgressHUD::dismiss();
-    }
+    // A check still on its way no longer counts: the user gave up on this purchase. Its spinner
+    // goes with it.
+    invitationCheck_.cancel();
 }
 
 void ProductDetailController::checkInvitationCode() {
@@ -420,9 +412,10 @@ void ProductDetailController::checkInvitationCode() {
     post.sign = Sign::v1_0;                   // over the common fields only: the server checks it that way
     post.toasts = RequestRoad::Toasts::none;  // this page says it, over its black mask
     post.timeout = HttpRequest::kDefaultTimeout;
-    ProgressHUD::showWithStatus("请稍候");
-    ServerPost::send(invitationCheck_, std::move(post),
-                     [this, code](const Reply& reply) { didCheckInvitationCode(reply, code); });
+    // The page that goes while the server checks takes the spinner with it.
+    ServerPost::send(
+        invitationCheck_, std::move(post),
+        [this, code](const Reply& reply) { didCheckInvitationCode(reply, code); }, Spinner{kWaitStatus});
 }
 
 void ProductDetailController::didCheckInvitationCode(const Reply& reply, const std::string& code) {
@@ -434,7 +427,6 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
         return ProgressHUD::showErrorWithStatus(
             serverSaid ? reply.refusalText() : std::string(NetConnection::kSystemBusy), HUDMaskType::Black);
     }
-    ProgressHUD::dismiss();
     // The code the server checked, whatever the field holds by now.
     invitationCode = code;
     invitation_->hide();

@@ -69,7 +69,6 @@ public:
     static constexpr const char* kWaitStatus = "请稍候";
 
     explicit ProductDetailController(Layout layout = Layout::Ordinary);
-    // Takes down the spinner of a code check still on its way.
     ~ProductDetailController() override;
     Layout layout() const { return layout_; }
 

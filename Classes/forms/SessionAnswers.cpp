@@ -32,11 +32,4 @@ bool isAccepted(const ApiResult& result, HUDMaskType mask) {
     return isAccepted(result, mask, std::string(NetConnection::kSystemBusy));
 }
 
-void dismissOrphanSpinner() {
-    if (const auto* showing = ProgressHUD::current();
-        showing && showing->kind == ProgressHUD::Kind::Spinner) {
-        ProgressHUD::dismiss();
-    }
-}
-
 }  // namespace SessionAnswer

@@ -17,7 +17,4 @@ void showError(const std::string& text, platform::HUDMaskType mask = platform::H
 bool isAccepted(const ApiResult& result, platform::HUDMaskType mask, const std::string& unreadable);
 bool isAccepted(const ApiResult& result, platform::HUDMaskType mask = platform::HUDMaskType::None);
 
-// For an answer whose screen has gone: the spinner it left must not stay.
-void dismissOrphanSpinner();
-
 }  // namespace SessionAnswer

@@ -5,19 +5,16 @@
 
 using platform::ProgressHUD;
 
-SmsCodeSender::~SmsCodeSender() {
-    if (spinnerShown_ && code_.inFlight()) SessionAnswer::dismissOrphanSpinner();
-}
-
 void SmsCodeSender::requestCode(CodeEndpoint endpoint, const std::string& mobile,
                                 const CodeRequestStyle& style, std::weak_ptr<platform::TextField> codeField) {
-    spinnerShown_ = style.showsSpinner;
-    if (style.showsSpinner) ProgressHUD::showWithStatus("请稍后", style.mask);
+    std::optional<Spinner> spinner;
+    if (style.showsSpinner) spinner = Spinner{"请稍后", style.mask};
     if (style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap) checkTime();
     code_.start([&](auto done) { endpoint(mobile, done); },
                 [this, style, codeField = std::move(codeField)](const ApiResult& result) {
                     didGetCode(result, style, codeField);
-                });
+                },
+                std::move(spinner));
 }
 void SmsCodeSender::didGetCode(const ApiResult& result, const CodeRequestStyle& style,
                                const std::weak_ptr<platform::TextField>& codeField) {

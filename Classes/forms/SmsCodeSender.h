@@ -38,9 +38,10 @@ public:
     const ResendCountdown& resendCountdown() const { return countdown; }
 
 protected:
+    // A screen that goes with its code request on the way takes the request's spinner with it
+    // (the request's scope owns it).
     SmsCodeSender() = default;
-    // A screen that goes with its code request on the way takes the request's spinner with it.
-    ~SmsCodeSender();
+    ~SmsCodeSender() = default;
     SmsCodeSender(const SmsCodeSender&) = delete;
     SmsCodeSender& operator=(const SmsCodeSender&) = delete;
 
@@ -56,5 +57,4 @@ private:
                     const std::weak_ptr<platform::TextField>& codeField);
 
     RequestScope code_;
-    bool spinnerShown_ = false;  // by the latest request
 };

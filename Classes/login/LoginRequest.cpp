@@ -10,20 +10,16 @@
 using platform::ProgressHUD;
 using platform::ValueRef;
 
-LoginRequest::~LoginRequest() {
-    if (login_.inFlight()) SessionAnswer::dismissOrphanSpinner();
-}
-
 void LoginRequest::send(const std::string& mobile, const std::string& password,
                         std::function<void()> loggedIn) {
     if (login_.inFlight()) return;
     if (const std::string problem = SessionCheck::loginProblem(mobile, password); !problem.empty()) {
         return SessionAnswer::showError(problem, mask_);
     }
-    ProgressHUD::showWithStatus("登录中", mask_);
     login_.start(
         [&](auto done) { APISDK::loginWithMobile(mobile, password, done); },
-        [this, loggedIn = std::move(loggedIn)](const ApiResult& result) { didLogin(result, loggedIn); });
+        [this, loggedIn = std::move(loggedIn)](const ApiResult& result) { didLogin(result, loggedIn); },
+        Spinner{"登录中", mask_});
 }
 
 void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>& loggedIn) {
@@ -37,6 +33,5 @@ void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>
         return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
                                                                   : std::string(NetConnection::kSystemBusy));
     }
-    ProgressHUD::dismiss();
     loggedIn();
 }

@@ -14,9 +14,9 @@
 class LoginRequest {
 public:
     // `mask`: the mask under the checks' toasts and the spinner.
+    // A screen that goes with its login on the way takes the login's spinner with it (the
+    // request's scope owns it).
     explicit LoginRequest(platform::HUDMaskType mask) : mask_(mask) {}
-    // A screen that goes with its login on the way takes the login's spinner with it.
-    ~LoginRequest();
     LoginRequest(const LoginRequest&) = delete;
     LoginRequest& operator=(const LoginRequest&) = delete;
 

@@ -11,10 +11,6 @@
 using platform::ProgressHUD;
 using platform::ValueRef;
 
-RegistrationRequest::~RegistrationRequest() {
-    if (style_.showsSpinner && register_.inFlight()) SessionAnswer::dismissOrphanSpinner();
-}
-
 void RegistrationRequest::send(const Form& form, LoggedIn loggedIn) {
     if (register_.inFlight()) return;
     if (const std::string problem = SessionCheck::codeAndPasswordProblem(form.code, form.password);
@@ -22,7 +18,8 @@ void RegistrationRequest::send(const Form& form, LoggedIn loggedIn) {
         return SessionAnswer::showError(problem, style_.mask);
     }
     const std::string idfa = platform::services::AdvertisingIdentifier::UUIDString();
-    if (style_.showsSpinner) ProgressHUD::showWithStatus("注册中", style_.mask);
+    std::optional<Spinner> spinner;
+    if (style_.showsSpinner) spinner = Spinner{"注册中", style_.mask};
     // The login that follows uses what was registered, whatever the fields hold by then.
     register_.start(
         [&](auto done) {
@@ -31,7 +28,8 @@ void RegistrationRequest::send(const Form& form, LoggedIn loggedIn) {
         },
         [this, form, loggedIn = std::move(loggedIn)](const ApiResult& result) {
             didRegister(result, form, loggedIn);
-        });
+        },
+        std::move(spinner));
 }
 
 void RegistrationRequest::didRegister(const ApiResult& result, const Form& form, LoggedIn loggedIn) {

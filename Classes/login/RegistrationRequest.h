@@ -37,9 +37,9 @@ public:
         std::optional<std::string> reason;
     };
 
+    // A screen that goes with its registration on the way takes the spinner with it (the
+    // request's scope owns it).
     explicit RegistrationRequest(Style style) : style_(style) {}
-    // A screen that goes with its registration on the way takes the spinner with it.
-    ~RegistrationRequest();
     RegistrationRequest(const RegistrationRequest&) = delete;
     RegistrationRequest& operator=(const RegistrationRequest&) = delete;
 

@@ -65,12 +65,9 @@ std::string refusalText(const Reply& reply) {
 
 PaymentControllerViewController::PaymentControllerViewController() = default;
 
-PaymentControllerViewController::~PaymentControllerViewController() {
-    // An order request cancelled with the page never ends: its spinner goes with the page.
-    const ProgressHUD::Item* hud = ProgressHUD::current();
-    if (order_.inFlight() && hud && hud->kind == ProgressHUD::Kind::Spinner && hud->status == "正在生成订单")
-        ProgressHUD::dismiss();
-}
+// Here, where the page's parts are whole types. An order request still on its way takes its
+// spinner with the page (see requestOrder).
+PaymentControllerViewController::~PaymentControllerViewController() = default;
 
 void PaymentControllerViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -310,7 +307,6 @@ void PaymentControllerViewController::requestOrder() {
     // it goes.
     const auto bid = Decimal::parse(amount);
     if (!bid || *bid <= Decimal()) return ProgressHUD::showErrorWithStatus(kPaymentBusyText);
-    ProgressHUD::showWithStatus("正在生成订单");
 
     // No packet in use: the page forgets the one it had.
     packets_->forgetUnused();
@@ -331,7 +327,10 @@ void PaymentControllerViewController::requestOrder() {
     post.sign = Sign::v1_0;
     post.signedKeys = request.signedKeys;
     post.movesMoney = true;
-    ServerPost::send(order_, std::move(post), [this](const Reply& reply) { didRequestOrder(reply); });
+    // The spinner goes when the order request ends, and with the page if it goes first.
+    ServerPost::send(
+        order_, std::move(post), [this](const Reply& reply) { didRequestOrder(reply); },
+        Spinner{"正在生成订单"});
 }
 
 void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
@@ -339,10 +338,9 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
     // find it.
     if (reply.outcomeUnknown()) return showChecking(kOrderCheckingTitle);
     if (reply.failed()) {
-        if (!loggedInOrLogin(*this)) return ProgressHUD::dismiss();  // the session has gone
         // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
-        // a session it cleared says nothing, and the spinner goes.
-        if (!reply.toastShown()) ProgressHUD::dismiss();
+        // a session it cleared says nothing, and the login screen follows.
+        loggedInOrLogin(*this);
         return;
     }
     if (reply.succeeded()) {
@@ -352,7 +350,6 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
         orderId = created;
         paymodel->orderId = orderId;
         paymodel->orderType = orderType;
-        ProgressHUD::dismiss();
         sheet_->popPayView();
         return;
     }
@@ -360,7 +357,6 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
         ProgressHUD::showErrorWithStatus(refusalText(reply));
         return;
     }
-    ProgressHUD::dismiss();
     dataMessage = refusalText(reply);
     sheet_->showTip(dataMessage);
 }
