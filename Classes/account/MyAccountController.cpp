@@ -6,6 +6,7 @@
 #include "Classes/account/MyAcountView.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/PiechartDetchView.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -13,10 +14,6 @@
 #include "Platform/UIKit/ScrollView.h"
 
 using namespace platform;
-
-namespace {
-constexpr const char* kBusy = "系统忙，请稍后再试";
-}  // namespace
 
 void MyAccountController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -56,7 +53,7 @@ void MyAccountController::didAnswer(const Reply& reply) {
     if (chartView) chartView->removeFromSuperview();
     chartView = nullptr;
     if (reply.toastShown()) return;
-    ProgressHUD::showErrorWithStatus(reply.failed() ? kBusy : reply.refusalText(), HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : reply.refusalText(), HUDMaskType::Black);
 }
 
 void MyAccountController::buildPiechart(const MyAccountTexts& texts) {

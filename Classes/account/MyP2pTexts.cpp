@@ -1,7 +1,7 @@
 #include "Classes/account/MyP2pTexts.h"
 
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/Reply.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Palette.h"
 
 using platform::Color;
@@ -96,7 +96,7 @@ std::string myP2pFailureText(const Reply& reply) {
         using Reason = RequestFailure::Reason;
         const Reason reason = reply.failure().reason;
         if (reply.failure().noAnswer() || reason == Reason::serverError || reason == Reason::unreadable)
-            return std::string(NetConnection::kSystemBusy);
+            return std::string(kSystemBusy);
     }
     return reply.refusalText();
 }

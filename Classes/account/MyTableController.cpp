@@ -13,6 +13,7 @@
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/DarkNavigationBar.h"
@@ -64,7 +65,7 @@ std::string failureText(const Reply& reply) {
         using Reason = RequestFailure::Reason;
         const Reason reason = reply.failure().reason;
         if (reply.failure().noAnswer() || reason == Reason::serverError || reason == Reason::unreadable)
-            return std::string(NetConnection::kSystemBusy);
+            return std::string(kSystemBusy);
     }
     return reply.refusalText();
 }

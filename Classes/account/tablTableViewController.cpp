@@ -12,8 +12,8 @@
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/Palette.h"
@@ -300,7 +300,7 @@ void tablTableViewController::chongzhiBtnClick() {
     // Whether the user has a card is known only from the account information: without it, it
     // is asked again rather than guessed.
     if (!accountInfoLoaded()) {
-        ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+        ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
         return fetchData();
     }
     const ValueRef info(dicInfo);
@@ -312,7 +312,7 @@ void tablTableViewController::chongzhiBtnClick() {
 
 void tablTableViewController::tixianBtnClick() {
     if (!accountInfoLoaded()) {
-        ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+        ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
         return fetchData();
     }
     if (!ValueRef(dicInfo)["bankMsg"].text().empty()) return push(makeChargeViewController());

@@ -14,8 +14,8 @@
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
@@ -367,7 +367,7 @@ void ProductDetailController::answerLanded() {
     }
     // A failure that ended without a word (a lost session, a claim the answer did not hold)
     // still tells the user the buy did not go on.
-    if (!failureSaid_) ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+    if (!failureSaid_) ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
 }
 
 void ProductDetailController::dropWaitingBuy() {
@@ -424,8 +424,8 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
     if (!reply.succeeded()) {
         const bool serverSaid =
             !reply.failed() || reply.failure().reason == RequestFailure::Reason::serverFault;
-        return ProgressHUD::showErrorWithStatus(
-            serverSaid ? reply.refusalText() : std::string(NetConnection::kSystemBusy), HUDMaskType::Black);
+        return ProgressHUD::showErrorWithStatus(serverSaid ? reply.refusalText() : std::string(kSystemBusy),
+                                                HUDMaskType::Black);
     }
     // The code the server checked, whatever the field holds by now.
     invitationCode = code;

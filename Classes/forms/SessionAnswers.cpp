@@ -1,7 +1,7 @@
 #include "Classes/forms/SessionAnswers.h"
 
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/SystemBusy.h"
 
 using platform::HUDMaskType;
 using platform::ProgressHUD;
@@ -29,7 +29,7 @@ bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& un
 }
 
 bool isAccepted(const ApiResult& result, HUDMaskType mask) {
-    return isAccepted(result, mask, std::string(NetConnection::kSystemBusy));
+    return isAccepted(result, mask, std::string(kSystemBusy));
 }
 
 }  // namespace SessionAnswer

@@ -11,8 +11,8 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/Metrics.h"
@@ -30,8 +30,6 @@
 using namespace platform;
 
 namespace {
-
-const std::string kBusy(NetConnection::kSystemBusy);
 
 std::shared_ptr<Label> buyLabel(const Rect& frame, const std::string& text, bool gray,
                                 TextAlignment alignment = TextAlignment::Left) {
@@ -151,7 +149,7 @@ void FoundationBuyViewController::loadOrderInfo() {
 
 void FoundationBuyViewController::didLoadOrderInfo(const Reply& reply) {
     if (!reply.succeeded()) {
-        orderInfoProblem_ = reply.failed() ? kBusy : reply.refusalText();
+        orderInfoProblem_ = reply.failed() ? kSystemBusy : reply.refusalText();
         return;
     }
     const Decimal balance = Decimal::fromValue(reply.msg()["cashBalance"]).value_or(Decimal());
@@ -180,7 +178,7 @@ void FoundationBuyViewController::payBtnClick() {
     if (!loggedInOrLogin(*this)) return;
     // Nothing is paid on amounts the page does not know yet.
     if (!orderInfoArrived_) {
-        ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kBusy : orderInfoProblem_);
+        ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kSystemBusy : orderInfoProblem_);
         if (!orderInfo_.inFlight()) loadOrderInfo();
         return;
     }
@@ -228,7 +226,7 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     }
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
-        if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kBusy);
+        if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);
         return;
     }
     const ValueRef msg = reply.msg();
@@ -240,7 +238,7 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
             return;
         }
         const ValueRef errMsg = msg["errMsg"];
-        ProgressHUD::showErrorWithStatus(Tools::isTrueString(errMsg) ? errMsg.text() : kBusy);
+        ProgressHUD::showErrorWithStatus(Tools::isTrueString(errMsg) ? errMsg.text() : kSystemBusy);
         if (tradeView) tradeView->clearTradePasswords();
         if (tradeView) tradeView->hide();
         tradeView.reset();

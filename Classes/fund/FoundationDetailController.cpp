@@ -11,8 +11,8 @@
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/AmountRing.h"
 #include "Classes/ui/Metrics.h"
@@ -168,7 +168,7 @@ void FoundationDetailController::touziBtnClick() {
         // concluded.
         if (account_ != Answer::arrived) {
             if (account_ != Answer::awaited) loadAccount();
-            return ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+            return ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
         }
         if (!ValueRef(dicInfo)["isCert"].boolValue()) {
             auto verification =

@@ -13,6 +13,7 @@
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -27,7 +28,6 @@ using ChargeFormat::AmountVerdict;
 
 namespace {
 
-constexpr const char* kBusy = "系统忙，请稍后再试";
 constexpr Duration kPopDelay = std::chrono::milliseconds(1200);
 constexpr size_t kShortestTradePassword = 5;
 
@@ -84,7 +84,7 @@ void ChargeViewController::viewWillAppear(bool animated) {
 
 void ChargeViewController::didGetCards(const ApiResult& result) {
     if (result.failed()) {
-        if (!result.toastShown()) showError(kBusy);
+        if (!result.toastShown()) showError(kSystemBusy);
         return;
     }
     if (result.isError()) {
@@ -259,7 +259,7 @@ void ChargeViewController::textFieldDidEndEditing(TextField& field) {
     const AmountVerdict verdict = ChargeFormat::judgeAmount(field.text(), zhuanchuAmount);
     if (verdict == AmountVerdict::aboveMaximum) showError(ChargeFormat::kMaximumMessage);
     if (verdict == AmountVerdict::withdrawableUnknown) {
-        showError(kBusy);
+        showError(kSystemBusy);
         askForWithdrawable();
     }
     // Below the minimum or no amount: the preview that follows every change says so.
@@ -291,7 +291,7 @@ void ChargeViewController::chargeAction() {
     }
     const AmountVerdict verdict = ChargeFormat::judgeAmount(amountField->text(), zhuanchuAmount);
     if (verdict == AmountVerdict::withdrawableUnknown) {
-        showError(kBusy);
+        showError(kSystemBusy);
         return askForWithdrawable();
     }
     if (verdict != AmountVerdict::ok) {
@@ -303,7 +303,7 @@ void ChargeViewController::chargeAction() {
     if (!previewShownFor(amountField->text())) {
         previewTimer_.invalidate();
         draw();
-        return showError(kBusy);
+        return showError(kSystemBusy);
     }
     if (!Session::hasTradePassword()) {
         return push(makeSetTradViewController(), true);
@@ -335,7 +335,7 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
     const std::string amount = amountField ? amountField->text() : std::string();
     const std::string bankAddr = branch ? branch->text() : std::string();
     const auto typed = Decimal::parseUserAmount(amount);
-    if (!typed || !zhuanchuAmount || !previewShownFor(amount)) return showError(kBusy);
+    if (!typed || !zhuanchuAmount || !previewShownFor(amount)) return showError(kSystemBusy);
     sent_ = Sent{*typed, *zhuanchuAmount};
     ProgressHUD::showWithStatus("请稍后");
     withdraw_.start(

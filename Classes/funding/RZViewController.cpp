@@ -2,6 +2,7 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kFrame = "wenbenkuang";
 constexpr const char* kEditingFrame = "lanwenbenkuang";
-constexpr const char* kRealNameBusyText = "系统忙，请稍后再试";
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void RZViewController::didVerify(const ApiResult& result) {
     const ValueRef answer = result.dictionary();
     if (answer["success"].integerValue() != 1) {
         const ValueRef msg = answer["msg"];
-        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kRealNameBusyText);
+        return ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kSystemBusy);
     }
     // The page closes first (its going takes its spinner down, so the toast follows it); the
     // caller's block may then push the next screen on the same stack.

@@ -3,8 +3,8 @@
 #include "Classes/forms/SessionAnswers.h"
 #include "Classes/login/SessionChecks.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 
 using platform::ProgressHUD;
@@ -30,8 +30,7 @@ void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>
     // that says success but hands over no token included (the session takes nothing from it).
     if (!ResponseEnvelope::succeeded(answer) || !Session::storeLoginAnswer(answer)) {
         const ValueRef msg = answer["msg"];
-        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text()
-                                                                  : std::string(NetConnection::kSystemBusy));
+        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text() : std::string(kSystemBusy));
     }
     loggedIn();
 }

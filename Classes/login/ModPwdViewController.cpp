@@ -3,8 +3,8 @@
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/forms/SessionFormViews.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -68,7 +68,7 @@ void ModPwdViewController::doneAction() {
 void ModPwdViewController::didModify(const ApiResult& result) {
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!ResponseEnvelope::succeeded(result.dictionary())) {
-        return ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+        return ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
     }
     ProgressHUD::showSuccessWithStatus("修改成功");
     if (const auto navigation = navigationController()) navigation->popViewController(true);

@@ -3,8 +3,8 @@
 #include "Classes/forms/SessionAnswers.h"
 #include "Classes/login/SessionChecks.h"
 #include "Classes/net/APISDK.h"
-#include "Classes/net/NetConnection.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Platform/Services/AdvertisingIdentifier.h"
 
@@ -53,7 +53,7 @@ void RegistrationRequest::didLogin(const ApiResult& result, const Gift& gift, co
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo, style_.mask);
     const ValueRef answer = result.dictionary();
     if (!ResponseEnvelope::succeeded(answer) || !Session::storeLoginAnswer(answer)) {
-        return SessionAnswer::showError(std::string(NetConnection::kSystemBusy), style_.mask);
+        return SessionAnswer::showError(std::string(kSystemBusy), style_.mask);
     }
     loggedIn(gift);
 }

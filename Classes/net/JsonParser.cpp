@@ -5,6 +5,7 @@
 
 #include "Classes/model/ClaimClockOffset.h"
 #include "Classes/net/ResponseEnvelope.h"
+#include "Classes/net/SystemBusy.h"
 #include "Platform/Foundation/Log.h"
 
 using platform::Value;
@@ -23,7 +24,7 @@ ErrorInfo errorFrom(const std::optional<Value>& answer) {
     if (!answer) return ErrorInfo{std::string(JsonParser::kUnknownError)};
     const ValueRef msg = ValueRef(*answer)["msg"];
     // A refusal without a readable text still has to tell the user something.
-    if (!platform::isTrueString(msg)) return ErrorInfo{std::string(JsonParser::kSystemBusy)};
+    if (!platform::isTrueString(msg)) return ErrorInfo{std::string(kSystemBusy)};
     return ErrorInfo{msg.text()};
 }
 

@@ -17,8 +17,6 @@ public:
 
     // The text of an answer that could not be read at all.
     static constexpr std::string_view kUnknownError = "未知错误！";
-    // The text of a refusal whose `msg` gives no text to show.
-    static constexpr std::string_view kSystemBusy = "系统忙，请稍后再试";
 
     // The envelope dictionary when the server accepted the request (`success` true, any other
     // non-zero number, or no `success` at all); an ErrorInfo with `msg` when `success` is 4 or

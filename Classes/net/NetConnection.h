@@ -34,7 +34,6 @@ public:
     // What the user sees.
     static constexpr std::string_view kServerFault = "服务端异常";
     static constexpr std::string_view kNotLoggedIn = "您还未登录";
-    static constexpr std::string_view kSystemBusy = "系统忙，请稍后再试";
     static constexpr std::string_view kNetworkDown = "您的网络不太给力,请先检查网络是否连接 !";
 
     static constexpr platform::Duration kPostTimeout = std::chrono::seconds(12);

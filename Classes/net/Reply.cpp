@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "Classes/net/AnswerFigures.h"
-
-namespace {
-constexpr std::string_view kSystemBusy = "系统忙，请稍后再试";
-}  // namespace
+#include "Classes/net/SystemBusy.h"
 
 Reply Reply::ofEnvelope(std::string body) {
     Reply reply;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/net/UnexpectedFailure.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
@@ -80,13 +81,14 @@ public:
         if (!completion_) return;
         platform::Log::warning("request " + name_ + " was lost by the transport");
         if (auto loop = loop_.lock()) {
-            loop->post([name = name_, toasts = toasts_, stakes = stakes_, completion = std::move(completion_)] {
-                // Nothing says whether the request left before the transport went.
-                Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
-                                                      : Reply::ofFailure({Reason::lost, false});
-                deliver(name, completion,
-                        toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
-            });
+            loop->post(
+                [name = name_, toasts = toasts_, stakes = stakes_, completion = std::move(completion_)] {
+                    // Nothing says whether the request left before the transport went.
+                    Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
+                                                          : Reply::ofFailure({Reason::lost, false});
+                    deliver(name, completion,
+                            toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+                });
         }
     }
 
@@ -185,7 +187,7 @@ Reply act(Reply reply) {
             ProgressHUD::showErrorWithStatus(std::string(NetConnection::kServerFault));
             break;
         default:
-            ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+            ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
             break;
     }
     return std::move(reply).withToastShown();

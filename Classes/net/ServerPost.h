@@ -31,7 +31,7 @@
 //   post.toasts = RequestRoad::Toasts::none;  // this screen says it itself
 //   ServerPost::send(invitation_, std::move(post), [this, code](const Reply& reply) {
 //       if (reply.succeeded()) return didAcceptCode(code);
-//       ProgressHUD::showErrorWithStatus(reply.failed() ? kBusy : reply.refusalText());
+//       ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : reply.refusalText());
 //   });
 //
 // An APISDK operation goes through a scope the same way:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/net/NetConnection.h"
+#include "Classes/net/SystemBusy.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -10,7 +10,7 @@ namespace UnexpectedFailure {
 
 void report(std::string_view where, std::string_view what) {
     platform::Log::error(std::string(where) + " ended by an exception: " + std::string(what));
-    platform::ProgressHUD::showErrorWithStatus(std::string(NetConnection::kSystemBusy));
+    platform::ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
 }
 
 void installOn(platform::RunLoop& loop) {

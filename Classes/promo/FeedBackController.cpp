@@ -1,6 +1,7 @@
 #include "Classes/promo/FeedBackController.h"
 
 #include "Classes/net/APISDK.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Hotline.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
@@ -71,7 +72,7 @@ void FeedBackController::didSend(const ApiResult& result) {
     if (result.failed()) return;  // the road has said so
     if (result.isError()) {
         const std::string& reason = result.error().errorInfo;
-        return ProgressHUD::showErrorWithStatus(reason.empty() ? "系统忙，请稍后再试" : reason);
+        return ProgressHUD::showErrorWithStatus(reason.empty() ? kSystemBusy : reason);
     }
     // Leave first, so the toast belongs to the page underneath and stays its time.
     if (const auto navigation = navigationController()) navigation->popViewController(true);

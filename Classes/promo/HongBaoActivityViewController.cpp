@@ -1,6 +1,7 @@
 #include "Classes/promo/HongBaoActivityViewController.h"
 
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/HongBaoDetailWebViewController.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
@@ -15,8 +16,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr const char* kBusy = "系统忙，请稍后再试";
 
 // Where the parts sit on a screen of this height (the 667-point layout serves the heights in
 // between, the 736-point one the taller ones).
@@ -85,7 +84,7 @@ void HongBaoActivityViewController::didGetRecord(const Reply& reply) {
     if (!reply.envelope().isMissing() && !reply.envelope().isNull() && (success == 0 || success == 6))
         return check();
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
-    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kBusy, HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
 }
 
 void HongBaoActivityViewController::getShareData() {
@@ -101,7 +100,7 @@ void HongBaoActivityViewController::getShareData() {
         }
         const bool answered = reply.refused() || reply.succeeded() ||
                               reply.failure().reason == RequestFailure::Reason::serverFault;
-        ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kBusy, HUDMaskType::Black);
+        ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
     });
     if (started) ProgressHUD::showWithStatus("加载中");
 }

@@ -6,6 +6,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SignedQuery.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/WebPageMarkers.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
@@ -15,12 +16,6 @@
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
-
-namespace {
-
-constexpr const char* kInviteBusyText = "系统忙，请稍后再试";
-
-}  // namespace
 
 void YaoqingWebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -95,7 +90,7 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
         return;
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
-    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kInviteBusyText, HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
 }
 
 void YaoqingWebViewController::didClickOnShareButtonIndex(int64_t index) {

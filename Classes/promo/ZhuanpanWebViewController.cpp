@@ -7,6 +7,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SignedQuery.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/WebPageMarkers.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/Foundation/Config.h"
@@ -17,12 +18,6 @@
 #include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
-
-namespace {
-
-constexpr const char* kWheelBusyText = "系统忙，请稍后再试";
-
-}  // namespace
 
 void ZhuanpanWebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -112,7 +107,7 @@ void ZhuanpanWebViewController::didAddCount(const Reply& reply) {
         return;
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
-    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kWheelBusyText, HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
 }
 
 void ZhuanpanWebViewController::isGoLogin() {

@@ -1,6 +1,7 @@
 #include "Classes/purchase/BuyReturnAnswer.h"
 
 #include "Classes/common/Tools.h"
+#include "Classes/net/SystemBusy.h"
 
 using platform::ValueRef;
 
@@ -8,7 +9,7 @@ BuyReturnAnswer BuyReturnAnswer::read(ValueRef envelope) {
     BuyReturnAnswer answer;
     const ValueRef msg = envelope["msg"];
     if (!msg.isDictionary() || msg["orderStatus"].isNil()) {
-        answer.errorText = Tools::isTrueString(msg) ? msg.text() : "系统忙，请稍后再试";
+        answer.errorText = Tools::isTrueString(msg) ? msg.text() : kSystemBusy;
         return answer;
     }
     switch (msg["orderStatus"].integerValue()) {

@@ -6,6 +6,7 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/purchase/BuyPayForm.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
@@ -22,7 +23,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kPayCommitPath = "claim/payCommit.htm";
-constexpr const char* kBusy = "系统忙，请稍后再试";
 // A card number shorter than this (blanks included) is refused before the pop-up.
 constexpr size_t kMinCardFieldLength = 16;
 
@@ -40,7 +40,7 @@ void BuyViewController::doneAction() {
     // The split is worked out from the balance: without it the page has nothing to go on.
     if (!balanceLoaded) {
         getYUE();
-        return ProgressHUD::showErrorWithStatus(kBusy);
+        return ProgressHUD::showErrorWithStatus(kSystemBusy);
     }
     if ((split_.balanceOn || split_.cardOn) && !Session::hasTradePassword()) {
         return push(*this, makeSetTradViewController());
@@ -116,7 +116,7 @@ void BuyViewController::didPay(ValueRef answer, const BuyPayForm& form) {
     if (readable && success.integerValue() == 0) {
         // A refusal: its text, then the pop-up as the kind of refusal asks.
         const std::string text = msg.isString() ? msg.text() : msg["errMsg"].stringValue();
-        ProgressHUD::showErrorWithStatus(isTrueString(text) ? text : kBusy);
+        ProgressHUD::showErrorWithStatus(isTrueString(text) ? text : kSystemBusy);
         if (!popUp) return;
         if (msg.isString()) return popUp->clearVerifyCodeForRetry();
         popUp->clearTradePasswords();
@@ -126,7 +126,7 @@ void BuyViewController::didPay(ValueRef answer, const BuyPayForm& form) {
     }
     if (!readable || success.integerValue() != 1) {
         // An answer that says neither: the pop-up stays for another try.
-        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text() : kBusy);
+        return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text() : kSystemBusy);
     }
     ProgressHUD::dismiss();
     if (popUp) {

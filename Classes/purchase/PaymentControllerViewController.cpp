@@ -11,6 +11,7 @@
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/BuyReturnAnswer.h"
 #include "Classes/purchase/BuyReturnController.h"
@@ -38,7 +39,6 @@ constexpr const char* kCancelOrderPath = "claim/wapCancelOrder.htm";
 // The order's state, as the result pages ask for it: of a claim order, of a wealth-tool order.
 constexpr const char* kClaimOrderStatePath = "pay/return.htm";
 constexpr const char* kJJBOrderStatePath = "jjb/payReturn.htm";
-constexpr const char* kPaymentBusyText = "系统忙，请稍后再试";
 
 // The page's sizes, in points.
 constexpr double kSideMargin = 10;
@@ -58,7 +58,7 @@ std::string refusalText(const Reply& reply) {
     const ValueRef msg = reply.msg();
     if (msg.isDictionary() && Tools::isTrueString(msg["errMsg"])) return msg["errMsg"].text();
     if (Tools::isTrueString(msg)) return msg.text();
-    return kPaymentBusyText;
+    return kSystemBusy;
 }
 
 }  // namespace
@@ -306,7 +306,7 @@ void PaymentControllerViewController::requestOrder() {
     // No order is made for nothing: the opener checked the amount, this is the last look before
     // it goes.
     const auto bid = Decimal::parse(amount);
-    if (!bid || *bid <= Decimal()) return ProgressHUD::showErrorWithStatus(kPaymentBusyText);
+    if (!bid || *bid <= Decimal()) return ProgressHUD::showErrorWithStatus(kSystemBusy);
 
     // No packet in use: the page forgets the one it had.
     packets_->forgetUnused();
@@ -346,7 +346,7 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
     if (reply.succeeded()) {
         const std::string created = paymentformat::shown(reply.msg()["orderId"]);
         // An answer without the order's id made no order this page could pay.
-        if (created.empty()) return ProgressHUD::showErrorWithStatus(kPaymentBusyText);
+        if (created.empty()) return ProgressHUD::showErrorWithStatus(kSystemBusy);
         orderId = created;
         paymodel->orderId = orderId;
         paymodel->orderType = orderType;

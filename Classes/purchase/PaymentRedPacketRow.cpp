@@ -1,15 +1,12 @@
 #include "Classes/purchase/PaymentRedPacketRow.h"
 
+#include "Classes/net/SystemBusy.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
 
-namespace {
-
-constexpr const char* kPacketRefusedText = "系统忙，请稍后再试";
-
-}  // namespace
+namespace {}  // namespace
 
 PaymentRedPacketRow::PaymentRedPacketRow(std::weak_ptr<const void> page, View& pageView, double above,
                                          Purchase purchase, Handlers handlers)
@@ -69,8 +66,8 @@ void PaymentRedPacketRow::redPacketChosenHandler(const std::optional<std::string
     const auto packet = paymentformat::leadingAmount(*money);
     if (!paymentformat::packetFits(packet, purchase_.amount)) {
         dropRedPacket();
-        refusalToast_ = RunLoop::main().postAfter(
-            kRefusalToastDelay, [] { ProgressHUD::showErrorWithStatus(kPacketRefusedText); });
+        refusalToast_ = RunLoop::main().postAfter(kRefusalToastDelay,
+                                                  [] { ProgressHUD::showErrorWithStatus(kSystemBusy); });
         return;
     }
     hongbaoId_ = packetId;
@@ -99,7 +96,7 @@ void PaymentRedPacketRow::showBestPacket(ValueRef msg) {
     if (!paymentformat::packetFits(packet, purchase_.amount)) {
         // A packet that would leave nothing, or less than nothing, to pay is not taken; the
         // user may still choose another.
-        return ProgressHUD::showErrorWithStatus(kPacketRefusedText);
+        return ProgressHUD::showErrorWithStatus(kSystemBusy);
     }
     cashBtn->setSelected(true);
     chooseBtn->setTitle(amountCash + "元");

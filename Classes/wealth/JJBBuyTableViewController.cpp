@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 
@@ -277,18 +278,18 @@ void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& ca
     }
     if (reply.failed()) {
         // The pop-up stays for another try.
-        if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kJJBBusyText);
+        if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);
         return;
     }
     const ValueRef msg = reply.msg();
     if (reply.refused()) {
         if (msg.isString()) {
-            ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kJJBBusyText);
+            ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kSystemBusy);
             if (popUp) popUp->clearVerifyCodeForRetry();
             return;
         }
         const std::string text = jjbText(msg["errMsg"]);
-        ProgressHUD::showErrorWithStatus(Tools::isTrueString(text) ? text : kJJBBusyText);
+        ProgressHUD::showErrorWithStatus(Tools::isTrueString(text) ? text : kSystemBusy);
         if (!popUp) return;
         popUp->clearTradePasswords();
         if (!msg["moreVerification"].isNil() && msg["moreVerification"].boolValue())

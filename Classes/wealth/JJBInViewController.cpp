@@ -3,6 +3,7 @@
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/Metrics.h"
@@ -204,7 +205,7 @@ void JJBInViewController::setData() {
 void JJBInViewController::didLoadProduct(const Reply& reply) {
     // A refusal leaves the page as it was, silently: no minimum or step known yet.
     if (reply.refused()) return;
-    if (!reply.succeeded()) return showWealthFailure(reply, kJJBBusyText);
+    if (!reply.succeeded()) return showWealthFailure(reply, kSystemBusy);
     const ValueRef product = reply.msg();
     if (!product.isDictionary()) return;
     listDic = product.copy();
@@ -261,7 +262,7 @@ void JJBInViewController::renzheng() {
 
 void JJBInViewController::didPrepay(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kJJBBusyText);
+    if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     cashBalance = answer["cashBalance"].copy();
     if (answer["isRealNameVerified"].integerValue() == 0 || answer["isBankCardBind"].integerValue() == 0) {
         isSetTradePwd = true;
@@ -281,7 +282,7 @@ void JJBInViewController::didPrepay(const Reply& reply) {
     if (rule == JJBInRule::noProduct) {
         // No minimum or step to judge by: nothing is bought on a guess; the product is asked
         // for again.
-        ProgressHUD::showErrorWithStatus(kJJBBusyText);
+        ProgressHUD::showErrorWithStatus(kSystemBusy);
         return setData();
     }
     if (rule != JJBInRule::passes) return ProgressHUD::showErrorWithStatus(jjbInRuleText(rule));

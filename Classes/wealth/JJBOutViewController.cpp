@@ -2,6 +2,7 @@
 
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/login/LoginRoutes.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBFormat.h"
@@ -120,7 +121,7 @@ void JJBOutViewController::setData() {
 }
 
 void JJBOutViewController::didLoadAvailable(const Reply& reply) {
-    if (!reply.succeeded()) return showWealthFailure(reply, kJJBBusyText);
+    if (!reply.succeeded()) return showWealthFailure(reply, kSystemBusy);
     const ValueRef answer = reply.msg();
     if (auto available = jjbAvailable(answer["amountCanOut"])) kezhuan = available;
     kezhuanLB->setText("可转出金额：" + jjbText(answer["amountCanOutCN"]) + "元（总额" +
@@ -169,7 +170,7 @@ void JJBOutViewController::didRedeem(const Reply& reply) {
     if (!reply.succeeded()) {
         // A refusal says why in `info`; without one the user still learns it failed.
         const std::string info = reply.refused() ? jjbText(answer["info"]) : std::string();
-        return showWealthFailure(reply, info.empty() ? kJJBBusyText : info);
+        return showWealthFailure(reply, info.empty() ? kSystemBusy : info);
     }
     showResult(jjbText(answer["recordId"]));
 }

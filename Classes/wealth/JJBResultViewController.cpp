@@ -3,6 +3,7 @@
 #include "Classes/common/Localization.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
@@ -103,7 +104,7 @@ void JJBResultViewController::refreshBtnClick() {
 
 void JJBResultViewController::didAnswerIn(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kJJBBusyText);
+    if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     switch (jjbInResultKind(answer)) {
         case JJBResultKind::inSuccess:
             ProgressHUD::dismiss();
@@ -122,7 +123,7 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
 void JJBResultViewController::didAnswerOut(const Reply& reply) {
     const ValueRef answer = reply.msg();
     if (!reply.succeeded() || !answer.isDictionary()) {
-        return showWealthFailure(reply, reply.refused() ? reply.refusalText() : kJJBBusyText);
+        return showWealthFailure(reply, reply.refused() ? reply.refusalText() : kSystemBusy);
     }
     if (jjbOutResultKind(answer) == JJBResultKind::outSuccess) {
         resultList = answer.copy();

@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBTransferGate.h"
 
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBInViewController.h"
@@ -95,7 +96,7 @@ void JJBTransferGate::ask(ViewController& page, Direction direction) {
 
 void JJBTransferGate::didAnswer(const std::weak_ptr<ViewController>& weakPage, Direction direction,
                                 const Reply& reply) {
-    if (!reply.succeeded()) return showWealthFailure(reply, kJJBBusyText);
+    if (!reply.succeeded()) return showWealthFailure(reply, kSystemBusy);
     mDic = reply.msg().copy();
     const ValueRef answer(mDic);
     const bool in = direction == Direction::in;

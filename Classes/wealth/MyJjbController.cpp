@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/MyJjbFormat.h"
 #include "Classes/wealth/MyJjbRecordController.h"
@@ -81,7 +82,7 @@ void MyJjbController::requestData() {
 void MyJjbController::didAnswer(const Reply& reply) {
     if (!reply.succeeded()) {
         if (reply.toastShown()) return;
-        ProgressHUD::showErrorWithStatus(reply.failed() ? kJJBBusyText : reply.refusalText(),
+        ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : reply.refusalText(),
                                          HUDMaskType::Black);
         return;
     }

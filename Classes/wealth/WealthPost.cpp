@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/net/SystemBusy.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
 ServerPost wealthPost(std::string path, platform::Value fields) {
@@ -18,5 +19,5 @@ ServerPost jjbRecordsPost() {
 
 void showWealthFailure(const Reply& reply, const std::string& refusalText) {
     if (reply.toastShown()) return;
-    platform::ProgressHUD::showErrorWithStatus(reply.failed() ? kJJBBusyText : refusalText);
+    platform::ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : refusalText);
 }

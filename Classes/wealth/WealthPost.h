@@ -5,10 +5,6 @@
 #include "Classes/net/ServerPost.h"
 #include "Platform/Foundation/Value.h"
 
-// What the wealth tool's pages say when the server cannot be used (no answer, or an answer the
-// page cannot act on).
-inline constexpr const char* kJJBBusyText = "系统忙，请稍后再试";
-
 // A request of the wealth tool's pages: a direct post whose `sign` covers `token`, `channel` and
 // `version` only; the business fields travel beside the signature, as the server checks them.
 // The road shows the standard toasts of a failure; refusals are the page's to say.

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Classes/net/NetConnection.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -85,7 +85,7 @@ TEST_P(MoneyAfterTheServerActedTest, ReachesTheServerOnceAndEndsOnItsResultOrBei
     EXPECT_FALSE(hud && hud->kind == ProgressHUD::Kind::Spinner) << "a spinner is left up: " << hud->status;
     const auto& shown = ProgressHUD::history();
     for (size_t i = shownBefore; i < shown.size(); ++i)
-        EXPECT_NE(shown[i].status, NetConnection::kSystemBusy) << "told to try again";
+        EXPECT_NE(shown[i].status, kSystemBusy) << "told to try again";
 
     // The user taps again where the action was.
     harness.setTapsMayMiss(true);

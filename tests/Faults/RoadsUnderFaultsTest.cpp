@@ -10,6 +10,7 @@
 #include <map>
 
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Faults/FaultRoads.h"
@@ -81,7 +82,7 @@ std::optional<std::string> messageFor(Fault fault) {
         case Fault::delayed:
         case Fault::html:
         case Fault::http500:
-            return std::string(NetConnection::kSystemBusy);
+            return std::string(kSystemBusy);
         case Fault::refused:
             return std::string(kRefusalText);
         case Fault::code5:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/fund/FoundationViewController.h"
-#include "Classes/net/NetConnection.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/products/FreshmanProductListVC.h"
 #include "Classes/products/MasterViewController.h"
 #include "Classes/products/ProductListController.h"
@@ -95,7 +95,7 @@ TEST(MasterViewControllerTest, WithoutAnAnswerTheTitlesShowNoCount) {
     f.app->advance(100ms);
     EXPECT_EQ(f.segments(), (std::vector<std::string>{"热门推荐", "债权产品"}));
     ASSERT_TRUE(f.app->hud());  // the transport's own toast
-    EXPECT_EQ(f.app->hud()->status, NetConnection::kSystemBusy);
+    EXPECT_EQ(f.app->hud()->status, kSystemBusy);
     EXPECT_TRUE(f.app->shows("鲸鲸宝"));
 }
 
