@@ -24,9 +24,9 @@ ApiResult claimDetail(std::string_view bytes) {
     ApiResult answer = JsonParser::parseToDic(bytes);
     if (answer.isError()) return answer;
     Mapped<ClaimDetail> mapped = mapRecord<ClaimDetail>(answer.dictionary()["msg"]);
-    if (ClaimDetail* detail = mapped.record()) return std::move(*detail);
+    if (ClaimDetail* detail = mapped.record()) return Reply(std::move(*detail));
     platform::Log::warning("claim detail not mapped: " + mapped.failure()->description());
-    return JsonParser::parseToErrorCode(bytes);
+    return Reply(JsonParser::parseToErrorCode(bytes));
 }
 
 }  // namespace

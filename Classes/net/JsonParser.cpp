@@ -43,7 +43,7 @@ std::vector<Record> mapRows(ValueRef data) {
 template <class Record>
 ApiResult mapWhole(const Value& answer) {
     Mapped<Record> mapped = mapRecord<Record>(ValueRef(answer));
-    if (Record* record = mapped.record()) return std::move(*record);
+    if (Record* record = mapped.record()) return Reply(std::move(*record));
     platform::Log::warning("answer not mapped: " + mapped.failure()->description());
     return {};
 }
@@ -69,7 +69,7 @@ template <class Record>
 ApiResult parseList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
-    return mapRows<Record>(ValueRef(list.answer)["data"]);
+    return Reply(mapRows<Record>(ValueRef(list.answer)["data"]));
 }
 
 std::vector<Claim> claimsWithClockOffset(ValueRef data) {
@@ -85,42 +85,42 @@ ErrorInfo JsonParser::parseToErrorCode(std::string_view bytes) {
 }
 
 ApiResult JsonParser::parseToDic(std::string_view bytes) {
-    if (bytes.empty()) return parseToErrorCode(bytes);
+    if (bytes.empty()) return Reply(parseToErrorCode(bytes));
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return {};
     // Only an answer that plainly says it succeeded counts as one.
-    if (!ResponseEnvelope::succeeded(ValueRef(*answer))) return errorFrom(answer);
-    return std::move(*answer);
+    if (!ResponseEnvelope::succeeded(ValueRef(*answer))) return Reply(errorFrom(answer));
+    return Reply(std::move(*answer));
 }
 
 ApiResult JsonParser::parseToBuyDic(std::string_view bytes) {
     if (bytes.empty()) return {};
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return {};
-    return std::move(*answer);
+    return Reply(std::move(*answer));
 }
 
 ApiResult JsonParser::parseToQueryDic(std::string_view bytes) {
-    if (bytes.empty()) return parseToErrorCode(bytes);
+    if (bytes.empty()) return Reply(parseToErrorCode(bytes));
     return parseToBuyDic(bytes);
 }
 
 ApiResult JsonParser::parseToAssetDetail(std::string_view bytes) {
     std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
-    if (!answer) return errorFrom(answer);
+    if (!answer) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
 ApiResult JsonParser::parseToAssetDetailPro(std::string_view bytes) {
     std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
-    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return errorFrom(answer);
+    if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
 ApiResult JsonParser::parseToProductDetail(std::string_view bytes) {
     if (bytes.empty()) return {};
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
-    if (!answer) return errorFrom(answer);
+    if (!answer) return Reply(errorFrom(answer));
     return mapWhole<ClaimDetail>(*answer);
 }
 
@@ -143,20 +143,21 @@ ApiResult JsonParser::parseToBidLogList(std::string_view bytes) {
 ApiResult JsonParser::parseToProductList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
-    return claimsWithClockOffset(ValueRef(list.answer)["data"]);
+    return Reply(claimsWithClockOffset(ValueRef(list.answer)["data"]));
 }
 
 ApiResult JsonParser::parseToProductList_withTotalPage(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
     const ValueRef answer(list.answer);
-    return RecordPage<Claim>{claimsWithClockOffset(answer["data"]),
-                             answer["page"]["totalPage"].integerValue()};
+    return Reply(
+        RecordPage<Claim>{claimsWithClockOffset(answer["data"]), answer["page"]["totalPage"].integerValue()});
 }
 
 ApiResult JsonParser::parseToCouponList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::insideMsg);
     if (list.early) return *list.early;
     const ValueRef msg = ValueRef(list.answer)["msg"];
-    return RecordPage<PayCoupon>{mapRows<PayCoupon>(msg["data"]), msg["page"]["totalPage"].integerValue()};
+    return Reply(
+        RecordPage<PayCoupon>{mapRows<PayCoupon>(msg["data"]), msg["page"]["totalPage"].integerValue()});
 }

@@ -33,7 +33,7 @@ struct PreparedPost {
 PreparedPost prepare(const std::string& path, const Value& params, RequestParameters::Version version) {
     NetConnection::checkNetWorkConnectnet();
     const Value fields = RequestParameters::complete(path, params, version);
-    if (!fields.contains("token")) NetConnection::getTokenCallback([](const ApiResult&) {});
+    if (!fields.contains("token")) NetConnection::getTokenCallback([](const Reply&) {});
     PreparedPost post{RequestParameters::address(path), RequestParameters::formFields(fields)};
     platform::Log::debugRequest(post.address, fields);
     return post;
@@ -71,12 +71,11 @@ void NetConnection::post(const std::string& path, const Value& params, BytesCall
     });
 }
 
-void NetConnection::post(const std::string& path, const Value& params, Parser parser, ApiCallback callback) {
+void NetConnection::post(const std::string& path, const Value& params, Parser parser, Completion callback) {
     post(path, params, [parser = std::move(parser), callback = std::move(callback)](const Reply& reply) {
         if (!callback) return;
-        if (reply.outcomeUnknown()) return callback(ApiResult(UnknownOutcome{reply.failure().reason}));
-        if (reply.failed()) return callback(ApiResult(reply.failure()));
-        callback(parser ? parser(reply.body()) : ApiResult());
+        if (reply.failed() || reply.outcomeUnknown() || !parser) return callback(reply);
+        callback(Reply(reply).withReading(parser(reply.body())));
     });
 }
 
@@ -113,11 +112,11 @@ void NetConnection::getToken(const std::string& path, AnswerCallback callback) {
         });
 }
 
-void NetConnection::getTokenCallback(ApiCallback callback) {
+void NetConnection::getTokenCallback(Completion callback) {
     if (!isNetworkReachable()) {
         // Nothing is sent without a network; the caller still hears of it, later.
         platform::RunLoop::main().post([callback = std::move(callback)] {
-            if (callback) callback(ApiResult(RequestFailure{RequestFailure::Reason::connection, false}));
+            if (callback) callback(Reply::ofFailure({RequestFailure::Reason::connection, false}));
         });
         return;
     }
@@ -130,12 +129,11 @@ void NetConnection::getTokenCallback(ApiCallback callback) {
                           if (reply.succeeded() && platform::isTrueString(envelope["msg"])) {
                               Session::setDefaultToken(envelope["msg"].copy());
                           }
-                          if (!callback) return;
-                          // Whatever the server said, as it said it; an unreadable answer reads as nothing.
-                          if (envelope.isDictionary()) return callback(ApiResult(envelope.copy()));
-                          if (reply.failure().reason == RequestFailure::Reason::unreadable)
-                              return callback(ApiResult());
-                          callback(ApiResult(reply.failure()));
+                          // Whatever the server said, as it said it, whatever the ending; an
+                          // unreadable answer reads as nothing.
+                          if (callback)
+                              callback(Reply(reply).withReading(
+                                  envelope.isDictionary() ? Reply(envelope.copy()) : Reply()));
                       });
 }
 

@@ -20,7 +20,7 @@
 // codes show "服务端异常", and a request that gets no usable answer (time-out, connection or TLS
 // error, HTTP 5xx, an answer that is no JSON object) shows "系统忙，请稍后再试". Each toast
 // replaces a spinner the screen put up. The caller hears of every request exactly once, on the
-// main RunLoop: with the answer, a refusal, or the failure (ApiResult::failed()).
+// main RunLoop: with the answer, a refusal, or the failure (Reply::failed()).
 //
 // An endpoint of the API client is then:
 //
@@ -43,13 +43,13 @@ public:
     static constexpr std::string_view kTokenPath = "token/get.htm";
 
     // How the request ended.
-    using Completion = std::function<void(const Reply&)>;
+    using Completion = ReplyCallback;
     // The raw bytes of an answer the transport let through (not called after a failure).
     using BytesCallback = std::function<void(const std::string& bytes)>;
     // A parsed answer, or nothing.
     using AnswerCallback = std::function<void(const std::optional<platform::Value>& answer)>;
     // One of JsonParser's methods, or an endpoint's own reading of the bytes.
-    using Parser = std::function<ApiResult(std::string_view bytes)>;
+    using Parser = std::function<Reply(std::string_view bytes)>;
 
     // Posts `params` (a dictionary of texts; null counts as empty; the caller's dictionary is not
     // changed) to the relative ".htm" `path`, with a 12-second time-out. `version` is kept when
@@ -60,9 +60,10 @@ public:
     // The same for a request whose failures no one waits for: the callback gets the bytes of an
     // answer or a refusal, and is not called after a failure.
     static void post(const std::string& path, const platform::Value& params, BytesCallback callback);
-    // The same, handing `parser`'s reading of the bytes to the callback, or the failure.
+    // The same, handing the ending to the callback with `parser`'s reading of the bytes of an
+    // answer or a refusal.
     static void post(const std::string& path, const platform::Value& params, Parser parser,
-                     ApiCallback callback);
+                     Completion callback);
 
     // A POST with `version` "1.0" and a 20-second time-out whose answer is judged as above:
     // the parsed answer where post() would call back, else nothing. This form blocks the
@@ -85,7 +86,7 @@ public:
     // parsed answer (a dictionary whatever its `success`, or nil when not JSON) to the callback,
     // or the failure (no network, no answer; no toast is shown). Called at start-up, and by the
     // transport itself when a request finds no token.
-    static void getTokenCallback(ApiCallback callback);
+    static void getTokenCallback(Completion callback);
 
     // --- The older GET road (NetConnectionLegacy.cpp). No screen uses it; it stays answerable
     // for the operations of the client's interface that ask the server's older paths.

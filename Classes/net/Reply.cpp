@@ -12,6 +12,7 @@ Reply Reply::ofEnvelope(std::string body) {
     // A figure beyond what the client computes with makes the whole answer malformed: no part
     // of it is kept for a later computation to overflow on.
     if (!parsed || !parsed->is_object() || parsed->empty() || !AnswerFigures::withinRange(*parsed)) {
+        reply.ending_ = Ending::failure;
         reply.failure_ = {RequestFailure::Reason::unreadable, false};
         return reply;
     }
@@ -23,6 +24,7 @@ Reply Reply::ofEnvelope(std::string body) {
 
 Reply Reply::ofFailure(RequestFailure failure, std::string body) {
     Reply reply;
+    reply.ending_ = Ending::failure;
     reply.failure_ = failure;
     if (auto parsed = platform::parseJsonContainer(body);
         parsed && parsed->is_object() && AnswerFigures::withinRange(*parsed)) {
@@ -52,4 +54,24 @@ Reply Reply::asFailure(RequestFailure failure) && {
 Reply Reply::withToastShown() && {
     failure_.toastShown = true;
     return std::move(*this);
+}
+
+Reply Reply::withReading(Reply reading) && {
+    payload_ = std::move(reading.payload_);
+    return std::move(*this);
+}
+
+const ErrorInfo& Reply::error() const {
+    static const ErrorInfo none;
+    const auto* error = std::get_if<ErrorInfo>(&payload_);
+    return error ? *error : none;
+}
+
+bool Reply::isDictionary() const {
+    const auto* answer = std::get_if<platform::Value>(&payload_);
+    return answer && answer->is_object();
+}
+
+platform::ValueRef Reply::dictionary() const {
+    return platform::ValueRef(std::get_if<platform::Value>(&payload_));
 }

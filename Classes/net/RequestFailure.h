@@ -1,7 +1,7 @@
 #pragma once
 
 // Why a request ended without an answer the caller can read, and whether the user has already
-// been told. Part of every request's ending (Reply, ApiResult).
+// been told. Part of every request's ending (Reply).
 struct RequestFailure {
     enum class Reason {
         timeout,      // the request's time ran out

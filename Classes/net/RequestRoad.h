@@ -43,7 +43,7 @@ namespace RequestRoad {
 enum class Toasts { standard, none };
 // Whether the request moves money (or makes an order).
 enum class Stakes { ordinary, money };
-using Completion = std::function<void(const Reply&)>;
+using Completion = ReplyCallback;
 
 void send(platform::HttpRequest request, Toasts toasts, Completion completion,
           Stakes stakes = Stakes::ordinary);

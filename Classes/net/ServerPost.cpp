@@ -53,13 +53,13 @@ platform::HttpRequest ServerPost::request() const {
     return request;
 }
 
-bool ServerPost::send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion,
+bool ServerPost::send(RequestScope& scope, ServerPost post, ReplyCallback completion,
                       std::optional<Spinner> spinner) {
     return scope.start([&post](auto done) { ServerPost::send(std::move(post), std::move(done)); },
                        std::move(completion), std::move(spinner));
 }
 
-void ServerPost::send(ServerPost post, std::function<void(const Reply&)> completion) {
+void ServerPost::send(ServerPost post, ReplyCallback completion) {
     const auto stakes = post.movesMoney ? RequestRoad::Stakes::money : RequestRoad::Stakes::ordinary;
     RequestRoad::send(post.request(), post.toasts, std::move(completion), stakes);
 }

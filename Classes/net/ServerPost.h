@@ -65,10 +65,10 @@ struct ServerPost {
 
     // Sends `post` through `scope`, showing `spinner`, if any, while it is on its way (see
     // RequestScope::start); false (nothing sent or shown) when the scope refuses the start.
-    static bool send(RequestScope& scope, ServerPost post, std::function<void(const Reply&)> completion,
+    static bool send(RequestScope& scope, ServerPost post, ReplyCallback completion,
                      std::optional<Spinner> spinner = std::nullopt);
     // The same without a scope, for a request that must end even when no screen waits for it.
-    static void send(ServerPost post, std::function<void(const Reply&)> completion);
+    static void send(ServerPost post, ReplyCallback completion);
 
     // The HTTP request as it goes out.
     platform::HttpRequest request() const;

@@ -9,7 +9,7 @@
 #include "Classes/products/ProductCellListController.h"
 #include "Platform/Foundation/RunLoop.h"
 
-class ApiResult;
+class Reply;
 
 // The claim products (债权产品, storyboard "Main", scene "ProductListController"): the claims
 // ten to a page, with pull-to-refresh and load-more; a row opens the claim's detail page.
@@ -43,8 +43,8 @@ public:
 
 private:
     void loadMore();
-    void didLoadFirstPage(int32_t page, const ApiResult& result);
-    void didLoadMore(int32_t page, const ApiResult& result);
+    void didLoadFirstPage(int32_t page, const Reply& result);
+    void didLoadMore(int32_t page, const Reply& result);
 
     // Load-more pages: the newest asked for wins; a refresh drops them all.
     RequestScope more_{RequestScope::Policy::newestWins};

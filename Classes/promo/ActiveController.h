@@ -10,7 +10,7 @@
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/TableView.h"
 
-class ApiResult;
+class Reply;
 
 // The activity centre (活动中心, storyboard "Main", scene "ActiveController"): the platform's
 // current activities as picture cards, one a section, in the server's order; a tap opens the
@@ -44,7 +44,7 @@ public:
     platform::Value activeDic;
 
 private:
-    void didGetBanners(const ApiResult& result);
+    void didGetBanners(const Reply& result);
     // Entry `index` of the list, or an empty entry.
     platform::ValueRef entry(int64_t index) const;
     size_t entryCount() const;

@@ -12,7 +12,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableView.h"
 
-class ApiResult;
+class Reply;
 
 // The discover page (发现, storyboard "Main", scene "DiscoverTableViewController"), reached from
 // the account centre menu: the message centre, about us, feedback, following the platform

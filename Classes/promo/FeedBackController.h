@@ -8,7 +8,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextView.h"
 
-class ApiResult;
+class Reply;
 
 // Feedback (意见反馈): the user's text, sent as it is (nothing trimmed) when it holds 1 to 500
 // UTF-16 units, and the customer-service call. A sent text says "提交成功" and leaves the
@@ -30,7 +30,7 @@ public:
     void textViewDidChange(platform::TextView& textView) override;
 
 private:
-    void didSend(const ApiResult& result);
+    void didSend(const Reply& result);
 
     std::shared_ptr<platform::TextView> feedBackTV;
     std::shared_ptr<platform::Label> placeholderLB;

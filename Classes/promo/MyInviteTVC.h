@@ -12,7 +12,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableView.h"
 
-class ApiResult;
+class Reply;
 
 // The rewards list (我的奖励, storyboard "SecondStoryboard", scene "MyInviteTVC"): how many
 // friends the user invited and how many of them invested, each invited friend with the day
@@ -54,7 +54,7 @@ public:
 
 private:
     void buildHeader();
-    void didGetCount(const ApiResult& result);
+    void didGetCount(const Reply& result);
     void didChangeRows();
 
     std::shared_ptr<platform::TableView> myInviteTabV;

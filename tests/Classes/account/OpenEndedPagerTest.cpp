@@ -21,7 +21,11 @@ struct Asked {
 // Rows named "<tag>-<n>".
 std::vector<BidLog> bidLogRows(const std::string& tag, int count) {
     std::vector<BidLog> rows;
-    for (int n = 0; n < count; ++n) rows.push_back(BidLog{.claimSn = tag + "-" + std::to_string(n)});
+    for (int n = 0; n < count; ++n) {
+        BidLog row;
+        row.claimSn = tag + "-" + std::to_string(n);
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -53,7 +57,7 @@ struct OpenEndedPagerFixture {
 TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
     OpenEndedPagerFixture f;
     f.pager.loadFirst();
-    f.asked[0].done(bidLogRows("p0", 10));
+    f.asked[0].done(Reply(bidLogRows("p0", 10)));
     f.pager.loadMore();
     f.wait();
     f.pager.refresh();
@@ -61,8 +65,8 @@ TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
     ASSERT_EQ(f.asked.size(), 3u);
     EXPECT_EQ(f.asked[1].page, "1");
     EXPECT_EQ(f.asked[2].page, "0");
-    f.asked[2].done(bidLogRows("new", 10));
-    f.asked[1].done(bidLogRows("p1", 10));  // belongs to the list the refresh replaced
+    f.asked[2].done(Reply(bidLogRows("new", 10)));
+    f.asked[1].done(Reply(bidLogRows("p1", 10)));  // belongs to the list the refresh replaced
     EXPECT_EQ(f.pager.rows().size(), 10u);
     EXPECT_EQ(f.rowNames().front(), "new-0");
     EXPECT_EQ(f.pager.pageNum(), 1);
@@ -71,18 +75,18 @@ TEST(OpenEndedPagerTest, ALoadMoreAnsweredAfterANewerRefreshIsDropped) {
 TEST(OpenEndedPagerTest, ALoadMoreSentWhileARefreshIsOnItsWayAppendsOnlyWhereTheListWaitsForIt) {
     OpenEndedPagerFixture f;
     f.pager.loadFirst();
-    f.asked[0].done(bidLogRows("p0", 10));
+    f.asked[0].done(Reply(bidLogRows("p0", 10)));
     f.pager.loadMore();
     f.wait();
-    f.asked[1].done(bidLogRows("p1", 10));  // pageNum 2
+    f.asked[1].done(Reply(bidLogRows("p1", 10)));  // pageNum 2
     f.pager.refresh();
     f.wait();
     f.pager.loadMore();  // asks page 2 of the old list
     f.wait();
     ASSERT_EQ(f.asked.size(), 4u);
     EXPECT_EQ(f.asked[3].page, "2");
-    f.asked[2].done(bidLogRows("new", 10));  // pageNum 1: page 2 would leave a gap
-    f.asked[3].done(bidLogRows("p2", 10));
+    f.asked[2].done(Reply(bidLogRows("new", 10)));  // pageNum 1: page 2 would leave a gap
+    f.asked[3].done(Reply(bidLogRows("p2", 10)));
     EXPECT_EQ(f.pager.rows().size(), 10u);
     f.pager.loadMore();
     f.wait();
@@ -95,15 +99,15 @@ TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingT
     f.pager.loadMore();  // while page 0 is on its way
     f.wait();
     EXPECT_EQ(f.asked.size(), 1u);
-    f.asked[0].done(ErrorInfo{"请先登录"});
+    f.asked[0].done(Reply(ErrorInfo{"请先登录"}));
     EXPECT_EQ(f.refusals, std::vector<std::string>{"请先登录"});
     EXPECT_EQ(f.answers, 1);
     EXPECT_TRUE(f.pager.hasAnswered());
     f.pager.loadMore();
     f.wait();
     EXPECT_EQ(f.asked.back().page, "0");
-    f.asked.back().done(ApiResult());         // nothing usable
-    f.asked.back().done(bidLogRows("twice", 3));  // a second ending of one request is ignored
+    f.asked.back().done(ApiResult());                    // nothing usable
+    f.asked.back().done(Reply(bidLogRows("twice", 3)));  // a second ending of one request is ignored
     EXPECT_TRUE(f.pager.rows().empty());
     EXPECT_EQ(f.pager.pageNum(), 0);
 }

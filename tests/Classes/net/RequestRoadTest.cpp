@@ -362,7 +362,7 @@ TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownO
         EXPECT_EQ(results[0].outcomeUnknown(), c.ending == Ending::unknownOutcome);
         EXPECT_EQ(results[0].failed(), c.ending == Ending::failure);
         if (c.ending == Ending::unknownOutcome) {
-            EXPECT_EQ(std::get<UnknownOutcome>(results[0].payload()).cause, *c.reason);
+            EXPECT_EQ(results[0].failure().reason, *c.reason);  // what became of the answer
         }
         EXPECT_EQ(nettest::hudShowing().rfind(c.hud, 0), 0u) << nettest::hudShowing();
         // Each went on a connection of its own, once.
