@@ -6,9 +6,23 @@
 using platform::Value;
 using platform::ValueRef;
 
+CountedPager::CountedPager(PageOperation operation, std::function<void()> changed,
+                           std::function<void(const Reply&)> failed)
+    : operation_(std::move(operation)), changed_(std::move(changed)), failed_(std::move(failed)) {}
+
 CountedPager::CountedPager(ServerPost request, std::function<void()> changed,
                            std::function<void(const Reply&)> failed)
-    : request_(std::move(request)), changed_(std::move(changed)), failed_(std::move(failed)) {}
+    : CountedPager(posting(std::move(request)), std::move(changed), std::move(failed)) {}
+
+CountedPager::PageOperation CountedPager::posting(ServerPost request) {
+    return [request = std::move(request)](const std::string& pageNum, const std::string& pageSize,
+                                          ReplyCallback done) {
+        ServerPost post = request;
+        post.fields["pageNum"] = pageNum;
+        post.fields["pageSize"] = pageSize;
+        ServerPost::send(std::move(post), std::move(done));
+    };
+}
 
 void CountedPager::refresh() {
     more_.cancel();
@@ -22,11 +36,9 @@ bool CountedPager::loadMore() {
 }
 
 void CountedPager::requestPage(int32_t page) {
-    ServerPost post = request_;
-    post.fields["pageNum"] = std::to_string(page);
-    post.fields["pageSize"] = kPageSize;
-    ServerPost::send(page == 0 ? refresh_ : more_, std::move(post),
-                     [this, page](const Reply& reply) { didReceive(page, reply); });
+    (page == 0 ? refresh_ : more_)
+        .start([&](ReplyCallback done) { operation_(std::to_string(page), kPageSize, std::move(done)); },
+               [this, page](const Reply& reply) { didReceive(page, reply); });
 }
 
 void CountedPager::didReceive(int32_t page, const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,16 @@ public:
 
     enum class PageLayout { msgPage, listData };
 
-    // `request` is the post of every page without its `pageNum` and `pageSize`, which the
-    // pager adds. `changed` runs after the rows changed; `failed` (optional) after a page did
-    // not arrive, with how it ended.
+    // Asks the server for one page (an APISDK operation, usually): `done` hears how it ended.
+    using PageOperation =
+        std::function<void(const std::string& pageNum, const std::string& pageSize, ReplyCallback done)>;
+
+    // `operation` asks for each page. `changed` runs after the rows changed; `failed` (optional)
+    // after a page did not arrive, with how it ended.
+    CountedPager(PageOperation operation, std::function<void()> changed,
+                 std::function<void(const Reply&)> failed = {});
+    // The same for a list the API client has no operation for: `request` is the post of every
+    // page without its `pageNum` and `pageSize`, which the pager adds.
     CountedPager(ServerPost request, std::function<void()> changed,
                  std::function<void(const Reply&)> failed = {});
     CountedPager(const CountedPager&) = delete;
@@ -50,7 +58,7 @@ public:
     void refresh();
     // Replaces the post of the pages asked from now on (a screen whose key is read afresh
     // for each first page); pages already on their way are not touched.
-    void setRequest(ServerPost request) { request_ = std::move(request); }
+    void setRequest(ServerPost request) { operation_ = posting(std::move(request)); }
     // False when nothing was asked (the last page is in, or a refresh or load-more is on its way).
     bool loadMore();
 
@@ -64,10 +72,11 @@ public:
     const platform::Value& lastMsg() const { return lastMsg_; }
 
 private:
+    static PageOperation posting(ServerPost request);
     void requestPage(int32_t page);
     void didReceive(int32_t page, const Reply& reply);
 
-    ServerPost request_;
+    PageOperation operation_;
     std::function<void()> changed_;
     std::function<void(const Reply&)> failed_;
     std::vector<platform::Value> rows_;

@@ -22,6 +22,15 @@ ShareSite couponSite(const std::string& title, const std::string& content) {
     return {title, content, "shareIcon"};
 }
 
+// The chooser's page: the usable (status 2) coupons of types 0 and 101.
+void usableCouponsPage(const std::string& pageNum, const std::string& pageSize, ReplyCallback done) {
+    APISDK::getCouponListByStatus("2", "0,101", pageNum, pageSize, std::move(done));
+}
+
+void allCouponsPage(const std::string& pageNum, const std::string& pageSize, ReplyCallback done) {
+    APISDK::getCouponListPageNum(pageNum, pageSize, std::move(done));
+}
+
 }  // namespace
 
 void AwardViewController::viewDidLoad() {
@@ -39,13 +48,9 @@ void AwardViewController::viewDidLoad() {
 
     getShareURL();
 
-    ServerPost request{choosing() ? kChoosePath : kListPath};
-    if (choosing()) {
-        request.fields["status"] = "2";
-        request.fields["type"] = "0,101";
-    }
     pager_.emplace(
-        std::move(request),
+        choosing() ? CountedPager::PageOperation(usableCouponsPage)
+                   : CountedPager::PageOperation(allCouponsPage),
         [this] {
             firstPagePending_ = false;
             couponList = mapRecords<PayCoupon>(ValueRef(Value(pager_->rows()))).records;

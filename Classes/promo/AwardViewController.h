@@ -43,8 +43,6 @@ public:
     static constexpr const char* kIdentifier = "AwardViewController";
     // `type` of the choose mode: the usable coupons of types "0" and "101".
     static constexpr int64_t kChooseType = 1001;
-    static constexpr const char* kChoosePath = "pay/pagecoupon/listByStatusAndType.htm";
-    static constexpr const char* kListPath = "pay/pagecoupon/list.htm";
     static constexpr platform::Duration kPullDelay = std::chrono::seconds(1);
 
     void viewDidLoad() override;

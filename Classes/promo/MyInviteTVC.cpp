@@ -16,8 +16,8 @@ namespace {
 
 constexpr double kHeaderHeight = 110;
 
-ServerPost inviteListRequest() {
-    return ServerPost{MyInviteTVC::kListPath};
+void invitedFriendsPage(const std::string& pageNum, const std::string& pageSize, ReplyCallback done) {
+    APISDK::getMyInvite_PageNum(pageNum, pageSize, std::move(done));
 }
 
 // One of the header's three figures: the number over its caption.
@@ -38,7 +38,7 @@ std::shared_ptr<Label> addFigure(View& header, double x, double width, const std
 
 }  // namespace
 
-MyInviteTVC::MyInviteTVC() : pager_(inviteListRequest(), [this] { didChangeRows(); }) {
+MyInviteTVC::MyInviteTVC() : pager_(invitedFriendsPage, [this] { didChangeRows(); }) {
     pager_.setLayout(CountedPager::PageLayout::listData);
 }
 

@@ -29,7 +29,6 @@ class MyInviteTVC : public BaseViewController,
 public:
     static constexpr const char* kStoryboard = "SecondStoryboard";
     static constexpr const char* kIdentifier = "MyInviteTVC";
-    static constexpr const char* kListPath = "invited/userInfo.htm";
     static constexpr const char* kActivityCode = "recommend";
     static constexpr platform::Duration kPullDelay = std::chrono::seconds(1);
     static constexpr double kDimmedAlpha = 0.4;

@@ -21,8 +21,8 @@ using platform::services::ServiceClients;
 
 namespace {
 
-constexpr const char* kAwardChoose = AwardViewController::kChoosePath;
-constexpr const char* kAwardList = AwardViewController::kListPath;
+constexpr const char* kAwardChoose = "pay/pagecoupon/listByStatusAndType.htm";
+constexpr const char* kAwardList = "pay/pagecoupon/list.htm";
 constexpr const char* kAwardLinkPath = "prom/recommend_url.htm";
 
 PayCoupon awardCoupon(const std::string& type, JsonNumber amount, int64_t status = 2) {

@@ -20,7 +20,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kInviteList = MyInviteTVC::kListPath;
+constexpr const char* kInviteList = "invited/userInfo.htm";
 constexpr const char* kCount = "prom/getLotteryCount.htm";
 constexpr int64_t kDec1 = 1796054400000;  // 2026-12-01 00:00 in China Standard Time
 
