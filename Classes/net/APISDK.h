@@ -10,7 +10,8 @@
 
 // The API client: one class-level operation per server endpoint. Each takes its inputs as texts
 // (a caller passes "" for an empty value) and a callback, and returns at once; the callback runs
-// at most once, on the main RunLoop, with what the endpoint's answer reads as:
+// exactly once, on the main RunLoop (the few operations whose answers no one reads say that they
+// never call it), with how the request ended and what the endpoint's answer reads as:
 //
 //   - the answer or an error: the whole envelope dictionary when the server accepted the
 //     request, an ErrorInfo with the server's `msg` when it refused it;
@@ -18,16 +19,18 @@
 //   - a ClaimDetail;
 //   - the parsed answer: the dictionary whatever its `success`; the caller reads it.
 //
-// The callback does not run when the transport dropped the answer (a failure, a server fault,
-// a lost session): the transport has then shown its toast, which replaces any spinner.
+// A request that got no usable answer (a transport failure, a server fault, a lost session)
+// reaches the callback too, as failed(); toastShown() says whether the road showed its toast,
+// which replaces any spinner. An operation that moves money may instead end with its outcome
+// unknown (outcomeUnknown()), showing nothing.
 //
 //   APISDK::loginWithMobile(mobile, pwd, [weak](const ApiResult& result) {
+//       if (result.failed()) return;
 //       if (result.isError()) return platform::ProgressHUD::showErrorWithStatus(result.error().errorInfo);
 //       ... result.dictionary()["msg"]["token"] ...
 //   });
 //
-// A few operations are kept only because they belong to the client's interface: no screen
-// calls them, and the older server paths they post to answer nothing anyone reads. They say so.
+// The operations no screen calls are declared last and live in APISDKUnused.cpp.
 class APISDK : public NetConnection {
 public:
     APISDK() = delete;
@@ -77,31 +80,6 @@ public:
                                    const std::string& name, Callback callback);
     // getTokenCallback(): inherited from NetConnection.
 
-    // Kept for the interface; no screen calls these.
-    static void getVerifyCode(const std::string& mobile, const std::string& validateFrom, bool flag,
-                              Callback callback);
-    static void getModifyVerifyCode(const std::string& mobile, Callback callback);
-    // The answers of these two are not read: `callback` is never called.
-    static void registedValid(const std::string& mobile, Callback callback);
-    static void findPwd(const std::string& mobile, const std::string& pwd, const std::string& verifyCode,
-                        Callback callback);
-    // Does nothing.
-    static void validateIdentificationNo(const std::string& identificationType,
-                                         const std::string& identificationNo, const std::string& validateCode,
-                                         Callback callback);
-    // Posts `path` with only the common fields (version "1.0", 20-second time-out); `params` is
-    // not sent and `callback` is never called.
-    static void post_this_Class(const std::string& path, const platform::Value& params, Callback callback);
-    // Does nothing (the server has no logout notice).
-    static void userLogoutServer();
-    // The empty text.
-    static std::string getCodeToken();
-    // The stored default token, if any.
-    static std::optional<platform::Value> gIOSToken();
-    // The parsed answer, or nothing when it is not JSON or its `success` reads false. (The
-    // endpoints above read their answers with JsonParser.)
-    static std::optional<platform::Value> parseToDic(std::string_view bytes);
-
     // --- Products, claims and investments (APISDKProducts.cpp) --------------------------------
 
     static void getFeaturedProductcallback(Callback callback);
@@ -131,36 +109,6 @@ public:
     // A list of `Receive`s.
     static void getListReceive(const std::string& pageNum, const std::string& pageSize, Callback callback);
     static void getReceiveInfo(const std::string& receiveId, Callback callback);
-
-    // Kept for the interface; no screen calls these.
-    static void homelistCallback(Callback callback);
-    // A page of `Claim`s; the arguments are not sent.
-    static void getAllNewComerProductsPageNum(const std::string& pageNum, const std::string& pageSize,
-                                              Callback callback);
-    static void getAllProductsCount_callback(Callback callback);
-    static void viewClaimReceivableClaimSn(const std::string& claimSn, const std::string& bidAmount,
-                                           Callback callback);
-    // An AssetDetail; the first argument is not sent.
-    static void getAssetInfo(const std::string& unused, Callback callback);
-    // The answers of these are not read: `callback` is never called.
-    static void getProductSaleByPid(const std::string& pid, Callback callback);
-    static void calProfitWithPid(const std::string& pid, const std::string& buyAmount, Callback callback);
-    static void saveTxInfo(const std::string& pid, const std::string& buyAmount,
-                           const std::string& identificationType, const std::string& iDno,
-                           const std::string& mobile, const std::string& recommNo,
-                           const std::string& recommName, const std::string& isNewBind,
-                           const std::string& cardOwnerName, const std::string& bankId,
-                           const std::string& bankName, const std::string& bankCardNo,
-                           const std::string& bankMobile, const std::string& validateCode, Callback callback);
-    static void getWealthWithIdentificationType(const std::string& identificationType,
-                                                const std::string& identificationNo, Callback callback);
-    static void getTxListWithIdentificationType(const std::string& identificationType,
-                                                const std::string& identificationNo, Callback callback);
-    static void getDebtListWithApplyNo(const std::string& applyNo, Callback callback);
-    static void getDocsWithType(const std::string& docType, const std::string& pid, Callback callback);
-    // Asked on the older GET road (NetConnection::get) with `pid`; `callback` is never called.
-    static void getProjectDetail(const std::string& pid, Callback callback);
-    static void getFundProtect(const std::string& pid, Callback callback);
 
     // --- Funding, payment and promotions (APISDKFunding.cpp) ----------------------------------
 
@@ -208,7 +156,64 @@ public:
     static constexpr std::string_view kLookupFailed = "请求失败，请稍后再试！";
     static void checkVersion(const std::string& appId, LookupCallback callback, FailBack failBack);
 
-    // Kept for the interface; no screen calls these.
+    // --- Kept for the interface; no screen calls these (APISDKUnused.cpp) ---------------------
+
+    // Session and account security.
+    static void getVerifyCode(const std::string& mobile, const std::string& validateFrom, bool flag,
+                              Callback callback);
+    static void getModifyVerifyCode(const std::string& mobile, Callback callback);
+    // The answers of these two are not read: `callback` is never called.
+    static void registedValid(const std::string& mobile, Callback callback);
+    static void findPwd(const std::string& mobile, const std::string& pwd, const std::string& verifyCode,
+                        Callback callback);
+    // Does nothing.
+    static void validateIdentificationNo(const std::string& identificationType,
+                                         const std::string& identificationNo, const std::string& validateCode,
+                                         Callback callback);
+    // Posts `path` with only the common fields (version "1.0", 20-second time-out); `params` is
+    // not sent and `callback` is never called.
+    static void post_this_Class(const std::string& path, const platform::Value& params, Callback callback);
+    // Does nothing (the server has no logout notice).
+    static void userLogoutServer();
+    // The empty text.
+    static std::string getCodeToken();
+    // The stored default token, if any.
+    static std::optional<platform::Value> gIOSToken();
+    // The parsed answer, or nothing when it is not JSON or its `success` reads false. (The
+    // endpoints above read their answers with JsonParser.)
+    static std::optional<platform::Value> parseToDic(std::string_view bytes);
+
+    // Products, claims and investments.
+    static void homelistCallback(Callback callback);
+    // A page of `Claim`s; the arguments are not sent.
+    static void getAllNewComerProductsPageNum(const std::string& pageNum, const std::string& pageSize,
+                                              Callback callback);
+    static void getAllProductsCount_callback(Callback callback);
+    static void viewClaimReceivableClaimSn(const std::string& claimSn, const std::string& bidAmount,
+                                           Callback callback);
+    // An AssetDetail; the first argument is not sent.
+    static void getAssetInfo(const std::string& unused, Callback callback);
+    // The answers of these are not read: `callback` is never called.
+    static void getProductSaleByPid(const std::string& pid, Callback callback);
+    static void calProfitWithPid(const std::string& pid, const std::string& buyAmount, Callback callback);
+    static void saveTxInfo(const std::string& pid, const std::string& buyAmount,
+                           const std::string& identificationType, const std::string& iDno,
+                           const std::string& mobile, const std::string& recommNo,
+                           const std::string& recommName, const std::string& isNewBind,
+                           const std::string& cardOwnerName, const std::string& bankId,
+                           const std::string& bankName, const std::string& bankCardNo,
+                           const std::string& bankMobile, const std::string& validateCode, Callback callback);
+    static void getWealthWithIdentificationType(const std::string& identificationType,
+                                                const std::string& identificationNo, Callback callback);
+    static void getTxListWithIdentificationType(const std::string& identificationType,
+                                                const std::string& identificationNo, Callback callback);
+    static void getDebtListWithApplyNo(const std::string& applyNo, Callback callback);
+    static void getDocsWithType(const std::string& docType, const std::string& pid, Callback callback);
+    // Asked on the older GET road (NetConnection::get) with `pid`; `callback` is never called.
+    static void getProjectDetail(const std::string& pid, Callback callback);
+    static void getFundProtect(const std::string& pid, Callback callback);
+
+    // Funding, payment and promotions.
     static void rechargeWithCardNum(const std::string& cardNum, const std::string& moneyOrder,
                                     const std::string& noAgree, Callback callback);
     // The parsed answer, a refused payment included.

@@ -32,6 +32,18 @@ void callEndpoint(const Endpoint& endpoint, Value fields, NetConnection::Parser 
                         std::move(parser), std::move(callback));
 }
 
+Value payCommitFields(const std::string& bidAmount, const std::string& accountValue,
+                      const std::string& bankcardValue, const std::string& couponValue,
+                      const std::string& tradePassword, const std::string& claimSn,
+                      const std::string& couponId, const std::string& mobileVerifyCode,
+                      const std::string& bankcardNo) {
+    return Value{{"bidAmount", bidAmount},         {"accountValue", accountValue},
+                 {"bankcardValue", bankcardValue}, {"couponValue", couponValue},
+                 {"tradePassword", tradePassword}, {"claimSn", claimSn},
+                 {"couponId", couponId},           {"mobileVerifyCode", mobileVerifyCode},
+                 {"bankcardNo", bankcardNo}};
+}
+
 void postEndpoint(const Endpoint& endpoint, Value fields) {
     NetConnection::post(std::string(endpoint.path), signedFields(endpoint, std::move(fields)),
                         [](const std::string&) {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Classes/net/ApiResult.h"
@@ -39,6 +40,15 @@ void postEndpoint(const Endpoint& endpoint, platform::Value fields);
 
 // A GET on the older road (NetConnection::get) for the endpoints whose answer no one reads.
 void getEndpoint(std::string_view path, platform::Value params);
+
+// The claim payment: where it goes, and its fields in the order they are sent (the payment with
+// an interest ticket adds the ticket's two after them).
+inline constexpr Endpoint kPayCommit{"claim/payCommit.htm", "1.0", Sign::v1_0};
+platform::Value payCommitFields(const std::string& bidAmount, const std::string& accountValue,
+                                const std::string& bankcardValue, const std::string& couponValue,
+                                const std::string& tradePassword, const std::string& claimSn,
+                                const std::string& couponId, const std::string& mobileVerifyCode,
+                                const std::string& bankcardNo);
 
 // The fields as they go out, `sign` included (without the common fields the transport adds).
 platform::Value signedFields(const Endpoint& endpoint, platform::Value fields);

@@ -13,8 +13,6 @@
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;
-using apisdk::getEndpoint;
-using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
 
@@ -22,22 +20,6 @@ namespace {
 
 // The parsed answer whatever its `success`: the caller reads `success` and `msg` itself.
 constexpr auto parsedAnswer = JsonParser::parseToBuyDic;
-
-constexpr apisdk::Endpoint kPayCommit{"claim/payCommit.htm", "1.0", Sign::v1_0};
-
-// The fields of a claim payment, in the order they are sent; the payment with an interest
-// ticket adds the ticket's two after them.
-Value payCommitFields(const std::string& bidAmount, const std::string& accountValue,
-                      const std::string& bankcardValue, const std::string& couponValue,
-                      const std::string& tradePassword, const std::string& claimSn,
-                      const std::string& couponId, const std::string& mobileVerifyCode,
-                      const std::string& bankcardNo) {
-    return Value{{"bidAmount", bidAmount},         {"accountValue", accountValue},
-                 {"bankcardValue", bankcardValue}, {"couponValue", couponValue},
-                 {"tradePassword", tradePassword}, {"claimSn", claimSn},
-                 {"couponId", couponId},           {"mobileVerifyCode", mobileVerifyCode},
-                 {"bankcardNo", bankcardNo}};
-}
 
 }  // namespace
 
@@ -102,11 +84,11 @@ void APISDK::payCommitWithAmount_jiaXiQuan(const std::string& bidAmount, const s
                                            const std::string& bankcardNo,
                                            const std::string& incInterestTicketId,
                                            const std::string& incInterestTicketValue, Callback callback) {
-    Value fields = payCommitFields(bidAmount, accountValue, bankcardValue, couponValue, tradePassword,
-                                   claimSn, couponId, mobileVerifyCode, bankcardNo);
+    Value fields = apisdk::payCommitFields(bidAmount, accountValue, bankcardValue, couponValue, tradePassword,
+                                           claimSn, couponId, mobileVerifyCode, bankcardNo);
     fields["incInterestTicketId"] = incInterestTicketId;
     fields["incInterestTicketValue"] = incInterestTicketValue;
-    callEndpoint(kPayCommit, std::move(fields), parsedAnswer, std::move(callback));
+    callEndpoint(apisdk::kPayCommit, std::move(fields), parsedAnswer, std::move(callback));
 }
 
 void APISDK::getCouponListPageNum(const std::string& pageNum, const std::string& pageSize,
@@ -169,74 +151,4 @@ void APISDK::checkVersion(const std::string& appId, LookupCallback callback, Fai
                                            if (failBack) failBack(true, std::string(kLookupFailed));
                                            if (callback) callback(std::nullopt);
                                        });
-}
-
-// --- Kept for the interface ---------------------------------------------------------------
-
-void APISDK::rechargeWithCardNum(const std::string& cardNum, const std::string& moneyOrder,
-                                 const std::string& noAgree, Callback callback) {
-    callEndpoint({"pay/recharge.htm", "1.0", Sign::v1_0},
-                 {{"card_no", cardNum}, {"money_order", moneyOrder}, {"no_agree", noAgree}}, answerOrError,
-                 std::move(callback));
-}
-
-void APISDK::payCommitWithAmount(const std::string& bidAmount, const std::string& accountValue,
-                                 const std::string& bankcardValue, const std::string& couponValue,
-                                 const std::string& tradePassword, const std::string& claimSn,
-                                 const std::string& couponId, const std::string& mobileVerifyCode,
-                                 const std::string& bankcardNo, Callback callback) {
-    callEndpoint(kPayCommit,
-                 payCommitFields(bidAmount, accountValue, bankcardValue, couponValue, tradePassword, claimSn,
-                                 couponId, mobileVerifyCode, bankcardNo),
-                 parsedAnswer, std::move(callback));
-}
-
-void APISDK::versionInfoCallback(Callback callback) {
-    callEndpoint({"utils/versionInfo.htm", "1.0", Sign::none}, {}, answerOrError, std::move(callback));
-}
-
-void APISDK::cardBindList(const std::string& mobile, Callback /*callback*/) {
-    postEndpoint({"cardBindList", "1.0", Sign::none}, {{"mobile", mobile}});
-}
-
-void APISDK::cardbindIdentificationType(const std::string& identificationType, const std::string& iDno,
-                                        const std::string& mobile, const std::string& cardOwnerName,
-                                        const std::string& bankId, const std::string& bankName,
-                                        const std::string& bankCardNo, const std::string& bankMobile,
-                                        const std::string& validateCode, Callback /*callback*/) {
-    postEndpoint({"cardbind", "1.0", Sign::none}, {{"identificationType", identificationType},
-                                                   {"identificationNo", iDno},
-                                                   {"mobile", mobile},
-                                                   {"cardOwnerName", cardOwnerName},
-                                                   {"bankId", bankId},
-                                                   {"bankName", bankName},
-                                                   {"bankCardNo", bankCardNo},
-                                                   {"bankMobile", bankMobile},
-                                                   {"validateCode", validateCode}});
-}
-
-void APISDK::cardUnBind(const std::string& mobile, const std::string& bankCardNo, Callback /*callback*/) {
-    postEndpoint({"cardUnbind", "1.0", Sign::none}, {{"mobile", mobile}, {"bankCardNo", bankCardNo}});
-}
-
-void APISDK::searchUID(const std::string& uid, const std::string& phoneNumber, const std::string& num,
-                       Callback /*callback*/) {
-    postEndpoint({"family/findfamily", "1.0", Sign::none},
-                 {{"user_num", uid}, {"tel_number", phoneNumber}, {"num", num}});
-}
-
-void APISDK::getBankListCallback(Callback /*callback*/) {
-    getEndpoint("getBankList", {});
-}
-
-void APISDK::getAppVersionCallback(Callback /*callback*/) {
-    getEndpoint("getAppVersion", {});
-}
-
-void APISDK::aboutUsCallback(Callback /*callback*/) {
-    getEndpoint("aboutUs", {});
-}
-
-void APISDK::getQAcallback(Callback /*callback*/) {
-    getEndpoint("qa", {});
 }

@@ -11,8 +11,6 @@
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;
-using apisdk::getEndpoint;
-using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
 
@@ -104,92 +102,4 @@ void APISDK::getListReceive(const std::string& pageNum, const std::string& pageS
 void APISDK::getReceiveInfo(const std::string& receiveId, Callback callback) {
     callEndpoint({"inverstment/receiveInfo.htm", "1.1", Sign::v1_1}, {{"receiveId", receiveId}},
                  answerOrError, std::move(callback));
-}
-
-// --- Kept for the interface ---------------------------------------------------------------
-
-// The path's leading "/" is what the server has always been sent.
-void APISDK::homelistCallback(Callback callback) {
-    callEndpoint({"/appFloor/list.htm", "1.0", Sign::v1_0}, {}, answerOrError, std::move(callback));
-}
-
-void APISDK::getAllNewComerProductsPageNum(const std::string& /*pageNum*/, const std::string& /*pageSize*/,
-                                           Callback callback) {
-    callEndpoint({"product/hotRecommend.htm", "1.0", Sign::none}, {},
-                 JsonParser::parseToProductList_withTotalPage, std::move(callback));
-}
-
-void APISDK::getAllProductsCount_callback(Callback callback) {
-    callEndpoint({"claims/product/count.htm", "1.0", Sign::none}, {}, answerOrError, std::move(callback));
-}
-
-void APISDK::viewClaimReceivableClaimSn(const std::string& claimSn, const std::string& bidAmount,
-                                        Callback callback) {
-    callEndpoint({"claim/getReceivable.htm", "1.0", Sign::none},
-                 {{"claimSn", claimSn}, {"bidAmount", bidAmount}}, answerOrError, std::move(callback));
-}
-
-// The server checks this 1.0 request against a signature made with version 1.1.
-void APISDK::getAssetInfo(const std::string& /*unused*/, Callback callback) {
-    callEndpoint({"asset/assetInfo.htm", "1.0", Sign::v1_1}, {}, JsonParser::parseToAssetDetailPro,
-                 std::move(callback));
-}
-
-void APISDK::getProductSaleByPid(const std::string& pid, Callback /*callback*/) {
-    postEndpoint({"getProductSale", "1.0", Sign::none}, {{"pid", pid}});
-}
-
-void APISDK::calProfitWithPid(const std::string& pid, const std::string& buyAmount, Callback /*callback*/) {
-    postEndpoint({"calProfit", "1.0", Sign::none}, {{"pid", pid}, {"buyAmt", buyAmount}});
-}
-
-void APISDK::saveTxInfo(const std::string& pid, const std::string& buyAmount,
-                        const std::string& identificationType, const std::string& iDno,
-                        const std::string& mobile, const std::string& recommNo, const std::string& recommName,
-                        const std::string& isNewBind, const std::string& cardOwnerName,
-                        const std::string& bankId, const std::string& bankName, const std::string& bankCardNo,
-                        const std::string& bankMobile, const std::string& validateCode,
-                        Callback /*callback*/) {
-    postEndpoint({"saveTxInfo", "1.0", Sign::none}, {{"pid", pid},
-                                                     {"buyAmt", buyAmount},
-                                                     {"identificationType", identificationType},
-                                                     {"identificationNo", iDno},
-                                                     {"mobile", mobile},
-                                                     {"recommNo", recommNo},
-                                                     {"recommName", recommName},
-                                                     {"isNewBind", isNewBind},
-                                                     {"cardOwnerName", cardOwnerName},
-                                                     {"bankId", bankId},
-                                                     {"bankName", bankName},
-                                                     {"bankCardNo", bankCardNo},
-                                                     {"bankMobile", bankMobile},
-                                                     {"validateCode", validateCode}});
-}
-
-void APISDK::getWealthWithIdentificationType(const std::string& identificationType,
-                                             const std::string& identificationNo, Callback /*callback*/) {
-    postEndpoint({"getWealth", "1.0", Sign::none},
-                 {{"identificationType", identificationType}, {"identificationNo", identificationNo}});
-}
-
-void APISDK::getTxListWithIdentificationType(const std::string& identificationType,
-                                             const std::string& identificationNo, Callback /*callback*/) {
-    postEndpoint({"getTxList", "1.0", Sign::none},
-                 {{"identificationType", identificationType}, {"identificationNo", identificationNo}});
-}
-
-void APISDK::getDebtListWithApplyNo(const std::string& applyNo, Callback /*callback*/) {
-    postEndpoint({"getDebtList", "1.0", Sign::none}, {{"applyNo", applyNo}});
-}
-
-void APISDK::getDocsWithType(const std::string& docType, const std::string& pid, Callback /*callback*/) {
-    postEndpoint({"getDocs", "1.0", Sign::none}, {{"docType", docType}, {"pid", pid}});
-}
-
-void APISDK::getProjectDetail(const std::string& pid, Callback /*callback*/) {
-    getEndpoint("getProjectDetail", {{"pid", pid}});
-}
-
-void APISDK::getFundProtect(const std::string& pid, Callback /*callback*/) {
-    getEndpoint("getFundProtect", {{"pid", pid}});
 }

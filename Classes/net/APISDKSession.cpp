@@ -5,11 +5,9 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/APISDKEndpoint.h"
 #include "Classes/net/JsonParser.h"
-#include "Classes/session/Session.h"
 
 using apisdk::answerOrError;
 using apisdk::callEndpoint;
-using apisdk::postEndpoint;
 using apisdk::Sign;
 using platform::Value;
 
@@ -155,53 +153,4 @@ void APISDK::idCardVerfiyMobile(const std::string& mobile, const std::string& ca
     callEndpoint({"pay/idCardVerfiy.htm", "1.0", Sign::v1_0},
                  {{"oldMobile", mobile}, {"cardNum", cardNum}, {"name", name}}, answerOrError,
                  std::move(callback));
-}
-
-// --- Kept for the interface ---------------------------------------------------------------
-
-void APISDK::getVerifyCode(const std::string& mobile, const std::string& validateFrom, bool /*flag*/,
-                           Callback callback) {
-    callEndpoint({"getValidateCode", "1.0", Sign::none}, {{"mobile", mobile}, {"validateFrom", validateFrom}},
-                 answerOrError, std::move(callback));
-}
-
-void APISDK::getModifyVerifyCode(const std::string& mobile, Callback callback) {
-    callEndpoint({"mobileCode/ios/changelPwd.htm", "1.0", Sign::none}, {{"mobilePhone", mobile}},
-                 answerOrError, std::move(callback));
-}
-
-void APISDK::registedValid(const std::string& mobile, Callback /*callback*/) {
-    postEndpoint({"registedValid", "1.0", Sign::none}, {{"mobile", mobile}});
-}
-
-void APISDK::findPwd(const std::string& mobile, const std::string& pwd, const std::string& verifyCode,
-                     Callback /*callback*/) {
-    postEndpoint({"setNewPwd", "1.0", Sign::none},
-                 {{"mobile", mobile}, {"password", pwd}, {"validateCode", verifyCode}});
-}
-
-void APISDK::validateIdentificationNo(const std::string& /*identificationType*/,
-                                      const std::string& /*identificationNo*/,
-                                      const std::string& /*validateCode*/, Callback /*callback*/) {}
-
-void APISDK::post_this_Class(const std::string& path, const Value& /*params*/, Callback /*callback*/) {
-    NetConnection::post_waitingMe(path, Value::object(), [](const std::optional<Value>&) {});
-}
-
-void APISDK::userLogoutServer() {}
-
-std::string APISDK::getCodeToken() {
-    return "";
-}
-
-std::optional<Value> APISDK::gIOSToken() {
-    return Session::defaultToken();
-}
-
-std::optional<Value> APISDK::parseToDic(std::string_view bytes) {
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
-    if (!answer) return std::nullopt;
-    const platform::ValueRef success = platform::ValueRef(*answer)["success"];
-    if (!success.isNil() && !success.boolValue()) return std::nullopt;
-    return answer;
 }
