@@ -55,6 +55,12 @@ bool StoryboardRegistry::hasNib(const std::string& name) const {
     return nibs_.count(name) > 0;
 }
 
+std::vector<std::pair<std::string, std::string>> StoryboardRegistry::sceneKeys() const {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const auto& [key, factory] : scenes_) keys.push_back(key);
+    return keys;
+}
+
 std::shared_ptr<ViewController> StoryboardRegistry::makeScene(const std::string& storyboard,
                                                               const std::string& identifier) const {
     const auto it = scenes_.find({storyboard, identifier});

@@ -45,6 +45,8 @@ public:
     std::shared_ptr<ViewController> makeScene(const std::string& storyboard,
                                               const std::string& identifier) const;
     std::string initialScene(const std::string& storyboard) const;
+    // The registered scenes as (storyboard, identifier), ordered by storyboard then identifier.
+    std::vector<std::pair<std::string, std::string>> sceneKeys() const;
     std::vector<std::shared_ptr<View>> makeNib(const std::string& name,
                                                const std::shared_ptr<Responder>& owner) const;
 
