@@ -161,7 +161,7 @@ void AccountViewController::viewDidAppear(bool animated) {
 
 void AccountViewController::fetchData() {
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                       [this](const ApiResult& result) {
+                       [this](const Reply& result) {
                            // A refusal or a failure leaves the screen as it is.
                            if (!result.isDictionary()) return;
                            tableView()->setAllowsSelection(true);
@@ -287,10 +287,10 @@ void AccountViewController::addModfiyView() {
 void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, Button&) {
     const std::string name = popup.nickName()->text();
     loginName_.start([&name](auto done) { APISDK::setLoginName(name, "", done); },
-                     [this, name](const ApiResult& result) { didSetLoginName(name, result); });
+                     [this, name](const Reply& result) { didSetLoginName(name, result); });
 }
 
-void AccountViewController::didSetLoginName(const std::string& name, const ApiResult& result) {
+void AccountViewController::didSetLoginName(const std::string& name, const Reply& result) {
     // A failure said so itself; a refusal leaves the pop-up open for another try.
     if (result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
@@ -394,11 +394,11 @@ void AccountViewController::logOutAction() {
 void AccountViewController::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
     if (alertView.tag() != kLogOutAlertTag || buttonIndex != 1) return;
     logout_.start([](auto done) { APISDK::logoutCallback(done); },
-                  [this](const ApiResult& result) { didLogOut(result); });
+                  [this](const Reply& result) { didLogOut(result); });
     tableView()->reloadData();
 }
 
-void AccountViewController::didLogOut(const ApiResult& result) {
+void AccountViewController::didLogOut(const Reply& result) {
     if (result.failed()) return;  // the road said so
     if (result.isError()) return ProgressHUD::showErrorWithStatus("请稍后再试");
     // Only an answer that says it succeeded logs the user out.

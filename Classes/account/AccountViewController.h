@@ -8,7 +8,7 @@
 #include "Classes/account/ModfiyNameView.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/AlertView.h"
@@ -78,8 +78,8 @@ public:
 private:
     void buildRows();
     void addModfiyView();
-    void didSetLoginName(const std::string& name, const ApiResult& result);
-    void didLogOut(const ApiResult& result);
+    void didSetLoginName(const std::string& name, const Reply& result);
+    void didLogOut(const Reply& result);
     void push(std::shared_ptr<platform::ViewController> screen);
     bool loaded() const { return dicInfo.is_object() && !dicInfo.empty(); }
     platform::ValueRef info() const { return platform::ValueRef(dicInfo); }

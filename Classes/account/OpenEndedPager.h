@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
 
@@ -36,7 +36,7 @@ public:
 
     // Sends one page: calls the API operation with the page number as decimal text and
     // kPageSize, and passes it `done`.
-    using Fetch = std::function<void(const std::string& pageNum, ApiCallback done)>;
+    using Fetch = std::function<void(const std::string& pageNum, ReplyCallback done)>;
 
     struct Hooks {
         // After every answer the list took in (rows or none); the screen reloads.
@@ -75,18 +75,18 @@ public:
 private:
     void requestRefresh() {
         more_.cancel();
-        refresh_.start([this](ApiCallback done) { fetch_("0", std::move(done)); },
-                       [this](const ApiResult& result) { didReceive(result, std::nullopt); });
+        refresh_.start([this](ReplyCallback done) { fetch_("0", std::move(done)); },
+                       [this](const Reply& result) { didReceive(result, std::nullopt); });
     }
 
     void requestMore() {
         const int32_t page = pageNum_;
-        more_.start([this, page](ApiCallback done) { fetch_(std::to_string(page), std::move(done)); },
-                    [this, page](const ApiResult& result) { didReceive(result, page); });
+        more_.start([this, page](ReplyCallback done) { fetch_(std::to_string(page), std::move(done)); },
+                    [this, page](const Reply& result) { didReceive(result, page); });
     }
 
     // `page`: the load-more's page; none for a refresh.
-    void didReceive(const ApiResult& result, std::optional<int32_t> page) {
+    void didReceive(const Reply& result, std::optional<int32_t> page) {
         if (result.failed()) return;  // the road said what a failure needs said
         if (result.isError()) {
             answered_ = true;

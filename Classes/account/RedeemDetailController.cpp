@@ -86,11 +86,11 @@ void RedeemDetailController::viewDidLayoutSubviews() {
 void RedeemDetailController::requestDetail(bool first) {
     const std::string receiveId = recevie.detailId.decimalText();
     (first ? first_ : refresh_)
-        .start([&receiveId](ApiCallback done) { APISDK::getReceiveInfo(receiveId, std::move(done)); },
-               [this, first](const ApiResult& result) { didReceive(result, first); });
+        .start([&receiveId](ReplyCallback done) { APISDK::getReceiveInfo(receiveId, std::move(done)); },
+               [this, first](const Reply& result) { didReceive(result, first); });
 }
 
-void RedeemDetailController::didReceive(const ApiResult& result, bool first) {
+void RedeemDetailController::didReceive(const Reply& result, bool first) {
     if (!result.isDictionary()) return;  // a refusal or a failure leaves what is shown
     // The first load's answer, come after a pull's, would show older data.
     if (!first || !refreshAnswered_) {

@@ -6,7 +6,7 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/TradeLog.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -51,7 +51,7 @@ public:
 
 private:
     void requestDetail(bool first);
-    void didReceive(const ApiResult& result, bool first);
+    void didReceive(const Reply& result, bool first);
     std::shared_ptr<platform::View> makeHeader(double width);
 
     platform::Value dicInfo = platform::Value::object();

@@ -16,7 +16,7 @@ constexpr double kRedeemRecordHeaderHeight = 10;
 
 RedeemRecordController::RedeemRecordController()
     : pager_(
-          [this](const std::string& page, ApiCallback done) {
+          [this](const std::string& page, ReplyCallback done) {
               APISDK::getBidLogs(page, OpenEndedPager<BidLog>::kPageSize, std::to_string(recordType),
                                  std::move(done));
           },

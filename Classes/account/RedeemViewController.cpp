@@ -19,7 +19,7 @@ constexpr double kRedeemHeaderHeight = 10;
 
 RedeemViewController::RedeemViewController()
     : pager_(
-          [](const std::string& page, ApiCallback done) {
+          [](const std::string& page, ReplyCallback done) {
               APISDK::getListReceive(page, OpenEndedPager<Receive>::kPageSize, std::move(done));
           },
           {[this] { redeemTableView->reloadData(); }, {}}) {}

@@ -24,7 +24,7 @@ constexpr double kNoRecordsHeight = 40;
 
 TradRecordController::TradRecordController()
     : pager_(
-          [](const std::string& page, ApiCallback done) {
+          [](const std::string& page, ReplyCallback done) {
               APISDK::getTradeLogs(page, OpenEndedPager<TradeLog>::kPageSize, std::move(done));
           },
           {[this] { didAnswer(); },

@@ -182,9 +182,9 @@ void tablTableViewController::fetchData() {
     ServerPost::send(fundAccount_, versionedSignedPost(kFundAccountPath, Sign::v1_0),
                      [this](const Reply& reply) { didGetFundAccount(reply); });
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                       [this](const ApiResult& result) { didGetAccountInfo(result); });
+                       [this](const Reply& result) { didGetAccountInfo(result); });
     lottery_.start([](auto done) { APISDK::getMyInvite_Lottery_activityCode("recommend", done); },
-                   [this](const ApiResult& result) { didGetLotteryCount(result); });
+                   [this](const Reply& result) { didGetLotteryCount(result); });
 }
 
 void tablTableViewController::didGetAssetInfo(const Reply& reply) {
@@ -209,7 +209,7 @@ void tablTableViewController::didGetFundAccount(const Reply& reply) {
     JJBLB->setText(jjbAccountBalance(msg));
 }
 
-void tablTableViewController::didGetAccountInfo(const ApiResult& result) {
+void tablTableViewController::didGetAccountInfo(const Reply& result) {
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
@@ -219,7 +219,7 @@ void tablTableViewController::didGetAccountInfo(const ApiResult& result) {
     refreshUserInfo();
 }
 
-void tablTableViewController::didGetLotteryCount(const ApiResult& result) {
+void tablTableViewController::didGetLotteryCount(const Reply& result) {
     if (!result.isDictionary() || result.dictionary().size() == 0) return;
     chouJiangCount = result.dictionary()["msg"].intValue();
     if (const auto text = lotteryChancesText(chouJiangCount)) chouJiangCountLB->setText(*text);

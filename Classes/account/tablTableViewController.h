@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -57,8 +56,8 @@ private:
     void buildRows();
     void didGetAssetInfo(const Reply& reply);
     void didGetFundAccount(const Reply& reply);
-    void didGetAccountInfo(const ApiResult& result);
-    void didGetLotteryCount(const ApiResult& result);
+    void didGetAccountInfo(const Reply& result);
+    void didGetLotteryCount(const Reply& result);
     void push(std::shared_ptr<platform::ViewController> screen);
     // The account information has come: the card and identity the buttons look at are known.
     bool accountInfoLoaded() const { return dicInfo.is_object() && !dicInfo.empty(); }

@@ -79,10 +79,10 @@ void InvestorViewController::getData(int32_t page) {
 
 void InvestorViewController::requestPage(int32_t page, bool refresh) {
     pages_.start([&](auto done) { APISDK::getClaimBidLogs(claimSn, std::to_string(page), kPageSize, done); },
-                 [this, page, refresh](const ApiResult& result) { didReceivePage(page, refresh, result); });
+                 [this, page, refresh](const Reply& result) { didReceivePage(page, refresh, result); });
 }
 
-void InvestorViewController::didReceivePage(int32_t page, bool refresh, const ApiResult& result) {
+void InvestorViewController::didReceivePage(int32_t page, bool refresh, const Reply& result) {
     if (result.failed()) return;  // the road has shown its toast
     const std::vector<ClaimBidLog>* bids = result.records<ClaimBidLog>();
     const bool current = refresh || page == pageNum;

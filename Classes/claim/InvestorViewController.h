@@ -7,7 +7,7 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/BidLog.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/TableView.h"
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<platform::TableView> investorTableView;
 
     void requestPage(int32_t page, bool refresh);
-    void didReceivePage(int32_t page, bool refresh, const ApiResult& result);
+    void didReceivePage(int32_t page, bool refresh, const Reply& result);
 
     // The pages on their way; a refresh cancels the older ones, so their answers are dropped.
     RequestScope pages_;

@@ -115,17 +115,17 @@ void ProductDetailController::loadData() {
 void ProductDetailController::loadAccount() {
     account_ = Answer::awaited;
     accountLoad_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                       [this](const ApiResult& result) { didReceiveAccount(result); });
+                       [this](const Reply& result) { didReceiveAccount(result); });
 }
 
 void ProductDetailController::loadClaim() {
     claim_ = Answer::awaited;
     const std::string id = !Fid.empty() ? Fid : claim ? claim->cId : "";
     claimLoad_.start([&id](auto done) { APISDK::getProductByPid(id, done); },
-                     [this](const ApiResult& result) { didReceiveClaim(result); });
+                     [this](const Reply& result) { didReceiveClaim(result); });
 }
 
-void ProductDetailController::didReceiveAccount(const ApiResult& result) {
+void ProductDetailController::didReceiveAccount(const Reply& result) {
     // A failure or refusal leaves the last account data shown, but the checks do not judge it.
     const bool usable = !result.failed() && !result.isError();
     if (usable) dicInfo = result.dictionary()["msg"].copy();
@@ -134,7 +134,7 @@ void ProductDetailController::didReceiveAccount(const ApiResult& result) {
     answerLanded();
 }
 
-void ProductDetailController::didReceiveClaim(const ApiResult& result) {
+void ProductDetailController::didReceiveClaim(const Reply& result) {
     if (result.failed()) {  // the road has shown its toast, if there was one to show
         claim_ = Answer::failed;
         failureSaid_ = failureSaid_ || result.toastShown();
@@ -210,10 +210,10 @@ void ProductDetailController::getReceivableIncludeAct() {
     if (!claimInfo) return;
     income_.start(
         [&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, amount_->text(), done); },
-        [this](const ApiResult& result) { didReceiveIncome(result); });
+        [this](const Reply& result) { didReceiveIncome(result); });
 }
 
-void ProductDetailController::didReceiveIncome(const ApiResult& result) {
+void ProductDetailController::didReceiveIncome(const Reply& result) {
     // (An answer for an amount the field no longer holds never comes: the newest request wins.)
     if (!result.isDictionary()) return;
     const detailformat::ExpectedIncome income = detailformat::expectedIncome(result.dictionary()["msg"]);

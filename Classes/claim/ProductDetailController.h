@@ -11,7 +11,6 @@
 #include "Classes/model/Claim.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/PurchaseOrigin.h"
@@ -142,9 +141,9 @@ private:
     void loadData();
     void loadAccount();
     void loadClaim();
-    void didReceiveAccount(const ApiResult& result);
-    void didReceiveClaim(const ApiResult& result);
-    void didReceiveIncome(const ApiResult& result);
+    void didReceiveAccount(const Reply& result);
+    void didReceiveClaim(const Reply& result);
+    void didReceiveIncome(const Reply& result);
     // Back to the income line shown before any amount, dropping an income still on its way.
     void clearExpectedIncome();
     // The step rule for the amount typed (detailformat::passesStepRule). A failure shows its

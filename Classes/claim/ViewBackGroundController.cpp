@@ -60,10 +60,10 @@ void ViewBackGroundController::viewDidLoad() {
     ClaimInfoPageController::viewDidLoad();
     descriptionRow = purposeRow = baozhengRow = attachRow = kInitialRowHeight;
     requests_.start([this](auto done) { APISDK::viewClaimBackgroundClaimSn(claimSn, done); },
-                    [this](const ApiResult& result) { didReceiveBackground(result); });
+                    [this](const Reply& result) { didReceiveBackground(result); });
 }
 
-void ViewBackGroundController::didReceiveBackground(const ApiResult& result) {
+void ViewBackGroundController::didReceiveBackground(const Reply& result) {
     if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     descriptionRow = kInitialRowHeight + 80;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/claim/ClaimInfoPageController.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/GestureRecognizer.h"
@@ -43,7 +43,7 @@ public:
 private:
     void buildCells() override;
     double rowHeight(int64_t section) const override;
-    void didReceiveBackground(const ApiResult& result);
+    void didReceiveBackground(const Reply& result);
 
     std::shared_ptr<platform::TextView> descriptionTX, purposeTX, huankuanBaozheng;
     std::shared_ptr<platform::Label> startDateLB, enddateLB, returnMoneyDateLB;

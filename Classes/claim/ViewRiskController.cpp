@@ -89,7 +89,7 @@ void ViewRiskController::viewDidLoad() {
     ClaimInfoPageController::viewDidLoad();
     descriptionRow = statusRow = attachRow = kInitialRowHeight;
     requests_.start([this](auto done) { APISDK::viewRiskClaimSn(claimSn, done); },
-                    [this](const ApiResult& result) { didReceiveRisk(result); });
+                    [this](const Reply& result) { didReceiveRisk(result); });
 }
 
 void ViewRiskController::updatePersonInfo() {
@@ -132,7 +132,7 @@ void ViewRiskController::layOutPersonalGrid() {
     personalRow = std::max(kPersonalRow, y - (kGridPitch - kGridLine) + (kPersonalRow - kGridBottom));
 }
 
-void ViewRiskController::didReceiveRisk(const ApiResult& result) {
+void ViewRiskController::didReceiveRisk(const Reply& result) {
     if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     const Rect screen = Screen::main().bounds();

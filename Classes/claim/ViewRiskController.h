@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/claim/ClaimInfoPageController.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"
@@ -37,7 +37,7 @@ private:
     void buildCells() override;
     void layOutPersonalGrid();
     double rowHeight(int64_t section) const override;
-    void didReceiveRisk(const ApiResult& result);
+    void didReceiveRisk(const Reply& result);
 
     std::shared_ptr<platform::TextView> descriptionTX;
     std::shared_ptr<platform::View> statusView;

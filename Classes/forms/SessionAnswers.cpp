@@ -12,7 +12,7 @@ void showError(const std::string& text, HUDMaskType mask) {
     ProgressHUD::showErrorWithStatus(text, mask);
 }
 
-bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& unreadable) {
+bool isAccepted(const Reply& result, HUDMaskType mask, const std::string& unreadable) {
     // The road has said what there was to say (its toast, or nothing for a lost session).
     if (result.failed()) return false;
     if (result.isError()) {
@@ -28,7 +28,7 @@ bool isAccepted(const ApiResult& result, HUDMaskType mask, const std::string& un
     return true;
 }
 
-bool isAccepted(const ApiResult& result, HUDMaskType mask) {
+bool isAccepted(const Reply& result, HUDMaskType mask) {
     return isAccepted(result, mask, std::string(kSystemBusy));
 }
 

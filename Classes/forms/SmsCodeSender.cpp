@@ -11,12 +11,12 @@ void SmsCodeSender::requestCode(CodeEndpoint endpoint, const std::string& mobile
     if (style.showsSpinner) spinner = Spinner{"请稍后", style.mask};
     if (style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap) checkTime();
     code_.start([&](auto done) { endpoint(mobile, done); },
-                [this, style, codeField = std::move(codeField)](const ApiResult& result) {
+                [this, style, codeField = std::move(codeField)](const Reply& result) {
                     didGetCode(result, style, codeField);
                 },
                 std::move(spinner));
 }
-void SmsCodeSender::didGetCode(const ApiResult& result, const CodeRequestStyle& style,
+void SmsCodeSender::didGetCode(const Reply& result, const CodeRequestStyle& style,
                                const std::weak_ptr<platform::TextField>& codeField) {
     const bool waitRuns = style.waitStarts == CodeRequestStyle::WaitStarts::AtTheTap;
     // A failure (whose toast the road has shown) or a refusal sent no code: there is nothing to

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/forms/ResendCountdown.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -19,7 +19,7 @@ class TextField;
 class SmsCodeSender {
 public:
     // An API operation that has a code sent to a number.
-    using CodeEndpoint = void (*)(const std::string& mobile, ApiCallback callback);
+    using CodeEndpoint = void (*)(const std::string& mobile, ReplyCallback callback);
 
     // How the screen's request goes.
     struct CodeRequestStyle {
@@ -53,7 +53,7 @@ protected:
     ResendCountdown countdown;  // timer1, timer2, count
 
 private:
-    void didGetCode(const ApiResult& result, const CodeRequestStyle& style,
+    void didGetCode(const Reply& result, const CodeRequestStyle& style,
                     const std::weak_ptr<platform::TextField>& codeField);
 
     RequestScope code_;

@@ -105,10 +105,10 @@ void FoundationBuyViewController::viewDidLoad() {
 
 void FoundationBuyViewController::loadAccount() {
     loads_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                 [this](const ApiResult& result) { didLoadAccount(result); });
+                 [this](const Reply& result) { didLoadAccount(result); });
 }
 
-void FoundationBuyViewController::didLoadAccount(const ApiResult& result) {
+void FoundationBuyViewController::didLoadAccount(const Reply& result) {
     if (result.failed() || result.isError() || !result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
@@ -119,7 +119,7 @@ void FoundationBuyViewController::didLoadAccount(const ApiResult& result) {
 
 void FoundationBuyViewController::loadBankCards() {
     loads_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const ApiResult& result) {
+                 [this](const Reply& result) {
                      if (result.failed() || !result.isDictionary()) return;
                      const ValueRef cards = result.dictionary()["msg"];
                      if (!cards.isArray()) return;

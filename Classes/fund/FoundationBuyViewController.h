@@ -8,7 +8,6 @@
 #include "Classes/common/BaseViewController.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/fund/FundSplit.h"
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/net/ServerPost.h"
@@ -95,7 +94,7 @@ public:
 
 private:
     void loadAccount();
-    void didLoadAccount(const ApiResult& result);
+    void didLoadAccount(const Reply& result);
     ServerPost orderInfoPost() const;
     void loadOrderInfo();
     void didLoadOrderInfo(const Reply& reply);

@@ -110,11 +110,11 @@ void FoundationDetailController::didLoadDetail(const Reply& reply) {
 
 void FoundationDetailController::loadAccount() {
     const bool started = accountRequest_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                                               [this](const ApiResult& result) { didLoadAccount(result); });
+                                               [this](const Reply& result) { didLoadAccount(result); });
     if (started) account_ = Answer::awaited;
 }
 
-void FoundationDetailController::didLoadAccount(const ApiResult& result) {
+void FoundationDetailController::didLoadAccount(const Reply& result) {
     if (result.failed() || result.isError() || !result.isDictionary()) {
         account_ = Answer::failed;
         return;

@@ -7,7 +7,6 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/forms/KeyboardLift.h"
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -77,7 +76,7 @@ private:
     void loadDetail();
     void didLoadDetail(const Reply& reply);
     void loadAccount();
-    void didLoadAccount(const ApiResult& result);
+    void didLoadAccount(const Reply& result);
     void buildTitleView();
     void buildInvestButton();
     // The amount checks on `amount`; the purchase page when they pass.

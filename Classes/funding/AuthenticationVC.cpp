@@ -40,10 +40,10 @@ void AuthenticationVC::doneAction() {
         return SessionAnswer::showError(problem);
     }
     identity_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step3_name(name, idNumber, done); },
-                    [this](const ApiResult& result) { didVerifyIdentity(result); });
+                    [this](const Reply& result) { didVerifyIdentity(result); });
 }
 
-void AuthenticationVC::didVerifyIdentity(const ApiResult& result) {
+void AuthenticationVC::didVerifyIdentity(const Reply& result) {
     if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     if (const auto navigation = navigationController()) {
         navigation->pushViewController(

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
@@ -26,7 +26,7 @@ public:
     void touchesBegan(const platform::Touches& touches) override;
 
 private:
-    void didVerifyIdentity(const ApiResult& result);
+    void didVerifyIdentity(const Reply& result);
 
     std::weak_ptr<platform::TextField> nameTX;
     std::weak_ptr<platform::TextField> authenticationTX;

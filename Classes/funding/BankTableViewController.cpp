@@ -34,10 +34,10 @@ void BankTableViewController::viewDidLoad() {
 
     ProgressHUD::showWithStatus("请稍后...");
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const ApiResult& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); });
 }
 
-void BankTableViewController::didGetCards(const ApiResult& result) {
+void BankTableViewController::didGetCards(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner.
     if (result.failed()) return;
     ProgressHUD::dismiss();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Classes/funding/BankCardRowViews.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/ImageView.h"
@@ -31,7 +31,7 @@ public:
     std::optional<double> heightForHeaderInSection(platform::TableView& tableView, int64_t section) override;
 
 private:
-    void didGetCards(const ApiResult& result);
+    void didGetCards(const Reply& result);
 
     std::optional<platform::Value> bankInfoDic;
     BankCardRowViews cardRow_;

@@ -143,7 +143,7 @@ void BindCardController::buildFooter() {
 void BindCardController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
     userInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                    [this](const ApiResult& result) { didGetUserInfo(result); });
+                    [this](const Reply& result) { didGetUserInfo(result); });
 }
 
 void BindCardController::viewWillDisappear(bool animated) {
@@ -153,7 +153,7 @@ void BindCardController::viewWillDisappear(bool animated) {
     userInfo_.cancel();
 }
 
-void BindCardController::didGetUserInfo(const ApiResult& result) {
+void BindCardController::didGetUserInfo(const Reply& result) {
     // Without a readable answer the page stays usable: the cashier refuses a user it cannot bind.
     if (result.failed() || result.isError() || !result.isDictionary()) return;
     if (result.dictionary()["msg"]["isCert"].boolValue()) return;
@@ -211,10 +211,10 @@ void BindCardController::reloadKeepingCardField() {
 
 void BindCardController::bankIsCanUse_cardNo(const std::string& cardNo) {
     cardBin_.start([&](auto done) { APISDK::queryCardBin_cardNo(cardNo, done); },
-                   [this, cardNo](const ApiResult& result) { didLookUpCardBin(cardNo, result); });
+                   [this, cardNo](const Reply& result) { didLookUpCardBin(cardNo, result); });
 }
 
-void BindCardController::didLookUpCardBin(const std::string& cardNo, const ApiResult& result) {
+void BindCardController::didLookUpCardBin(const std::string& cardNo, const Reply& result) {
     // An answer for a number the field no longer holds says nothing about the card typed now.
     if (cardNo != CardNumberEntry::digitsOf(bankCardTX->text())) return;
     if (result.failed() || !result.isDictionary()) return;

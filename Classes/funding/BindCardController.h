@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -67,9 +67,9 @@ public:
 private:
     void buildCells();
     void buildFooter();
-    void didGetUserInfo(const ApiResult& result);
+    void didGetUserInfo(const Reply& result);
     void showIdentityAlert();
-    void didLookUpCardBin(const std::string& cardNo, const ApiResult& result);
+    void didLookUpCardBin(const std::string& cardNo, const Reply& result);
     void reloadKeepingCardField();
 
     std::shared_ptr<platform::TextField> bankCardTX;

@@ -36,7 +36,7 @@ void showError(const std::string& text) {
 }
 
 // The name of the first row of a province or city list whose id reads as `id`.
-std::optional<std::string> nameOfRow(const ApiResult& result, const char* idKey, const char* nameKey,
+std::optional<std::string> nameOfRow(const Reply& result, const char* idKey, const char* nameKey,
                                      const std::string& id) {
     if (!result.isDictionary()) return std::nullopt;
     const ValueRef rows = result.dictionary()["msg"];
@@ -70,7 +70,7 @@ void ChargeViewController::viewDidLoad() {
     table->addGestureRecognizer(tap);
     autoCompleter = SuggestionList::attach(zhihangTX.lock(), *table);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const ApiResult& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); });
 }
 
 void ChargeViewController::viewWillAppear(bool animated) {
@@ -82,7 +82,7 @@ void ChargeViewController::viewWillAppear(bool animated) {
     askForWithdrawable();
 }
 
-void ChargeViewController::didGetCards(const ApiResult& result) {
+void ChargeViewController::didGetCards(const Reply& result) {
     if (result.failed()) {
         if (!result.toastShown()) showError(kSystemBusy);
         return;
@@ -130,14 +130,14 @@ void ChargeViewController::setData() {
 // known. A place the user picks meanwhile wins (the look-up is dropped then).
 void ChargeViewController::lookUpPlaceNames(const std::string& provinceId, const std::string& cityId) {
     places_.start([](auto done) { APISDK::getProvinceCallback(done); },
-                  [this, provinceId, cityId](const ApiResult& result) {
+                  [this, provinceId, cityId](const Reply& result) {
                       const auto province = nameOfRow(result, "provinceID", "province", provinceId);
                       if (!province) return;
                       provinceName = *province;
                       if (cityId.empty()) return;
                       cId = cityId;
                       places_.start([&](auto done) { APISDK::getCityWithPid(provinceId, done); },
-                                    [this, cityId](const ApiResult& cities) {
+                                    [this, cityId](const Reply& cities) {
                                         const auto city = nameOfRow(cities, "cityId", "city", cityId);
                                         if (!city) return;
                                         if (const auto label = opneBankAddLB.lock()) {
@@ -193,7 +193,7 @@ void ChargeViewController::querySubbrach() {
     const std::string recordedCity = ChargeFormat::codeText(card["cityCode"]);
     const std::string cityCode = recordedCity.empty() ? cId : recordedCity;
     branches_.start([&](auto done) { APISDK::querySubbranch_bankCode(bankCode, cityCode, done); },
-                    [this](const ApiResult& result) {
+                    [this](const Reply& result) {
                         if (result.isError()) return showError(result.error().errorInfo);
                         if (!result.isDictionary()) return;
                         autoCompleter->setSuggestions(ChargeFormat::branchNames(result.dictionary()["msg"]));
@@ -226,7 +226,7 @@ void ChargeViewController::draw() {
     const AmountVerdict verdict = ChargeFormat::judgeAmount(amount, zhuanchuAmount);
     if (verdict == AmountVerdict::ok) {
         preview_.start([&](auto done) { APISDK::getWithDrawMessageWithAmount(amount, done); },
-                       [this, amount](const ApiResult& result) { didGetPreview(amount, result); });
+                       [this, amount](const Reply& result) { didGetPreview(amount, result); });
     } else if (const std::string message = ChargeFormat::messageFor(verdict);
                !message.empty() && verdict != AmountVerdict::aboveMaximum) {
         // Above the maximum is said when editing ends, not while the user types.
@@ -235,7 +235,7 @@ void ChargeViewController::draw() {
     setCommitAllowed(verdict == AmountVerdict::ok);
 }
 
-void ChargeViewController::didGetPreview(const std::string& amount, const ApiResult& result) {
+void ChargeViewController::didGetPreview(const std::string& amount, const Reply& result) {
     if (!result.isDictionary()) return;
     // An answer for an amount no longer in the field says nothing about the one there.
     const auto field = amoutTX.lock();
@@ -343,10 +343,10 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
             APISDK::tiXianWithAmount(amount, card["bankCode"].text(), pId, cId, bankAddr,
                                      card["id"].stringValue(), password, done);
         },
-        [this](const ApiResult& result) { didWithdraw(result); });
+        [this](const Reply& result) { didWithdraw(result); });
 }
 
-void ChargeViewController::didWithdraw(const ApiResult& result) {
+void ChargeViewController::didWithdraw(const Reply& result) {
     // The server may have taken it: what it shows now decides, never a second tap.
     if (result.outcomeUnknown()) return checkWithdrawal();
     // A failure's toast is up already (nothing reached the server); the pop-up stays for another

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Classes/funding/TradePwdView.h"
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Decimal.h"
@@ -103,14 +102,14 @@ private:
     void askForLimits(const std::shared_ptr<platform::View>& header);
     void showTotalAsset();
     // ChargeViewController.cpp
-    void didGetCards(const ApiResult& result);
+    void didGetCards(const Reply& result);
     void askForWithdrawable();
     void didGetWithdrawable(const Reply& reply);
     void lookUpPlaceNames(const std::string& provinceId, const std::string& cityId);
     void didChoosePlace(const std::string& province, const std::string& city, const std::string& provinceId,
                         const std::string& cityId);
-    void didGetPreview(const std::string& amount, const ApiResult& result);
-    void didWithdraw(const ApiResult& result);
+    void didGetPreview(const std::string& amount, const Reply& result);
+    void didWithdraw(const Reply& result);
     void showWithdrawn(const std::string& exchangeId);
     void checkWithdrawal();
     void didCheckWithdrawal(const Reply& reply);

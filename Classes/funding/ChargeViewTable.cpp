@@ -202,7 +202,7 @@ void ChargeViewController::askForLimits(const std::shared_ptr<View>& header) {
     if (!isTrueString(card["bankCode"])) return;
     const std::string bankCode = card["bankCode"].text();
     limits_.start([&](auto done) { APISDK::queryPayLimit_bankCode(bankCode, done); },
-                  [weakHeader = std::weak_ptr<View>(header)](const ApiResult& result) {
+                  [weakHeader = std::weak_ptr<View>(header)](const Reply& result) {
                       const auto target = weakHeader.lock();
                       if (!target || !result.isDictionary()) return;
                       target->addSubview(makeLabel({20, 10, 350, 15}, kHeaderFontSize, Color::gray(),

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 // The `msg` list of an answer (an empty list when it holds none).
-Value listOf(const ApiResult& result) {
+Value listOf(const Reply& result) {
     const ValueRef msg = result.dictionary()["msg"];
     return msg.isArray() ? msg.copy() : Value::array();
 }
@@ -24,7 +24,7 @@ void CityTableViewController::viewDidLoad() {
     setTitleForNavigation(*this, "省市选择");
     Tools::setExtraCellLineHidden(*tableView());
     provinces_.start([](auto done) { APISDK::getProvinceCallback(done); },
-                     [this](const ApiResult& result) {
+                     [this](const Reply& result) {
                          // A refused list leaves the table empty, without a word.
                          if (!result.isDictionary()) return;
                          provinceList = listOf(result);
@@ -55,7 +55,7 @@ void CityTableViewController::didSelectRowAtIndexPath(TableView& table, const In
         pId = ChargeFormat::codeText(entry["provinceID"]);
         const std::string provinceId = pId;
         cities_.start([&](auto done) { APISDK::getCityWithPid(provinceId, done); },
-                      [this](const ApiResult& result) { didGetCities(result); });
+                      [this](const Reply& result) { didGetCities(result); });
         return;
     }
     if (!cityBlock) return;
@@ -64,7 +64,7 @@ void CityTableViewController::didSelectRowAtIndexPath(TableView& table, const In
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
 
-void CityTableViewController::didGetCities(const ApiResult& result) {
+void CityTableViewController::didGetCities(const Reply& result) {
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     cityList = listOf(result);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/TableViewController.h"
@@ -35,7 +35,7 @@ public:
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& path) override;
 
 private:
-    void didGetCities(const ApiResult& result);
+    void didGetCities(const Reply& result);
     const platform::Value& shownList() const { return isCity_ ? cityList : provinceList; }
 
     platform::Value provinceList = platform::Value::array();

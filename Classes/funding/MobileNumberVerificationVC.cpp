@@ -53,7 +53,7 @@ void MobileNumberVerificationVC::viewDidLoad() {
 void MobileNumberVerificationVC::forgetTradePwd() {
     // Only a refusal is shown; the steps that follow need nothing from the answer.
     start_.start([](auto done) { APISDK::forgetTradePwd_callback(done); },
-                 [](const ApiResult& result) {
+                 [](const Reply& result) {
                      if (result.isError()) SessionAnswer::showError(result.error().errorInfo);
                  });
 }
@@ -74,10 +74,10 @@ void MobileNumberVerificationVC::doneAction() {
     }
     // The server knows the number from the code request; only the code goes.
     verify_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step2_verfiyCode(code, done); },
-                  [this](const ApiResult& result) { didVerifyCode(result); });
+                  [this](const Reply& result) { didVerifyCode(result); });
 }
 
-void MobileNumberVerificationVC::didVerifyCode(const ApiResult& result) {
+void MobileNumberVerificationVC::didVerifyCode(const Reply& result) {
     if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     const auto navigation = navigationController();
     if (!navigation) return;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/forms/SmsCodeSender.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -36,7 +36,7 @@ public:
     void touchesBegan(const platform::Touches& touches) override;
 
 private:
-    void didVerifyCode(const ApiResult& result);
+    void didVerifyCode(const Reply& result);
 
     std::weak_ptr<platform::TextField> phoneTX;
     std::weak_ptr<platform::TextField> verfiyCodeTX;

@@ -80,10 +80,10 @@ void RZViewController::okAction() {
     if (idLength != 18 && idLength != 15) return ProgressHUD::showErrorWithStatus("请输入正确的身份证号码!");
     ProgressHUD::showWithStatus("请稍后...");
     verify_.start([&](auto done) { APISDK::idCardVerfiyMobile(Session::mobile(), idNumber, name, done); },
-                  [this](const ApiResult& result) { didVerify(result); });
+                  [this](const Reply& result) { didVerify(result); });
 }
 
-void RZViewController::didVerify(const ApiResult& result) {
+void RZViewController::didVerify(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner.
     if (result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -34,7 +34,7 @@ public:
     std::function<void(bool)> block;
 
 private:
-    void didVerify(const ApiResult& result);
+    void didVerify(const Reply& result);
 
     std::shared_ptr<platform::TextField> nameTX;
     std::shared_ptr<platform::TextField> idCradTX;

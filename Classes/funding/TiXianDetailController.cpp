@@ -72,7 +72,7 @@ void TiXianDetailController::viewDidLoad() {
     if (const auto tip = tiShiLB_one.lock()) tip->setAttributedText(highlightedTip(tip->text()));
     if (!recordId.empty()) {
         status_.start([&](auto done) { APISDK::drawStatusWithId(recordId, done); },
-                      [this](const ApiResult& result) { didGetStatus(result); });
+                      [this](const Reply& result) { didGetStatus(result); });
     }
     // No line under the bar, for the whole stack.
     if (const auto navigation = navigationController()) {
@@ -142,7 +142,7 @@ void TiXianDetailController::buildContent() {
     tips->addSubview(records);
 }
 
-void TiXianDetailController::didGetStatus(const ApiResult& result) {
+void TiXianDetailController::didGetStatus(const Reply& result) {
     if (result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
@@ -40,7 +40,7 @@ public:
 
 private:
     void buildContent();
-    void didGetStatus(const ApiResult& result);
+    void didGetStatus(const Reply& result);
 
     std::weak_ptr<platform::ScrollView> myScroll;
     std::weak_ptr<platform::ImageView> statusImgV;

@@ -45,7 +45,7 @@ void TiXianViewController::viewDidLoad() {
 
     ProgressHUD::showWithStatus("请稍后...");
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const ApiResult& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); });
 }
 
 void TiXianViewController::buildCells() {
@@ -80,7 +80,7 @@ void TiXianViewController::buildCells() {
     tableView()->setTableFooterView(footer);
 }
 
-void TiXianViewController::didGetCards(const ApiResult& result) {
+void TiXianViewController::didGetCards(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner.
     if (result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
@@ -91,7 +91,7 @@ void TiXianViewController::didGetCards(const ApiResult& result) {
     cardRow_.show(bankCardRow(card));
 }
 
-void TiXianViewController::didGetLimits(const std::weak_ptr<View>& header, const ApiResult& result) {
+void TiXianViewController::didGetLimits(const std::weak_ptr<View>& header, const Reply& result) {
     const auto view = header.lock();
     // The table has dropped the header this answer was for.
     if (!view || !view->superview()) return;
@@ -157,6 +157,6 @@ std::shared_ptr<View> TiXianViewController::viewForHeaderInSection(TableView&, i
     if (!Tools::isTrueString(bankCode)) return header;
     const std::weak_ptr<View> weakHeader = header;
     limits_.start([&](auto done) { APISDK::queryPayLimit_bankCode(bankCode, done); },
-                  [this, weakHeader](const ApiResult& result) { didGetLimits(weakHeader, result); });
+                  [this, weakHeader](const Reply& result) { didGetLimits(weakHeader, result); });
     return header;
 }

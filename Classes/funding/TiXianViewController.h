@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Classes/funding/BankCardRowViews.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"
@@ -50,8 +50,8 @@ public:
 
 private:
     void buildCells();
-    void didGetCards(const ApiResult& result);
-    void didGetLimits(const std::weak_ptr<platform::View>& header, const ApiResult& result);
+    void didGetCards(const Reply& result);
+    void didGetLimits(const std::weak_ptr<platform::View>& header, const Reply& result);
 
     std::optional<platform::Value> bankInfoDic;  // the card in use
     BankCardRowViews cardRow_;

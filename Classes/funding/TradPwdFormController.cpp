@@ -78,10 +78,10 @@ void TradPwdFormController::doneAction() {
     const std::string current = variant_.asksCurrentPassword ? textOf(oldPwdTX) : kNoCurrentPassword;
     modify_.start(
         [&](auto done) { APISDK::modifyTPPasswordWithMobile(mobile, code, current, newPwd, confirm, done); },
-        [this](const ApiResult& result) { didModify(result); });
+        [this](const Reply& result) { didModify(result); });
 }
 
-void TradPwdFormController::didModify(const ApiResult& result) {
+void TradPwdFormController::didModify(const Reply& result) {
     // Only an answer that says it succeeded sets anything; the form stays as typed otherwise.
     // A failure has had its toast from the road.
     if (result.failed() || !SessionAnswer::isAccepted(result)) return;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Classes/forms/SmsCodeSender.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -48,7 +48,7 @@ protected:
     virtual void didSetPassword() {}
 
 private:
-    void didModify(const ApiResult& result);
+    void didModify(const Reply& result);
 
     Variant variant_;
     std::weak_ptr<platform::Label> phoneLB;

@@ -30,10 +30,10 @@ void cardShowViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::kBackgroundCool);
     ProgressHUD::showWithStatus("请稍后...", HUDMaskType::Black);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const ApiResult& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); });
 }
 
-void cardShowViewController::didGetCards(const ApiResult& result) {
+void cardShowViewController::didGetCards(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner.
     if (result.failed()) return;
     if (result.isError())

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/ImageView.h"
@@ -24,7 +24,7 @@ public:
     static double maskedDigitsFontSize(double screenHeight);
 
 private:
-    void didGetCards(const ApiResult& result);
+    void didGetCards(const Reply& result);
     void draw(platform::ValueRef card);
 
     std::optional<platform::Value> bankInfoDic;

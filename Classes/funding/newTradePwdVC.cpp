@@ -40,10 +40,10 @@ void newTradePwdVC::doneAction() {
     }
     // Two unlike entries go out as they are: the server compares them.
     reset_.start([&](auto done) { APISDK::getChangeTpwdPhoneCode_step4_newPassword(pwd, again, done); },
-                 [this](const ApiResult& result) { didReset(result); });
+                 [this](const Reply& result) { didReset(result); });
 }
 
-void newTradePwdVC::didReset(const ApiResult& result) {
+void newTradePwdVC::didReset(const Reply& result) {
     if (result.failed() || !SessionAnswer::isAccepted(result)) return;
     // The session's trade-password flag stays: the user had one before and has one now.
     ProgressHUD::showSuccessWithStatus("重置新密码成功！");

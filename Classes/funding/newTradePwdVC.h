@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
@@ -25,7 +25,7 @@ public:
     void touchesBegan(const platform::Touches& touches) override;
 
 private:
-    void didReset(const ApiResult& result);
+    void didReset(const Reply& result);
 
     std::weak_ptr<platform::TextField> pwdTX;
     std::weak_ptr<platform::TextField> reSurePwdTX;

@@ -172,11 +172,11 @@ void HomeListController::firstrequestData() {
 
 void HomeListController::requserBannerData() {
     banners_.start([](auto done) { APISDK::cmsBannerCallback(done); },
-                   [this](const ApiResult& result) { didReceiveBanners(result); });
+                   [this](const Reply& result) { didReceiveBanners(result); });
     requestData();
 }
 
-void HomeListController::didReceiveBanners(const ApiResult& result) {
+void HomeListController::didReceiveBanners(const Reply& result) {
     if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     _pictUrls.clear();

@@ -11,7 +11,6 @@
 #include "Classes/home/HomeHeaderView.h"
 #include "Classes/model/HomeListModel.h"
 #include "Classes/model/PayCoupon.h"
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -83,7 +82,7 @@ public:
 private:
     void updateStatusBand();
     void showFloors(platform::ValueRef answer);
-    void didReceiveBanners(const ApiResult& result);
+    void didReceiveBanners(const Reply& result);
     void didReceiveFloors(const Reply& reply);
     void push(std::shared_ptr<platform::ViewController> screen, bool animated);
 

@@ -167,7 +167,7 @@ void RecommViewController::viewDidLoad() {
     if (Application::shared().delegate() && checkFirstLaunchOfVersion()) createTiShiView();
 
     requests_.start([](auto done) { APISDK::cmsBannerCallback(done); },
-                    [this](const ApiResult& result) { didReceiveBanners(result); });
+                    [this](const Reply& result) { didReceiveBanners(result); });
     getData();
 
     if (const auto navigation = navigationController())
@@ -181,7 +181,7 @@ void RecommViewController::viewDidLoad() {
     barView->bringSubviewToFront(*buyBtn);
 }
 
-void RecommViewController::didReceiveBanners(const ApiResult& result) {
+void RecommViewController::didReceiveBanners(const Reply& result) {
     if (result.failed() || result.isError()) return;
     activeDic = result.dictionary().copy();
     const ValueRef msg = ValueRef(activeDic)["msg"];
@@ -287,10 +287,10 @@ void RecommViewController::hidenTishiView(GestureRecognizer& tap) {
 
 void RecommViewController::getData() {
     requests_.start([](auto done) { APISDK::getFeaturedProductcallback(done); },
-                    [this](const ApiResult& result) { didReceiveClaim(result); });
+                    [this](const Reply& result) { didReceiveClaim(result); });
 }
 
-void RecommViewController::didReceiveClaim(const ApiResult& result) {
+void RecommViewController::didReceiveClaim(const Reply& result) {
     if (result.failed() || result.isError() || !result.isDictionary()) return;
     claimDic = result.dictionary().copy();
     const ValueRef newer = ValueRef(claimDic)["isForNewer"];

@@ -7,7 +7,7 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/Claim.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/AmountRing.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -67,8 +67,8 @@ public:
 
 private:
     void buildScene();
-    void didReceiveBanners(const ApiResult& result);
-    void didReceiveClaim(const ApiResult& result);
+    void didReceiveBanners(const Reply& result);
+    void didReceiveClaim(const Reply& result);
     void splitRate(platform::ValueRef yieldRate);
 
     // The scene's views.

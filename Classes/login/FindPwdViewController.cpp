@@ -55,13 +55,13 @@ void FindPwdViewController::getCodeAction() {
     const std::string mobile = textOf(phoneTX);
     if (utf16Length(mobile) != 11) return SessionAnswer::showError("手机号码有误");
     verify_.start([&](auto done) { APISDK::verfiyMobile(mobile, done); },
-                  [this, mobile](const ApiResult& result) {
+                  [this, mobile](const Reply& result) {
                       if (result.failed()) return;  // the road has shown its toast
                       didVerifyMobile(result, mobile);
                   });
 }
 
-void FindPwdViewController::didVerifyMobile(const ApiResult& result, const std::string& mobile) {
+void FindPwdViewController::didVerifyMobile(const Reply& result, const std::string& mobile) {
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo);
     requestCode(&APISDK::getFindPWDVerifyCode, mobile, kCodeRequest, verfiyCodeTX);
 }
@@ -77,13 +77,13 @@ void FindPwdViewController::doneAction() {
     }
     if (newPwd != confirm) return SessionAnswer::showError("两次密码不一致！");
     reset_.start([&](auto done) { APISDK::resetPasswordWithMobile(newPwd, confirm, mobile, code, done); },
-                 [this](const ApiResult& result) {
+                 [this](const Reply& result) {
                      if (result.failed()) return;  // the road has shown its toast
                      didReset(result);
                  });
 }
 
-void FindPwdViewController::didReset(const ApiResult& result) {
+void FindPwdViewController::didReset(const Reply& result) {
     if (!SessionAnswer::isAccepted(result)) return;
     ProgressHUD::showSuccessWithStatus("重置成功！");
     if (const auto navigation = navigationController()) navigation->popViewController(true);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/forms/SmsCodeSender.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -33,8 +33,8 @@ public:
 
 private:
     void buildForm();
-    void didVerifyMobile(const ApiResult& result, const std::string& mobile);
-    void didReset(const ApiResult& result);
+    void didVerifyMobile(const Reply& result, const std::string& mobile);
+    void didReset(const Reply& result);
 
     std::weak_ptr<platform::TextField> phoneTX;
     std::weak_ptr<platform::TextField> verfiyCodeTX;

@@ -16,13 +16,12 @@ void LoginRequest::send(const std::string& mobile, const std::string& password,
     if (const std::string problem = SessionCheck::loginProblem(mobile, password); !problem.empty()) {
         return SessionAnswer::showError(problem, mask_);
     }
-    login_.start(
-        [&](auto done) { APISDK::loginWithMobile(mobile, password, done); },
-        [this, loggedIn = std::move(loggedIn)](const ApiResult& result) { didLogin(result, loggedIn); },
-        Spinner{"登录中", mask_});
+    login_.start([&](auto done) { APISDK::loginWithMobile(mobile, password, done); },
+                 [this, loggedIn = std::move(loggedIn)](const Reply& result) { didLogin(result, loggedIn); },
+                 Spinner{"登录中", mask_});
 }
 
-void LoginRequest::didLogin(const ApiResult& result, const std::function<void()>& loggedIn) {
+void LoginRequest::didLogin(const Reply& result, const std::function<void()>& loggedIn) {
     if (result.failed()) return;  // the road has shown its toast
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ValueRef answer = result.dictionary();

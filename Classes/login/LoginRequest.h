@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -25,7 +25,7 @@ public:
     void send(const std::string& mobile, const std::string& password, std::function<void()> loggedIn);
 
 private:
-    void didLogin(const ApiResult& result, const std::function<void()>& loggedIn);
+    void didLogin(const Reply& result, const std::function<void()>& loggedIn);
 
     platform::HUDMaskType mask_;
     RequestScope login_{RequestScope::Policy::oneAtATime};

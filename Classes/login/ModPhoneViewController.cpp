@@ -74,13 +74,13 @@ void ModPhoneViewController::doneAction() {
     }
     update_.start(
         [&](auto done) { APISDK::updateMobile(oldMobile, code, pwd, newMobile, kSignPlaceholder, done); },
-        [this, oldMobile, newMobile](const ApiResult& result) {
+        [this, oldMobile, newMobile](const Reply& result) {
             if (result.failed()) return;  // the road has shown its toast
             didUpdate(result, oldMobile, newMobile);
         });
 }
 
-void ModPhoneViewController::didUpdate(const ApiResult& result, const std::string& oldMobile,
+void ModPhoneViewController::didUpdate(const Reply& result, const std::string& oldMobile,
                                        const std::string& newMobile) {
     if (!SessionAnswer::isAccepted(result)) return;
 

@@ -5,7 +5,7 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/forms/SmsCodeSender.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -39,7 +39,7 @@ public:
 
 private:
     void buildForm();
-    void didUpdate(const ApiResult& result, const std::string& oldMobile, const std::string& newMobile);
+    void didUpdate(const Reply& result, const std::string& oldMobile, const std::string& newMobile);
 
     std::weak_ptr<platform::TextField> oldPhoneTX;
     std::weak_ptr<platform::TextField> newPhoneTX;

@@ -59,13 +59,13 @@ void ModPwdViewController::doneAction() {
         [&](auto done) {
             APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm, done);
         },
-        [this](const ApiResult& result) {
+        [this](const Reply& result) {
             if (result.failed()) return;  // the road has shown its toast
             didModify(result);
         });
 }
 
-void ModPwdViewController::didModify(const ApiResult& result) {
+void ModPwdViewController::didModify(const Reply& result) {
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!ResponseEnvelope::succeeded(result.dictionary())) {
         return ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
@@ -25,7 +25,7 @@ public:
 
 private:
     void buildForm();
-    void didModify(const ApiResult& result);
+    void didModify(const Reply& result);
 
     std::weak_ptr<platform::TextField> oldPwdTX;
     std::weak_ptr<platform::TextField> newPwdTX;

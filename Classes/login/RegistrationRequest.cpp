@@ -26,13 +26,13 @@ void RegistrationRequest::send(const Form& form, LoggedIn loggedIn) {
             APISDK::registerWithMobile(form.mobile, form.password, form.code, form.isAgree, form.inviter,
                                        idfa, done);
         },
-        [this, form, loggedIn = std::move(loggedIn)](const ApiResult& result) {
+        [this, form, loggedIn = std::move(loggedIn)](const Reply& result) {
             didRegister(result, form, loggedIn);
         },
         std::move(spinner));
 }
 
-void RegistrationRequest::didRegister(const ApiResult& result, const Form& form, LoggedIn loggedIn) {
+void RegistrationRequest::didRegister(const Reply& result, const Form& form, LoggedIn loggedIn) {
     if (!SessionAnswer::isAccepted(result, style_.mask, "注册失败！")) return;
     ProgressHUD::showSuccessWithStatus("注册成功", style_.mask);
     // Handed on as the registration answer wrote them, a null included.
@@ -42,12 +42,12 @@ void RegistrationRequest::didRegister(const ApiResult& result, const Form& form,
     if (!registration["reason"].isMissing()) gift.reason = registration["reason"].stringValue();
     // Still one at a time: the registration's own ending has just closed it.
     register_.start([&](auto done) { APISDK::loginWithMobile(form.mobile, form.password, done); },
-                    [this, gift = std::move(gift), loggedIn = std::move(loggedIn)](const ApiResult& login) {
+                    [this, gift = std::move(gift), loggedIn = std::move(loggedIn)](const Reply& login) {
                         didLogin(login, gift, loggedIn);
                     });
 }
 
-void RegistrationRequest::didLogin(const ApiResult& result, const Gift& gift, const LoggedIn& loggedIn) {
+void RegistrationRequest::didLogin(const Reply& result, const Gift& gift, const LoggedIn& loggedIn) {
     if (result.failed()) return;  // the road has shown its toast
     // Registered either way: after a refusal the user can log in on the login screen.
     if (result.isError()) return SessionAnswer::showError(result.error().errorInfo, style_.mask);

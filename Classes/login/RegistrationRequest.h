@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -50,8 +50,8 @@ public:
 
 private:
     using LoggedIn = std::function<void(const Gift&)>;
-    void didRegister(const ApiResult& result, const Form& form, LoggedIn loggedIn);
-    void didLogin(const ApiResult& result, const Gift& gift, const LoggedIn& loggedIn);
+    void didRegister(const Reply& result, const Form& form, LoggedIn loggedIn);
+    void didLogin(const Reply& result, const Gift& gift, const LoggedIn& loggedIn);
 
     Style style_;
     // The registration and then its login: one at a time.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/Reply.h"
 #include "Platform/Foundation/Value.h"
 
 // The API client: one class-level operation per server endpoint. Each takes its inputs as texts
@@ -24,7 +24,7 @@
 // which replaces any spinner. An operation that moves money may instead end with its outcome
 // unknown (outcomeUnknown()), showing nothing.
 //
-//   APISDK::loginWithMobile(mobile, pwd, [weak](const ApiResult& result) {
+//   APISDK::loginWithMobile(mobile, pwd, [weak](const Reply& result) {
 //       if (result.failed()) return;
 //       if (result.isError()) return platform::ProgressHUD::showErrorWithStatus(result.error().errorInfo);
 //       ... result.dictionary()["msg"]["token"] ...
@@ -35,7 +35,7 @@ class APISDK : public NetConnection {
 public:
     APISDK() = delete;
 
-    using Callback = ApiCallback;
+    using Callback = ReplyCallback;
 
     // --- Session and account security (APISDKSession.cpp) ------------------------------------
 

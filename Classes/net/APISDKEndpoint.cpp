@@ -27,7 +27,7 @@ Value signedFields(const Endpoint& endpoint, Value fields) {
 }
 
 void callEndpoint(const Endpoint& endpoint, Value fields, NetConnection::Parser parser,
-                  ApiCallback callback) {
+                  ReplyCallback callback) {
     NetConnection::post(std::string(endpoint.path), signedFields(endpoint, std::move(fields)),
                         std::move(parser), std::move(callback));
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/Signing.h"
 #include "Platform/Foundation/Value.h"
 
@@ -27,9 +27,9 @@ struct Endpoint {
 // Builds the request (the fields, `version` when it is not "1.0", and `sign` over exactly those
 // fields with the token, channel and signed version forced in), posts it through the transport
 // and hands `parser`'s reading of the answer to `callback`, once, on the main RunLoop. The
-// callback hears of failures too (ApiResult::failed()).
+// callback hears of failures too (Reply::failed()).
 void callEndpoint(const Endpoint& endpoint, platform::Value fields, NetConnection::Parser parser,
-                  ApiCallback callback);
+                  ReplyCallback callback);
 
 // The reading of most answers: the envelope when the server accepted the request, its message
 // when it refused.

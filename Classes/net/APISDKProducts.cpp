@@ -18,8 +18,8 @@ namespace {
 
 // The claim under `msg` of an accepted answer; the refusal's ErrorInfo as it is. An accepted
 // answer without a readable claim is an error too, so that the page never waits on nothing.
-ApiResult claimDetail(std::string_view bytes) {
-    ApiResult answer = JsonParser::parseToDic(bytes);
+Reply claimDetail(std::string_view bytes) {
+    Reply answer = JsonParser::parseToDic(bytes);
     if (answer.isError()) return answer;
     Mapped<ClaimDetail> mapped = mapRecord<ClaimDetail>(answer.dictionary()["msg"]);
     if (ClaimDetail* detail = mapped.record()) return Reply(std::move(*detail));

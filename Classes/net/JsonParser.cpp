@@ -41,7 +41,7 @@ std::vector<Record> mapRows(ValueRef data) {
 }
 
 template <class Record>
-ApiResult mapWhole(const Value& answer) {
+Reply mapWhole(const Value& answer) {
     Mapped<Record> mapped = mapRecord<Record>(ValueRef(answer));
     if (Record* record = mapped.record()) return Reply(std::move(*record));
     platform::Log::warning("answer not mapped: " + mapped.failure()->description());
@@ -51,22 +51,22 @@ ApiResult mapWhole(const Value& answer) {
 // The common steps of the list methods: nil for no bytes, the error object when there is no
 // `data` (or no JSON), nil when `data` is not an array, else the rows and the answer.
 struct ListAnswer {
-    std::optional<ApiResult> early;  // set when the method ends here
+    std::optional<Reply> early;  // set when the method ends here
     Value answer;
 };
 
 ListAnswer readList(std::string_view bytes, Rows rows) {
-    if (bytes.empty()) return {ApiResult(), {}};
+    if (bytes.empty()) return {Reply(), {}};
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
-    if (!answer) return {ApiResult(errorFrom(answer)), {}};
+    if (!answer) return {Reply(errorFrom(answer)), {}};
     const ValueRef data = rowsContainer(*answer, rows)["data"];
-    if (data.isMissing()) return {ApiResult(errorFrom(answer)), {}};
-    if (!data.isArray()) return {ApiResult(), {}};
+    if (data.isMissing()) return {Reply(errorFrom(answer)), {}};
+    if (!data.isArray()) return {Reply(), {}};
     return {std::nullopt, std::move(*answer)};
 }
 
 template <class Record>
-ApiResult parseList(std::string_view bytes) {
+Reply parseList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
     return Reply(mapRows<Record>(ValueRef(list.answer)["data"]));
@@ -84,7 +84,7 @@ ErrorInfo JsonParser::parseToErrorCode(std::string_view bytes) {
     return errorFrom(bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes));
 }
 
-ApiResult JsonParser::parseToDic(std::string_view bytes) {
+Reply JsonParser::parseToDic(std::string_view bytes) {
     if (bytes.empty()) return Reply(parseToErrorCode(bytes));
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return {};
@@ -93,60 +93,60 @@ ApiResult JsonParser::parseToDic(std::string_view bytes) {
     return Reply(std::move(*answer));
 }
 
-ApiResult JsonParser::parseToBuyDic(std::string_view bytes) {
+Reply JsonParser::parseToBuyDic(std::string_view bytes) {
     if (bytes.empty()) return {};
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return {};
     return Reply(std::move(*answer));
 }
 
-ApiResult JsonParser::parseToQueryDic(std::string_view bytes) {
+Reply JsonParser::parseToQueryDic(std::string_view bytes) {
     if (bytes.empty()) return Reply(parseToErrorCode(bytes));
     return parseToBuyDic(bytes);
 }
 
-ApiResult JsonParser::parseToAssetDetail(std::string_view bytes) {
+Reply JsonParser::parseToAssetDetail(std::string_view bytes) {
     std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
     if (!answer) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
-ApiResult JsonParser::parseToAssetDetailPro(std::string_view bytes) {
+Reply JsonParser::parseToAssetDetailPro(std::string_view bytes) {
     std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
     if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
-ApiResult JsonParser::parseToProductDetail(std::string_view bytes) {
+Reply JsonParser::parseToProductDetail(std::string_view bytes) {
     if (bytes.empty()) return {};
     std::optional<Value> answer = platform::parseJsonContainer(bytes);
     if (!answer) return Reply(errorFrom(answer));
     return mapWhole<ClaimDetail>(*answer);
 }
 
-ApiResult JsonParser::parseToTradeLogList(std::string_view bytes) {
+Reply JsonParser::parseToTradeLogList(std::string_view bytes) {
     return parseList<TradeLog>(bytes);
 }
 
-ApiResult JsonParser::parseToClaimBidLogList(std::string_view bytes) {
+Reply JsonParser::parseToClaimBidLogList(std::string_view bytes) {
     return parseList<ClaimBidLog>(bytes);
 }
 
-ApiResult JsonParser::parseToReceiveList(std::string_view bytes) {
+Reply JsonParser::parseToReceiveList(std::string_view bytes) {
     return parseList<Receive>(bytes);
 }
 
-ApiResult JsonParser::parseToBidLogList(std::string_view bytes) {
+Reply JsonParser::parseToBidLogList(std::string_view bytes) {
     return parseList<BidLog>(bytes);
 }
 
-ApiResult JsonParser::parseToProductList(std::string_view bytes) {
+Reply JsonParser::parseToProductList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
     return Reply(claimsWithClockOffset(ValueRef(list.answer)["data"]));
 }
 
-ApiResult JsonParser::parseToProductList_withTotalPage(std::string_view bytes) {
+Reply JsonParser::parseToProductList_withTotalPage(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::topLevel);
     if (list.early) return *list.early;
     const ValueRef answer(list.answer);
@@ -154,7 +154,7 @@ ApiResult JsonParser::parseToProductList_withTotalPage(std::string_view bytes) {
         RecordPage<Claim>{claimsWithClockOffset(answer["data"]), answer["page"]["totalPage"].integerValue()});
 }
 
-ApiResult JsonParser::parseToCouponList(std::string_view bytes) {
+Reply JsonParser::parseToCouponList(std::string_view bytes) {
     ListAnswer list = readList(bytes, Rows::insideMsg);
     if (list.early) return *list.early;
     const ValueRef msg = ValueRef(list.answer)["msg"];

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "Classes/net/ApiResult.h"
 #include "Classes/net/Reply.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Value.h"

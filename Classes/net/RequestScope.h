@@ -14,7 +14,7 @@
 //
 //   RequestScope floors_{RequestScope::Policy::newestWins};
 //   floors_.start([&](auto done) { APISDK::getAllProductsPageNum("1", "10", done); },
-//                 [this](const ApiResult& result) { didGetPage(result); });
+//                 [this](const Reply& result) { didGetPage(result); });
 //
 // `start` hands `send` a completion bound to the scope; `send` passes it to the request (an
 // APISDK operation, ServerPost::send, RequestRoad::send). The policy decides what happens when

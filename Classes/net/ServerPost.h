@@ -36,7 +36,7 @@
 //
 // An APISDK operation goes through a scope the same way:
 //   login_.start([&](auto done) { APISDK::loginWithMobile(mobile, pwd, done); },
-//                [this](const ApiResult& result) { didLogin(result); });  // result.failed() too
+//                [this](const Reply& result) { didLogin(result); });  // result.failed() too
 struct ServerPost {
     explicit ServerPost(std::string path, platform::Value fields = platform::Value::object())
         : path(std::move(path)), fields(std::move(fields)) {}

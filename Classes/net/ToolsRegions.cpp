@@ -22,7 +22,7 @@ std::optional<std::string> rowId(platform::ValueRef id) {
 APISDK::Callback namesOfMatchingRows(std::string idKey, std::string nameKey, std::string id,
                                      NameCallback found) {
     return [idKey = std::move(idKey), nameKey = std::move(nameKey), id = std::move(id),
-            found = std::move(found)](const ApiResult& result) {
+            found = std::move(found)](const Reply& result) {
         if (result.failed()) return;  // the road has shown its toast
         if (!result.isDictionary() || !found) return;
         const platform::ValueRef rows = result.dictionary()["msg"];

@@ -21,10 +21,10 @@ void ProductListController::getData(int32_t page) {
     // Pages asked for before this refresh no longer fit the list it brings.
     more_.cancel();
     refreshes_.start([&](auto done) { APISDK::getAllProductsPageNum(std::to_string(page), kPageSize, done); },
-                     [this, page](const ApiResult& result) { didLoadFirstPage(page, result); });
+                     [this, page](const Reply& result) { didLoadFirstPage(page, result); });
 }
 
-void ProductListController::didLoadFirstPage(int32_t page, const ApiResult& result) {
+void ProductListController::didLoadFirstPage(int32_t page, const Reply& result) {
     if (result.failed()) return;  // the road has shown its toast; the list stays
     if (const auto* claims = result.page<Claim>()) {
         totalPage = claims->totalPage;
@@ -49,13 +49,13 @@ void ProductListController::loadMore() {
             const int32_t page = pageNum + 1;
             more_.start(
                 [&](auto done) { APISDK::getAllProductsPageNum(std::to_string(page), kPageSize, done); },
-                [this, page](const ApiResult& result) { didLoadMore(page, result); });
+                [this, page](const Reply& result) { didLoadMore(page, result); });
         }
         if (auto footer = RefreshFooter::of(*productTableView)) footer->endRefreshing();
     });
 }
 
-void ProductListController::didLoadMore(int32_t page, const ApiResult& result) {
+void ProductListController::didLoadMore(int32_t page, const Reply& result) {
     if (result.failed()) return;  // the road has shown its toast; the page is asked again next time
     // A page that no longer follows the rows (a refresh arrived while it was on its way).
     if (page != pageNum + 1) return;

@@ -34,13 +34,13 @@ void ActiveController::viewDidLoad() {
 void ActiveController::headerRereshing() {
     refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
         banners_.start([](auto done) { APISDK::cmsBannerCallback(done); },
-                       [this](const ApiResult& result) { didGetBanners(result); });
+                       [this](const Reply& result) { didGetBanners(result); });
         // The indicator does not wait for the answer.
         if (const auto header = RefreshHeader::of(*couponTableView)) header->endRefreshing();
     });
 }
 
-void ActiveController::didGetBanners(const ApiResult& result) {
+void ActiveController::didGetBanners(const Reply& result) {
     if (result.failed() || result.isError()) return;
     activeDic = result.dictionary().copy();
     couponTableView->reloadData();

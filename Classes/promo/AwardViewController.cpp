@@ -104,7 +104,7 @@ void AwardViewController::firstPageFailed(const Reply& reply) {
 
 void AwardViewController::getShareURL() {
     link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
-                [this](const ApiResult& result) {
+                [this](const Reply& result) {
                     if (!result.toastShown()) ProgressHUD::dismiss();
                     if (!result.isDictionary()) return;
                     shareDic = result.dictionary()["msg"].copy();

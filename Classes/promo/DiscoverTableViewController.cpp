@@ -60,7 +60,7 @@ void DiscoverTableViewController::viewDidLoad() {
 
 void DiscoverTableViewController::getShareURL() {
     const bool started = link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
-                                     [this](const ApiResult& result) {
+                                     [this](const Reply& result) {
                                          // A failure's toast has replaced the spinner already.
                                          if (result.failed()) return;
                                          ProgressHUD::dismiss();

@@ -65,10 +65,10 @@ void FeedBackController::feedBackAction() {
     if (length > kMaxLength) return ProgressHUD::showErrorWithStatus("不超过500个字符");
     if (length == 0) return ProgressHUD::showErrorWithStatus("请填写意见");
     send_.start([&content](auto done) { APISDK::feedbackContent(content, done); },
-                [this](const ApiResult& result) { didSend(result); });
+                [this](const Reply& result) { didSend(result); });
 }
 
-void FeedBackController::didSend(const ApiResult& result) {
+void FeedBackController::didSend(const Reply& result) {
     if (result.failed()) return;  // the road has said so
     if (result.isError()) {
         const std::string& reason = result.error().errorInfo;

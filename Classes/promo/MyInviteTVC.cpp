@@ -87,10 +87,10 @@ void MyInviteTVC::buildHeader() {
 void MyInviteTVC::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     count_.start([](auto done) { APISDK::getMyInvite_Lottery_activityCode(kActivityCode, done); },
-                 [this](const ApiResult& result) { didGetCount(result); });
+                 [this](const Reply& result) { didGetCount(result); });
 }
 
-void MyInviteTVC::didGetCount(const ApiResult& result) {
+void MyInviteTVC::didGetCount(const Reply& result) {
     if (result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     if (!answer.isDictionary() || answer.size() == 0) return;

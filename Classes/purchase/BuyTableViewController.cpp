@@ -61,8 +61,7 @@ void BuyTableViewController::viewDidLoad() {
     amountLB->setText(amount);
     shyuAmountLB->setText("剩余可投  " + claim.residueValue.decimalText() + " 元");
     stepAmountLB->setText("递增金额  " + claim.stepAmount.decimalText() + " 元");
-    payDetail_.start([&](auto done) { APISDK::payDetailWithSN(claim.claimSn, done); },
-                     [](const ApiResult&) {});
+    payDetail_.start([&](auto done) { APISDK::payDetailWithSN(claim.claimSn, done); }, [](const Reply&) {});
 }
 
 void BuyTableViewController::setAmount(const Decimal& value) {

@@ -186,7 +186,7 @@ void BuyTradePwdView::getVerfiyCode() {
     // (a refusal too, without a message). A failed request has had the road's toast and
     // leaves the button as it is.
     codeRequest_.start([](auto done) { APISDK::getTradeVerifyCallback(done); },
-                       [this](const ApiResult& result) {
+                       [this](const Reply& result) {
                            if (!result.failed()) checkTime();
                        });
 }

@@ -74,7 +74,7 @@ void BuyViewController::viewDidLoad() {
         stepAmountLB->setHidden(true);
         amountLB->setEnabled(false);
         newerCoupon_.start([](auto done) { APISDK::getCouponForNewer_callBack(done); },
-                           [this](const ApiResult& result) { didGetNewerCoupon(result); });
+                           [this](const Reply& result) { didGetNewerCoupon(result); });
     } else {
         stepAmountLB->setText(std::string("递增金额  ") + claim.stepAmountF);
     }
@@ -99,7 +99,7 @@ void BuyViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     getYUE();
     userInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
-                    [this](const ApiResult& result) {
+                    [this](const Reply& result) {
                         if (result.isDictionary()) dicInfo = result.dictionary()["msg"].copy();
                     });
 }
@@ -109,10 +109,10 @@ void BuyViewController::viewWillAppear(bool animated) {
 void BuyViewController::getYUE() {
     if (!claimInfo) return;
     balance_.start([&](auto done) { APISDK::payDetailWithSN(claimInfo->claimSn, done); },
-                   [this](const ApiResult& result) { didGetBalance(result); });
+                   [this](const Reply& result) { didGetBalance(result); });
 }
 
-void BuyViewController::didGetBalance(const ApiResult& result) {
+void BuyViewController::didGetBalance(const Reply& result) {
     if (!result.isDictionary()) return;
     const ValueRef answer = result.dictionary();
     // The balance stands beside `success`, not inside `msg`.
@@ -128,10 +128,10 @@ void BuyViewController::getBankInfo() {
     if (!isBankCardBind) return;
     ProgressHUD::showWithStatus("请稍后...");
     bankInfo_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                    [this](const ApiResult& result) { didGetBankInfo(result); });
+                    [this](const Reply& result) { didGetBankInfo(result); });
 }
 
-void BuyViewController::didGetBankInfo(const ApiResult& result) {
+void BuyViewController::didGetBankInfo(const Reply& result) {
     // A failure's toast has replaced the spinner already.
     if (result.failed()) return;
     ProgressHUD::dismiss();
@@ -143,7 +143,7 @@ void BuyViewController::didGetBankInfo(const ApiResult& result) {
     if (!card.isMissing()) cardNumTX->setText(BankCard::from(card).cardNo);
 }
 
-void BuyViewController::didGetNewerCoupon(const ApiResult& result) {
+void BuyViewController::didGetNewerCoupon(const Reply& result) {
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     newerCouponDic = msg.copy();
@@ -163,10 +163,10 @@ void BuyViewController::didGetNewerCoupon(const ApiResult& result) {
 void BuyViewController::getYuJiSY() {
     if (!claimInfo) return;
     income_.start([&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, amount, done); },
-                  [this](const ApiResult& result) { didGetIncome(result); });
+                  [this](const Reply& result) { didGetIncome(result); });
 }
 
-void BuyViewController::didGetIncome(const ApiResult& result) {
+void BuyViewController::didGetIncome(const Reply& result) {
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     const ValueRef interest = msg["formattedRawInterest"];

@@ -7,7 +7,7 @@
 #include "Classes/common/BaseViewController.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
-#include "Classes/net/ApiResult.h"
+#include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/BuySplit.h"
 #include "Classes/purchase/BuyTradePwdViewDelegate.h"
@@ -96,10 +96,10 @@ private:
     platform::Decimal claimNumber(const JsonNumber& number) const;
 
     void buildViews();
-    void didGetBalance(const ApiResult& result);
-    void didGetBankInfo(const ApiResult& result);
-    void didGetNewerCoupon(const ApiResult& result);
-    void didGetIncome(const ApiResult& result);
+    void didGetBalance(const Reply& result);
+    void didGetBankInfo(const Reply& result);
+    void didGetNewerCoupon(const Reply& result);
+    void didGetIncome(const Reply& result);
     void didChooseCoupon(const PayCoupon& coupon);
     void setAmount(const platform::Decimal& value);
     void setCouponOn(bool on);

@@ -75,7 +75,7 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
                     form.tradePassword, form.claimSn, form.couponId, form.mobileVerifyCode, form.bankcardNo,
                     form.incInterestTicketId, form.incInterestTicketValue, done);
             },
-            [this, form](const ApiResult& result) {
+            [this, form](const Reply& result) {
                 if (result.outcomeUnknown()) return showChecking();
                 if (result.failed()) return leaveIfLoggedOut();
                 // A failure has had the road's toast, which took the spinner's place.

@@ -209,7 +209,7 @@ void PaymentControllerViewController::viewDidDisappear(bool animated) {
 void PaymentControllerViewController::getYuJiSY() {
     const std::string sn = claimInfo ? claimInfo->claimSn : std::string();
     loads_.start([&](auto done) { APISDK::getReceivableIncludeAct(sn, amount, done); },
-                 [this](const ApiResult& result) {
+                 [this](const Reply& result) {
                      if (!result.isDictionary()) return;
                      if (const auto text = paymentformat::expectedEarningsText(result.dictionary()["msg"])) {
                          shouYiLB->setText(*text);
@@ -224,7 +224,7 @@ void PaymentControllerViewController::getYUE() {
     const std::string sn = claimInfo ? claimInfo->claimSn : std::string();
     loads_.start(
         [&](auto done) { APISDK::payDetailWithSN(sn, done); },
-        [this](const ApiResult& result) {
+        [this](const Reply& result) {
             if (!result.isDictionary()) return;
             // Beside `success`, not inside `msg`.
             cashBalance =
@@ -236,7 +236,7 @@ void PaymentControllerViewController::getYUE() {
 
 void PaymentControllerViewController::getNewPerson() {
     loads_.start([&](auto done) { APISDK::getCouponForNewer_callBack(done); },
-                 [this](const ApiResult& result) {
+                 [this](const Reply& result) {
                      if (result.isDictionary()) coupons_->showNewcomerCoupon(result.dictionary()["msg"]);
                  });
 }

@@ -93,7 +93,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
     }
 
     // Requests made before a login carry a default token. The answer is not awaited.
-    APISDK::getTokenCallback([](const ApiResult& result) {
+    APISDK::getTokenCallback([](const Reply& result) {
         if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) {
             Log::info("default token not received");
         }
@@ -353,7 +353,7 @@ void AppDelegate::showForceUpdate() {
 }
 
 void AppDelegate::checkVersion() {
-    APISDK::versionCheckCallback([](const ApiResult& result) {
+    APISDK::versionCheckCallback([](const Reply& result) {
         if (result.failed()) return;  // the road has shown its toast
         if (!result.isDictionary()) return;
         const auto msg = result.dictionary()["msg"];

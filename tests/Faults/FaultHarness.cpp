@@ -128,8 +128,8 @@ Harness::~Harness() {
 
 void Harness::logIn(const std::string& mobile) {
     ASSERT_TRUE(live_.fetchDefaultToken());
-    std::optional<ApiResult> login;
-    APISDK::loginWithMobile(mobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+    std::optional<Reply> login;
+    APISDK::loginWithMobile(mobile, "jj123456", [&login](const Reply& result) { login = result; });
     ASSERT_TRUE(pumpUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->isDictionary());
     ASSERT_TRUE(Session::storeLoginAnswer(login->dictionary()));

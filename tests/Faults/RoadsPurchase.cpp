@@ -19,8 +19,8 @@ namespace faults {
 namespace {
 
 std::optional<ClaimDetail> claim(Harness& h, const std::string& id) {
-    std::optional<ApiResult> detail;
-    APISDK::getProductByPid(id, [&detail](const ApiResult& result) { detail = result; });
+    std::optional<Reply> detail;
+    APISDK::getProductByPid(id, [&detail](const Reply& result) { detail = result; });
     if (!h.pumpUntil([&] { return detail.has_value(); }) || !detail->record<ClaimDetail>())
         return std::nullopt;
     return *detail->record<ClaimDetail>();

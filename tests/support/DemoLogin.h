@@ -15,8 +15,8 @@ namespace testsupport {
 
 inline void logInDemoUser(LiveSandbox& live, const std::string& mobile = "13800000001") {
     ASSERT_TRUE(live.fetchDefaultToken());
-    std::optional<ApiResult> login;
-    APISDK::loginWithMobile(mobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+    std::optional<Reply> login;
+    APISDK::loginWithMobile(mobile, "jj123456", [&login](const Reply& result) { login = result; });
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->isDictionary());
     platform::UserDefaults::standard().setObject(login->dictionary()["msg"]["token"].copy(),

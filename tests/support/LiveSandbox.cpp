@@ -48,7 +48,7 @@ bool LiveSandbox::pumpUntil(const std::function<bool()>& done) {
 bool LiveSandbox::fetchDefaultToken() {
     // Shared with the callback, which may still come after a wait that gave up.
     const auto answered = std::make_shared<bool>(false);
-    NetConnection::getTokenCallback([answered](const ApiResult&) { *answered = true; });
+    NetConnection::getTokenCallback([answered](const Reply&) { *answered = true; });
     return pumpUntil([answered] { return *answered; }) &&
            platform::isTrueString(platform::UserDefaults::standard().stringForKey(SessionKey::defauleToken));
 }

@@ -15,7 +15,7 @@ namespace {
 
 struct Asked {
     std::string page;
-    ApiCallback done;
+    ReplyCallback done;
 };
 
 // Rows named "<tag>-<n>".
@@ -32,7 +32,7 @@ std::vector<BidLog> bidLogRows(const std::string& tag, int count) {
 struct OpenEndedPagerFixture {
     OpenEndedPagerFixture()
         : pager(
-              [this](const std::string& page, ApiCallback done) {
+              [this](const std::string& page, ReplyCallback done) {
                   asked.push_back({page, std::move(done)});
               },
               {[this] { ++answers; },
@@ -106,7 +106,7 @@ TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingT
     f.pager.loadMore();
     f.wait();
     EXPECT_EQ(f.asked.back().page, "0");
-    f.asked.back().done(ApiResult());                    // nothing usable
+    f.asked.back().done(Reply());                        // nothing usable
     f.asked.back().done(Reply(bidLogRows("twice", 3)));  // a second ending of one request is ignored
     EXPECT_TRUE(f.pager.rows().empty());
     EXPECT_EQ(f.pager.pageNum(), 0);

@@ -15,8 +15,8 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;
     ASSERT_TRUE(live.fetchDefaultToken());
-    std::optional<ApiResult> login;
-    APISDK::loginWithMobile("13800000001", "jj123456", [&login](const ApiResult& result) { login = result; });
+    std::optional<Reply> login;
+    APISDK::loginWithMobile("13800000001", "jj123456", [&login](const Reply& result) { login = result; });
     ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->isDictionary());
     scope.platform.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);

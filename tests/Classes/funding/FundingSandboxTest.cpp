@@ -38,8 +38,8 @@ protected:
     // The demo user logs in; the session keeps the login token and the mobile number.
     void logIn(const std::string& mobile) {
         ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile(mobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+        std::optional<Reply> login;
+        APISDK::loginWithMobile(mobile, "jj123456", [&login](const Reply& result) { login = result; });
         ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);

@@ -26,8 +26,8 @@ class TradePasswordSandboxTest : public ::testing::Test {
 protected:
     // The user logs in; the session keeps the token and the number, as the login screen does.
     void logIn(const std::string& mobile) {
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile(mobile, "jj123456", [&login](const ApiResult& result) { login = result; });
+        std::optional<Reply> login;
+        APISDK::loginWithMobile(mobile, "jj123456", [&login](const Reply& result) { login = result; });
         ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         auto& defaults = scope.platform.defaults();

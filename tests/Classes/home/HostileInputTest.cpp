@@ -130,7 +130,7 @@ std::string gestureFileFrom(const std::string& bytes) {
 }
 
 std::string answerReading(const std::string& bytes) {
-    const ApiResult result = JsonParser::parseToDic(bytes);
+    const Reply result = JsonParser::parseToDic(bytes);
     return result.isNil() ? "not JSON" : result.isDictionary() ? "read" : "other";
 }
 

@@ -77,7 +77,7 @@ TEST_F(SessionSandboxTest, RegisterWithTheSmsCodeLogOutAndLogInAgain) {
 
     // Logging out as the account page does: the server ends the session, the keys go.
     bool loggedOut = false;
-    APISDK::logoutCallback([&](const ApiResult& result) { loggedOut = !result.isError(); });
+    APISDK::logoutCallback([&](const Reply& result) { loggedOut = !result.isError(); });
     ASSERT_TRUE(live.pumpUntil([&] { return loggedOut; }));
     Session::clearData();
     ASSERT_FALSE(defaults.objectForKey(SessionKey::loginToken));

@@ -236,7 +236,7 @@ inline std::vector<OperationCase> operations() {
         {"getRecommendProductCount",
          [](CB cb) {
              APISDK::getRecommendProductCount([cb](const std::optional<platform::Value>& answer) {
-                 cb(answer ? ApiResult(*answer) : ApiResult());
+                 cb(answer ? Reply(*answer) : Reply());
              });
          },
          "claims/product/count.htm",

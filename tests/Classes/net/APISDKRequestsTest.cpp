@@ -41,7 +41,7 @@ TEST_F(APISDKRequestsTest, EveryOperationSendsItsPathFieldsVersionAndSignature) 
             SCOPED_TRACE(op.name + " with " + std::string(key));
             scope.http().clearRequests();
             int calls = 0;
-            op.call([&calls](const ApiResult&) { ++calls; });
+            op.call([&calls](const Reply&) { ++calls; });
             scope.advance(30s);
 
             ASSERT_EQ(scope.http().requestCount(), 1u);
@@ -65,8 +65,7 @@ TEST_F(APISDKRequestsTest, EveryOperationSendsItsPathFieldsVersionAndSignature) 
 
 TEST_F(APISDKRequestsTest, OperationsThatDoNothingSendNothing) {
     int calls = 0;
-    APISDK::validateIdentificationNo("0", "110101199003074514", "code",
-                                     [&calls](const ApiResult&) { ++calls; });
+    APISDK::validateIdentificationNo("0", "110101199003074514", "code", [&calls](const Reply&) { ++calls; });
     APISDK::userLogoutServer();
     scope.advance(30s);
     EXPECT_EQ(scope.http().requestCount(), 0u);

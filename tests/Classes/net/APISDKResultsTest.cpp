@@ -27,10 +27,10 @@ protected:
 
     // Answers `path` with `body`, runs the operation and returns what its callback received.
     template <class Operation>
-    std::vector<ApiResult> run(const std::string& path, const std::string& body, Operation operation) {
+    std::vector<Reply> run(const std::string& path, const std::string& body, Operation operation) {
         scope.http().respondOnce(path, Answer::ok(body));
-        std::vector<ApiResult> results;
-        operation([&results](const ApiResult& result) { results.push_back(result); });
+        std::vector<Reply> results;
+        operation([&results](const Reply& result) { results.push_back(result); });
         scope.advance(30s);
         return results;
     }

@@ -25,10 +25,10 @@ class APISDKSandboxTest : public ::testing::Test {
 protected:
     // Runs an operation and waits for its callback; nothing when the transport dropped the
     // answer instead (it then shows an error toast).
-    std::optional<ApiResult> await(const std::function<void(APISDK::Callback)>& operation) {
+    std::optional<Reply> await(const std::function<void(APISDK::Callback)>& operation) {
         platform::ProgressHUD::dismiss();
-        std::optional<ApiResult> result;
-        operation([&result](const ApiResult& r) { result = r; });
+        std::optional<Reply> result;
+        operation([&result](const Reply& r) { result = r; });
         live.pumpUntil([&] {
             const auto* hud = platform::ProgressHUD::current();
             return result || (hud && hud->kind == platform::ProgressHUD::Kind::Error);

@@ -10,7 +10,7 @@ using platform::testing::PlatformTestScope;
 namespace {
 
 // What a result is, in one word, for tables.
-std::string kindOf(const ApiResult& result) {
+std::string kindOf(const Reply& result) {
     if (result.isNil()) return "nil";
     if (result.isError()) return "error:" + result.error().errorInfo;
     if (result.isDictionary()) return "dictionary";
@@ -48,7 +48,7 @@ TEST(JsonParserTest, ParseToDicKeepsAcceptedAnswersAndTurnsRefusalsIntoErrors) {
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(JsonParser::parseToDic(c.bytes)), c.kind) << c.bytes;
 
-    const ApiResult accepted = JsonParser::parseToDic(R"({"success":true,"msg":{"token":"t"}})");
+    const Reply accepted = JsonParser::parseToDic(R"({"success":true,"msg":{"token":"t"}})");
     EXPECT_EQ(accepted.dictionary()["msg"]["token"].text(), "t");  // the whole envelope
     EXPECT_EQ(accepted.records<Claim>(), nullptr);
     EXPECT_EQ(JsonParser::parseToErrorCode("not json").errorInfo, "未知错误！");
@@ -65,7 +65,7 @@ TEST(JsonParserTest, ProductPageMapsClaimsWithTheirClockOffsetAndThePageCount) {
                               sysDate + R"("},{"id":102,"title":"B","claimSn":"C2","sysDate":")" + sysDate +
                               R"("}]})";
 
-    const ApiResult result = JsonParser::parseToProductList_withTotalPage(bytes);
+    const Reply result = JsonParser::parseToProductList_withTotalPage(bytes);
     const RecordPage<Claim>* page = result.page<Claim>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->totalPage, 3);
@@ -75,7 +75,7 @@ TEST(JsonParserTest, ProductPageMapsClaimsWithTheirClockOffsetAndThePageCount) {
     EXPECT_EQ(page->productObjArr[0].timeCha, 30);
     EXPECT_EQ(result.records<Claim>(), &page->productObjArr);
 
-    const ApiResult list = JsonParser::parseToProductList(bytes);
+    const Reply list = JsonParser::parseToProductList(bytes);
     ASSERT_NE(list.records<Claim>(), nullptr);
     EXPECT_EQ(list.page<Claim>(), nullptr);
     EXPECT_EQ(list.records<Claim>()->at(1).timeCha, 30);
@@ -93,7 +93,7 @@ TEST(JsonParserTest, PagesWithoutRowsOrPageCountReadEmptyAndZero) {
         {R"({"success":true,"data":[],"page":{"totalPage":"2"}})", 0, 2},
     };
     for (const auto& c : cases) {
-        const ApiResult result = JsonParser::parseToProductList_withTotalPage(c.bytes);
+        const Reply result = JsonParser::parseToProductList_withTotalPage(c.bytes);
         ASSERT_NE(result.page<Claim>(), nullptr) << c.bytes;
         EXPECT_EQ(result.page<Claim>()->productObjArr.size(), c.rows) << c.bytes;
         EXPECT_EQ(result.page<Claim>()->totalPage, c.totalPage) << c.bytes;
@@ -101,7 +101,7 @@ TEST(JsonParserTest, PagesWithoutRowsOrPageCountReadEmptyAndZero) {
 }
 
 TEST(JsonParserTest, ListParsersRefuseWithTheServersTextAndNeverPassARefusalAsAnEmptyList) {
-    using Parse = ApiResult (*)(std::string_view);
+    using Parse = Reply (*)(std::string_view);
     const struct {
         const char* name;
         Parse parse;
@@ -133,7 +133,7 @@ TEST(JsonParserTest, ListParsersRefuseWithTheServersTextAndNeverPassARefusalAsAn
 
 TEST(JsonParserTest, RowsTheMapperRefusesAreLeftOutAndLoggedWithoutTheirValues) {
     PlatformTestScope scope;
-    const ApiResult result = JsonParser::parseToTradeLogList(
+    const Reply result = JsonParser::parseToTradeLogList(
         R"({"success":true,"data":[{"tradeNo":"T1","amount":12.5},)"
         R"({"tradeNo":"T2","amount":"secret-amount"},"not a row",{"tradeNo":"T3","tradeType":44}]})");
     const auto* logs = result.records<TradeLog>();
@@ -150,7 +150,7 @@ TEST(JsonParserTest, RowsTheMapperRefusesAreLeftOutAndLoggedWithoutTheirValues) 
 }
 
 TEST(JsonParserTest, CouponPageReadsRowsAndPageCountInsideMsg) {
-    const ApiResult page = JsonParser::parseToCouponList(
+    const Reply page = JsonParser::parseToCouponList(
         R"({"success":true,"msg":{"data":[{"id":7,"amount":20,"type":"0"}],"page":{"totalPage":4}}})");
     ASSERT_NE(page.page<PayCoupon>(), nullptr);
     EXPECT_EQ(page.page<PayCoupon>()->totalPage, 4);
@@ -165,8 +165,7 @@ TEST(JsonParserTest, CouponPageReadsRowsAndPageCountInsideMsg) {
 }
 
 TEST(JsonParserTest, SingleRecordsComeFromTheWholeAnswer) {
-    const ApiResult detail =
-        JsonParser::parseToProductDetail(R"({"claimSn":"C9","title":"鲸鲸","canBid":1})");
+    const Reply detail = JsonParser::parseToProductDetail(R"({"claimSn":"C9","title":"鲸鲸","canBid":1})");
     ASSERT_NE(detail.record<ClaimDetail>(), nullptr);
     EXPECT_EQ(detail.record<ClaimDetail>()->claimSn, "C9");
     EXPECT_EQ(kindOf(JsonParser::parseToProductDetail("")), "nil");

@@ -54,7 +54,7 @@ TEST_F(LegacyGetSandboxTest, EachOlderOperationReachesItsPathAndThePathAnswersWh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         bool called = false;
-        c.call([&called](const ApiResult&) { called = true; });
+        c.call([&called](const Reply&) { called = true; });
         ASSERT_TRUE(live.pumpUntil([&] { return server.requests(c.path).size() == 1; }));
         const auto received = server.requests(c.path).front();
         EXPECT_EQ(received.method, "GET");

@@ -112,7 +112,7 @@ TEST_F(LegacyGetTest, TheOlderOperationsAskTheirPathsAndNeverCallBack) {
         SCOPED_TRACE(c.path);
         http().clearRequests();
         int calls = 0;
-        c.call([&calls](const ApiResult&) { ++calls; });
+        c.call([&calls](const Reply&) { ++calls; });
         scope.advance(30s);
         ASSERT_EQ(http().requestCount(), 1u);
         const HttpRequest request = http().lastRequest();

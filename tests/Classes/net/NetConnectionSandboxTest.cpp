@@ -26,11 +26,11 @@ constexpr const char* kPassword = "jj123456";
 class NetConnectionSandboxTest : public ::testing::Test {
 protected:
     // Posts through the transport and waits for the parsed result.
-    ApiResult postAndWait(const std::string& path, const Value& params) {
-        std::optional<ApiResult> result;
-        NetConnection::post(path, params, JsonParser::parseToDic, [&](const ApiResult& r) { result = r; });
+    Reply postAndWait(const std::string& path, const Value& params) {
+        std::optional<Reply> result;
+        NetConnection::post(path, params, JsonParser::parseToDic, [&](const Reply& r) { result = r; });
         EXPECT_TRUE(live.pumpUntil([&] { return result.has_value(); })) << path;
-        return result.value_or(ApiResult());
+        return result.value_or(Reply());
     }
 
     static Value signedLogin(const std::string& password) {
@@ -47,18 +47,18 @@ protected:
 }  // namespace
 
 TEST_F(NetConnectionSandboxTest, SignedRequestIsAcceptedAndATamperedOneRefused) {
-    std::optional<ApiResult> token;
-    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
+    std::optional<Reply> token;
+    NetConnection::getTokenCallback([&](const Reply& result) { token = result; });
     ASSERT_TRUE(live.pumpUntil([&] { return token.has_value(); }));
     ASSERT_TRUE(platform::isTrueString(scope.defaults().stringForKey(SessionKey::defauleToken)));
 
-    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    const Reply login = postAndWait("enter/login.htm", signedLogin(kPassword));
     ASSERT_TRUE(login.isDictionary()) << login.error().errorInfo;
     EXPECT_FALSE(login.dictionary()["msg"]["token"].text().empty());
 
     Value tampered = signedLogin(kPassword);
     tampered["pwd"] = "other-password";  // changed after signing
-    const ApiResult refused = postAndWait("enter/login.htm", tampered);
+    const Reply refused = postAndWait("enter/login.htm", tampered);
     ASSERT_TRUE(refused.isError());
     EXPECT_EQ(refused.error().errorInfo, "签名校验失败，请求已拒绝");
 
@@ -70,7 +70,7 @@ TEST_F(NetConnectionSandboxTest, SignedRequestIsAcceptedAndATamperedOneRefused) 
 
 TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheSpinnerDown) {
     ASSERT_TRUE(live.fetchDefaultToken());
-    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    const Reply login = postAndWait("enter/login.htm", signedLogin(kPassword));
     const std::string loginToken = login.dictionary()["msg"]["token"].text();
     ASSERT_FALSE(loginToken.empty());
     scope.defaults().setObject(loginToken, SessionKey::loginToken);
@@ -78,11 +78,11 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
     ASSERT_TRUE(server.expireToken(loginToken));
 
     platform::ProgressHUD::showWithStatus("加载中");
-    std::vector<ApiResult> results;
+    std::vector<Reply> results;
     Value info{{"version", "1.1"}};
     info["sign"] = Tools::signPara(Value::object());
     NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic,
-                        [&](const ApiResult& result) { results.push_back(result); });
+                        [&](const Reply& result) { results.push_back(result); });
 
     ASSERT_TRUE(live.pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
     EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::kUserMobile));
@@ -110,7 +110,7 @@ TEST_F(NetConnectionSandboxTest, AServerCertificateNotTrustedFailsWithTheBusyToa
 TEST_F(NetConnectionSandboxTest, APaymentWhoseAnswerIsLostHasAnUnknownOutcomeAndReachesTheServerOnce) {
     // A kept-alive connection stands ready from an earlier request.
     ASSERT_TRUE(live.fetchDefaultToken());
-    const ApiResult login = postAndWait("enter/login.htm", signedLogin(kPassword));
+    const Reply login = postAndWait("enter/login.htm", signedLogin(kPassword));
     ASSERT_TRUE(login.isDictionary());
 
     // The connection is lost before the answer; then the server takes a payment and answers 500.
@@ -118,7 +118,7 @@ TEST_F(NetConnectionSandboxTest, APaymentWhoseAnswerIsLostHasAnUnknownOutcomeAnd
     for (const auto& fault : {sandbox::NextAnswer::dropped(), sandbox::NextAnswer::actedThenStatus(500)}) {
         server.setNextAnswer("claim/payCommit.htm", fault);
         platform::ProgressHUD::showWithStatus("请稍后");
-        const ApiResult paid =
+        const Reply paid =
             postAndWait("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}});
         EXPECT_TRUE(paid.outcomeUnknown());
         // Nothing invites the user to pay again: no toast, and the spinner is down.
@@ -129,13 +129,13 @@ TEST_F(NetConnectionSandboxTest, APaymentWhoseAnswerIsLostHasAnUnknownOutcomeAnd
 }
 
 TEST_F(NetConnectionSandboxTest, APostAfterAShortPauseReusesAConnectionTheServerStillHolds) {
-    std::optional<ApiResult> token;
-    NetConnection::getTokenCallback([&](const ApiResult& result) { token = result; });
+    std::optional<Reply> token;
+    NetConnection::getTokenCallback([&](const Reply& result) { token = result; });
     ASSERT_TRUE(live.pumpUntil([&] { return token.has_value(); }));
     ASSERT_TRUE(postAndWait("enter/login.htm", signedLogin(kPassword)).isDictionary());
     // A user reads the screen for a moment: the connection sits idle, then the next form
     // post may reuse it, and the server must not have closed it meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    const ApiResult again = postAndWait("enter/login.htm", signedLogin(kPassword));
+    const Reply again = postAndWait("enter/login.htm", signedLogin(kPassword));
     EXPECT_TRUE(again.isDictionary()) << (again.failed() ? "the post failed" : again.error().errorInfo);
 }

@@ -274,8 +274,8 @@ TEST_F(NetConnectionTest, DefaultTokenIsStoredOnlyFromATrueStringAndTheCallbackA
     for (const auto& c : cases) {
         defaults().setObject("old", SessionKey::defauleToken);
         http().respondOnce("token/get.htm", Answer::ok(c.body));
-        std::vector<ApiResult> results;
-        NetConnection::getTokenCallback([&](const ApiResult& result) { results.push_back(result); });
+        std::vector<Reply> results;
+        NetConnection::getTokenCallback([&](const Reply& result) { results.push_back(result); });
         scope.advance(1s);
         EXPECT_EQ(defaults().stringForKey(SessionKey::defauleToken), c.stored) << c.body;
         ASSERT_EQ(results.size(), 1u) << c.body;
@@ -287,9 +287,9 @@ TEST_F(NetConnectionTest, DefaultTokenIsStoredOnlyFromATrueStringAndTheCallbackA
 
 TEST_F(NetConnectionTest, ParserFormHandsTheParsedResultToTheCallback) {
     http().respond("enter/login.htm", Answer::ok(R"({"success":false,"msg":"密码错误"})"));
-    std::vector<ApiResult> results;
+    std::vector<Reply> results;
     NetConnection::post("enter/login.htm", Value{{"account", "13800000000"}, {"pwd", "secret"}},
-                        JsonParser::parseToDic, [&](const ApiResult& result) { results.push_back(result); });
+                        JsonParser::parseToDic, [&](const Reply& result) { results.push_back(result); });
     scope.advance(1s);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].isError());

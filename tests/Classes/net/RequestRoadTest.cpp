@@ -196,7 +196,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
                                                            : RequestScope::Policy::together;
         auto requests = std::make_unique<RequestScope>(policy);
         std::vector<Reply> replies;
-        std::vector<ApiResult> results;
+        std::vector<Reply> results;
         ServerPost post{kClaimPath};
         post.toasts = c.toasts;
         post.movesMoney = c.scene == Scene::transportLosesMoney;
@@ -206,7 +206,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
             scope.http().respondOnce("enter/login.htm", c.answer);
             ASSERT_TRUE(
                 requests->start([](auto done) { APISDK::loginWithMobile("13800000000", "secret", done); },
-                                [&](const ApiResult& result) { results.push_back(result); }));
+                                [&](const Reply& result) { results.push_back(result); }));
         } else {
             ASSERT_TRUE(ServerPost::send(*requests, post, record));
         }
@@ -244,7 +244,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         EXPECT_EQ(sent, c.sent);
         if (c.scene == Scene::throughTheApi) {
             ASSERT_EQ(results.size(), size_t(c.ends));
-            const ApiResult& result = results[0];
+            const Reply& result = results[0];
             EXPECT_EQ(result.failed(), c.ending == Ending::failure);
             EXPECT_EQ(result.isError(), c.ending == Ending::refusal);
             if (c.reason) {
@@ -340,7 +340,7 @@ TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownO
         platform::ProgressHUD::showWithStatus("请稍候");
         RequestScope requests{RequestScope::Policy::oneAtATime};
         std::vector<Reply> replies;
-        std::vector<ApiResult> results;
+        std::vector<Reply> results;
         scope.http().respondOnce(kClaimPath, c.answer);
         ServerPost post{kClaimPath};
         post.movesMoney = true;
@@ -348,7 +348,7 @@ TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownO
         // The API client's money operations take the same road.
         scope.http().respondOnce("pay/withdrawToLianLian.htm", c.answer);
         APISDK::tiXianWithAmount("100", "0308", "44", "4403", "深圳分行", "1", "123456",
-                                 [&](const ApiResult& result) { results.push_back(result); });
+                                 [&](const Reply& result) { results.push_back(result); });
         scope.advance(c.answer.delay >= 60s ? 12s : 1s);
 
         ASSERT_EQ(replies.size(), 1u);

@@ -40,7 +40,7 @@ protected:
 
     std::optional<int64_t> lotteryCount() {
         std::optional<int64_t> count;
-        APISDK::getMyInvite_Lottery_activityCode("recommend", [&count](const ApiResult& result) {
+        APISDK::getMyInvite_Lottery_activityCode("recommend", [&count](const Reply& result) {
             count = result.dictionary()["msg"].integerValue();
         });
         live.pumpUntil([&] { return count.has_value(); });

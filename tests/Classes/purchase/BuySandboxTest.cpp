@@ -17,17 +17,16 @@ class BuySandboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile("13800000001", "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
+        std::optional<Reply> login;
+        APISDK::loginWithMobile("13800000001", "jj123456", [&login](const Reply& result) { login = result; });
         ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         auto& defaults = scope.platform.defaults();
         defaults.setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
         defaults.setObject(Value("13800000001"), SessionKey::kUserMobile);
         defaults.setObject(Value(1), SessionKey::TradePassword);
-        std::optional<ApiResult> detail;
-        APISDK::getProductByPid("1003", [&detail](const ApiResult& result) { detail = result; });
+        std::optional<Reply> detail;
+        APISDK::getProductByPid("1003", [&detail](const Reply& result) { detail = result; });
         ASSERT_TRUE(live.pumpUntil([&] { return detail.has_value(); }));
         ASSERT_TRUE(detail->record<ClaimDetail>());
         claim = *detail->record<ClaimDetail>();

@@ -36,17 +36,16 @@ protected:
 
     void logIn() {
         ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile(kPayingMobile, "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
+        std::optional<Reply> login;
+        APISDK::loginWithMobile(kPayingMobile, "jj123456", [&login](const Reply& result) { login = result; });
         ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
     }
 
     std::optional<ClaimDetail> claim(const std::string& id) {
-        std::optional<ApiResult> detail;
-        APISDK::getProductByPid(id, [&detail](const ApiResult& result) { detail = result; });
+        std::optional<Reply> detail;
+        APISDK::getProductByPid(id, [&detail](const Reply& result) { detail = result; });
         if (!LiveSandbox::pumpUntil([&] { return detail.has_value(); }) || !detail->record<ClaimDetail>())
             return std::nullopt;
         return *detail->record<ClaimDetail>();

@@ -34,8 +34,8 @@ protected:
     void logIn() { testsupport::logInDemoUser(live); }
 
     std::optional<ClaimDetail> claim(const std::string& id) {
-        std::optional<ApiResult> detail;
-        APISDK::getProductByPid(id, [&detail](const ApiResult& result) { detail = result; });
+        std::optional<Reply> detail;
+        APISDK::getProductByPid(id, [&detail](const Reply& result) { detail = result; });
         if (!pumpUntil([&] { return detail.has_value(); }) || !detail->record<ClaimDetail>())
             return std::nullopt;
         return *detail->record<ClaimDetail>();

@@ -37,9 +37,8 @@ protected:
     // The demo user 13800000001 (verified, a card, a trade password) logs in.
     void logIn() {
         ASSERT_TRUE(live.fetchDefaultToken());
-        std::optional<ApiResult> login;
-        APISDK::loginWithMobile("13800000001", "jj123456",
-                                [&login](const ApiResult& result) { login = result; });
+        std::optional<Reply> login;
+        APISDK::loginWithMobile("13800000001", "jj123456", [&login](const Reply& result) { login = result; });
         ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
         ASSERT_TRUE(login->isDictionary());
         scope.platform.defaults().setObject(login->dictionary()["msg"]["token"].copy(),
