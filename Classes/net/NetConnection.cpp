@@ -1,12 +1,14 @@
 #include "Classes/net/NetConnection.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "Classes/net/RequestParameters.h"
 #include "Classes/net/RequestRoad.h"
+#include "Classes/net/UnexpectedFailure.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Log.h"
@@ -71,11 +73,29 @@ void NetConnection::post(const std::string& path, const Value& params, BytesCall
     });
 }
 
+namespace {
+
+// The reply with what the parser read of its answer. A parser that throws (an answer no check
+// foresaw) still ends the request for its caller, as an unreadable answer after the standard
+// toast: the caller's scope would otherwise wait for it for ever.
+Reply readWith(const NetConnection::Parser& parser, const Reply& reply) {
+    try {
+        return Reply(reply).withReading(parser(reply.body()));
+    } catch (const std::exception& error) {
+        UnexpectedFailure::report("reading an answer", error.what());
+    } catch (...) {
+        UnexpectedFailure::report("reading an answer", "an exception of unknown type");
+    }
+    return Reply::ofFailure({RequestFailure::Reason::unreadable, true}, reply.body());
+}
+
+}  // namespace
+
 void NetConnection::post(const std::string& path, const Value& params, Parser parser, Completion callback) {
     post(path, params, [parser = std::move(parser), callback = std::move(callback)](const Reply& reply) {
         if (!callback) return;
         if (reply.failed() || reply.outcomeUnknown() || !parser) return callback(reply);
-        callback(Reply(reply).withReading(parser(reply.body())));
+        callback(readWith(parser, reply));
     });
 }
 

@@ -27,11 +27,12 @@ protected:
     // `page`: anything that lives exactly as long as the page.
     explicit PaymentSection(std::weak_ptr<const void> page) : page_(std::move(page)) {}
 
-    // `action`, run (with whatever it is called with) only while the page lives.
+    // `action`, run (with whatever it is called with) only while the page lives; the page is held
+    // while it runs, so an action that ends the page does not pull it from under itself.
     template <class Action>
     auto whilePageLives(Action action) const {
         return [page = page_, action = std::move(action)](auto&&... arguments) {
-            if (page.lock()) action(std::forward<decltype(arguments)>(arguments)...);
+            if (const auto alive = page.lock()) action(std::forward<decltype(arguments)>(arguments)...);
         };
     }
     // The same for a control's action.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Classes/net/JsonParser.h"
 #include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
@@ -294,6 +296,24 @@ TEST_F(NetConnectionTest, ParserFormHandsTheParsedResultToTheCallback) {
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].isError());
     EXPECT_EQ(results[0].error().errorInfo, "密码错误");
+}
+
+TEST_F(NetConnectionTest, AParserThatThrowsStillEndsTheRequestAsUnreadableAfterTheBusyToast) {
+    http().respond("claims/x.htm", Answer::ok(R"({"success":true})"));
+    std::vector<Reply> results;
+    NetConnection::post(
+        "claims/x.htm", Value(),
+        [](std::string_view) -> Reply { throw std::runtime_error("no such figure"); },
+        [&](const Reply& result) { results.push_back(result); });
+    scope.advance(1s);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].failed());
+    EXPECT_EQ(results[0].failure().reason, RequestFailure::Reason::unreadable);
+    EXPECT_TRUE(results[0].failure().toastShown);
+    const auto* shown = platform::ProgressHUD::current();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->kind, platform::ProgressHUD::Kind::Error);
+    EXPECT_EQ(shown->status, "系统忙，请稍后再试");
 }
 
 TEST_F(NetConnectionTest, LogsNeverHoldTheTokenOrThePassword) {
