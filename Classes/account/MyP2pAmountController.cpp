@@ -82,7 +82,7 @@ void MyP2pAmountController::setData() {
 void MyP2pAmountController::didGetAssets(const Reply& reply) {
     Log::info(std::string(kAssetsPath) + " success " + myP2pEnding(reply));
     if (!reply.succeeded())
-        return ProgressHUD::showErrorWithStatus(myP2pFailureText(reply), HUDMaskType::Black);
+        return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     p2pView->setTexts(myP2pHeaderTexts(reply.msg()));
 }
 

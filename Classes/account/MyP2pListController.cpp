@@ -72,7 +72,7 @@ void MyP2pListController::didFail(const Reply& reply) {
     const auto table = tableView();
     if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
     if (const auto footer = RefreshFooter::of(*table)) footer->endRefreshing();
-    ProgressHUD::showErrorWithStatus(myP2pFailureText(reply), HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 
 // Only the path and the envelope's `success`: the answers hold the user's holdings.

@@ -102,7 +102,7 @@ void MyP2pRecordDetailController::didFail(const Reply& reply) {
         if (const auto header = RefreshHeader::of(*RedeemDetailTableView)) header->endRefreshing();
         if (const auto footer = RefreshFooter::of(*RedeemDetailTableView)) footer->endRefreshing();
     }
-    ProgressHUD::showErrorWithStatus(myP2pFailureText(reply), HUDMaskType::Black);
+    ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 
 int64_t MyP2pRecordDetailController::numberOfRowsInSection(TableView&, int64_t) {

@@ -91,7 +91,7 @@ MyP2pCellTexts receiptPlanCellTexts(ValueRef period) {
     return texts;
 }
 
-std::string myP2pFailureText(const Reply& reply) {
+std::string loadFailureText(const Reply& reply) {
     if (reply.failed()) {
         using Reason = RequestFailure::Reason;
         const Reason reason = reply.failure().reason;

@@ -51,7 +51,7 @@ MyP2pCellTexts receiptPlanCellTexts(platform::ValueRef period);
 
 // What a page or total that did not arrive says: the server's `msg` for an answer it refused
 // (an expired login included), "系统忙，请稍后再试" when no usable answer came.
-std::string myP2pFailureText(const Reply& reply);
+std::string loadFailureText(const Reply& reply);
 // How a request ended, for the log: the envelope's `success`, or "no answer". Never the answer
 // itself, which holds the user's holdings.
 std::string myP2pEnding(const Reply& reply);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/account/AccountRoutes.h"
+#include "Classes/account/MyP2pTexts.h"
 #include "Classes/account/MyTableFourCell.h"
 #include "Classes/account/MyTableMetrics.h"
 #include "Classes/account/MyTableOneCell.h"
@@ -13,7 +14,6 @@
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/DarkNavigationBar.h"
@@ -56,18 +56,6 @@ ServerPost signedPost(const char* path) {
     post.sign = Sign::v1_0;
     post.toasts = RequestRoad::Toasts::none;
     return post;
-}
-
-// What a load that did not answer says: the server's `msg` for an answer it refused (an
-// expired login included), "系统忙，请稍后再试" when no usable answer came.
-std::string failureText(const Reply& reply) {
-    if (reply.failed()) {
-        using Reason = RequestFailure::Reason;
-        const Reason reason = reply.failure().reason;
-        if (reply.failure().noAnswer() || reason == Reason::serverError || reason == Reason::unreadable)
-            return std::string(kSystemBusy);
-    }
-    return reply.refusalText();
 }
 
 // Only the path and the envelope's `success`: the answers hold personal data.
@@ -138,7 +126,7 @@ void MyTableController::requestUserData() {
 void MyTableController::didGetUserData(const Reply& reply) {
     logEnding(kBaseInfoPath, reply);
     if (sessionEnded(reply)) return;
-    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(failureText(reply));
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     infoModel = recordWithKeyValues<BaseInfoModel>(reply.msg());
     requestAccountData();
 }
@@ -151,7 +139,7 @@ void MyTableController::requestAccountData() {
 void MyTableController::didGetAccountData(const Reply& reply) {
     logEnding(kAccountPath, reply);
     if (sessionEnded(reply)) return;
-    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(failureText(reply));
+    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     accountModel = recordWithKeyValues<MyAccountModel>(reply.msg());
     tableView()->reloadData();
 }
@@ -301,7 +289,8 @@ void MyTableController::jjClick() {
 
 void MyTableController::didGetFundAccount(const Reply& reply) {
     logEnding(kFundAccountPath, reply);
-    if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(failureText(reply), HUDMaskType::Black);
+    if (!reply.succeeded())
+        return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     const ValueRef msg = reply.msg();
     if (msg["hasFpAccount"].integerValue() != 1)
         return ProgressHUD::showInfoWithStatus(kNoFundAccount, HUDMaskType::Black);

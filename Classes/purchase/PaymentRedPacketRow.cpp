@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-namespace {}  // namespace
-
 PaymentRedPacketRow::PaymentRedPacketRow(std::weak_ptr<const void> page, View& pageView, double above,
                                          Purchase purchase, Handlers handlers)
     : PaymentSection(std::move(page)), purchase_(std::move(purchase)), handlers_(std::move(handlers)) {
