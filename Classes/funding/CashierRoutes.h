@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Classes/common/StoryboardNames.h"
@@ -29,6 +30,13 @@ public:
     virtual ~CashierOrderScreen() = default;
     virtual void takeOrder(const CashierOrder& order) = 0;
 };
+
+namespace platform {
+class ViewController;
+}
+// The screen of `scene` in the main storyboard, holding `order` if it takes one.
+std::shared_ptr<platform::ViewController> makeCashierOrderScreen(const char* scene,
+                                                                 const CashierOrder& order);
 
 // The account page: where a finished identity check returns to, if it is in the stack.
 class CashierReturnPoint {

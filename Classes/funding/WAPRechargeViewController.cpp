@@ -5,7 +5,6 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 
@@ -123,9 +122,7 @@ CashierOrder WAPRechargeViewController::cashierOrder() const {
 void WAPRechargeViewController::pushOrderScreen(const char* scene, const CashierOrder& order) {
     const auto navigation = navigationController();
     if (!navigation) return;
-    auto screen = Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(scene);
-    if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(screen)) taker->takeOrder(order);
-    navigation->pushViewController(screen, true);
+    navigation->pushViewController(makeCashierOrderScreen(scene, order), true);
 }
 
 void WAPRechargeViewController::modalWaitController() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "Classes/common/StoryboardNames.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/PayWaitMessage.h"
@@ -12,7 +11,6 @@
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 
@@ -104,13 +102,10 @@ void PayWaitController::paySuccess() {
         result->orderId = orderId;
         navigation->pushViewController(result, true);
     } else if (isJJB) {
-        auto result =
-            Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kJJBResultScene);
         CashierOrder order;
         order.orderId = orderId;
         order.isJJB = true;
         order.iszhuanru = true;
-        if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(result)) taker->takeOrder(order);
-        navigation->pushViewController(result, true);
+        navigation->pushViewController(makeCashierOrderScreen(kJJBResultScene, order), true);
     }
 }

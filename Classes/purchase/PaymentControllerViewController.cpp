@@ -1,6 +1,5 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 
-#include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/CashierQuery.h"
@@ -27,7 +26,6 @@
 #include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 using paymentformat::ProductLine;
@@ -402,14 +400,11 @@ void PaymentControllerViewController::showPaidResult() {
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isJJB) {
-        auto result =
-            Storyboard::named(kMainStoryboard)->instantiateViewControllerWithIdentifier(kJJBResultScene);
         CashierOrder order;
         order.orderId = orderId;
         order.isJJB = true;
         order.iszhuanru = true;
-        if (const auto taker = std::dynamic_pointer_cast<CashierOrderScreen>(result)) taker->takeOrder(order);
-        return navigation->pushViewController(result, true);
+        return navigation->pushViewController(makeCashierOrderScreen(kJJBResultScene, order), true);
     }
     auto result = std::make_shared<BuyReturnController>();
     result->orderId = orderId;
