@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Platform/UIKit/TextView.h"
@@ -28,45 +29,31 @@ void paintCaret(QPainter& painter, double x, double centerY, const platform::Fon
     painter.fillRect(QRectF(x, centerY - height / 2, kCaretWidth, height), qtColor(tint));
 }
 
-void paintLabel(platform::Label& label, const QRectF& bounds, PaintContext& context) {
+// The label decides where its lines stand and at what size (fitText): in its bounds, or
+// shrunk, or widened into the room beside it.
+void paintLabel(platform::Label& label, PaintContext& context) {
     if (label.text().empty()) return;
     const platform::AttributedString text = label.attributedText();
-    const platform::TextMeasurer& measurer = platform::TextMeasurer::current();
-    platform::TextLayoutOptions options;
-    options.maxWidth = bounds.width();
-    options.numberOfLines = label.numberOfLines();
-    options.lineBreakMode = label.lineBreakMode();
-
-    // A one-line label that shrinks its font to fit: paint the whole text scaled down, as
-    // far as the minimum scale allows (truncated beyond that).
-    double shrink = 1;
-    if (label.adjustsFontSizeToFitWidth() && label.numberOfLines() == 1) {
-        platform::TextLayoutOptions natural = options;
-        natural.maxWidth = 0;
-        const double width = measurer.layout(text, label.font(), natural).size.width;
-        if (width > bounds.width() && width > 0) {
-            const double minimum = label.minimumScaleFactor() > 0 ? label.minimumScaleFactor() : 0.01;
-            shrink = std::max(minimum, bounds.width() / width);
-            options.maxWidth = bounds.width() / shrink;
-        }
-    }
-    const platform::TextLayout layout = measurer.layout(text, label.font(), options);
+    const platform::FittedText fitted = platform::fitText(label);
     TextBlock block;
     block.text = &text;
-    block.layout = &layout;
+    block.layout = &fitted.layout;
     block.font = label.font();
     block.color = label.textColor();
     block.alignment = label.textAlignment();
     QPainter& painter = context.painter;
-    if (shrink == 1) {
-        paintText(painter, block, bounds);
+    const QRectF box = qtRect(fitted.box);
+    if (fitted.scale == 1) {
+        paintText(painter, block, box);
         return;
     }
+    // A shrunk font: the lines laid out at the label's font, drawn scaled about the box's
+    // left edge and middle.
+    const double s = fitted.scale;
     painter.save();
-    painter.translate(bounds.x(), bounds.center().y());
-    painter.scale(shrink, shrink);
-    paintText(painter, block,
-              QRectF(0, -bounds.height() / (2 * shrink), bounds.width() / shrink, bounds.height() / shrink));
+    painter.translate(box.x(), box.center().y());
+    painter.scale(s, s);
+    paintText(painter, block, QRectF(0, -box.height() / (2 * s), box.width() / s, box.height() / s));
     painter.restore();
 }
 
@@ -194,7 +181,7 @@ void paintTextView(platform::TextView& view, const QRectF& bounds, PaintContext&
 
 bool paintTextContent(platform::View& view, const QRectF& bounds, PaintContext& context) {
     if (auto* label = dynamic_cast<platform::Label*>(&view)) {
-        paintLabel(*label, bounds, context);
+        paintLabel(*label, context);
         return true;
     }
     if (auto* field = dynamic_cast<platform::TextField*>(&view)) {

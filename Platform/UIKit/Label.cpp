@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Platform/UIKit/LabelFitting.h"
+
 namespace platform {
 
 Label::Label() {
@@ -60,6 +62,21 @@ void Label::setLineBreakMode(LineBreakMode mode) {
     textDidChange();
 }
 
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    adjustsFontSize_ = adjusts;
+    setNeedsDisplay();
+}
+
+void Label::setMinimumScaleFactor(double factor) {
+    minimumScaleFactor_ = factor;
+    setNeedsDisplay();
+}
+
+void Label::setWidensIntoFreeSpace(bool widens) {
+    widensIntoFreeSpace_ = widens;
+    setNeedsDisplay();
+}
+
 void Label::textDidChange() {
     setNeedsDisplay();
 }
@@ -73,7 +90,7 @@ TextLayout Label::layoutText(double maxWidth) const {
 }
 
 TextLayout Label::textLayout() const {
-    return layoutText(bounds().width());
+    return fitText(*this).layout;
 }
 
 Size Label::sizeThatFits(Size size) const {

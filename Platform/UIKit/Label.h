@@ -37,15 +37,22 @@ public:
     void setNumberOfLines(int lines);
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode);
+    // A one-line text too wide for the label is drawn in a smaller font, down to the font's
+    // size times the minimum scale factor (0, the default, keeps the font's size).
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
-    void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
     double minimumScaleFactor() const { return minimumScaleFactor_; }
-    void setMinimumScaleFactor(double factor) { minimumScaleFactor_ = factor; }
+    void setMinimumScaleFactor(double factor);
+    // A one-line text still too wide (at its smallest font) takes the free room beside the
+    // label before it is cut: a figure shows whole (see fitText in LabelFitting.h).
+    bool widensIntoFreeSpace() const { return widensIntoFreeSpace_; }
+    void setWidensIntoFreeSpace(bool widens);
     // The width at which the intrinsic size wraps a multi-line text (0: no wrapping).
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width) { preferredMaxLayoutWidth_ = width; }
 
-    // The lines as shown in the current bounds.
+    // The lines as shown in the current bounds (at the shrunk font, in the widened box, when
+    // the label fits its text so: fitText).
     TextLayout textLayout() const;
     // The text's size wrapped at `size.width` (a single-line label never wraps), rounded up to
     // whole points; zero for an empty text.
@@ -65,6 +72,7 @@ private:
     LineBreakMode lineBreakMode_ = LineBreakMode::TruncatingTail;
     bool adjustsFontSize_ = false;
     double minimumScaleFactor_ = 0;
+    bool widensIntoFreeSpace_ = false;
     double preferredMaxLayoutWidth_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Platform/UIKit/View.h"
 #include "Platform/UIKit/ViewSearch.h"
@@ -15,33 +16,6 @@ namespace {
 
 // Less than this of a crossing, in points, is antialiasing, not an overlap.
 constexpr double kOverlapTolerance = 1;
-
-// The text as laid out in the label's width, shrunk as the label shrinks a one-line text to
-// fit (as far as its minimum scale allows).
-struct ShownLayout {
-    TextLayout layout;
-    double scale = 1;
-};
-
-ShownLayout shownLayout(const Label& label) {
-    const double width = label.bounds().width();
-    if (label.adjustsFontSizeToFitWidth() && label.numberOfLines() == 1 && width > 0) {
-        TextLayoutOptions natural;
-        natural.numberOfLines = 1;
-        const double needed =
-            TextMeasurer::current().layout(label.attributedText(), label.font(), natural).size.width;
-        if (needed > width) {
-            const double minimum = label.minimumScaleFactor() > 0 ? label.minimumScaleFactor() : 0.01;
-            const double scale = std::max(minimum, width / needed);
-            TextLayoutOptions options;
-            options.maxWidth = width / scale;
-            options.numberOfLines = 1;
-            options.lineBreakMode = label.lineBreakMode();
-            return {TextMeasurer::current().layout(label.attributedText(), label.font(), options), scale};
-        }
-    }
-    return {label.textLayout(), 1};
-}
 
 // The part of `rect` (window points) that the views clipping `view` let show.
 Rect visiblePart(const View& view, Rect rect) {
@@ -61,10 +35,10 @@ bool crosses(const Rect& a, const Rect& b) {
 
 std::optional<Rect> shownTextBox(const Label& label) {
     if (label.text().empty()) return std::nullopt;
-    const ShownLayout shown = shownLayout(label);
+    const FittedText shown = fitText(label);
     const TextLayout& layout = shown.layout;
     if (layout.lines.empty()) return std::nullopt;
-    const Rect bounds = label.bounds();
+    const Rect bounds = shown.box;
     const double width = std::min(layout.size.width * shown.scale, bounds.width());
     double x = bounds.minX();
     if (label.textAlignment() == TextAlignment::Center) x += (bounds.width() - width) / 2;
@@ -84,10 +58,10 @@ std::vector<std::string> readingFaults(const Label& label, const View& layer) {
     const auto box = shownTextBox(label);
     if (!box) return faults;
     const std::string quoted = "\"" + label.text() + "\"";
-    const ShownLayout shown = shownLayout(label);
-    if (shown.layout.truncated || shown.layout.size.width * shown.scale > label.bounds().width() + 0.5) {
-        faults.push_back(quoted + " is cut to its label's width (" +
-                         std::to_string(int(label.bounds().width())) + " points)");
+    const FittedText shown = fitText(label);
+    if (shown.layout.truncated || shown.layout.size.width * shown.scale > shown.box.width() + 0.5) {
+        faults.push_back(quoted + " is cut to its label's width (" + std::to_string(int(shown.box.width())) +
+                         " points)");
     }
     const double lineHeight = TextMeasurer::current().lineHeight(label.font()) * shown.scale;
     if (shown.layout.lines.size() > 1 &&

@@ -14,15 +14,16 @@ class View;
 // Whether a label's text can be read whole where it shows, for the screen-test driver and the
 // tour: checks of what a user sees, in the installed text measurer's metrics.
 
-// Where the letters of a label's text stand, in window points: its lines, placed in the
-// label's bounds by its alignment and centred in its height (they stand out of the label when
-// they need more height than it has), each line's box narrowed to the font's size. Nothing for
-// an empty label.
+// Where the letters of a label's text stand, in window points: its lines as the label fits
+// them (fitText: at a shrunk font, or in the room it widened into), placed by its alignment
+// and centred in its height (they stand out of the label when they need more height than it
+// has), each line's box narrowed to the font's size. Nothing for an empty label.
 std::optional<Rect> shownTextBox(const Label& label);
 
 // What keeps `label`'s text from being read whole, one sentence each; none when nothing does:
-// its text is cut to its width, its lines need more height than it has, or the text of another
-// showing label inside `layer` lies over it (where both show inside the views that clip them).
+// its text is cut (to its width, or to the room it widened into), its lines need more height
+// than it has, or the text of another showing label inside `layer` lies over it (where both
+// show inside the views that clip them).
 std::vector<std::string> readingFaults(const Label& label, const View& layer);
 
 // The same for the front-most label inside `root` that shows exactly `text` (a button's title

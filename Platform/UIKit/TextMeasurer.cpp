@@ -85,20 +85,21 @@ std::vector<Line> wrapParagraph(const Line& glyphs, double maxWidth, bool byChar
     return lines;
 }
 
-// Cuts a line so that it fits maxWidth, ending it with "…" when `ellipsis`. When not even its
-// first character fits beside the ellipsis, the line keeps that character alone, clipped by
-// the box: a lone "…" in place of a one-glyph text (a close button's "×") shows nothing of it.
+// Cuts a line so that it fits maxWidth, ending it with "…" when `ellipsis`. A one-glyph line
+// too wide for its box keeps its glyph, clipped by the box: a lone "…" in place of a close
+// button's "×" shows nothing of it. A longer line with no room for a character beside the
+// ellipsis shows the ellipsis alone, so that a cut is never silent.
 void truncate(Line& line, double maxWidth, bool ellipsis, const TextMeasurer& measurer,
               const Font& baseFont) {
     const Font& font = line.empty() ? baseFont : *line.back().font;
     const Glyph mark{kEllipsis, &font,
                      ellipsis ? measurer.textWidth(std::u32string(1, kEllipsis), font) : 0.0};
     const double limit = maxWidth > 0 ? maxWidth : widthOf(line) + mark.width;
-    const std::optional<Glyph> first = line.empty() ? std::nullopt : std::optional<Glyph>(line.front());
+    const std::optional<Glyph> only = line.size() == 1 ? std::optional<Glyph>(line.front()) : std::nullopt;
     while (!line.empty() && widthOf(line) + mark.width > limit + kSlack) line.pop_back();
     trimTrailingSpaces(line);
-    if (line.empty() && first && !isSpaceOrTab(first->c)) {
-        line.push_back(*first);
+    if (line.empty() && only && !isSpaceOrTab(only->c)) {
+        line.push_back(*only);
         return;
     }
     if (ellipsis) line.push_back(mark);

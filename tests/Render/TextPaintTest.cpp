@@ -82,6 +82,40 @@ TEST(TextPaintTest, LongTextsStayInsideTheirLabel) {
     EXPECT_LT(small->height(), cut->height() * 0.8);
 }
 
+// A figure too wide for its label: painted in a shrunk font inside the label while half its
+// font is enough, else at half its font across the room beside the label, short of the
+// neighbour on its right (at 200, kept 4 points off).
+TEST(TextPaintTest, AFigureIsPaintedShrunkThenWidenedNeverCut) {
+    RenderScope scope;
+    auto row = std::make_shared<platform::View>(platform::Rect{0, 100, 375, 60});
+    scope.window->addSubview(row);
+    auto rule = std::make_shared<platform::Label>(platform::Rect{200, 10, 150, 40});
+    rule->setText("使用规则");
+    row->addSubview(rule);
+    auto figure = std::make_shared<platform::Label>(platform::Rect{100, 10, 50, 40});
+    figure->setFont(platform::Font::boldSystemFont(38));
+    figure->setTextColor(platform::Color::rgb255(230, 0, 0));
+    figure->setTextAlignment(platform::TextAlignment::Center);
+    figure->setAdjustsFontSizeToFitWidth(true);
+    figure->setMinimumScaleFactor(0.5);
+    figure->setWidensIntoFreeSpace(true);
+    row->addSubview(figure);
+
+    figure->setText("1.5");
+    auto ink = render::testing::inkBox(scope.paint(), render::testing::reddish);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GT(ink->width(), 30) << "the whole of 1.5";
+    EXPECT_TRUE(QRectF(100, 110, 50, 40).adjusted(-1, -1, 1, 1).contains(*ink));
+
+    figure->setText("12345.67");
+    ink = render::testing::inkBox(scope.paint(), render::testing::reddish);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_LT(ink->left(), 100);
+    EXPECT_GT(ink->right(), 150);
+    EXPECT_LE(ink->right(), 196);
+    EXPECT_GT(ink->width(), 60) << "eight characters at 19 points";
+}
+
 }  // namespace
 
 // Emoji come from the colour emoji font installed beside the CJK one: a grinning face paints

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/LabelFitting.h"
 
 using platform::testing::PlatformTestScope;
 
@@ -46,9 +47,10 @@ TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
     EXPECT_EQ(layout.size.height, 24);
 }
 
-// A box too narrow for a character and the ellipsis keeps the first character, clipped, instead
-// of a lone "…": a dialog's close button still shows its cross.
-TEST(LabelTest, TruncationNeverLeavesALoneEllipsis) {
+// A one-glyph text too wide for its box keeps its glyph, clipped, instead of a lone "…": a
+// dialog's close button still shows its cross. A longer text with no room for a character
+// beside the ellipsis shows the ellipsis: it is never cut without a mark.
+TEST(LabelTest, TruncationKeepsAOneGlyphTextAndMarksEveryOtherCut) {
     PlatformTestScope scope;
     const auto& measurer = platform::TextMeasurer::current();
     struct Case {
@@ -60,7 +62,7 @@ TEST(LabelTest, TruncationNeverLeavesALoneEllipsis) {
     const Case cases[] = {
         {"×", 40, 25, "×"},
         {"×", 40, 12, "×"},
-        {"鲸鲸理财", 20, 25, "鲸"},
+        {"鲸鲸理财", 20, 25, "…"},
         {"鲸鲸理财", 20, 30, "鲸…"},
         {"鲸鲸理财", 20, 65, "鲸鲸…"},  // room for some: the ellipsis as before
     };
@@ -114,4 +116,69 @@ TEST(LabelTest, AttributedTextMeasuresPerRangeFontsAndLineSpacing) {
 
     label->setText("plain");
     EXPECT_FALSE(label->hasAttributedText());
+}
+
+// How a one-line label fits its text, among neighbours: a card behind it and a line below it are
+// no neighbours; views left and right of it leave it the room from 92 to 168 (a 2-point gap). In
+// the last cases the left neighbour is a "￥" whose frame reaches under the label's: the text
+// stays clear of the sign (from 114), moved or shrunk only when it would reach it.
+TEST(LabelTest, AFigureShrinksToItsFloorThenWidensAndOtherTextsEndWithAnEllipsis) {
+    PlatformTestScope scope;
+    struct Case {
+        const char* name;
+        const char* text;
+        double width;
+        double fontSize;
+        bool adjusts;  // down to half the font
+        bool widens;
+        bool besideSign;
+        std::vector<std::string> lines;
+        double scale;
+        double boxX, boxWidth;  // in the label's coordinates
+    };
+    const Case cases[] = {
+        {"fits", "12.5", 50, 20, true, true, false, {"12.5"}, 1, 0, 50},
+        {"shrinks", "123456", 50, 20, true, true, false, {"123456"}, 50.0 / 60, 0, 50},
+        {"floor, then widens", "1234567890.0", 50, 20, true, true, false, {"1234567890.0"}, 0.5, -5, 60},
+        {"the room, then …", "1234567890.00123", 50, 20, true, true, false, {"1234567890.001…"}, 0.5, -8, 76},
+        {"floor without widening", "1234567890.0", 50, 20, true, false, false, {"123456789…"}, 0.5, 0, 50},
+        {"widens at its font", "123456", 50, 20, false, true, false, {"123456"}, 1, -5, 60},
+        {"a text that does not fit", "鲸鲸理财", 50, 20, false, false, false, {"鲸鲸…"}, 1, 0, 50},
+        {"one glyph", "×", 15, 40, false, false, false, {"×"}, 1, 0, 15},
+        {"clear of the sign", "12", 50, 20, true, true, true, {"12"}, 1, 0, 50},
+        {"moved off the sign", "123", 50, 20, true, true, true, {"123"}, 1, 14, 36},
+        {"shrunk beside the sign", "12345", 50, 20, true, true, true, {"12345"}, 36.0 / 50, 14, 36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto container = std::make_shared<platform::View>(platform::Rect{0, 0, 300, 100});
+        container->addSubview(std::make_shared<platform::View>(platform::Rect{0, 0, 300, 100}));
+        if (c.besideSign) {
+            auto sign = std::make_shared<platform::Label>(platform::Rect{84, 0, 36, 40});
+            sign->setFont(platform::Font::boldSystemFont(20));
+            sign->setTextAlignment(platform::TextAlignment::Center);
+            sign->setText("￥");
+            container->addSubview(sign);
+        } else {
+            container->addSubview(std::make_shared<platform::View>(platform::Rect{40, 0, 50, 40}));
+        }
+        container->addSubview(std::make_shared<platform::View>(platform::Rect{170, 0, 40, 40}));
+        container->addSubview(std::make_shared<platform::View>(platform::Rect{0, 60, 300, 20}));
+        auto label = std::make_shared<platform::Label>(platform::Rect{100, 0, c.width, 40});
+        label->setFont(platform::Font::boldSystemFont(c.fontSize));
+        label->setTextAlignment(platform::TextAlignment::Center);
+        label->setAdjustsFontSizeToFitWidth(c.adjusts);
+        label->setMinimumScaleFactor(0.5);
+        label->setWidensIntoFreeSpace(c.widens);
+        label->setText(c.text);
+        container->addSubview(label);
+
+        const platform::FittedText fitted = platform::fitText(*label);
+        EXPECT_EQ(fitted.layout.lines, c.lines);
+        EXPECT_DOUBLE_EQ(fitted.scale, c.scale);
+        EXPECT_DOUBLE_EQ(fitted.box.x(), c.boxX);
+        EXPECT_DOUBLE_EQ(fitted.box.width(), c.boxWidth);
+        EXPECT_EQ(fitted.box.height(), 40);
+        EXPECT_EQ(label->textLayout().lines, c.lines) << "the label shows what it fits";
+    }
 }
