@@ -5,6 +5,7 @@
 #include "Classes/account/AssetSummaryNavigation.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -45,6 +46,7 @@ std::shared_ptr<TableViewCell> figuresCell(
         cell->contentView()->addSubview(
             label({left, 25, columnWidth - 30, 20}, columns[i].first, Color::gray(), 14));
         *columns[i].second = label({left, 55, columnWidth - 30, 30}, "", Color::darkGray(), 20);
+        keepFigureWhole(**columns[i].second);
         cell->contentView()->addSubview(*columns[i].second);
     }
     return cell;
@@ -71,6 +73,8 @@ void AssetListViewController::buildCells() {
         label({0, 25, W, 20}, "总资产（元）", Palette::kAssetsCaption, 15, TextAlignment::Center));
     totalAssetLB = label({0, 55, W, 40}, "", Color::white(), 32, TextAlignment::Center);
     totalIncomeLB = label({0, 110, W, 20}, kIncomePrefix, Palette::kAssetsCaption, 15, TextAlignment::Center);
+    keepFigureWhole(*totalAssetLB);
+    keepFigureWhole(*totalIncomeLB);
     total->contentView()->addSubview(totalAssetLB);
     total->contentView()->addSubview(totalIncomeLB);
     cells_ = {total, figuresCell(W, {{"可用余额（元）", &remainingLB}, {"冻结金额（元）", &freezeLB}}),

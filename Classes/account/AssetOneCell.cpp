@@ -1,5 +1,6 @@
 #include "Classes/account/AssetOneCell.h"
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 
@@ -20,5 +21,7 @@ AssetOneCell::AssetOneCell(double width) : TableViewCell(TableViewCellStyle::Def
     incomeLB->setText("累计收益  --");
     incomeLB->setTextColor(Palette::kAssetsCaption);
     incomeLB->setTextAlignment(TextAlignment::Center);
+    keepFigureWhole(*totalAssetsLB);
+    keepFigureWhole(*incomeLB);
     for (const auto& view : {title, totalAssetsLB, incomeLB}) contentView()->addSubview(view);
 }

@@ -1,4 +1,5 @@
 #include "Classes/account/AssetTwoCell.h"
+#include "Classes/ui/AmountLabel.h"
 
 #include "Platform/UIKit/Font.h"
 
@@ -13,6 +14,7 @@ AssetTwoCell::AssetTwoCell(double width) : TableViewCell(TableViewCellStyle::Def
     amountLB->setText("--");
     amountLB->setTextColor(Color::darkGray());
     amountLB->setFont(Font::systemFont(20));
+    keepFigureWhole(*amountLB);
     contentView()->addSubview(titeLB);
     contentView()->addSubview(amountLB);
 }

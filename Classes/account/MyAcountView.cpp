@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Classes/account/MyAccountFigures.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
@@ -79,6 +80,8 @@ void MyAcountView::creatView() {
     totalIncome->setFont(Font::systemFont(28));
     titleTwo = centred({0, 120, W, 20}, "总资产（元）", Palette::kAssetsCaption);
     totalMoney = centred({0, 150, W, 20}, "", Color::white());
+    keepFigureWhole(*totalIncome);
+    keepFigureWhole(*totalMoney);
     for (const auto& view : {titleOne, totalIncome, titleTwo, totalMoney}) fView->addSubview(view);
     addSubview(fView);
 
@@ -112,7 +115,10 @@ void MyAcountView::creatView() {
     p2pAccount = figureLabel();
     foundationAccount = figureLabel();
     p2pAssign = figureLabel();
-    for (const auto& value : {yue, jjbAccount, p2pAccount, foundationAccount, p2pAssign}) styleValue(*value);
+    for (const auto& value : {yue, jjbAccount, p2pAccount, foundationAccount, p2pAssign}) {
+        styleValue(*value);
+        keepFigureWhole(*value);
+    }
     imageThree = icon();
     imageFour = icon();
     imageFive = icon();

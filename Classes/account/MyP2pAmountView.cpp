@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -48,6 +49,7 @@ void MyP2pAmountView::creatView() {
     principalLB->setFont(Font::systemFont(20));
     principal = headerLabel(panel, {0, 60, W, 30}, "", Color::white(), TextAlignment::Center);
     principal->setFont(Font::systemFont(28));
+    keepFigureWhole(*principal);
     interestLB = headerLabel(panel, {m, kSmallTop, kCaptionWidth, kAmountViewLineHeight}, "利息",
                              Palette::kAssetsCaption, TextAlignment::Left);
     interest = headerLabel(panel, {m, kSmallValueTop, kValueWidth, kAmountViewLineHeight}, "", Color::white(),

@@ -1,6 +1,7 @@
 #include "Classes/account/MyTableTwoCell.h"
 
 #include "Classes/account/MyTableMetrics.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -33,6 +34,7 @@ MyTableTwoCell::MyTableTwoCell(const std::string& reuseIdentifier)
     numOne = std::make_shared<Label>();
     numOne->setTextColor(Color::red());
     numOne->setFont(Font::systemFont(28));
+    keepFigureWhole(*numOne);
     content.addSubview(numOne);
 
     imageTwo = std::make_shared<ImageView>();

@@ -1,5 +1,6 @@
 #include "Classes/account/RecordRowCell.h"
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 
 using namespace platform;
@@ -16,6 +17,7 @@ RecordRowCell::RecordRowCell(const std::string& reuseIdentifier, double width)
     amountLB->setFont(Font::systemFont(17));
     amountLB->setTextColor(Palette::kBrandOrange);
     amountLB->setTextAlignment(TextAlignment::Right);
+    keepFigureWhole(*amountLB);
     for (const auto& label : {titleLB, dateLB, amountLB}) contentView()->addSubview(label);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/account/TradRecordCell.h"
 
 #include "Classes/account/RecordTexts.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Platform/UIKit/Image.h"
 
 using namespace platform;
@@ -20,6 +21,7 @@ TradRecordCell::TradRecordCell(double width) : TableViewCell(TableViewCellStyle:
     amountLB = std::make_shared<Label>(Rect{width * 0.6, 24, width * 0.4 - 35, 22});
     amountLB->setFont(Font::systemFont(16));
     amountLB->setTextAlignment(TextAlignment::Right);
+    keepFigureWhole(*amountLB);
     arrowTradeImgV = std::make_shared<ImageView>(
         Rect{width - 15 - kArrowSide, (kRowHeight - kArrowSide) / 2, kArrowSide, kArrowSide});
     arrowTradeImgV->setImage(Image::named("jiantou.png"));

@@ -1,6 +1,7 @@
 #include "Classes/claim/InvestorCell.h"
 
 #include "Classes/common/Tools.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -20,6 +21,7 @@ InvestorCell::InvestorCell() : TableViewCell(TableViewCellStyle::Default, kIdent
     amountLB->setFont(Font::systemFont(15));
     amountLB->setTextColor(Palette::kBrandOrange);
     amountLB->setTextAlignment(TextAlignment::Right);
+    keepFigureWhole(*amountLB);
     contentView()->addSubview(amountLB);
 }
 

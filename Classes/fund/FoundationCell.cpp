@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 
 using namespace platform;
@@ -52,6 +53,9 @@ FoundationCell::FoundationCell(double screenWidth)
     deadlineLabel = cellLabel({w / 2, 85, 30, 30}, Font::systemFont(kTermFont), text, TextAlignment::Center);
     daysLabel = cellLabel({w / 2 + 30, 90, 20, 20}, Font::systemFont(20), text, TextAlignment::Left, "天");
     moneyLabel = cellLabel({w - 110, 90, 100, 20}, Font::systemFont(17), text, TextAlignment::Right);
+    keepFigureWhole(*scaleLabel);
+    keepFigureWhole(*deadlineLabel);
+    keepFigureWhole(*moneyLabel);
     lineLabel = std::make_shared<Label>(Rect{0, 125, w, 1});
     lineLabel->setBackgroundColor(Palette::kBackgroundCool);
     lineProLabel = std::make_shared<Label>(Rect{0, 0, 0, 2});

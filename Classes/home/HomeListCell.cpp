@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/home/HomeLayoutScale.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
@@ -54,6 +55,8 @@ HomeListCell::HomeListCell(TableViewCellStyle style, const std::string& reuseIde
       imgLeft(std::make_shared<ImageView>()),
       huoqiLable(std::make_shared<Label>()) {
     lineView->setBackgroundColor(Color::gray());
+    keepFigureWhole(*earningsLable);
+    keepFigureWhole(*expiresLable);
     const std::shared_ptr<View> views[] = {title,        lineView,     shopView,   shopName,  earningsLable,
                                            earningsName, expiresLable, monthLable, percent,   term,
                                            imgLable,     imgRight,     imgLeft,    huoqiLable};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/AmountRing.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Clock.h"
@@ -56,6 +57,7 @@ void ProductCellBase::buildInterface() {
     claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), Palette::kTextLight);
     yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), Palette::kRateOrange);
     expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), Palette::kTextDark);
+    keepFigureWhole(*yieldRateLB);
     investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), Palette::kTextLight);
     awardImageV = makeImage({}, "productCell_award");
     barView = std::make_shared<View>();

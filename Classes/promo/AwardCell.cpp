@@ -1,6 +1,7 @@
 #include "Classes/promo/AwardCell.h"
 
 #include "Classes/promo/AwardCellLook.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -36,6 +37,7 @@ AwardCell::AwardCell() : TableViewCell(TableViewCellStyle::Default, kReuseIdenti
     bgView_ = std::make_shared<ImageView>(Rect{10, 0, w, kRowHeight});
     symbolView_ = std::make_shared<ImageView>(Rect{24, 40, 20, 24});
     amountLB_ = label({44, 28, 0.35 * w - 34, 48}, Font::boldSystemFont(34), Color::white());
+    keepFigureWhole(*amountLB_);
     codeLB_ = label({24, 84, 0.35 * w, 20}, Font::systemFont(12), Color::darkGray());
     shoumingLB_ = label({0.4 * w, small ? 30.0 : 20.0, 0.6 * w - 10, 40}, Font::systemFont(small ? 12 : 14),
                         Color::darkGray());

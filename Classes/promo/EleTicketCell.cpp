@@ -1,4 +1,5 @@
 #include "Classes/promo/EleTicketCell.h"
+#include "Classes/ui/AmountLabel.h"
 
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -26,6 +27,7 @@ EleTicketCell::EleTicketCell() : TableViewCell(TableViewCellStyle::Default, kReu
     symbol_ = whiteLabel({40, 60, 30, 40}, Font::boldSystemFont(25), TextAlignment::Center);
     symbol_->setText("￥");
     value_ = whiteLabel({70, 60, w / 2 - 60, 60}, Font::boldSystemFont(38), TextAlignment::Center);
+    keepFigureWhole(*value_);
     caption_ = whiteLabel({w / 2 + 10, 60, 60, 20}, Font::systemFont(17), TextAlignment::Left);
     caption_->setText("券号");
     code_ = whiteLabel({w / 2 + 10, 95, 120, 20}, Font::systemFont(13), TextAlignment::Left);

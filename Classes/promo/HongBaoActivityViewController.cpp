@@ -3,6 +3,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/promo/HongBaoDetailWebViewController.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Net/FormEncoding.h"
@@ -127,6 +128,7 @@ void HongBaoActivityViewController::fahongbao() {
     moneyLB->setText(_remainAmount->formatted(2));
     moneyLB->setTextColor(Palette::kPacketYellow);
     moneyLB->setTextAlignment(TextAlignment::Center);
+    keepFigureWhole(*moneyLB);
     moneyLB->setFont(Font::systemFont(18));
     view()->addSubview(moneyLB);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -59,6 +60,7 @@ HongBaoCell::HongBaoCell(const std::string& reuseIdentifier, const Look& look)
     moneyLB_->setFont(Font::boldSystemFont(look.smallerAmountOnSmallScreens && small ? 35 : 38));
     moneyLB_->setTextColor(look.symbolColor);
     moneyLB_->setTextAlignment(TextAlignment::Center);
+    keepFigureWhole(*moneyLB_);
 
     ruleLB_ = std::make_shared<Label>(f.rule);
     ruleLB_->setNumberOfLines(0);

@@ -6,6 +6,7 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseOrigin.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
@@ -225,6 +226,7 @@ void BuyReturnController::creatback() {
     moneyLB->setText(redAmountCN);
     moneyLB->setTextAlignment(TextAlignment::Center);
     moneyLB->setFont(Font::systemFont(18));
+    keepFigureWhole(*moneyLB);
     moneyLB->setTextColor(Palette::kPacketYellow);
     backView->addSubview(moneyLB);
     contentLB = std::make_shared<Label>(Rect{40, screen.height() * 0.30 + 34, width - 80, 90});

@@ -1,5 +1,6 @@
 // The page's views, laid out as the scene of the "Main" storyboard has them.
 #include "Classes/purchase/BuyViewController.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 
@@ -70,6 +71,9 @@ void BuyViewController::buildViews() {
     label(page, {15, 88, 70, 20}, "预计收益", 13);
     shouYiLB = label(page, {85, 88, 280, 20}, "", 13);
     shouYiLB->setTextColor(Palette::kBrandOrange);
+    keepFigureWhole(*shyuAmountLB);
+    keepFigureWhole(*stepAmountLB);
+    keepFigureWhole(*shouYiLB);
 
     // The coupon row.
     auto couponRow = row(page, 116);
@@ -94,6 +98,7 @@ void BuyViewController::buildViews() {
     cardTitleLB = label(*cardView, {45, 0, 90, kBuyRowHeight}, "银行卡支付");
     cardAmountLB = label(*cardView, {150, 0, 210, kBuyRowHeight}, "");
     cardAmountLB->setTextAlignment(TextAlignment::Right);
+    keepFigureWhole(*cardAmountLB);
     cardNumTX = std::make_shared<TextField>(Rect{135, 6, 225, 32});
     cardNumTX->setPlaceholder("请输入银行卡号");
     cardNumTX->setKeyboardType(KeyboardType::NumberPad);

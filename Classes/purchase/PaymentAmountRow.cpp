@@ -1,6 +1,7 @@
 #include "Classes/purchase/PaymentAmountRow.h"
 
 #include "Classes/purchase/PaymentFormat.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -19,6 +20,7 @@ PaymentAmountRow::PaymentAmountRow(std::weak_ptr<const void> page, View& pageVie
 
     sumLable = std::make_shared<Label>();
     sumLable->setFont(Font::systemFont(20));
+    keepFigureWhole(*sumLable);
     sumLable->setTextColor(orange());
     sumLable->setText(paymentformat::positiveFormat(amount));
     sumLable->sizeToFit();

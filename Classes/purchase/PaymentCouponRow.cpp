@@ -1,6 +1,7 @@
 #include "Classes/purchase/PaymentCouponRow.h"
 
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -52,6 +53,7 @@ PaymentCouponRow::PaymentCouponRow(std::weak_ptr<const void> page, View& pageVie
 void PaymentCouponRow::placeTicketEarnings(View& pageView, const Rect& frame) {
     awardShouYi = std::make_shared<Label>(frame);
     awardShouYi->setFont(Font::systemFont(15));
+    keepFigureWhole(*awardShouYi);
     awardShouYi->setTextColor(orange());
     awardShouYi->setHidden(true);
     pageView.addSubview(awardShouYi);

@@ -15,4 +15,8 @@ inline constexpr double kBarsHeight = platform::kStatusBarHeight + platform::Nav
 // The rounding of the app's buttons, panels and fields.
 inline constexpr double kCornerRadius = 5;
 
+// The smallest a figure's font shrinks to, as a share of its size, before the figure takes the
+// room beside its label.
+inline constexpr double kFigureMinimumScale = 0.5;
+
 }  // namespace Metrics

@@ -1,5 +1,6 @@
 #include "Classes/wealth/JJBAcountDetailViewController.h"
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
@@ -59,6 +60,7 @@ std::shared_ptr<View> JJBAcountDetailViewController::viewForHeaderInSection(Tabl
     acountLB->setTextColor(Color::white());
     acountLB->setFont(Font::boldSystemFont(23));
     acountLB->setTextAlignment(TextAlignment::Center);
+    keepFigureWhole(*acountLB);
     band->addSubview(acountLB);
     header->addSubview(band);
     header->addSubview(dateHeader(0, kBandHeight));

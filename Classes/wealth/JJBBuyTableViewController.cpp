@@ -1,6 +1,7 @@
 #include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/SystemBusy.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 
@@ -150,6 +151,7 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::amountCell() {
     const double w = Screen::main().bounds().width();
     auto cell = plainCell();
     amountLB = plainLabel({10, 20, w - 20, 40}, split_.A.formatted(2));
+    keepFigureWhole(*amountLB);
     amountLB->setBorderWidth(1);
     amountLB->setBorderColor(Color::lightGray());
     amountLB->setTextAlignment(TextAlignment::Center);
@@ -186,12 +188,14 @@ std::shared_ptr<TableViewCell> JJBBuyTableViewController::toggleCell(bool balanc
     content.addSubview(button);
     if (balanceRow) {
         yueAmountLB = plainLabel({160, 15, 160, 20}, yuan(split_.B));
+        keepFigureWhole(*yueAmountLB);
         yueAmountLB->setTextColor(Color::gray());
         content.addSubview(yueAmountLB);
         return cell;
     }
     if (cardKnown()) {
         bankAmountLB = plainLabel({160, 15, 160, 20}, yuan(split_.C));
+        keepFigureWhole(*bankAmountLB);
         bankAmountLB->setTextColor(Color::gray());
         content.addSubview(bankAmountLB);
         return cell;

@@ -6,6 +6,7 @@
 #include "Classes/net/SystemBusy.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/Palette.h"
@@ -139,6 +140,9 @@ void JJBInViewController::buildHeader(double W) {
     RateLB = label({0, 45, column, 35}, "", 25, Color::orange(), TextAlignment::Center);
     numLB = label({column, 45, column, 35}, "", 15, Color::gray(), TextAlignment::Center);
     moneyLB = label({2 * column, 45, column, 35}, "", 15, Color::gray(), TextAlignment::Center);
+    keepFigureWhole(*RateLB);
+    keepFigureWhole(*numLB);
+    keepFigureWhole(*moneyLB);
     for (int index = 0; index < 3; ++index)
         band->addSubview(
             label({index * column, 15, column, 20}, titles[index], 13, Color::gray(), TextAlignment::Center));

@@ -3,6 +3,7 @@
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/SystemBusy.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBFormat.h"
@@ -71,6 +72,7 @@ void JJBOutViewController::creatView() {
     kezhuanLB = std::make_shared<Label>(Rect{15, 10, W - 30, 20});
     kezhuanLB->setFont(Font::systemFont(13));
     kezhuanLB->setTextColor(Color::gray());
+    keepFigureWhole(*kezhuanLB);
     view()->addSubview(kezhuanLB);
 
     auto amountRow = std::make_shared<View>(Rect{0, 40, W, 50});

@@ -4,6 +4,7 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/wealth/JJBRecordFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Classes/wealth/WealthPost.h"
@@ -103,6 +104,7 @@ std::shared_ptr<TableViewCell> JJBRecordListController::cellForRowAtIndexPath(Ta
     View& content = *cell->contentView();
     content.addSubview(rowLabel({20, 10, 100, 30}, row.title, TextAlignment::Left));
     auto money = rowLabel({w / 3 - 40, 10, w / 3, 30}, row.money, TextAlignment::Center);
+    keepFigureWhole(*money);
     money->setTextColor(look_.moneyColor);
     content.addSubview(money);
     content.addSubview(

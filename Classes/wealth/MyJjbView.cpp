@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/MyJjbFormat.h"
 #include "Platform/UIKit/Button.h"
@@ -53,6 +54,8 @@ void MyJjbView::creatView() {
     yesterdayIncome->setFont(Font::systemFont(28));
     totalAmountLB = jjbLabel({0, 120, w, 20}, "总金额（元）", Palette::kAssetsCaption, TextAlignment::Center);
     totalAmount = jjbLabel({0, 150, w, 20}, "", Color::white(), TextAlignment::Center);
+    keepFigureWhole(*yesterdayIncome);
+    keepFigureWhole(*totalAmount);
     accountBtn = Button::withType(ButtonType::Custom);
     accountBtn->setFrame({0, 0, w, kTapAreaHeight});
     accountBtn->setBackgroundColor(Color::clear());

@@ -264,3 +264,23 @@ TEST(HongBaoControllerTest, ChoosePagesCarryTheBidAppendAndStopAfterTheCount) {
     EXPECT_EQ(pages, (std::vector<std::string>{"0", "1", "1", "2"}));
     EXPECT_EQ(f.table().numberOfSections(), 20);
 }
+
+// A packet's amount shows whole in its 50-point label, in the chooser and in the list: "1.5" in
+// bold 38 points is drawn smaller to fit, a long figure also takes the room beside the label
+// (short of the rule text), and none is cut to its first digit.
+TEST(HongBaoControllerTest, EveryAmountShowsWholeBesideTheRule) {
+    for (const bool choosing : {true, false}) {
+        SCOPED_TRACE(choosing ? "choosing" : "the list");
+        shelltest::ShellScope scope;
+        scope.platform.http().respond(
+            choosing ? kHongBaoChoose : kHongBaoList,
+            promotest::answer(promotest::page(
+                packets({promotest::packet(1, "1.5", 2), promotest::packet(2, 50, 2),
+                         promotest::packet(3, "12345.67", 2), promotest::packet(4, "2.25", 3)}),
+                1)));
+        HongBaoList f(scope, choosing ? makeRedPacketChooser("JJ1", "5000", {}) : makeHongBaoController());
+        for (const char* amount : {"1.5", "50", "12345.67", "2.25"}) {
+            EXPECT_EQ(f.pushed.app.readingFaults(amount), std::vector<std::string>{}) << amount;
+        }
+    }
+}

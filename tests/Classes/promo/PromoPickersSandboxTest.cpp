@@ -3,6 +3,7 @@
 // order it creates carries both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -106,13 +107,20 @@ TEST_F(PromoPickersSandboxTest, TheOrderPageTakesAnInterestTicketAndARedPacketFr
     EXPECT_EQ(packets->bidAmount, "1000");
     auto& table = *app.findFirst<platform::TableView>();
     ASSERT_TRUE(pumpUntil([&] { return table.numberOfSections() == 4; }));
+    // Every amount shows whole (the packet of 1.50 too, a figure wider than its label).
     std::optional<int64_t> two;
-    for (int64_t section = 0; section < table.numberOfSections() && !two; ++section) {
+    std::vector<std::string> amounts;
+    for (int64_t section = 0; section < table.numberOfSections(); ++section) {
         table.scrollToRowAtIndexPath({section, 0}, platform::TableViewScrollPosition::Top, false);
         app.runUntilIdle();
         const auto cell = std::dynamic_pointer_cast<HongBaoCell>(table.cellForRowAtIndexPath({section, 0}));
-        if (cell && cell->moneyLB()->text() == "2") two = section;
+        if (!cell) continue;
+        const std::string amount = cell->moneyLB()->text();
+        amounts.push_back(amount);
+        EXPECT_EQ(app.readingFaults(amount), std::vector<std::string>{}) << amount;
+        if (amount == "2") two = section;
     }
+    EXPECT_NE(std::find(amounts.begin(), amounts.end(), "1.5"), amounts.end());
     ASSERT_TRUE(two);
     ASSERT_TRUE(app.tapCell(table, {*two, 0}));
     ASSERT_TRUE(pumpUntil([&] { return app.visibleViewController() == order; }));
