@@ -3,6 +3,7 @@
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderTexts.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
@@ -56,14 +57,20 @@ void RansomSuccessController::buildSuccess(double W) {
     view()->addSubview(headline(W, "赎回请求提交成功"));
     view()->addSubview(fundui::label({20, 70, W - 40, 20}, "提交赎回，当日停止计算收益", Color::black(),
                                      TextAlignment::Center, 20));
-    view()->addSubview(
-        fundui::label({20, 90, W - 40, 10}, fundDate(createTime), Color::gray(), TextAlignment::Center, 13));
+    // The dates' lines are 10 points high, less than their 13-point text needs: each grows
+    // downwards from its top, so that it stands below the step it dates instead of over it.
+    const auto created =
+        fundui::label({20, 90, W - 40, 10}, fundDate(createTime), Color::gray(), TextAlignment::Center, 13);
+    growToHoldText(*created);
+    view()->addSubview(created);
     view()->addSubview(image({W / 2 - 10, 110, 20, 30}, "20151110001"));
     view()->addSubview(
         fundui::label({W / 2 - 80, 150, 160, 20}, "赎回金额到账", Color::black(), TextAlignment::Center, 20));
     const std::string arrival = fundDate(expectedTime);
-    view()->addSubview(fundui::label({20, 170, W - 40, 10}, arrival.empty() ? "" : arrival + "(前)",
-                                     Color::gray(), TextAlignment::Center, 13));
+    const auto arrives = fundui::label({20, 170, W - 40, 10}, arrival.empty() ? "" : arrival + "(前)",
+                                       Color::gray(), TextAlignment::Center, 13);
+    growToHoldText(*arrives);
+    view()->addSubview(arrives);
     addButton("确定");
 }
 

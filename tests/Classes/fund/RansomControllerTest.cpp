@@ -226,7 +226,11 @@ TEST(RansomControllerTest, EveryAnswerToARedemption) {
                 break;
             }
         }
-        for (const auto& text : c.shown) EXPECT_TRUE(app.shows(text)) << text;
+        for (const auto& text : c.shown) {
+            EXPECT_TRUE(app.shows(text)) << text;
+            // Whole, and no date over the step it dates.
+            EXPECT_EQ(app.readingFaults(text), std::vector<std::string>{}) << text;
+        }
         EXPECT_FALSE(app.shows("1970-01-01"));
         EXPECT_FALSE(app.shows("(前)") && c.ends != Ends::success);
         for (const auto& line : scope.platform.logLines()) {
