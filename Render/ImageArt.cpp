@@ -367,11 +367,31 @@ void drawSteps(QPainter& p, ValueRef recipe, const QRectF& box, const QColor& co
     }
 }
 
+namespace {
+
+// A card of a gradient from "color" to "color2" with a light stub of "panel" across its left
+// "stub" share, parted from the rest by a dashed line: a screen lays its own (often red) figure
+// on the stub, its light texts on the card.
+void drawTicket(QPainter& p, ValueRef recipe, const QRectF& box, const QColor& color) {
+    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+    gradient.setColorAt(0, color);
+    gradient.setColorAt(1, colorOf(recipe, "color2", color));
+    p.fillRect(box, gradient);
+    const double share = std::clamp(recipe["stub"].doubleValue(), 0.0, 1.0);
+    const double edge = box.width() * share;
+    p.fillRect(QRectF(0, 0, edge, box.height()), colorOf(recipe, "panel", Qt::white));
+    QPen dashes(color, 1.5, Qt::DashLine);
+    p.setPen(dashes);
+    p.drawLine(QPointF(edge, 4), QPointF(edge, box.height() - 4));
+}
+
+}  // namespace
+
 QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
     const ValueRef recipe(value);
     const std::string kind = recipe["draw"].stringValue();
-    static const char* const kinds[] = {"fill",  "mark", "icon", "tag",  "button",
-                                        "frame", "line", "logo", "page", "steps"};
+    static const char* const kinds[] = {"fill", "mark", "icon", "tag",   "button", "frame",
+                                        "line", "logo", "page", "steps", "ticket"};
     if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) return {};
     const int w = std::max(1, int(std::lround(size.width * scale)));
     const int h = std::max(1, int(std::lround(size.height * scale)));
@@ -433,6 +453,8 @@ QImage ImageArt::draw(const Value& value, platform::Size size, double scale) {
         drawLogo(p, recipe, box);
     } else if (kind == "steps") {
         drawSteps(p, recipe, box, color);
+    } else if (kind == "ticket") {
+        drawTicket(p, recipe, box, color);
     } else if (kind == "page") {
         QLinearGradient gradient(box.topLeft(), box.bottomLeft());
         gradient.setColorAt(0, color);

@@ -25,6 +25,9 @@ namespace render {
 //            part (for a screen's own text laid over the picture)
 //   "steps"  a progress line of "count" stops, the first "reached" in "color", the rest in
 //            "color2"
+//   "ticket" a card of a gradient from "color" to "color2" with a light stub of "panel"
+//            across its left "stub" share (0 to 1), parted by a dashed line (a red packet: its
+//            figure stands on the stub in its own colour)
 // Unknown recipes draw nothing (the painter then shows the placeholder).
 class ImageArt {
 public:

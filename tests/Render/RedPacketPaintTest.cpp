@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Classes/promo/HongBaoActivityViewController.h"
+#include "Classes/promo/HongBaoController.h"
+#include "Classes/promo/HongBaoListCell.h"
+#include "Classes/promo/PromoRoutes.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
@@ -15,18 +18,12 @@ namespace {
 
 using render::testing::RenderScope;
 
-// The relative luminance of a colour, as contrast between text and its ground is measured.
-double luminance(QColor c) {
-    const auto channel = [](double v) {
-        v /= 255;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+void installConfig() {
+    platform::Config::install(std::make_shared<platform::Config>(
+        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
+                                                   {"webSiteURL", "https://www.test/"},
+                                                   {"webPagesBaseURL", "https://m.test/"},
+                                                   {"signingSalt", "TestSalt0123456789"}})));
 }
 
 // The send-a-red-packet page with a packet to give: its red "查看活动详情" link stands on the
@@ -34,11 +31,7 @@ double contrast(QColor a, QColor b) {
 // picture's dark red.
 TEST(RedPacketPaintTest, TheRulesLinkCanBeReadOnThePicture) {
     RenderScope scope;
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                   {"webSiteURL", "https://www.test/"},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
+    installConfig();
     scope.platform.http().respond(
         HongBaoActivityViewController::kRecordPath,
         platform::FakeHttpClient::Answer::ok(R"({"success":1,"msg":{"remainAmount":12.5,"code":"RP1"}})"));
@@ -61,8 +54,45 @@ TEST(RedPacketPaintTest, TheRulesLinkCanBeReadOnThePicture) {
     const QRectF frame = RenderScope::frameOf(*link);
     // The ground beside the title, inside the clear button; the title's own red.
     const QColor ground = image.pixelColor(int((frame.left() + 3) * 2), int(frame.center().y() * 2));
-    EXPECT_GE(contrast(QColor(255, 0, 0), ground), 3.0)
+    EXPECT_GE(render::testing::contrastRatio(QColor(255, 0, 0), ground), 3.0)
         << "ground " << ground.red() << "," << ground.green() << "," << ground.blue();
+}
+
+// A usable packet's red "￥" and amount stand on the card's light stub, where they can be read
+// (3:1 at least), not on the card's red; the amount "1.5" shows whole, shrunk into its label.
+TEST(RedPacketPaintTest, APacketsRedFigureCanBeReadOnItsCard) {
+    RenderScope scope;
+    installConfig();
+    scope.platform.http().respond(
+        HongBaoController::kListPath,
+        platform::FakeHttpClient::Answer::ok(
+            R"({"success":1,"msg":{"page":{"totalPage":1},"data":[{"id":1,"amount":"1.5","status":2,)"
+            R"("effectiveTime":1793462400000,"expireTime":1814284800000,"description":"单笔投资满1000元可用"}]}})"));
+    scope.window->setRootViewController(std::make_shared<MainNavigationController>(makeHongBaoController()));
+    scope.platform.runUntilIdle();
+
+    std::shared_ptr<HongBaoListCell> cell;
+    for (const auto& view : platform::showingViews(*scope.window)) {
+        if (auto found = std::dynamic_pointer_cast<HongBaoListCell>(view)) cell = found;
+    }
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->moneyLB()->text(), "1.5");
+    const QImage image = scope.paint();
+    for (const auto& label : {cell->yangLB(), cell->moneyLB()}) {
+        SCOPED_TRACE(label->text());
+        const QRectF frame = RenderScope::frameOf(*label);
+        const QColor ground = image.pixelColor(int((frame.left() + 1) * 2), int((frame.top() + 1) * 2));
+        const auto ink = render::testing::commonestInk(image, frame, ground);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_TRUE(render::testing::reddish(*ink));
+        EXPECT_GE(render::testing::contrastRatio(*ink, ground), 3.0)
+            << "ground " << ground.red() << "," << ground.green() << "," << ground.blue();
+    }
+    // The figure's ink in its label (short of where the "￥" beside it may reach).
+    const QRectF money = RenderScope::frameOf(*cell->moneyLB()).adjusted(6, 0, 0, 0);
+    const auto figure = render::testing::inkBox(image, render::testing::reddish, money);
+    ASSERT_TRUE(figure.has_value());
+    EXPECT_GT(figure->width(), 30) << "all of 1.5, not its 1";
 }
 
 }  // namespace

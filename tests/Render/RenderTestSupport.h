@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -96,6 +98,43 @@ inline bool bluish(QColor c) {
 }
 inline bool darkInk(QColor c) {
     return c.red() < 120 && c.green() < 120 && c.blue() < 120;
+}
+
+// The relative luminance of a colour (WCAG): how light it looks, from 0 (black) to 1 (white).
+inline double relativeLuminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// The contrast between two colours (WCAG), from 1 (the same) to 21 (black on white). A text or
+// an icon below 3 against what lies behind it is hard to make out.
+inline double contrastRatio(QColor a, QColor b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The commonest colour of the pixels in `region` (points) other than `ground`: the ink of an
+// icon or a text drawn there (its antialiased edges are each rarer than its core).
+inline std::optional<QColor> commonestInk(const QImage& image, const QRectF& region, QColor ground,
+                                          double scale = 2) {
+    const QRect pixels =
+        QRectF(region.x() * scale, region.y() * scale, region.width() * scale, region.height() * scale)
+            .toAlignedRect()
+            .intersected(image.rect());
+    std::map<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel != ground.rgba()) ++counts[pixel];
+        }
+    }
+    if (counts.empty()) return std::nullopt;
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor::fromRgba(commonest->first);
 }
 
 // How many different colours the image has (a blank frame has one).
