@@ -1,6 +1,8 @@
 #include "Platform/UIKit/NavigationBar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -14,6 +16,26 @@ namespace {
 constexpr double kEdge = 8;
 constexpr double kBarItemGap = 6;
 constexpr double kChevron = 13;
+// The least a bar button's tap area measures each way, whatever it draws.
+constexpr double kMinimumTapSide = 44;
+
+Rect tapArea(const Rect& frame) {
+    return frame.insetBy(-std::max(0.0, (kMinimumTapSide - frame.width()) / 2),
+                         -std::max(0.0, (kMinimumTapSide - frame.height()) / 2));
+}
+
+double distance(const Rect& rect, Point point) {
+    const double dx = std::max({rect.minX() - point.x, 0.0, point.x - rect.maxX()});
+    const double dy = std::max({rect.minY() - point.y, 0.0, point.y - rect.maxY()});
+    return std::hypot(dx, dy);
+}
+
+// The point of `rect` nearest to `point` (inside it: a rectangle holds its left and top edges).
+Point nearestInside(const Rect& rect, Point point) {
+    constexpr double kInside = 1e-3;
+    return {std::clamp(point.x, rect.minX(), std::max(rect.minX(), rect.maxX() - kInside)),
+            std::clamp(point.y, rect.minY(), std::max(rect.minY(), rect.maxY() - kInside))};
+}
 
 // The back button: a chevron in the tint colour, then the back title.
 class BackButton : public Button {
@@ -205,6 +227,8 @@ void NavigationBar::refresh() {
         if (view->superview().get() != this) addSubview(view);
     }
     shown_ = wanted;
+    buttons_ = left;
+    buttons_.insert(buttons_.end(), right.begin(), right.end());
 
     // Left to right from the left edge, right to left from the right edge, title centred.
     double x = kEdge;
@@ -226,6 +250,26 @@ void NavigationBar::refresh() {
         const double w = middle == titleLabel_ ? std::min(f.width(), room) : f.width();
         middle->setFrame({(width - w) / 2, (kHeight - f.height()) / 2, w, f.height()});
     }
+}
+
+std::shared_ptr<View> NavigationBar::hitTest(Point point) {
+    auto hit = View::hitTest(point);
+    if (hit.get() != this) return hit;
+    std::shared_ptr<View> nearest;
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& button : buttons_) {
+        if (button->superview().get() != this || button->isHidden() || button->alpha() < 0.01) continue;
+        const Rect frame = button->frame();
+        if (!tapArea(frame).contains(point)) continue;
+        if (const double d = distance(frame, point); d < best) {
+            best = d;
+            nearest = button;
+        }
+    }
+    if (!nearest) return hit;
+    const Point inside = convertPointToView(nearestInside(nearest->frame(), point), nearest.get());
+    if (auto taken = nearest->hitTest(inside)) return taken;
+    return hit;
 }
 
 }  // namespace platform

@@ -66,6 +66,10 @@ public:
     std::shared_ptr<ImageView> hairlineView() const { return hairline_; }
 
     void layoutSubviews() override;
+    // The bar's buttons take taps over at least 44 x 44 points around what they draw, as a
+    // finger needs: a tap on the bar that no view of it takes goes to the nearest bar button
+    // whose tap area holds it.
+    std::shared_ptr<View> hitTest(Point point) override;
 
 private:
     void refresh();
@@ -84,7 +88,8 @@ private:
     std::shared_ptr<ImageView> hairline_;
     std::shared_ptr<Button> backButton_;
     std::shared_ptr<Label> titleLabel_;
-    std::vector<std::shared_ptr<View>> shown_;  // the item views now in the bar
+    std::vector<std::shared_ptr<View>> shown_;    // the item views now in the bar
+    std::vector<std::shared_ptr<View>> buttons_;  // the back button and the left and right items
 };
 
 }  // namespace platform

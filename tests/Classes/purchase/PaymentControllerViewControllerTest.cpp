@@ -354,4 +354,21 @@ TEST(PaymentControllerViewControllerTest, TheBackButtonLeavesToTheRootOfTheStack
     EXPECT_EQ(f.app.navigationStack().size(), 1u);
 }
 
+// The 12-point chevron takes a finger's tap around it, not only on its lines.
+TEST(PaymentControllerViewControllerTest, TheBackChevronTakesTapsBesideIt) {
+    for (const double x : {14.0, 20.0, 30.0}) {
+        SCOPED_TRACE(x);
+        shelltest::ShellScope scope;
+        paymenttest::answerTheLoads(scope.platform.http());
+        scope.platform.images().registerImage("backImage", {12, 20});
+        paymenttest::PaymentPage f(scope);
+        f.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
+        f.openClaim(paymenttest::claim(""), "1000");
+        ASSERT_EQ(f.app.navigationStack().size(), 3u);
+        f.app.tapAt({x, 42});
+        f.app.advance(1s);
+        EXPECT_EQ(f.app.navigationStack().size(), 1u);
+    }
+}
+
 }  // namespace

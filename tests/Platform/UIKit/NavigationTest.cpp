@@ -207,3 +207,42 @@ TEST(NavigationTest, AScreenStylesTheBarOfItsStackAsItLoadsAndTheStyleStays) {
     bar.setShadowImage(platform::Image());
     EXPECT_FALSE(bar.showsHairline());
 }
+
+// A bar button takes taps over at least 44 x 44 points around what it draws (a 12-point chevron
+// at x 8 from -8 to 36, the bar's whole height); a tap where two buttons' areas meet goes to the
+// nearer button, and one far from every button to none.
+TEST(NavigationTest, BarButtonsTakeTapsAroundWhatTheyDraw) {
+    platform::testing::PlatformTestScope scope;
+    auto stack = std::make_shared<platform::NavigationController>(titled("首页"));
+    platform::testing::ScreenDriver app(scope, stack);
+    auto page = titled("投资");
+    int back = 0, share = 0, help = 0;
+    const auto button = [](platform::Rect frame, int& taps) {
+        auto made = platform::Button::withType(platform::ButtonType::Custom);
+        made->setFrame(frame);
+        made->addAction(platform::ControlEvent::TouchUpInside, [&taps](platform::Control&) { ++taps; });
+        return std::make_shared<platform::BarButtonItem>(made);
+    };
+    page->navigationItem().setLeftBarButtonItem(button({0, 0, 12, 20}, back));
+    page->navigationItem().setRightBarButtonItems(
+        {button({0, 0, 20, 20}, share), button({0, 0, 20, 20}, help)});
+    stack->pushViewController(page, false);
+    app.runUntilIdle();
+
+    const struct {
+        platform::Point at;
+        int back, share, help;
+    } cases[] = {
+        {{14, 42}, 1, 0, 0},  {{20, 42}, 1, 0, 0},  {{30, 42}, 1, 0, 0},  {{30, 22}, 1, 0, 0},
+        {{40, 42}, 0, 0, 0},  {{187, 42}, 0, 0, 0}, {{372, 42}, 0, 1, 0}, {{345, 42}, 0, 1, 0},
+        {{343, 42}, 0, 0, 1}, {{328, 42}, 0, 0, 1}, {{300, 42}, 0, 0, 0}, {{30, 100}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        back = share = help = 0;
+        app.tapAt(c.at);
+        EXPECT_EQ(back, c.back);
+        EXPECT_EQ(share, c.share);
+        EXPECT_EQ(help, c.help);
+    }
+}
