@@ -7,6 +7,7 @@
 #include "Classes/ui/ScreenSnapshot.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/UIKit/Application.h"
@@ -20,6 +21,8 @@
 #include "Render/QtTextMeasurer.h"
 
 ClientProgram::ClientProgram(const ProgramArguments& arguments, int argc, const char* const* argv) {
+    // A run speaks of its requests only when asked to; what went wrong is always told.
+    platform::Log::setInfoEnabled(arguments.verbose);
     platform::Config::loadAtStart(argc, argv);
     platform::Sandbox::setHome(arguments.home.empty() ? platform::Sandbox::defaultHome() : arguments.home);
 

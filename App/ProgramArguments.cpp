@@ -21,6 +21,10 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
             result.keepSandboxState = true;
             continue;
         }
+        if (arg == "--verbose") {
+            result.verbose = true;
+            continue;
+        }
         std::string value;
         bool hasValue = false;
         if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
@@ -54,7 +58,9 @@ namespace {
 const char* const kCommonOptions =
     "  --config PATH   the client configuration: the Sandbox prints its path when it starts\n"
     "                  (else JJ_CONFIG, else client-config.json beside the program)\n"
-    "  --images DIR    the images folder (else JJ_IMAGES_DIR, else the source tree's Resources/images)\n";
+    "  --images DIR    the images folder (else JJ_IMAGES_DIR, else the source tree's Resources/images)\n"
+    "  --verbose       also print the log's info lines (each request's outcome and the like);\n"
+    "                  warnings and errors print without it\n";
 
 std::string joined(std::initializer_list<const char*> parts) {
     std::ostringstream text;
@@ -66,7 +72,7 @@ std::string joined(std::initializer_list<const char*> parts) {
 
 std::string ProgramArguments::clientUsage() {
     return joined(
-        {"usage: client [--config PATH] [--home DIR] [--images DIR]\n"
+        {"usage: client [--config PATH] [--home DIR] [--images DIR] [--verbose]\n"
          "Shows the phone client in a window against the configured server.\n",
          kCommonOptions,
          "  --home DIR      the app's home folder: its settings and caches (default: the user's\n"
@@ -77,7 +83,7 @@ std::string ProgramArguments::clientUsage() {
 std::string ProgramArguments::tourUsage() {
     return joined(
         {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--tour FILE] [--out DIR] [--strict]\n"
-         "            [--keep-sandbox-state]\n"
+         "            [--keep-sandbox-state] [--verbose]\n"
          "Plays a scripted tour of the client headless and writes its snapshots as PNGs.\n",
          kCommonOptions,
          "  --home DIR      the app's home folder (default: a fresh, empty one made for the run and\n"

@@ -14,6 +14,8 @@
 //   --strict        tour: a step that cannot run stops the tour with an error
 //   --keep-sandbox-state  tour: a local Sandbox keeps its accounts as they are (else they start
 //                   afresh from its demo users)
+//   --verbose       also print the info lines of the log (each request's outcome and the
+//                   like); warnings and errors print without it
 //   --help, -h      print the program's usage and do nothing else
 struct ProgramArguments {
     std::filesystem::path home;
@@ -22,6 +24,7 @@ struct ProgramArguments {
     std::filesystem::path out;
     bool strict = false;
     bool keepSandboxState = false;
+    bool verbose = false;
 
     // A command line the program cannot take: an unknown option or one without its value.
     struct UsageError : std::invalid_argument {

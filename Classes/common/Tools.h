@@ -118,6 +118,17 @@ public:
     static int64_t getTimeIntervalWithDate(platform::WallTime date);
     // The end's seconds since 1970 minus the start's.
     static double differFromStartTime(platform::WallTime startTime, platform::WallTime andEndTime);
+    // A wall-clock time read in local time, then moved on by the local zone's offset from
+    // Greenwich time at that date, so that the instant's Greenwich reading shows the wall-clock
+    // time itself (in China Standard Time "08:30" gives 2000-01-01 08:30 Greenwich time): a
+    // time kept as its reading on the clock rather than as a moment. Parts the text lacks are
+    // those of 2000-01-01 00:00:00; nothing for a text that does not match the pattern whole:
+    // "HH:mm" for dateFromString, "yyyy-MM-dd HH:mm:ss" for dateYearFromString.
+    static std::optional<platform::WallTime> dateFromString(std::string_view text);
+    static std::optional<platform::WallTime> dateYearFromString(std::string_view text);
+    // The instant moved on by the local zone's offset from Greenwich time at that instant, as
+    // the two above move what they read.
+    static platform::WallTime getLocalDate(platform::WallTime date);
     // How long ago `andEndTime` was, seen from `currentTime`: "3天前", "5小时前" or "12分钟前".
     static std::string getTimeWithCurrentTime(platform::WallTime currentTime, platform::WallTime andEndTime);
     // The greeting for the hour of the device clock ("早上好！" ...); nothing from 0 to 5 o'clock.

@@ -56,6 +56,26 @@ double Tools::differFromStartTime(platform::WallTime startTime, platform::WallTi
     return std::chrono::duration<double>(andEndTime - startTime).count();
 }
 
+platform::WallTime Tools::getLocalDate(platform::WallTime date) {
+    const auto offset = std::chrono::seconds(dates::secondsFromGMT(date));
+    // An instant at the clock's edge stays there rather than wrapping round.
+    if (offset.count() > 0 && date > platform::WallTime::max() - offset) return platform::WallTime::max();
+    if (offset.count() < 0 && date < platform::WallTime::min() - offset) return platform::WallTime::min();
+    return date + offset;
+}
+
+std::optional<platform::WallTime> Tools::dateFromString(std::string_view text) {
+    const auto date = dates::parse(text, "HH:mm");
+    if (!date) return std::nullopt;
+    return getLocalDate(*date);
+}
+
+std::optional<platform::WallTime> Tools::dateYearFromString(std::string_view text) {
+    const auto date = dates::parse(text, "yyyy-MM-dd HH:mm:ss");
+    if (!date) return std::nullopt;
+    return getLocalDate(*date);
+}
+
 std::string Tools::getTimeWithCurrentTime(platform::WallTime currentTime, platform::WallTime andEndTime) {
     const int64_t difference = getTimeIntervalWithDate(currentTime) - getTimeIntervalWithDate(andEndTime);
     if (difference >= 86400 || difference <= -86400) return std::to_string(difference / 86400) + "天前";

@@ -115,6 +115,13 @@ LocalParts localParts(WallTime when) {
     return parts;
 }
 
+int64_t secondsFromGMT(WallTime when) {
+    const std::time_t seconds = std::time_t(toSeconds(when));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return int64_t(local.tm_gmtoff);
+}
+
 std::string format(WallTime when, std::string_view pattern) {
     const LocalParts parts = localParts(when);
     std::string out;

@@ -41,6 +41,9 @@ struct LocalParts {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, weekday = 0;
 };
 LocalParts localParts(WallTime when);
+// The local zone's offset from Greenwich time at that instant, in seconds (28800 in China
+// Standard Time; an hour more where and when the zone kept summer time).
+int64_t secondsFromGMT(WallTime when);
 
 // The instant formatted in local time.
 std::string format(WallTime when, std::string_view pattern);

@@ -14,6 +14,7 @@ struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     std::atomic<bool> debug{false};
+    std::atomic<bool> info{true};
 };
 
 LogState& state() {
@@ -38,6 +39,7 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Info && !infoEnabled()) return;
     const std::string line = maskSecrets(message);
     Sink sink;
     {
@@ -72,6 +74,13 @@ void Log::setDebugEnabled(bool enabled) {
 }
 bool Log::debugEnabled() {
     return state().debug;
+}
+
+void Log::setInfoEnabled(bool enabled) {
+    state().info = enabled;
+}
+bool Log::infoEnabled() {
+    return state().info;
 }
 
 Log::Sink Log::setSink(Sink sink) {

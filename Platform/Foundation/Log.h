@@ -28,6 +28,10 @@ public:
 
     static void setDebugEnabled(bool enabled);
     static bool debugEnabled();
+    // Whether info lines are written at all (on unless turned off): the programs keep the
+    // running commentary of their requests for --verbose, while warnings and errors always go.
+    static void setInfoEnabled(bool enabled);
+    static bool infoEnabled();
 
     // Where lines go: standard error unless a sink is installed (nullptr puts standard error
     // back). Returns the previous sink. Any thread.

@@ -42,6 +42,7 @@ PlatformTestScope::PlatformTestScope()
       previousConfig_(Config::currentShared()),
       previousNotifications_(NotificationCenter::defaultShared()),
       previousLogDebug_(Log::debugEnabled()),
+      previousLogInfo_(Log::infoEnabled()),
       http_(std::make_shared<FakeHttpClient>()),
       previousReachability_(Reachability::currentOverride()) {
     Clock::install(clock_);
@@ -51,6 +52,7 @@ PlatformTestScope::PlatformTestScope()
     previousDefaults_ = UserDefaults::installStandard(nullptr);  // opened in the new home on first use
     NotificationCenter::installDefault(notifications_);
     Log::setDebugEnabled(false);
+    Log::setInfoEnabled(true);
     previousLogSink_ = Log::setSink([record = log_](LogLevel, const std::string& line) {
         std::fprintf(stderr, "[log] %s\n", line.c_str());
         std::lock_guard lock(record->mutex);
@@ -99,6 +101,7 @@ PlatformTestScope::~PlatformTestScope() {
     HttpClient::install(previousHttp_);
     Log::setSink(previousLogSink_);
     Log::setDebugEnabled(previousLogDebug_);
+    Log::setInfoEnabled(previousLogInfo_);
     NotificationCenter::installDefault(previousNotifications_);
     UserDefaults::installStandard(previousDefaults_);
     Config::install(previousConfig_);

@@ -91,6 +91,7 @@ private:
     std::shared_ptr<NotificationCenter> previousNotifications_;
     Log::Sink previousLogSink_;
     bool previousLogDebug_ = false;
+    bool previousLogInfo_ = true;
     services::ScopedServiceClients services_;  // share, analytics, push and update-check clients
     std::shared_ptr<Screen> screen_ = std::make_shared<Screen>();
     std::shared_ptr<ImageCatalog> images_ = std::make_shared<ImageCatalog>();

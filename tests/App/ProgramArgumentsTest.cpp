@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "App/TourProgram.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "support/LiveSandbox.h"
@@ -32,16 +37,18 @@ TEST(ProgramArgumentsTest, HelpIsAskedAnywhereOnTheLineAndEveryOptionIsInTheUsag
     EXPECT_TRUE(help({"--help"}));
     EXPECT_TRUE(help({"--config", "c.json", "-h"}));
     EXPECT_FALSE(help({"--home", "h"}));
-    EXPECT_THROW(parse({"--verbose"}), ProgramArguments::UsageError);
+    EXPECT_THROW(parse({"--quiet"}), ProgramArguments::UsageError);
     EXPECT_THROW(parse({"--home"}), ProgramArguments::UsageError);
     EXPECT_EQ(parse({"--home=h", "--strict"}).home, "h");
 
-    for (const char* option : {"--config", "--home", "--images", "--help"}) {
+    for (const char* option : {"--config", "--home", "--images", "--verbose", "--help"}) {
         EXPECT_NE(ProgramArguments::clientUsage().find(option), std::string::npos) << option;
         EXPECT_NE(ProgramArguments::tourUsage().find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(parse({"--keep-sandbox-state"}).keepSandboxState);
     EXPECT_FALSE(parse({}).keepSandboxState);
+    EXPECT_TRUE(parse({"--verbose"}).verbose);
+    EXPECT_FALSE(parse({}).verbose);
     for (const char* option : {"--tour", "--out", "--strict", "--keep-sandbox-state"})
         EXPECT_NE(ProgramArguments::tourUsage().find(option), std::string::npos) << option;
 }
@@ -95,6 +102,60 @@ TEST(ProgramArgumentsTest, ATourStartsTheLocalSandboxAfreshUnlessToldToKeepItsSt
         playTour(arguments, int(c.argv.size()), c.argv.data(), script, scope.home() / "shots");
         EXPECT_EQ(!live.server().smsCodes("13900001111").empty(), c.kept);
     }
+}
+
+// A run prints its log's info lines (each request's outcome, taps) only when asked to with
+// --verbose; warnings and errors print either way. The quiet tour below goes through screens
+// that write info lines: the login, and the 我的 tab's loads.
+TEST(ProgramArgumentsTest, AQuietRunPrintsNoInfoLineAndAVerboseOneDoes) {
+    platform::testing::PlatformTestScope scope;
+    testsupport::LiveSandbox live;
+    platform::DispatchQueue::installGlobal(platform::DispatchQueue::makeThreaded("global"));
+    // What the programs would print, by level; shared with the sink, which the app's threads
+    // may still call while the test ends.
+    struct Printed {
+        std::mutex mutex;
+        std::vector<std::pair<platform::LogLevel, std::string>> lines;
+    };
+    const auto printed = std::make_shared<Printed>();
+    platform::Log::setSink([printed](platform::LogLevel level, const std::string& line) {
+        std::lock_guard lock(printed->mutex);
+        printed->lines.emplace_back(level, line);
+    });
+    const auto infoLines = [printed] {
+        std::lock_guard lock(printed->mutex);
+        return std::count_if(printed->lines.begin(), printed->lines.end(),
+                             [](const auto& entry) { return entry.first == platform::LogLevel::Info; });
+    };
+
+    const std::string config = live.server().configFile().string();
+    const std::array<const char*, 3> quiet = {"tour", "--config", config.c_str()};
+    const TourScript script = TourScript::parse(platform::Value::parse(R"({"steps": [
+        {"wait": "idle"}, {"tap": "好", "optional": true},
+        {"drag": [[330, 600], [40, 600]], "optional": true},
+        {"drag": [[330, 600], [40, 600]], "optional": true},
+        {"drag": [[330, 600], [40, 600]], "optional": true},
+        {"tap": [327, 40], "optional": true}, {"tap": [335, 92], "optional": true},
+        {"tap": "我的"},
+        {"type": "13800000001", "into": "手机号"}, {"type": "jj123456", "into": "登录密码"},
+        {"tap": [187, 389]}, {"wait": 1.5},
+        {"tap": "我的"}, {"expect": "52,380.50"}]})"));
+    playTour(ProgramArguments::parse(int(quiet.size()), quiet.data()), int(quiet.size()), quiet.data(),
+             script, scope.home() / "quiet");
+    EXPECT_EQ(infoLines(), 0);
+    platform::Log::warning("still told");
+    {
+        std::lock_guard lock(printed->mutex);
+        EXPECT_EQ(printed->lines.back().second, "still told");
+    }
+
+    // A verbose run lets them through.
+    const std::array<const char*, 4> verbose = {"tour", "--config", config.c_str(), "--verbose"};
+    playTour(ProgramArguments::parse(int(verbose.size()), verbose.data()), int(verbose.size()),
+             verbose.data(), TourScript::parse(platform::Value::parse(R"({"steps": [{"wait": "idle"}]})")),
+             scope.home() / "verbose");
+    platform::Log::info("user/baseInfo.htm success 1");
+    EXPECT_EQ(infoLines(), 1);
 }
 
 }  // namespace

@@ -151,6 +151,111 @@ TEST_F(SandboxCashierTest, BindingACardWithAChineseNameCertifiesTheUser) {
     EXPECT_EQ((*logs)["data"][0]["remaniing"], 1);
 }
 
+// A made-up card number is a card of the bank its first digits name, or of the bank that takes
+// unknown card-bins; one card-bin is refused, for trying the refusal. The bank the user chose
+// is not sent: the number decides, for the lookup while it is typed and for the cashier.
+TEST_F(SandboxCashierTest, AnyCardNumberIsSomeBanksCardButThoseOfTheRefusedCardBin) {
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000002", "jj123456")["success"], 1);
+    const struct {
+        const char* cardNo;
+        const char* bankWhileTyped;  // "": refused
+        const char* bankAtTheCashier;
+    } cases[] = {
+        {"6222021234567890123", "中国工商银行", "中国工商银行"},
+        {"6228481234567890", "中国农业银行", "中国农业银行"},
+        {"6214850000000000001", "招商银行", "招商银行"},
+        {"6203080000001234", "招商银行", "招商银行"},
+        {"6288001234567890123", "中国工商银行", "中国工商银行"},  // an unknown card-bin
+        {"5123456789012345", "中国工商银行", "中国工商银行"},
+        {"9999991234567890", "", ""},                   // the refused card-bin
+        {"62284812345", "中国农业银行", ""},            // a number still being typed
+        {"622848123456789012345", "中国农业银行", ""},  // longer than a card number
+        {"62284812345678ab", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardNo);
+        const auto looked = client.post("pay/queryCardBin.htm", {{"cardNo", c.cardNo}}, "1.0");
+        ASSERT_TRUE(looked);
+        EXPECT_EQ((*looked)["success"], *c.bankWhileTyped ? 1 : 0) << looked->dump();
+        if (*c.bankWhileTyped) {
+            EXPECT_EQ((*looked)["msg"]["bankName"], c.bankWhileTyped);
+        }
+
+        const auto opened =
+            open("pay/recharge/bindcard.htm",
+                 {{"idNumber", "110101199001011237"}, {"name", "陈晓"}, {"card_no", c.cardNo}});
+        const std::string ticket = ticketOf(opened);
+        if (!*c.bankAtTheCashier) {
+            EXPECT_TRUE(ticket.empty());
+            EXPECT_NE(opened->body.find("暂不支持该银行卡"), std::string::npos) << opened->body;
+            continue;
+        }
+        ASSERT_FALSE(ticket.empty()) << (opened ? opened->body : "no answer");
+        const std::string cardNo = c.cardNo;
+        const auto page = web().Get(("/llpay/cashier.htm?ticket=" + ticket).c_str());
+        EXPECT_NE(page->body.find(std::string("银行卡：") + c.bankAtTheCashier + " 尾号" +
+                                  cardNo.substr(cardNo.size() - 4)),
+                  std::string::npos)
+            << page->body;
+    }
+    // The refusal's 返回 leads to the page of a user who left the payment service, which tells
+    // where the way out is: the app's bar, not the page.
+    const auto cancelled = web().Get("/dummy_url.htm");
+    ASSERT_TRUE(cancelled);
+    EXPECT_NE(cancelled->body.find("已返回商户"), std::string::npos);
+    EXPECT_NE(cancelled->body.find("请点击左上角的返回按钮离开此页"), std::string::npos);
+}
+
+// A new card's branch is fixed by the first withdrawal that names one in a city of its
+// province; a later withdrawal naming another leaves it as it is.
+TEST_F(SandboxCashierTest, ACardKeepsTheFirstBranchAWithdrawalNames) {
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000003", "jj123456")["success"], 1);
+    const Value info = (*client.post("account/userInfo.htm", {}, "1.0", "1.1"))["msg"];
+    const std::string binding =
+        ticketOf(open("pay/recharge/bindcard.htm", {{"idNumber", info["idNumber"].get<std::string>()},
+                                                    {"name", info["name"].get<std::string>()},
+                                                    {"card_no", "6222021234567890123"}}));
+    ASSERT_FALSE(pay(binding, "13800000003").first.empty());
+    const std::string recharge =
+        ticketOf(open("pay/recharge.htm", {{"card_no", "6222021234567890123"}, {"money_order", "100.00"}}));
+    ASSERT_FALSE(pay(recharge, "13800000003").first.empty());
+
+    const struct {
+        const char* province;
+        const char* city;
+        const char* branch;
+        const char* keptCity;  // "": no branch on record yet
+    } withdrawals[] = {
+        {"", "", "", ""},
+        {"33", "4403", "中国工商银行深圳市营业部", ""},  // not a city of that province
+        {"33", "3301", "", ""},
+        {"33", "3301", "中国工商银行杭州市滨江支行", "3301"},
+        {"44", "4403", "中国工商银行深圳市营业部", "3301"},
+    };
+    for (const auto& w : withdrawals) {
+        SCOPED_TRACE(std::string(w.city) + w.branch);
+        const auto applied = client.post("pay/withdrawToLianLian.htm",
+                                         {{"amount", "10.00"},
+                                          {"bankCode", "0102"},
+                                          {"proviceCode", w.province},
+                                          {"cityCode", w.city},
+                                          {"bankAddr", w.branch},
+                                          {"siteUserBankId", ""},
+                                          {"tradePassword", "123456"}},
+                                         "1.0");
+        ASSERT_EQ((*applied)["success"], 1) << applied->dump();
+        const Value card = (*client.post("bank/getBankMessage.htm", {}))["msg"][0];
+        EXPECT_EQ(card["cityCode"], w.keptCity);
+        EXPECT_EQ(card["status"], *w.keptCity ? 1 : 0);
+        if (*w.keptCity) {
+            EXPECT_EQ(card["proviceCode"], "33");
+            EXPECT_EQ(card["bankAddr"], "中国工商银行杭州市滨江支行");
+        }
+    }
+}
+
 TEST_F(SandboxCashierTest, AnOrderPaidPartlyByCardIsSettledByTheCashier) {
     client.fetchDefaultToken();
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);

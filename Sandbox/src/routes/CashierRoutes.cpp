@@ -31,6 +31,8 @@ constexpr const char* kServiceProcessing = "/llpay/processing.htm";
 // Each ticket has a code of its own: "cashier:" and the ticket.
 constexpr const char* kSmsPurpose = "cashier:";
 constexpr size_t kSmsCodeLength = 6;
+// What the page the cashier's way back leads to tells the user: the app's bar has the way out.
+constexpr const char* kLeaveHint = "请点击左上角的返回按钮离开此页";
 // What a first card binding takes from the new card into the balance.
 constexpr Fen kBindingCheckAmount = 100;
 
@@ -274,8 +276,10 @@ Reply returnPage(Call& call) {
     return Reply::html(htmlPage(text, "<h2>" + text + "</h2><p>正在返回鲸鲸…</p>"));
 }
 
+// The page a user reaches by leaving the payment service's page: the app's bar takes them on
+// from here (the web view's pages have no way back of their own).
 Reply cancelPage(Call&) {
-    return Reply::html(htmlPage("返回商户", "<h2>已返回商户</h2>"));
+    return Reply::html(htmlPage("返回商户", "<h2>已返回商户</h2><p>" + std::string(kLeaveHint) + "</p>"));
 }
 
 }  // namespace

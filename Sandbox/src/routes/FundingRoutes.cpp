@@ -99,6 +99,32 @@ Reply subbranches(Call& call) {
     return ok(Value{{"card_list", list}}.dump());
 }
 
+// Whether the demo regions have a city of that id in the province of that id.
+bool isCityOf(const Value& regions, const std::string& provinceId, const std::string& cityId) {
+    for (const auto& province : regions.value("provinces", Value::array())) {
+        if (province.value("provinceID", "") != provinceId) continue;
+        for (const auto& city : province.value("cities", Value::array())) {
+            if (city.value("cityId", "") == cityId) return true;
+        }
+    }
+    return false;
+}
+
+// The first withdrawal that names the card's branch (a branch in a city of its province) fixes
+// it: the card keeps that branch, province and city from then on, and says so with `status` 1,
+// so that the next withdrawal shows them and sends them again.
+void keepTheFirstBranchNamed(Call& call, BankCard& card) {
+    if (card.status == 1) return;
+    const std::string branch = call.param("bankAddr");
+    const std::string province = call.param("proviceCode");
+    const std::string city = call.param("cityCode");
+    if (branch.empty() || !isCityOf(call.context.fixtures().demo("regions"), province, city)) return;
+    card.bankAddr = branch;
+    card.proviceCode = province;
+    card.cityCode = city;
+    card.status = 1;
+}
+
 Reply provinces(Call& call) {
     Value list = Value::array();
     for (const auto& province : call.context.fixtures().demo("regions").value("provinces", Value::array())) {
@@ -152,6 +178,7 @@ Reply withdraw(Call& call) {
     if (ledger.nextWithdrawalOutcome != 0)
         withdrawal.outcome = std::exchange(ledger.nextWithdrawalOutcome, 0);
     ledger.withdrawals.push_back(withdrawal);
+    keepTheFirstBranchNamed(call, *user.card);
     ledger.book(withdrawal.appliedMs, trade::kWithdraw, "提现",
                 "提现至" + user.card->bankName + cardTail(user.card->cardNo), -*amount);
     call.context.changed();

@@ -28,14 +28,15 @@ std::optional<Value> bankByCardNo(const Context& context, const std::string& car
 
 std::optional<Value> bankByCardBin(const Context& context, const std::string& cardNo) {
     if (cardNo.size() < 6 || cardNo.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (cardNo.starts_with(kRefusedCardBin)) return std::nullopt;
     const Value& banks = context.fixtures().demo("banks");
     if (!banks.is_array()) return std::nullopt;
     for (const auto& bank : banks) {
         for (const auto& bin : bank.value("bins", Value::array())) {
-            if (cardNo.rfind(bin.get<std::string>(), 0) == 0) return bank;
+            if (cardNo.starts_with(bin.get<std::string>())) return bank;
         }
     }
-    return std::nullopt;
+    return bankByCode(context, kUnknownCardBinBank);
 }
 
 namespace {

@@ -12,10 +12,17 @@ namespace sandbox {
 
 // A bank of the demo data, found by its code or by a card number's first digits.
 std::optional<platform::Value> bankByCode(const Context& context, const std::string& bankCode);
-// A whole card number (12 to 20 digits, the lengths the client takes) of a bank of the demo data.
+// The bank of a whole card number (12 to 20 digits, the lengths the client takes), as
+// bankByCardBin finds it.
 std::optional<platform::Value> bankByCardNo(const Context& context, const std::string& cardNo);
-// The bank of a card number's first digits, however many follow (a number being typed).
+// The bank of a card number's first six digits or more, however many follow (a number being
+// typed): the bank whose card-bin the number begins with, else the bank that takes the numbers
+// of unknown card-bins, so that any made-up number is some bank's card; nothing for a number
+// of the one card-bin refused, kept for trying the refusal.
 std::optional<platform::Value> bankByCardBin(const Context& context, const std::string& cardNo);
+// The card-bin no bank takes, and the bank (by code) that takes any other unknown one.
+inline constexpr const char* kRefusedCardBin = "999999";
+inline constexpr const char* kUnknownCardBinBank = "102";
 
 // Pays an unpaid order of the user: its balance part leaves the balance, a claim's bid becomes a
 // holding, a transfer into the wealth tool joins it, a fund plan's purchase becomes a fund

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "Classes/common/Tools.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/Testing/PlatformTestScope.h"
@@ -93,4 +96,40 @@ TEST(ToolsDatesTest, GreetingFollowsTheHourOfTheDeviceClock) {
         scope.clock().setWallTime(*dates::parse(std::string("2026-12-01 ") + c.time, "yyyy-MM-dd HH:mm"));
         EXPECT_EQ(Tools::getPmOrAm(), c.greeting);
     }
+}
+
+// The wall-clock readers keep the time as it reads on the clock: the instant's Greenwich
+// reading is the local text, moved by the zone's offset at that date (China kept summer time,
+// UTC+9, in the summers of 1986 to 1991).
+TEST(ToolsDatesTest, WallClockTextsReadAsTheirGreenwichTime) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        std::optional<int64_t> greenwichSeconds;
+    } cases[] = {
+        {"HH:mm", "08:30", 946715400},  // 2000-01-01 08:30, the parser's day
+        {"HH:mm", "00:00", 946684800},
+        {"HH:mm", "23:59", 946771140},
+        {"HH:mm", "8:30", std::nullopt},
+        {"HH:mm", "24:00", std::nullopt},
+        {"HH:mm", "", std::nullopt},
+        {"HH:mm", "08:30:00", std::nullopt},
+        {"yyyy-MM-dd HH:mm:ss", "2026-12-01 10:00:00", 1796119200},
+        {"yyyy-MM-dd HH:mm:ss", "1990-07-01 12:00:00", 646833600},
+        {"yyyy-MM-dd HH:mm:ss", "2026-02-29 10:00:00", std::nullopt},
+        {"yyyy-MM-dd HH:mm:ss", "2026-12-01 10:00", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.text);
+        const auto date = std::string(c.pattern) == "HH:mm" ? Tools::dateFromString(c.text)
+                                                            : Tools::dateYearFromString(c.text);
+        ASSERT_EQ(date.has_value(), c.greenwichSeconds.has_value());
+        if (date) {
+            EXPECT_EQ(dates::toSeconds(*date), *c.greenwichSeconds);
+        }
+    }
+    EXPECT_EQ(Tools::getLocalDate(kMorning), kMorning + 8h);
+    EXPECT_EQ(Tools::getLocalDate(dates::fromSeconds(646822800)), dates::fromSeconds(646822800) + 9h);
+    // An instant at the clock's edge stays there.
+    EXPECT_EQ(Tools::getLocalDate(platform::WallTime::max()), platform::WallTime::max());
 }
