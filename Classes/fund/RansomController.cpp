@@ -10,7 +10,6 @@
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/OutcomeCheckView.h"
-#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -52,20 +51,20 @@ void RansomController::viewDidLoad() {
     pwTF->setDelegate(weakSelf<TextFieldDelegate>());
     view()->addSubview(pwTF);
 
-    auto confirm = Button::withType(ButtonType::Custom);
-    confirm->setFrame({10, 170, W - 20, 50});
-    confirm->setBackgroundColor(Color::orange());
-    confirm->setTitle(kConfirmTitle);
-    confirm->setTitleColor(Color::white());
-    confirm->setCornerRadius(Metrics::kCornerRadius);
-    confirm->addTarget(sharedSelf<RansomController>(), &RansomController::touziBtn,
-                       ControlEvent::TouchUpInside);
-    view()->addSubview(confirm);
+    confirmBtn = Button::withType(ButtonType::Custom);
+    confirmBtn->setFrame({10, 170, W - 20, 50});
+    confirmBtn->setBackgroundColor(Color::orange());
+    confirmBtn->setTitle(kConfirmTitle);
+    confirmBtn->setTitleColor(Color::white());
+    confirmBtn->setCornerRadius(Metrics::kCornerRadius);
+    confirmBtn->addTarget(sharedSelf<RansomController>(), &RansomController::touziBtn,
+                          ControlEvent::TouchUpInside);
+    view()->addSubview(confirmBtn);
 }
 
 void RansomController::touziBtn() {
-    // One tap, one redemption; once one is being checked, none from this page.
-    if (redemption_.inFlight() || outcome_.inFlight() || checking_) return;
+    // One tap, one redemption; once one was accepted or is being checked, none from this page.
+    if (redemption_.inFlight() || outcome_.inFlight() || checking_ || !confirmBtn->isEnabled()) return;
     if (!loggedInOrLogin(*this)) return;
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
     Tools::showHUDInWindow("请稍后");
@@ -94,6 +93,7 @@ void RansomController::didRedeem(const Reply& reply) {
 }
 
 void RansomController::showResult(bool accepted, ValueRef msg) {
+    if (accepted) closeForm();
     auto result = std::make_shared<RansomSuccessController>();
     result->accepted = accepted;
     if (accepted) {
@@ -123,11 +123,17 @@ void RansomController::didCheckRedemptions(const Reply& reply) {
         });
     // Not listed yet, which is no proof that it failed.
     if (!redeemed) {
+        closeForm();
         checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
         return;
     }
     const Value msg{{"createTime", ValueRef(*redeemed)["repurchaseTime"].copy()}};
     showResult(true, ValueRef(msg));
+}
+
+void RansomController::closeForm() {
+    pwTF->setText("");
+    confirmBtn->setEnabled(false);
 }
 
 void RansomController::hideKeyboard() {

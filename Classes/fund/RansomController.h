@@ -8,6 +8,7 @@
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
+#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
 
 class Reply;
@@ -22,6 +23,10 @@ class Reply;
 // when the order is there, it went through and the result page opens with the day it was asked
 // for; otherwise the page turns into the "being checked" state (OutcomeCheckView), from which
 // nothing can be sent again.
+//
+// Once the server accepted the redemption, or while it is being checked, the order is redeemed
+// or may be: the page, when the user comes back to it from the result, has its password cleared
+// and its confirm disabled, so that the same order is never sent again from it.
 class RansomController : public BaseViewController, public platform::TextFieldDelegate {
 public:
     static constexpr const char* kPath = "fp/repurchase.htm";
@@ -50,8 +55,11 @@ private:
     void showResult(bool accepted, platform::ValueRef msg);
     void checkRedemption();
     void didCheckRedemptions(const Reply& reply);
+    // The order was redeemed, or may have been: nothing more is sent from this page.
+    void closeForm();
 
     std::shared_ptr<platform::TextField> pwTF;
+    std::shared_ptr<platform::Button> confirmBtn;
     KeyboardLift lift;  // prewTag, prewMoveY
     RequestScope redemption_{RequestScope::Policy::oneAtATime};
     RequestScope outcome_{RequestScope::Policy::oneAtATime};

@@ -163,7 +163,7 @@ void HomeListController::firstrequestData() {
     if (const auto cached = readFileBytes(cacheFilePath())) {
         // A cache the road would not have let through (written by an older version, or damaged)
         // shows nothing.
-        std::optional<Value> answer = parseJsonContainer(*cached);
+        std::optional<Value> answer = AnswerFigures::parse(*cached);
         if (answer && !AnswerFigures::withinRange(*answer)) answer.reset();
         showFloors(answer ? ValueRef(*answer) : ValueRef());
     }

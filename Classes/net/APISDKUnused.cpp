@@ -9,6 +9,7 @@
 
 #include "Classes/net/APISDK.h"
 #include "Classes/net/APISDKEndpoint.h"
+#include "Classes/net/AnswerFigures.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/session/Session.h"
 
@@ -79,7 +80,7 @@ std::optional<Value> APISDK::gIOSToken() {
 }
 
 std::optional<Value> APISDK::parseToDic(std::string_view bytes) {
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = AnswerFigures::parse(bytes);
     if (!answer) return std::nullopt;
     const platform::ValueRef success = platform::ValueRef(*answer)["success"];
     if (!success.isNil() && !success.boolValue()) return std::nullopt;

@@ -1,10 +1,12 @@
 #include "Classes/net/AnswerFigures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "Platform/Foundation/Decimal.h"
@@ -49,9 +51,38 @@ bool figureWithinRange(const Value& value) {
     return !digits || Decimal::fromValue(platform::ValueRef(Value(*digits))).has_value();
 }
 
+// The real number rounded to the decimals a figure keeps, as the nearest double to the rounded
+// figure: 4.8500000000000005 becomes 4.85 and 40.00000000000001 becomes 40.0. A real beyond the
+// figure bounds stays as it came, for withinRange to judge.
+void roundTail(Value& real) {
+    const auto figure = Decimal::fromValue(platform::ValueRef(real));
+    if (!figure) return;
+    const std::string text = figure->toString();
+    double rounded = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), rounded).ec != std::errc()) return;
+    if (rounded != real.get<double>()) real = rounded;
+}
+
 }  // namespace
 
 namespace AnswerFigures {
+
+std::optional<Value> parse(std::string_view bytes) {
+    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    if (!answer) return answer;
+    // Walked with a stack of its own: an answer may nest as deep as the parser allows.
+    std::vector<Value*> pending{&*answer};
+    while (!pending.empty()) {
+        Value& value = *pending.back();
+        pending.pop_back();
+        if (value.is_structured()) {
+            for (auto& element : value) pending.push_back(&element);
+        } else if (value.is_number_float()) {
+            roundTail(value);
+        }
+    }
+    return answer;
+}
 
 bool withinRange(const Value& answer) {
     // Walked with a stack of its own: an answer may nest as deep as the parser allows.

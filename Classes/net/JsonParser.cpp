@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/model/ClaimClockOffset.h"
+#include "Classes/net/AnswerFigures.h"
 #include "Classes/net/ResponseEnvelope.h"
 #include "Classes/net/SystemBusy.h"
 #include "Platform/Foundation/Log.h"
@@ -57,7 +58,7 @@ struct ListAnswer {
 
 ListAnswer readList(std::string_view bytes, Rows rows) {
     if (bytes.empty()) return {Reply(), {}};
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = AnswerFigures::parse(bytes);
     if (!answer) return {Reply(errorFrom(answer)), {}};
     const ValueRef data = rowsContainer(*answer, rows)["data"];
     if (data.isMissing()) return {Reply(errorFrom(answer)), {}};
@@ -81,12 +82,12 @@ std::vector<Claim> claimsWithClockOffset(ValueRef data) {
 }  // namespace
 
 ErrorInfo JsonParser::parseToErrorCode(std::string_view bytes) {
-    return errorFrom(bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes));
+    return errorFrom(bytes.empty() ? std::nullopt : AnswerFigures::parse(bytes));
 }
 
 Reply JsonParser::parseToDic(std::string_view bytes) {
     if (bytes.empty()) return Reply(parseToErrorCode(bytes));
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = AnswerFigures::parse(bytes);
     if (!answer) return {};
     // Only an answer that plainly says it succeeded counts as one.
     if (!ResponseEnvelope::succeeded(ValueRef(*answer))) return Reply(errorFrom(answer));
@@ -95,7 +96,7 @@ Reply JsonParser::parseToDic(std::string_view bytes) {
 
 Reply JsonParser::parseToBuyDic(std::string_view bytes) {
     if (bytes.empty()) return {};
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = AnswerFigures::parse(bytes);
     if (!answer) return {};
     return Reply(std::move(*answer));
 }
@@ -106,20 +107,20 @@ Reply JsonParser::parseToQueryDic(std::string_view bytes) {
 }
 
 Reply JsonParser::parseToAssetDetail(std::string_view bytes) {
-    std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = bytes.empty() ? std::nullopt : AnswerFigures::parse(bytes);
     if (!answer) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
 Reply JsonParser::parseToAssetDetailPro(std::string_view bytes) {
-    std::optional<Value> answer = bytes.empty() ? std::nullopt : platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = bytes.empty() ? std::nullopt : AnswerFigures::parse(bytes);
     if (!answer || ValueRef(*answer)["success"].integerValue() != 1) return Reply(errorFrom(answer));
     return mapWhole<AssetDetail>(*answer);
 }
 
 Reply JsonParser::parseToProductDetail(std::string_view bytes) {
     if (bytes.empty()) return {};
-    std::optional<Value> answer = platform::parseJsonContainer(bytes);
+    std::optional<Value> answer = AnswerFigures::parse(bytes);
     if (!answer) return Reply(errorFrom(answer));
     return mapWhole<ClaimDetail>(*answer);
 }

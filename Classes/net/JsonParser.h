@@ -10,7 +10,8 @@
 //
 // "Not JSON" below means the bytes are not a JSON object or array. Rows of a list that the
 // record mapper refuses (a value of the wrong type) are left out and logged; the other rows
-// stay in the server's order.
+// stay in the server's order. Real numbers are read as the road reads them, rounded to the
+// decimals a figure keeps (AnswerFigures::parse).
 class JsonParser {
 public:
     JsonParser() = delete;

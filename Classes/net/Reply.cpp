@@ -7,7 +7,7 @@
 
 Reply Reply::ofEnvelope(std::string body) {
     Reply reply;
-    auto parsed = platform::parseJsonContainer(body);
+    auto parsed = AnswerFigures::parse(body);
     reply.body_ = std::move(body);
     // A figure beyond what the client computes with makes the whole answer malformed: no part
     // of it is kept for a later computation to overflow on.
@@ -26,7 +26,7 @@ Reply Reply::ofFailure(RequestFailure failure, std::string body) {
     Reply reply;
     reply.ending_ = Ending::failure;
     reply.failure_ = failure;
-    if (auto parsed = platform::parseJsonContainer(body);
+    if (auto parsed = AnswerFigures::parse(body);
         parsed && parsed->is_object() && AnswerFigures::withinRange(*parsed)) {
         reply.envelope_ = std::move(*parsed);
     }

@@ -70,8 +70,9 @@ public:
     requires std::is_constructible_v<Payload, Kind&&>
     explicit Reply(Kind&& payload) : payload_(std::forward<Kind>(payload)) {}
 
-    // Reads an envelope's bytes: an answer or a refusal, or a failure `unreadable` (no JSON
-    // object, or a figure beyond what the client computes with: AnswerFigures).
+    // Reads an envelope's bytes, its real numbers rounded to the decimals a figure keeps: an
+    // answer or a refusal, or a failure `unreadable` (no JSON object, or a figure beyond what
+    // the client computes with: AnswerFigures).
     static Reply ofEnvelope(std::string body);
     static Reply ofFailure(RequestFailure failure, std::string body = {});
     static Reply ofUnknownOutcome(UnknownOutcome outcome, std::string body = {});

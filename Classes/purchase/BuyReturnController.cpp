@@ -3,6 +3,7 @@
 #include "Classes/common/Localization.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/purchase/PurchaseOrigin.h"
@@ -73,8 +74,9 @@ void BuyReturnController::getDate() {
     post.signedKeys = {"orderId"};
     const bool started = ServerPost::send(orderState_, std::move(post), [this](const Reply& reply) {
         if (!reply.toastShown()) ProgressHUD::dismiss();  // else its toast replaced the spinner
-        // The order's state is not known: the page waits with the way to ask again.
-        if (reply.failed()) return showWaitingUnlessShown();
+        // The order's state did not come: the payment may well have gone through, so the page
+        // never says that it waits for one.
+        if (reply.failed()) return showChecking();
         dic = reply.msg().copy();
         didGetOrderState(BuyReturnAnswer::read(reply.envelope()));
     });
@@ -86,7 +88,7 @@ void BuyReturnController::didGetOrderState(const BuyReturnAnswer& answer) {
     switch (answer.outcome) {
         case Outcome::error:
             ProgressHUD::showErrorWithStatus(answer.errorText);
-            return showWaitingUnlessShown();
+            return showChecking();
         case Outcome::none:
             return;
         case Outcome::waiting:
@@ -138,27 +140,38 @@ std::shared_ptr<View> BuyReturnController::resultView(const std::string& icon, c
 }
 
 void BuyReturnController::setBack() {
+    checkingOnTop_ = false;
     noHoldView = resultView("20151110004", "投标成功", 20, "去看交易记录");
 }
 
-void BuyReturnController::setHoldBack() {
-    holdView = resultView("20151110006", "订单提交成功，等待付款", 14, "去看投标记录");
+std::shared_ptr<View> BuyReturnController::waitingView(const std::string& text) {
+    auto waiting = resultView("20151110006", text, 14, "去看投标记录");
     auto refresh = makeButton("刷新订单状态", Color::systemTint());
-    refresh->setFrame({(holdView->bounds().width() - 120) / 2, 200, 120, 40});
+    refresh->setFrame({(waiting->bounds().width() - 120) / 2, 200, 120, 40});
     refresh->addTarget(sharedSelf<BuyReturnController>(), &BuyReturnController::refreshBtnClick,
                        ControlEvent::TouchUpInside);
-    holdView->addSubview(refresh);
+    waiting->addSubview(refresh);
+    return waiting;
 }
 
-void BuyReturnController::showWaitingUnlessShown() {
-    if (!holdView && !noHoldView) setHoldBack();
+void BuyReturnController::setHoldBack() {
+    checkingOnTop_ = false;
+    holdView = waitingView(kWaitingText);
+}
+
+void BuyReturnController::showChecking() {
+    if (checkingOnTop_) return;
+    checkingOnTop_ = true;
+    holdView = waitingView(kCheckingText);
 }
 
 void BuyReturnController::seterrorback() {
+    checkingOnTop_ = false;
     noHoldView = resultView("20151110005", "购买失败", 20, "去看投标记录");
 }
 
 void BuyReturnController::refreshBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     getDate();
 }
 

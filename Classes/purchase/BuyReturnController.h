@@ -22,12 +22,18 @@
 // detail page the purchase started from (the lowest one on the stack), and does nothing
 // without one.
 //
-// An answer without an order state shows its text (or "系统忙，请稍后再试") and no result view;
-// a failed request hides its spinner and shows "系统忙，请稍后再试".
+// The page is opened for an order the user has just paid, or tried to: "等待付款" is said only
+// when the server answers that the order waits for its payment. When the order's state did not
+// come (no answer, HTTP 5xx, an unreadable answer, a server fault, a session that ended, or an
+// answer without an order state, whose text shows as a toast), the page says that the payment's
+// result is being confirmed ("支付结果确认中"), with 刷新订单状态 to ask again; after a session
+// that ended, that and the records lead to the login screen.
 class BuyReturnController : public BaseViewController, public CashierOrderScreen, public SharePanelDelegate {
 public:
     static constexpr const char* kOrderStatePath = "pay/return.htm";
     static constexpr const char* kShareTextsPath = "prom/redpacket.htm";
+    static constexpr const char* kWaitingText = "订单提交成功，等待付款";
+    static constexpr const char* kCheckingText = "支付结果确认中";
 
     BuyReturnController();
 
@@ -53,17 +59,21 @@ private:
     void didGetOrderState(const BuyReturnAnswer& answer);
     std::shared_ptr<platform::View> resultView(const std::string& icon, const std::string& text,
                                                double fontSize, const std::string& buttonTitle);
+    // A waiting view saying `text`, with 刷新订单状态.
+    std::shared_ptr<platform::View> waitingView(const std::string& text);
     void setBack();
     void setHoldBack();
     void seterrorback();
     void creatFirsthongbao();
     void creatback();
+    // Without the order's state: "支付结果确认中" on top, unless it is already.
+    void showChecking();
 
     platform::Value dic;
-    // Without an order state and no outcome shown yet: the waiting view, with 刷新订单状态.
-    void showWaitingUnlessShown();
     std::shared_ptr<platform::View> noHoldView;
     std::shared_ptr<platform::View> holdView;
+    // Whether the view on top says "支付结果确认中".
+    bool checkingOnTop_ = false;
     std::shared_ptr<platform::View> firstHongbao;
     std::shared_ptr<platform::View> backView;
     std::shared_ptr<platform::Label> titleLB, moneyLB, contentLB;

@@ -129,7 +129,22 @@ std::optional<Decimal> Decimal::parseUserAmount(std::string_view text) {
 std::optional<Decimal> Decimal::parseFigure(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return parseDigits(text, /*allowSign=*/true, kFigureIntegerDigits, kFigureScale);
+    const size_t point = text.find('.');
+    const size_t kept = point == std::string_view::npos ? text.size() : point + 1 + kFigureScale;
+    if (kept >= text.size()) return parseDigits(text, /*allowSign=*/true, kFigureIntegerDigits, kFigureScale);
+    // More decimals than a figure keeps (a server's binary-float tail, 0.30000000000000004):
+    // rounded half up, away from zero, to the sixth. Only the first dropped digit decides, but
+    // every dropped one must be a digit.
+    const std::string_view dropped = text.substr(kept);
+    if (!std::all_of(dropped.begin(), dropped.end(), isDigit)) return std::nullopt;
+    auto figure = parseDigits(text.substr(0, kept), /*allowSign=*/true, kFigureIntegerDigits, kFigureScale);
+    if (!figure || dropped.front() < '5') return figure;
+    const bool negative = text.front() == '-';
+    *figure = *figure + Decimal(Wide(negative ? -1 : 1), kFigureScale);
+    // 999999999999.9999995 rounds up to a thirteenth digit.
+    const Decimal bound(int64_t(1'000'000'000'000));
+    if ((negative ? -*figure : *figure) >= bound) return std::nullopt;
+    return figure;
 }
 
 std::optional<Decimal> Decimal::fromValue(ValueRef value) {

@@ -26,8 +26,8 @@ namespace platform {
 //
 // A figure the server sends is read within narrower bounds (fromValue): at most 12 digits
 // before the point (below a trillion yuan, more than any amount of this app) and 6 after it
-// (rates and unit values have four). Two such figures, or one and an amount a user can type,
-// multiply and divide far inside the 38 digits.
+// (rates and unit values have four; more are rounded to six). Two such figures, or one and an
+// amount a user can type, multiply and divide far inside the 38 digits.
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
@@ -47,10 +47,11 @@ public:
     static std::optional<Decimal> parseUserAmount(std::string_view text);
     // An amount or rate as the server sends it, within the figure bounds: a text as parse()
     // reads it, an integer exactly, a real number by its shortest decimal text (3.1 is 3.1, not
-    // 3.0999...; 1e-05 is 0.00001 and 1e+11 is 100000000000). Zeros past the sixth decimal
-    // change nothing ("0.05000000" is 0.050000).
+    // 3.0999...; 1e-05 is 0.00001 and 1e+11 is 100000000000). Decimals past the sixth are
+    // rounded half up to six, whatever their number ("0.05000000" is 0.050000; a binary-float
+    // tail, 0.30000000000000004, is 0.300000; "0.1234567" is 0.123457).
     // Nothing for null, missing, booleans, containers, unreadable texts and figures beyond the
-    // bounds (more than 12 digits before the point or 6 significant ones after it).
+    // bounds (more than 12 digits before the point, also once rounded).
     static std::optional<Decimal> fromValue(ValueRef value);
     static Decimal fromCents(int64_t cents);
 

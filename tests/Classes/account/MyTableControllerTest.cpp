@@ -110,6 +110,23 @@ TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRe
     }
 }
 
+// A server's binary-float tail in a field no screen reads leaves the page its figures.
+TEST(MyTableControllerTest, AFloatTailInAFieldNoScreenReadsKeepsTheFigures) {
+    mytabletest::Tab tab;
+    Value base = mytabletest::baseInfo();
+    base["msg"]["score"] = 0.1 + 0.2;
+    Value account = mytabletest::account();
+    account["msg"]["extra"] = 0.1 + 0.2;
+    ASSERT_NE(account.dump().find("0.30000000000000004"), std::string::npos);
+    tab.http.respond(mytabletest::kBase, mytabletest::answer(base));
+    tab.http.respond(mytabletest::kAccount, mytabletest::answer(account));
+    tab.open();
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{mytabletest::kBase, mytabletest::kAccount}));
+    EXPECT_EQ(mytabletest::hud(), "");
+    EXPECT_TRUE(tab.app->shows("林海燕"));
+    EXPECT_TRUE(tab.app->shows("87,380.50"));
+}
+
 TEST(MyTableControllerTest, AnOlderLoadsLateAnswerNeverOverwritesANewerOne) {
     const struct {
         const char* name;

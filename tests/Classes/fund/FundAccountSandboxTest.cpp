@@ -1,5 +1,6 @@
 // The fund account against the local Sandbox over HTTPS: the demo user's holdings, an order's
-// income log, and a redemption that shows up in the redemption list after a pull-down.
+// income log, and a redemption that shows up in the redemption list after a pull-down and is
+// never sent again from its form.
 #include <gtest/gtest.h>
 
 #include "Classes/fund/RansomController.h"
@@ -63,7 +64,24 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     EXPECT_TRUE(app.shows("赎回请求提交成功"));
     EXPECT_FALSE(app.shows("1970-01-01"));
 
-    ASSERT_TRUE(app.tap("确定"));
+    // Back on the form the order was redeemed from: no password, and a tap sends nothing.
+    ASSERT_TRUE(app.tap("返回"));
+    app.runUntilIdle();
+    const auto form = app.visible<RansomController>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(app.findTextField("请输入六位纯数字交易密码")->text(), "");
+    ASSERT_TRUE(app.typeInto("请输入六位纯数字交易密码", "123456"));
+    app.tap("确认赎回");
+    EXPECT_TRUE(app.textHUDs().empty()) << "no redemption on its way";
+    app.runUntilIdle();
+    EXPECT_EQ(app.visibleViewController(), form);
+    EXPECT_EQ(live.server().requests(RansomController::kPath).size(), 1u);
+
+    // The result's way back to the fund account, or the navigation bar's past the detail.
+    ASSERT_TRUE(app.tap("返回"));
+    app.runUntilIdle();
+    EXPECT_EQ(app.visibleViewController(), detail);
+    ASSERT_TRUE(app.tap("返回"));
     app.runUntilIdle();
     EXPECT_EQ(app.visibleViewController(), account);
     ASSERT_TRUE(app.tap("赎回纪录"));

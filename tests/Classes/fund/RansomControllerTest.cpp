@@ -9,6 +9,8 @@
 #include "Classes/ui/OutcomeCheckView.h"
 #include "FundAccountTestSupport.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/TextField.h"
 
 using platform::FakeHttpClient;
@@ -55,6 +57,14 @@ struct Redemption : OrderDetail {
 bool tapResultButton(platform::testing::ScreenDriver& app, const std::string& title) {
     for (const auto& view : app.findAllWithText(title)) {
         if (view->frame().width() == 375 - 20) return app.tap(*view);
+    }
+    return false;
+}
+
+// Taps the navigation bar's back button, not the result page's own "返回".
+bool tapNavigationBack(platform::testing::ScreenDriver& app) {
+    for (const auto& view : app.findAllWithText("返回")) {
+        if (view->frame().width() != 375 - 20) return app.tap(*view);
     }
     return false;
 }
@@ -284,6 +294,69 @@ TEST(RansomControllerTest, ARedemptionWhoseAnswerWasLostIsLookedForNeverSentAgai
         EXPECT_TRUE(app.textHUDs().empty());
         EXPECT_EQ(app.hud() ? app.hud()->status : "", "");
         EXPECT_EQ(scope.platform.http().requestsTo(fundaccounttest::kRedeem).size(), 1u);
+    }
+}
+
+// Back from the result of a redemption the server accepted, or from one found after its answer
+// was lost, the form has no password and no live confirm: that order is redeemed. One the
+// server refused keeps its password for another try; one being checked stays covered.
+TEST(RansomControllerTest, AfterAnAcceptedOrCheckedRedemptionTheFormSendsNothingMore) {
+    using Answer = FakeHttpClient::Answer;
+    const Value accepted{{"success", 1}, {"msg", {{"createTime", fundaccounttest::kDec1}}}};
+    const Value listed = fundaccounttest::groupsPage(
+        {{"2026-12-01",
+          {Value{{"orderId", "O1"}, {"amountCN", "1,000.00"}, {"repurchaseTime", fundaccounttest::kDec1}}}}});
+    const struct {
+        const char* name;
+        Answer answer;
+        bool listedAfter;
+        bool result;  // a result page to come back from
+        bool closed;  // the form is closed for this order
+    } cases[] = {
+        {"accepted", fundtest::answer(accepted), false, true, true},
+        {"HTTP 500, redeemed", Answer::ok(R"({"success":1})", 500), true, true, true},
+        {"time-out, redeemed", Answer::ok("{}").after(std::chrono::seconds(60)), true, true, true},
+        {"connection lost, not listed", Answer::failure(platform::HttpError::Connection), false, false, true},
+        {"not redeemable", fundtest::answer(Value{{"success", 0}, {"msg", "该订单不可赎回"}}), false, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::ShellScope scope;
+        answerLists(scope);
+        scope.platform.http().respond(fundaccounttest::kRedeem, c.answer);
+        Redemption redemption(scope);
+        auto& app = redemption.app();
+        if (c.listedAfter)
+            scope.platform.http().respond(fundaccounttest::kRepurchase, fundtest::answer(listed));
+        app.typeInto("请输入六位纯数字交易密码", "123456");
+        ASSERT_TRUE(app.tap("确认赎回"));
+        app.advance(std::chrono::seconds(12));
+        if (c.result) {
+            ASSERT_NE(app.visible<RansomSuccessController>(), nullptr);
+            ASSERT_TRUE(tapNavigationBack(app));
+            app.runUntilIdle();
+        }
+        ASSERT_EQ(app.visibleViewController(), redemption.page);
+        const auto field = app.findTextField(RansomController::kPasswordPlaceholder);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), c.closed ? "" : "123456");
+        const auto confirm = std::dynamic_pointer_cast<platform::Button>(app.find("确认赎回"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->isEnabled(), !c.closed);
+        EXPECT_EQ(app.shows(RansomController::kCheckingTitle), !c.result);
+
+        const size_t shown = platform::ProgressHUD::history().size();
+        app.typeInto("请输入六位纯数字交易密码", "123456");
+        app.tap("确认赎回");
+        if (c.closed) redemption.page->touziBtn();  // even past the disabled button
+        app.advance(std::chrono::seconds(12));
+        EXPECT_EQ(scope.platform.http().requestsTo(fundaccounttest::kRedeem).size(), c.closed ? 1u : 2u);
+        if (c.closed) {
+            EXPECT_EQ(platform::ProgressHUD::history().size(), shown) << "nothing said, nothing shown";
+            EXPECT_TRUE(c.result ? app.visible<RansomController>() != nullptr
+                                 : app.shows(RansomController::kCheckingTitle));
+        }
     }
 }
 

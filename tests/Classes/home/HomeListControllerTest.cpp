@@ -156,6 +156,27 @@ TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheC
     EXPECT_NE(f.cache(), "<none>");
 }
 
+// A server's binary-float tail in one row's figure leaves a fresh install every floor, from the
+// answer and from the cache it became.
+TEST(HomeListControllerTest, AFloatTailInOneRowKeepsEveryFloor) {
+    HomeListFixture f;
+    platform::Value tail = floorRow("新手专享", 0, 1);
+    tail["progress"] = 40.00000000000001;
+    const std::string answer = floorAnswer(
+        {tail, floorRow("活期理财", 1, 1), floorRow("精选债权", 0, 2), floorRow("公募基金", 2, 3)});
+    ASSERT_NE(answer.find("40.00000000000001"), std::string::npos);
+    f.scope.http().respond(kFloors, Answer::ok(answer));
+    f.open();
+    f.app->runUntilIdle();
+    const std::vector<std::string> floors{"新手专享", "活期理财", "精选债权", "公募基金"};
+    EXPECT_EQ(f.floorNames(), floors);
+    EXPECT_EQ(f.app->hud(), nullptr);
+
+    f.scope.http().respond(kFloors, Answer::failure(platform::HttpError::Timeout));
+    f.replaceWithNewPage();
+    EXPECT_EQ(f.floorNames(), floors);
+}
+
 TEST(HomeListControllerTest, AnAcceptedEmptyAnswerLeavesOnlyTheBands) {
     HomeListFixture f;
     f.writeCache(floorAnswer({floorRow("精选债权", 0, 2)}));

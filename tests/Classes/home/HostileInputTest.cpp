@@ -181,13 +181,21 @@ TEST(HostileInputTest, EachReaderGivesAnErrorOrTheEmptyCaseAndKeepsTheOtherKeys)
                  scope, R"({"success":1,"msg":{"data":)" + nestedArrays(kHostileDepth) + "}}");
          },
          "0 floors"},
-        {"home floor cache with a figure of many decimals shows no floors",
+        {"home floor cache with a figure beyond twelve digits shows no floors",
          [](auto& scope) {
              platform::Value row = hometest::floorRow("鲸鲸宝", 3, 1);
-             row["yieldRate"] = "4.123456789012345678";
+             row["yieldRate"] = "4123456789012.5";
              return homeFloorsFromCache(scope, hometest::floorAnswer({row}));
          },
          "0 floors"},
+        {"home floor cache with figures of many decimals is shown",
+         [](auto& scope) {
+             platform::Value row = hometest::floorRow("鲸鲸宝", 3, 1);
+             row["yieldRate"] = "4.123456789012345678";
+             row["progress"] = 40.00000000000001;
+             return homeFloorsFromCache(scope, hometest::floorAnswer({row}));
+         },
+         "1 floors"},
         {"home floor cache within range is shown",
          [](auto& scope) {
              return homeFloorsFromCache(scope, hometest::floorAnswer({hometest::floorRow("鲸鲸宝", 3, 1)}));

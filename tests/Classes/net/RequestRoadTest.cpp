@@ -120,10 +120,13 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Reason::unreadable, true, kBusyHud},
         {"empty object", ok("{}"), Toasts::standard, Scene::plain, 1, Ending::failure, Reason::unreadable,
          true, kBusyHud},
-        // A figure beyond what the client computes with makes the whole answer malformed.
+        // A figure beyond what the client computes with makes the whole answer malformed; more
+        // decimals than it keeps are rounded, never refused.
         {"figure of many decimals", ok(R"({"success":1,"msg":{"minBidAmount":"100.000000000000000001"}})"),
-         Toasts::standard, Scene::plain, 1, Ending::failure, Reason::unreadable, true, kBusyHud},
-        {"real of many decimals", ok(R"({"success":1,"msg":[{"rate":4.123456789}]})"), Toasts::standard,
+         Toasts::standard, Scene::plain, 1, Ending::answer},
+        {"real of many decimals", ok(R"({"success":1,"msg":[{"rate":4.8500000000000005}]})"),
+         Toasts::standard, Scene::plain, 1, Ending::answer},
+        {"real of many digits", ok(R"({"success":1,"msg":[{"rate":2.1e48}]})"), Toasts::standard,
          Scene::plain, 1, Ending::failure, Reason::unreadable, true, kBusyHud},
         {"5xx html", ok("<html>502</html>", 502), Toasts::standard, Scene::plain, 1, Ending::failure,
          Reason::serverError, true, kBusyHud},

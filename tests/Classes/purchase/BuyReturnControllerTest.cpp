@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Classes/account/TradRecordController.h"
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/purchase/PurchaseOrigin.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Services/ServiceClients.h"
 #include "tests/Classes/purchase/PurchaseTestSupport.h"
 
@@ -26,6 +28,7 @@ struct Origin : platform::ViewController, PurchaseOrigin {};
 struct ResultFixture {
     ResultFixture() {
         platform::services::ServiceClients::current().weChat.registerApp("wx0123456789abcdef");
+        scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
     }
 
     std::shared_ptr<BuyReturnController> open(const Value& orderState) {
@@ -51,6 +54,17 @@ struct ResultFixture {
 Value paid(Value msg, Value success = 1) {
     msg["orderStatus"] = 1;
     return Value{{"success", success}, {"msg", msg}};
+}
+
+// What the front-most result view says ("" for none).
+std::string topOutcome(platform::testing::ScreenDriver& app) {
+    std::string top;
+    for (const auto& text : app.visibleTexts()) {
+        if (text == BuyReturnController::kWaitingText || text == BuyReturnController::kCheckingText ||
+            text == "投标成功" || text == "购买失败")
+            top = text;
+    }
+    return top;
 }
 
 }  // namespace
@@ -94,16 +108,17 @@ TEST(BuyReturnControllerTest, ShowsTheOutcomeOfTheOrderStateAnswer) {
          {"购买失败", "去看投标记录"},
          {"投标成功", "刷新订单状态"},
          ""},
-        // No order state: said, and the page waits with the way to ask again.
+        // No order state: said, and the payment's result is being confirmed, with the way to
+        // ask again.
         {"refusal text",
          {{"success", 0}, {"msg", "订单不存在"}},
-         {"订单提交成功，等待付款", "刷新订单状态"},
-         {"投标成功", "购买失败"},
+         {"支付结果确认中", "刷新订单状态"},
+         {"订单提交成功，等待付款", "投标成功", "购买失败"},
          "error:订单不存在"},
         {"null msg",
          {{"success", 1}, {"msg", nullptr}},
-         {"订单提交成功，等待付款", "刷新订单状态"},
-         {"投标成功", "购买失败"},
+         {"支付结果确认中", "刷新订单状态"},
+         {"订单提交成功，等待付款", "投标成功", "购买失败"},
          "error:系统忙，请稍后再试"},
     };
     for (const auto& c : cases) {
@@ -119,18 +134,74 @@ TEST(BuyReturnControllerTest, ShowsTheOutcomeOfTheOrderStateAnswer) {
     }
 }
 
-// Without the order's state the page never stays blank under a toast: it waits, and 刷新订单状态
+// A paid order whose state did not come is never said to wait for its payment: the page says
+// that the payment's result is being confirmed, over the toast of the failure, and 刷新订单状态
 // asks again.
-TEST(BuyReturnControllerTest, ATransportFailureSaysSoAndWaitsWithTheWayToAskAgain) {
+TEST(BuyReturnControllerTest, WithoutTheOrderStateThePaymentIsBeingConfirmedAndARefreshAsksAgain) {
+    using Answer = platform::FakeHttpClient::Answer;
+    const struct {
+        const char* name;
+        Answer answer;
+        const char* toast;
+    } cases[] = {
+        {"no answer", purchasetest::transportFailure(), "系统忙，请稍后再试"},
+        {"time-out", Answer::ok(R"({"success":1,"msg":{"orderStatus":1}})").after(60s), "系统忙，请稍后再试"},
+        {"HTTP 500", Answer::ok(R"({"success":1,"msg":{"orderStatus":0}})", 500), "系统忙，请稍后再试"},
+        {"unreadable", Answer::ok("<html>502 Bad Gateway</html>"), "系统忙，请稍后再试"},
+        {"server fault", purchasetest::answer({{"success", 5}, {"msg", {{"orderStatus", 0}}}}), "服务端异常"},
+        {"not logged in", purchasetest::answer({{"success", 6}, {"msg", {{"logined", 1}}}}), "您还未登录"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        f.scope.platform.http().respondOnce("pay/return.htm", c.answer);
+        f.scope.platform.http().respondOnce("pay/return.htm", purchasetest::answer(paid(Value::object())));
+        f.open();
+        f.app.advance(12s);
+        const auto& shown = platform::ProgressHUD::history();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().kind, platform::ProgressHUD::Kind::Error);
+        EXPECT_EQ(shown.back().status, c.toast);
+        EXPECT_EQ(hud().rfind("spinner", 0), std::string::npos) << "no spinner left";
+        EXPECT_EQ(topOutcome(f.app), BuyReturnController::kCheckingText);
+        EXPECT_FALSE(f.app.shows(BuyReturnController::kWaitingText));
+        EXPECT_TRUE(f.app.shows("去看投标记录"));
+        ASSERT_TRUE(f.app.tap("刷新订单状态"));
+        f.app.advance(1s);
+        EXPECT_EQ(topOutcome(f.app), "投标成功");
+        EXPECT_EQ(f.scope.platform.http().requestsTo("pay/return.htm").size(), 2u);
+    }
+}
+
+// An order waiting for its payment, whose next state did not come, may have been paid since.
+TEST(BuyReturnControllerTest, AFailedRefreshOfAWaitingOrderSaysItsPaymentIsBeingConfirmed) {
     ResultFixture f;
-    f.scope.platform.http().respondOnce("pay/return.htm", purchasetest::transportFailure());
-    f.scope.platform.http().respondOnce("pay/return.htm", purchasetest::answer(paid(Value::object())));
+    f.scope.platform.http().respondOnce(
+        "pay/return.htm", purchasetest::answer({{"success", 1}, {"msg", {{"orderStatus", 0}}}}));
+    f.scope.platform.http().respond("pay/return.htm", purchasetest::transportFailure());
     f.open();
-    EXPECT_EQ(hud(), "error:系统忙，请稍后再试");
-    EXPECT_TRUE(f.app.shows("订单提交成功，等待付款"));
+    EXPECT_EQ(topOutcome(f.app), BuyReturnController::kWaitingText);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        ASSERT_TRUE(f.app.tap("刷新订单状态"));
+        f.app.advance(1s);
+        EXPECT_EQ(topOutcome(f.app), BuyReturnController::kCheckingText);
+    }
+    EXPECT_EQ(f.app.findAllWithText(BuyReturnController::kCheckingText).size(), 1u)
+        << "a second failure stacks nothing more";
+}
+
+// A session that ended is cleared; the next tap on 刷新订单状态 opens the login screen.
+TEST(BuyReturnControllerTest, AfterTheSessionEndedARefreshLeadsToTheLoginScreen) {
+    ResultFixture f;
+    f.scope.platform.http().respond("pay/return.htm",
+                                    purchasetest::answer({{"success", 6}, {"msg", {{"logined", 0}}}}));
+    f.open();
+    EXPECT_EQ(topOutcome(f.app), BuyReturnController::kCheckingText);
+    EXPECT_FALSE(f.scope.platform.defaults().objectForKey(SessionKey::loginToken));
     ASSERT_TRUE(f.app.tap("刷新订单状态"));
-    f.app.advance(std::chrono::seconds(1));
-    EXPECT_TRUE(f.app.shows("投标成功"));
+    f.app.advance(1s);
+    EXPECT_NE(f.app.visible<LoginProViewController>(), nullptr);
+    EXPECT_EQ(f.scope.platform.http().requestsTo("pay/return.htm").size(), 1u);
 }
 
 TEST(BuyReturnControllerTest, RefreshingWhileWaitingStacksTheNewOutcomeOnTop) {

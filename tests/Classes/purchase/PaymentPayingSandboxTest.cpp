@@ -1,6 +1,7 @@
 // A user with 500.00 buys 1000 of a claim against the local Sandbox over HTTPS (the real
 // libcurl client, certificate checks on): 500 from the balance, the rest on the Sandbox's web
-// cashier, which the user leaves once for the pay-wait page and returns to, to reach 投标成功.
+// cashier, which the user leaves once for the pay-wait page and returns to, to reach 投标成功
+// (once the order's state, lost the first time, is asked for again).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,8 +100,15 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     // The page may still show its loading spinner, which takes the taps until it goes.
     const auto code = live.server().lastSmsCode(kPayingMobile);
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.typeInto("短信验证码", code); }));
+    // The paid order's first state request meets a gateway's error page: its payment is being
+    // confirmed, never waiting, and the refresh finds it paid.
+    live.server().setNextAnswer(BuyReturnController::kOrderStatePath,
+                                sandbox::NextAnswer::withText("<html>502 Bad Gateway</html>", 502));
     ASSERT_TRUE(app.tap("确认支付"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<BuyReturnController>() != nullptr; }));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows(BuyReturnController::kCheckingText); }));
+    EXPECT_FALSE(app.shows(BuyReturnController::kWaitingText));
+    ASSERT_TRUE(app.tap("刷新订单状态"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("投标成功"); }));
     EXPECT_TRUE(app.shows("马上查看")) << "the user's first bid";
 

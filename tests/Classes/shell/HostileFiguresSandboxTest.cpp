@@ -1,6 +1,7 @@
-// Answers with figures of many decimal places, injected by the local Sandbox's control path and
-// met through the real libcurl client over HTTPS: the asset overview and the 鲸鲸宝 transfer in
-// say "系统忙，请稍后再试", keep nothing of them, and go on with the next good answer.
+// Answers with figures beyond what the client computes with, injected by the local Sandbox's
+// control path and met through the real libcurl client over HTTPS: the asset overview and the
+// 鲸鲸宝 transfer in say "系统忙，请稍后再试", keep nothing of them, and go on with the next good
+// answer, whose binary-float tails are read as the figures meant.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ TEST(HostileFiguresSandboxTest, TheAssetOverviewSaysSoAndShowsTheNextGoodAnswer)
                                                             {{"totalIncomeF", "82.12"},
                                                              {"totalAmountF", "105,380.50"},
                                                              {"balanceF", "52,380.50"},
-                                                             {"jjbAmountF", "5,000.123456789012345678"},
+                                                             {"jjbAmountF", "5,000,000,000,000.00"},
                                                              {"p2pAmountF", "10,000.00"},
                                                              {"fpAmountF", "30,000.00"},
                                                              {"claimsTransferAmountF", "8,000.00"}}}}));
@@ -79,8 +80,8 @@ TEST(HostileFiguresSandboxTest, TheTransferInSaysSoAndALaterTapAsksForTheProduct
                                                              {"minBidAmountCN", "100.00"},
                                                              {"stepAmountCN", "100.00"},
                                                              {"calcDate", "2026-12-02"},
-                                                             {"minBidAmount", "100.000000000000000001"},
-                                                             {"stepAmount", 1e-18}}}}));
+                                                             {"minBidAmount", "1000000000000.5"},
+                                                             {"stepAmount", 100}}}}));
     auto stack = std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());
     platform::testing::ScreenDriver app(scope.platform, stack);
     stack->pushViewController(std::make_shared<JJBInViewController>(), false);
@@ -88,10 +89,22 @@ TEST(HostileFiguresSandboxTest, TheTransferInSaysSoAndALaterTapAsksForTheProduct
     EXPECT_FALSE(app.shows("4.85％"));
 
     // A later tap judges the amount against no kept figure: it says so and asks again, and the
-    // next tap goes on with the server's own product.
+    // next tap goes on with the product, whose figures have a server's binary-float tail.
+    live.server().setNextAnswer("jjb/into.htm",
+                                NextAnswer::withBody(Value{{"success", 1},
+                                                           {"msg",
+                                                            {{"yieldRate", 4.8500000000000005},
+                                                             {"orderCountCN", "12,806"},
+                                                             {"minBidAmountCN", "100.00"},
+                                                             {"stepAmountCN", "100.00"},
+                                                             {"calcDate", "2026-12-02"},
+                                                             {"minBidAmount", 100.00000000000001},
+                                                             {"stepAmount", 100},
+                                                             {"ratio", 0.1 + 0.2}}}}));
     ASSERT_TRUE(app.typeInto("建议转入100元以上", "1000"));
     ASSERT_TRUE(app.tap("立即转入"));
     ASSERT_TRUE(live.pumpUntil([&] { return busyToasts() == 2 && app.shows("4.85％"); }));
+    EXPECT_TRUE(app.shows("12,806人"));
     EXPECT_EQ(live.server().requests("jjb/into.htm").size(), 2u);
     ASSERT_TRUE(app.tap("立即转入"));
     ASSERT_TRUE(live.pumpUntil([&] { return app.visible<PaymentControllerViewController>() != nullptr; }));

@@ -59,9 +59,10 @@ TEST(JJBInViewControllerTest, TheAmountRuleRunsAfterThePrepayCheckOnTheAmountSen
         {"0.3", wealthtest::product(0.1, 0.1), "pushed", 1},
         {"300", wealthtest::product(100, 0), wealthtest::kBusy, 1},
         {"300", wealthtest::refusal("产品维护中"), wealthtest::kBusy, 1},
-        // A product answer with a figure of many decimals was malformed: nothing of it was kept
-        // for the rule to overflow on, which asks for the product again.
+        // Figures of many decimals are rounded to six: a step that rounds to 0 judges nothing,
+        // and the product is asked for again.
         {"300", wealthtest::product("100.000000000000000001", "0.000000000000000001"), wealthtest::kBusy, 1},
+        {"300", wealthtest::product("100.000000000000000001", "0.0000005"), "pushed", 1},
         {"999999999999999.99", wealthtest::product(100, "0.000001"), "pushed", 1},
     };
     for (const auto& c : cases) {
@@ -193,4 +194,36 @@ TEST(JJBInViewControllerTest, FurtherTapsAreIgnoredWhileThePrepayQuestionRuns) {
     const auto sent = http.requestsTo(JJBInViewController::kPayPath).at(0);
     EXPECT_EQ(sent.field("bidAmount"), "300");
     EXPECT_EQ(sent.field("sign")->size(), 32u);
+}
+
+// A server's binary-float tail in the product's figures changes nothing the user sees or can do:
+// the page is filled with the figures meant, and 立即转入 goes on to the order.
+TEST(JJBInViewControllerTest, FiguresWithABinaryFloatTailFillThePageAndTheTransferGoesOn) {
+    shelltest::ShellScope scope;
+    wealthtest::logIn(scope);
+    auto& http = scope.platform.http();
+    http.respond(JJBInViewController::kProductPath,
+                 platform::FakeHttpClient::Answer::ok(
+                     R"({"success":1,"msg":{"yieldRate":4.8500000000000005,"orderCountCN":"12,806",)"
+                     R"("totalAmountCN":"32,806,500.00","minBidAmountCN":"100.00","stepAmountCN":"100.00",)"
+                     R"("calcDate":"2026-12-13","minBidAmount":100.00000000000001,"stepAmount":100,)"
+                     R"("ratio":0.30000000000000004}})"));
+    http.respond(
+        JJBInViewController::kInterestPath,
+        platform::FakeHttpClient::Answer::ok(R"({"success":1,"msg":{"interest":0.30000000000000004}})"));
+    http.respond(JJBInViewController::kPayPath, wealthtest::answer(wealthtest::prepay()));
+    InPage page(scope);
+    auto& app = page.pushed.app;
+    for (const char* shown :
+         {"4.85％", "12,806人", "32,806,500.00元", "起购金额100.00元", "递增金额100.00元"})
+        EXPECT_TRUE(app.shows(shown)) << shown;
+    ASSERT_TRUE(app.typeInto(kPlaceholder, "300"));
+    app.runUntilIdle();
+    EXPECT_TRUE(app.shows("每日收益0.3元，2026-12-13开始计算收益（每日计息）"));
+
+    page.go();
+    const auto payment = app.visible<PaymentControllerViewController>();
+    ASSERT_NE(payment, nullptr) << hud();
+    EXPECT_EQ(payment->amount, "300");
+    EXPECT_EQ(hud(), "");
 }

@@ -82,12 +82,12 @@ TEST(DecimalTest, ReadsServerValuesOfEveryKindWithoutBinaryError) {
 
 TEST(DecimalTest, RealsWrittenWithAnExponentAreReadAsTheirText) {
     const Value answer = Value::parse(R"([1e-05, 1e+11, -2.5e-5, 1.25e3, 1e-19, 1.5e20, 1e+12])");
-    const char* expected[] = {"0.00001", "100000000000", "-0.000025", "1250", nullptr, nullptr, nullptr};
+    const char* expected[] = {"0.00001", "100000000000", "-0.000025", "1250", "0.000000", nullptr, nullptr};
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(answer[i].dump());
         const auto read = Decimal::fromValue(ValueRef(answer)[i]);
         if (expected[i] == nullptr) {
-            EXPECT_FALSE(read) << "more digits than a figure has: nothing rather than a rounded value";
+            EXPECT_FALSE(read) << "more whole digits than a figure has: nothing rather than a rounded value";
         } else {
             ASSERT_TRUE(read);
             EXPECT_EQ(read->toString(), expected[i]);
@@ -95,15 +95,49 @@ TEST(DecimalTest, RealsWrittenWithAnExponentAreReadAsTheirText) {
     }
 }
 
-TEST(DecimalTest, ServerFiguresBeyondTwelveDigitsOrSixDecimalsReadAsNothing) {
+TEST(DecimalTest, ServerFiguresRoundPastSixDecimalsAndReadAsNothingBeyondTwelveDigits) {
     const Value answer = Value::parse(R"({"a":"999999999999.999999","b":"1000000000000","c":"0.1234567",
         "d":"0.05000000000","e":1000000000000,"f":-999999999999,"g":18446744073709551615,
-        "h":"1.0000000000000000000000001","i":0.1234567,"j":" -12.5 "})");
+        "h":"1.0000000000000000000000001","i":0.1234567,"j":" -12.5 ","k":0.30000000000000004,
+        "l":4.8500000000000005,"m":"-0.0000005","n":"999999999999.9999995","o":"0.12345649999999",
+        "p":"1.0000001x","q":"-999999999999.9999994","r":40.00000000000001})");
     const ValueRef msg(answer);
-    for (const char* within : {"a", "f", "j"}) EXPECT_TRUE(Decimal::fromValue(msg[within])) << within;
-    for (const char* beyond : {"b", "c", "e", "g", "h", "i"})
-        EXPECT_FALSE(Decimal::fromValue(msg[beyond])) << beyond;
-    EXPECT_EQ(Decimal::fromValue(msg["d"])->toString(), "0.050000");
+    const struct {
+        const char* key;
+        const char* read;  // nothing: not a figure
+    } cases[] = {
+        {"a", "999999999999.999999"},
+        {"b", nullptr},
+        {"c", "0.123457"},
+        {"d", "0.050000"},
+        {"e", nullptr},
+        {"f", "-999999999999"},
+        {"g", nullptr},
+        {"h", "1.000000"},
+        {"i", "0.123457"},
+        {"j", "-12.5"},
+        // A server's binary-float tails.
+        {"k", "0.300000"},
+        {"l", "4.850000"},
+        {"r", "40.000000"},
+        // Half up, away from zero, decided by the first dropped digit alone.
+        {"m", "-0.000001"},
+        {"o", "0.123456"},
+        {"q", "-999999999999.999999"},
+        // Rounding up to a thirteenth digit is beyond the bounds; a dropped part must be digits.
+        {"n", nullptr},
+        {"p", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto read = Decimal::fromValue(msg[c.key]);
+        if (c.read == nullptr) {
+            EXPECT_FALSE(read);
+        } else {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->toString(), c.read);
+        }
+    }
     // Text that is no figure at all stays as parse() reads it.
     EXPECT_EQ(d("123456789012345678").toString(), "123456789012345678");
 }
