@@ -10,7 +10,7 @@ using platform::Value;
 
 platform::Value clientConfigJson(const Value& testValues, const std::string& origin, const std::string& salt,
                                  const std::filesystem::path& caFile) {
-    const TemplateValues values{origin, 0};
+    const TemplateValues values{origin, 0, {}};
     auto testValue = [&](const char* key) {
         const Value found = testValues.is_object() ? testValues.value(key, Value("")) : Value("");
         return found.is_string() ? expandText(found.get<std::string>(), values) : std::string();

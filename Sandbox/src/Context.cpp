@@ -1,6 +1,7 @@
 #include "Sandbox/src/Context.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Sandbox/src/Offers.h"
 
 namespace sandbox {
 
@@ -12,7 +13,7 @@ int64_t Context::nowMs() const {
 }
 
 platform::Value Context::expand(const platform::Value& value) const {
-    return expandTemplates(value, TemplateValues{origin_, nowMs()});
+    return expandTemplates(value, TemplateValues{origin_, nowMs(), offerFigures(fixtures_)});
 }
 
 void Context::say(const std::string& line) const {

@@ -26,7 +26,7 @@ public:
 
     // The server's time (the platform clock, which tests may hold still).
     int64_t nowMs() const;
-    // A fixture value with the run-time values filled in.
+    // A fixture value with the run-time values and the catalogue's offer figures filled in.
     platform::Value expand(const platform::Value& value) const;
 
     // A line for whoever runs the server (SMS codes, for instance).

@@ -133,6 +133,7 @@ std::string expandText(std::string text, const TemplateValues& values) {
     replaceAll(text, "${outsideOrigin}", outsideOrigin);
     replaceAll(text, "${origin}", values.origin);
     replaceAll(text, "${nowMs}", std::to_string(values.nowMs));
+    for (const auto& [name, figure] : values.figures) replaceAll(text, "${" + name + "}", figure);
     return text;
 }
 

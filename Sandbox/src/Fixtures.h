@@ -47,12 +47,14 @@ private:
 
 // Values that fixtures refer to and that are known only at run time. In texts, "${origin}"
 // (https://127.0.0.1:<port>), "${outsideOrigin}" (https://localhost:<port>, the same server under a host
-// name the client does not take for the platform's), "${apiBase}", "${siteBase}", "${pagesBase}" and
-// "${nowMs}" (the server's time in milliseconds) are replaced; an object {"$nowMs": offset} becomes the
-// number now + offset milliseconds.
+// name the client does not take for the platform's), "${apiBase}", "${siteBase}", "${pagesBase}",
+// "${nowMs}" (the server's time in milliseconds) and "${<name>}" of each named figure (the catalogue's
+// offers, Offers.h) are replaced; an object {"$nowMs": offset} becomes the number now + offset
+// milliseconds.
 struct TemplateValues {
     std::string origin;
     int64_t nowMs = 0;
+    std::vector<std::pair<std::string, std::string>> figures;
 };
 platform::Value expandTemplates(const platform::Value& value, const TemplateValues& values);
 std::string expandText(std::string text, const TemplateValues& values);

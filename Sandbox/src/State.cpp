@@ -178,6 +178,12 @@ User* State::findUserById(int64_t id) {
     return found == users_.end() ? nullptr : &found->second;
 }
 
+std::vector<User*> State::users() {
+    std::vector<User*> all;
+    for (auto& [id, user] : users_) all.push_back(&user);
+    return all;
+}
+
 User* State::findUserByLoginName(const std::string& loginName) {
     if (loginName.empty()) return nullptr;
     for (auto& [id, user] : users_) {

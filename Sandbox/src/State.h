@@ -122,6 +122,8 @@ public:
     User* findUserByMobile(const std::string& mobile);
     User* findUserById(int64_t id);
     User* findUserByLoginName(const std::string& loginName);
+    // Every user, in the order they joined.
+    std::vector<User*> users();
     User& addUser(const std::string& mobile, const std::string& password);
 
     // SMS codes: the newest code of a number and purpose is the one that counts, for

@@ -121,9 +121,9 @@ std::vector<Road> accountRoads() {
         .prepare =
             [](Harness& h) {
                 pushScene(kRedeemViewScene)(h);
-                ASSERT_TRUE(h.waitFor("JJ20261201003"));
+                ASSERT_TRUE(h.waitFor("JJ20261127210"));
             },
-        .act = [](Harness& h) { h.tap("JJ20261201003"); },
+        .act = [](Harness& h) { h.tap("JJ20261127210"); },
     });
     roads.push_back(Road{.path = "inverstment/bidLogs.htm",
                          .name = "InvestmentRecords",

@@ -2,6 +2,7 @@
 // across pages, the signature the lists need, and the redemption's answers.
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -68,11 +69,19 @@ TEST_F(SandboxFundAccountTest, ARedemptionMovesAHoldingToTheRedemptions) {
     EXPECT_EQ(redemptions["msg"]["data"][0]["list"][0]["repurchaseAmountCN"], "20,024.66");
     EXPECT_EQ(redemptions["msg"]["data"][0]["list"][0]["repurchaseStatus"], 0);
 
-    // The order's income log: a fortnight, ten a page.
-    const Value log = client
-                          .post("fp/interest/log.htm",
-                                {{"orderId", "FO2026112401"}, {"pageNum", "1"}, {"pageSize", "10"}}, "1.0")
-                          .value_or(Value());
-    ASSERT_EQ(log["success"], 1);
-    EXPECT_EQ(log["msg"]["data"].size(), 4u);
+    // The order's income log: a day an entry from the day after its purchase up to today, eight
+    // days, newest first (asked five a page here); the first two days are the raise's.
+    const auto logPage = [&](const char* number) {
+        return client
+            .post("fp/interest/log.htm",
+                  {{"orderId", "FO2026112401"}, {"pageNum", number}, {"pageSize", "5"}}, "1.0")
+            .value_or(Value());
+    };
+    const Value newest = logPage("0"), oldest = logPage("1");
+    ASSERT_EQ(oldest["success"], 1);
+    EXPECT_EQ(newest["msg"]["page"]["totalPage"], 1);
+    EXPECT_EQ(oldest["msg"]["data"].size(), 3u);
+    EXPECT_LE(newest["msg"]["data"][0]["dataTime"].get<int64_t>(), platform::Clock::nowMilliseconds());
+    EXPECT_EQ(newest["msg"]["data"][0]["description"], "封闭期收益");
+    EXPECT_EQ(oldest["msg"]["data"][2]["description"], "募集期收益");
 }

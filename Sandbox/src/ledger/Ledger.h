@@ -16,6 +16,14 @@ constexpr int kWithdraw = 2;
 constexpr int kInvest = 3;
 constexpr int kRepayment = 4;
 constexpr int kReward = 6;
+
+// What the balance log calls the lines of a bid or a fund purchase, a claim's period received, a
+// fund redemption's money arriving, and transfers into and out of 鲸鲸宝.
+inline constexpr const char* kInvestText = "投资";
+inline constexpr const char* kRepaymentText = "回款";
+inline constexpr const char* kRedemptionArrivalText = "赎回到账";
+inline constexpr const char* kWealthInText = "鲸鲸宝转入";
+inline constexpr const char* kWealthOutText = "鲸鲸宝转出";
 }  // namespace trade
 
 // A line of the balance log. Every change of the available balance is one, so the log adds up
@@ -24,7 +32,7 @@ struct CashEntry {
     std::string tradeNo;
     int64_t ms = 0;
     int tradeType = 0;
-    std::string typeText;  // "充值", "提现", "投资", "回款", "红包"
+    std::string typeText;  // "充值", "提现", "投资", "回款", "红包", "赎回到账", ...
     std::string desc;
     Fen amount = 0;  // signed
     Fen balanceAfter = 0;

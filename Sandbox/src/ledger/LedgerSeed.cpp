@@ -42,6 +42,26 @@ int64_t eventMs(const Value& event, int64_t nowMs) {
     return event.contains("at") ? atTimeOfDay(ms, event.value("at", "")) : ms;
 }
 
+// The promotions' times, counted from today like the rest of the history: {"$daysAgo": N} is
+// the China midnight N days before today's in milliseconds (N below 0: days ahead), and
+// {"$dateDaysAgo": N} that day's date ("2026-12-01").
+Value seedTimes(const Value& value, int64_t nowMs) {
+    if (value.is_array()) {
+        Value copy = Value::array();
+        for (const auto& element : value) copy.push_back(seedTimes(element, nowMs));
+        return copy;
+    }
+    if (!value.is_object()) return value;
+    if (value.size() == 1 && value.begin().value().is_number_integer()) {
+        const int64_t day = chinaMidnight(nowMs) - value.begin().value().get<int64_t>() * kDayMs;
+        if (value.contains("$daysAgo")) return day;
+        if (value.contains("$dateDaysAgo")) return formatDate(day);
+    }
+    Value copy = Value::object();
+    for (const auto& [key, element] : value.items()) copy[key] = seedTimes(element, nowMs);
+    return copy;
+}
+
 ClaimTerms seedTerms(Context& context, const Value& bid) {
     if (const auto claim = findClaimBySn(context, bid.value("claimSn", ""))) return claimTerms(*claim);
     return ClaimTerms{bid.value("rate", "0"), bid.value("bonusRate", "0"), bid.value("term", 0),
@@ -65,7 +85,7 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
     const bool failed = bid.value("outcome", "") == "failed";
     holding.status = failed ? BidStatus::Failed : BidStatus::Repaying;
     ClaimHolding& added = addClaimHolding(ledger, seedTerms(context, bid), std::move(holding));
-    cash.push_back({bidMs, trade::kInvest, "投资", added.title, -added.principal});
+    cash.push_back({bidMs, trade::kInvest, trade::kInvestText, added.title, -added.principal});
     if (failed) {
         added.plan.clear();
         cash.push_back({bidMs + kRefundDays * kDayMs, trade::kInvest, "流标", added.title, added.principal});
@@ -85,7 +105,8 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
             period.receivedMs = 0;
             continue;
         }
-        cash.push_back({period.receivedMs, trade::kRepayment, "回款", added.title, period.amount()});
+        cash.push_back(
+            {period.receivedMs, trade::kRepayment, trade::kRepaymentText, added.title, period.amount()});
     }
     if (!added.nextDue()) added.status = BidStatus::Finished;
 }
@@ -114,7 +135,7 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
         ledger.funds.push_back(order);
         return;
     }
-    cash.push_back({order.payMs, trade::kInvest, "投资", order.productName, -order.amount});
+    cash.push_back({order.payMs, trade::kInvest, trade::kInvestText, order.productName, -order.amount});
     if (order.state == "redeemed") {
         order.canRepurchase = 0;
         order.repurchaseMs =
@@ -122,8 +143,8 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
         order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
         if (order.arrivalMs <= nowMs) {
             order.repurchaseStatus = 1;
-            cash.push_back({order.arrivalMs, trade::kRepayment, "赎回", order.productName,
-                            order.amount + order.interest});
+            cash.push_back({order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText,
+                            order.productName, order.amount + order.interest});
         }
     }
     ledger.funds.push_back(order);
@@ -153,7 +174,7 @@ Ledger seedLedger(Context& context, const Value& seed, int64_t nowMs) {
             const Fen amount = seedYuan(event, "wealthIn");
             ledger.wealth.push_back(WealthMovement{event.value("orderId", ""), ms, WealthMovement::kIn,
                                                    amount, ledger.wealth.empty()});
-            cash.push_back({ms, trade::kInvest, "鲸鲸宝转入", "转入鲸鲸宝", -amount});
+            cash.push_back({ms, trade::kInvest, trade::kWealthInText, "转入鲸鲸宝", -amount});
         } else if (event.contains("fund")) {
             seedFund(ledger, event["fund"], nowMs, cash);
         }
@@ -180,7 +201,7 @@ Ledger seedLedger(Context& context, const Value& seed, int64_t nowMs) {
                         : std::string(list) == "redPackets"   ? ledger.redPackets
                         : std::string(list) == "sharePackets" ? ledger.sharePackets
                                                               : ledger.eCoupons;
-        target = records.is_array() ? records : Value::array();
+        target = records.is_array() ? seedTimes(records, nowMs) : Value::array();
     }
     return ledger;
 }

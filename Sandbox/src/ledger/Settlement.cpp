@@ -20,7 +20,7 @@ struct Due {
 void receivePeriod(Ledger& ledger, ClaimHolding& claim, ReceiptPeriod& period) {
     period.status = ReceiptPeriod::kReceived;
     period.receivedMs = period.dueMs;
-    ledger.book(period.dueMs, trade::kRepayment, "回款", claim.title, period.amount());
+    ledger.book(period.dueMs, trade::kRepayment, trade::kRepaymentText, claim.title, period.amount());
     if (!claim.nextDue()) claim.status = BidStatus::Finished;
 }
 
@@ -84,8 +84,8 @@ bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
         if (!order.inTransit() || order.arrivalMs > nowMs) continue;
         due.push_back({order.arrivalMs, [&ledger, &order] {
                            order.repurchaseStatus = 1;
-                           ledger.book(order.arrivalMs, trade::kRepayment, "赎回", order.productName,
-                                       order.amount + order.interest);
+                           ledger.book(order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText,
+                                       order.productName, order.amount + order.interest);
                        }});
     }
     for (auto& withdrawal : ledger.withdrawals) {

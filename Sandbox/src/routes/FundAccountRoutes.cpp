@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -79,18 +80,15 @@ Reply redemptions(Call& call) {
     return groupedPage(call, ordersIn(*call.user, {"redeemed"}), &FundOrder::repurchaseMs);
 }
 
-// The order's income, a day an entry from the day after its purchase, newest first; the
-// order's income split exactly over its days.
+// The order's income log (FundIncome.h), newest first.
 Reply incomeLog(Call& call) {
     const FundOrder* order = call.user->ledger.findFund(call.param("orderId"));
     if (!order) return refused("订单不存在");
-    const int64_t days = std::max<int64_t>(order->logDays, 0);
     Value entries = Value::array();
-    for (int64_t day = days; day >= 1; --day) {
-        const Fen share = order->interest / days + (day == days ? order->interest % days : 0);
-        entries.push_back({{"dataTime", order->payMs + day * kDayMs},
-                           {"interest", formatYuan(share)},
-                           {"description", day <= 2 ? "募集期收益" : "封闭期收益"}});
+    for (const FundIncomeDay& day : fundIncomeLog(*order, call.context.nowMs())) {
+        entries.push_back({{"dataTime", day.ms},
+                           {"interest", formatYuan(day.interest)},
+                           {"description", day.raising() ? "募集期收益" : "封闭期收益"}});
     }
     const PageSlice slice = slicePage(entries, call.param("pageNum"), call.param("pageSize"));
     return Reply::json(envelope::msgPage(slice.rows, std::max<int64_t>(0, slice.totalPage - 1)));

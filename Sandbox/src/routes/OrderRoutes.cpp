@@ -12,8 +12,6 @@ using platform::Value;
 
 namespace {
 
-// The newcomer line's bid is paid with the newcomer coupon and this much.
-constexpr Fen kNewcomerPayment = 100;
 constexpr const char* kInterestTicketType = "101";
 // The newcomer's experience money (新手体验金).
 constexpr const char* kNewcomerCouponType = "0";

@@ -1,5 +1,5 @@
-// Product lists, counts, the hot list, the featured claim, the claim detail and its pages,
-// investors, expected income and the balance shown before paying.
+// The home page's floors, product lists, counts, the hot list, the featured claim, the claim
+// detail and its pages, investors, expected income and the balance shown before paying.
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -13,6 +13,41 @@ namespace {
 
 const Value& products(const Call& call) {
     return call.context.fixtures().demo("products");
+}
+
+// The home page's floors, laid out as the catalogue's "floors" say. A floor of a claim
+// (`productType` 0) or of 鲸鲸宝 (1) shows that product's own figures, so that its rate, term and
+// progress are those of the product's pages; a floor of a product sold nowhere else yet keeps the
+// figures written with it.
+Value homeFloor(Call& call, const Value& layout) {
+    Value floor = call.context.expand(layout);
+    const int64_t type = layout.value("productType", int64_t(-1));
+    if (type == 0) {
+        const auto claim = findClaimById(call.context, std::to_string(layout.value("productId", int64_t(0))));
+        if (!claim) return floor;
+        const Value& entry = claim->entry();
+        floor["productCode"] = claim->claimSn();
+        floor["productName"] = entry.value("titleDisName", "");
+        floor["yieldRate"] = entry.value("yieldRate", "0");
+        floor["duration"] = entry.value("expires", int64_t(0));
+        floor["durationUnit"] = entry.value("expireUnit", 0) == 1 ? 1 : 2;
+        floor["progress"] = claim->percent();
+    } else if (type == 1) {
+        floor["yieldRate"] = products(call).value("jjb", Value::object()).value("yieldRate", "0");
+        floor["duration"] = -1;
+        floor["durationUnit"] = 1;
+        floor["progress"] = 0;
+    }
+    floor["yieldRateCN"] = floor.value("yieldRate", "0");
+    floor["desciption"] = floor.value("description", "");
+    return floor;
+}
+
+Reply homeFloors(Call& call) {
+    Value floors = Value::array();
+    for (const auto& layout : products(call).value("floors", Value::array()))
+        floors.push_back(homeFloor(call, layout));
+    return ok(Value{{"passed", 0}, {"data", std::move(floors)}});
 }
 
 Reply claimList(Call& call) {
@@ -178,6 +213,7 @@ Reply checkInvitationCode(Call& call) {
 }  // namespace
 
 void addProductRoutes(Router& router) {
+    router.add(api("appFloor/list.htm", Access::AnyToken), homeFloors);
     router.add(api("claims/info/investment.htm", Access::AnyToken), claimList);
     router.add(api("claims/product/count.htm", Access::AnyToken), productCount);
     router.add(api("product/hotRecommend.htm", Access::AnyToken, signCommonOnly()), hotList);

@@ -1,7 +1,9 @@
-// The user's coupons and the newcomer's coupon, the transfer contract page and the outside
-// sites' demo pages; the other promotion paths are fixture files.
+// The user's coupons and the newcomer's coupon, the newcomer activity the registration pop-up
+// names, the transfer contract page and the outside sites' demo pages; the other promotion paths
+// are fixture files.
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Money.h"
+#include "Sandbox/src/Offers.h"
 #include "Sandbox/src/routes/HtmlPage.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -79,6 +81,15 @@ Reply newcomerCoupon(Call& call) {
     return refused("暂无可用新手券");
 }
 
+// The newcomer activity, going on (`isOver` 0), with the gifts registration gives: the
+// catalogue's experience money in yuan and interest ticket in percent, texts shown as they come.
+Reply newcomerActivity(Call& call) {
+    const NewcomerOffer offer = newcomerOffer(call.context.fixtures());
+    return ok(Value{{"isOver", 0},
+                    {"payCouponValue", yuanText(offer.experienceMoney)},
+                    {"incInterestValue", offer.interestTicket}});
+}
+
 // The claim transfer contract, asked for by POST only (the app posts the page's fields).
 Reply transferContract(Call& call) {
     if (call.method != "POST") {
@@ -123,6 +134,7 @@ void addPromoRoutes(Router& router) {
     router.add(api("pay/pagecoupon/list.htm", Access::Login), coupons);
     router.add(api("pay/pagecoupon/listByStatusAndType.htm", Access::Login), couponsByStatusAndType);
     router.add(api("pay/coupon/forNewer.htm", Access::Login), newcomerCoupon);
+    router.add(api("prom/register.htm", Access::AnyToken, signCommonOnly({"1.0"})), newcomerActivity);
     router.add(api("pay/coupon/cashred.htm", Access::Login, signAll()), cashRedPackets);
     router.add(api("prom/queryRedpacRecord.htm", Access::Login, signCommonOnly()), redPacketRecord);
     router.add(api("prom/ecoupon/list.htm", Access::Login, signAll()), eCoupons);

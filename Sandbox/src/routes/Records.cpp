@@ -41,11 +41,6 @@ std::optional<Value> bankByCardBin(const Context& context, const std::string& ca
 
 namespace {
 
-// The user's first investment earns a cash red packet for a later bid.
-constexpr Fen kFirstPacketAmount = 10 * 100;
-constexpr const char* kFirstPacketMinBid = "1000";
-constexpr int64_t kFirstPacketDays = 30;
-
 // Whether the user never invested before: no investment in the balance log.
 bool neverInvested(const User& user) {
     for (const auto& line : user.ledger.balanceLog()) {
@@ -54,16 +49,18 @@ bool neverInvested(const User& user) {
     return true;
 }
 
+// The user's first investment earns the catalogue's red packet for a later bid.
 void grantFirstInvestmentPacket(User& user, Context& context) {
+    const FirstInvestmentPacket packet = firstInvestmentPacket(context.fixtures());
     const int64_t now = context.nowMs();
-    user.ledger.redPackets.push_back(
-        Value{{"id", context.state().nextSerial()},
-              {"amount", kFirstPacketAmount / 100},
-              {"status", 2},
-              {"minBidAmount", kFirstPacketMinBid},
-              {"effectiveTime", now},
-              {"expireTime", now + kFirstPacketDays * 24 * 3600 * 1000},
-              {"description", std::string("单笔投资满") + kFirstPacketMinBid + "元可用"}});
+    const std::string minBid = yuanText(packet.minBid);
+    user.ledger.redPackets.push_back(Value{{"id", context.state().nextSerial()},
+                                           {"amount", yuanNumber(packet.amount)},
+                                           {"status", 2},
+                                           {"minBidAmount", minBid},
+                                           {"effectiveTime", now},
+                                           {"expireTime", now + packet.days * kDayMs},
+                                           {"description", "单笔投资满" + minBid + "元可用"}});
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ bool settleOrder(Context& context, User& user, Order& order) {
                     discount);
     }
     // The investment's line names what was bought.
-    std::string typeText = "投资", desc = "订单" + order.id;
+    std::string typeText = trade::kInvestText, desc = "订单" + order.id;
     if (order.orderType == "1") {
         if (auto claim = findClaimBySn(context, order.productId)) {
             context.state().addSold(order.productId, order.amount);
@@ -147,7 +144,7 @@ bool settleOrder(Context& context, User& user, Order& order) {
         }
     } else if (order.orderType == "4") {
         ledger.wealth.push_back(WealthMovement{order.id, now, WealthMovement::kIn, order.amount, first});
-        typeText = "鲸鲸宝转入";
+        typeText = trade::kWealthInText;
         desc = "转入鲸鲸宝";
     } else if (order.orderType == kFundOrderType) {
         recordFundPurchase(context, user, order);

@@ -6,6 +6,7 @@
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/Context.h"
+#include "Sandbox/src/Offers.h"
 #include "Sandbox/src/State.h"
 
 namespace sandbox {
@@ -28,15 +29,15 @@ inline constexpr const char* kUnknownCardBinBank = "102";
 // holding, a transfer into the wealth tool joins it, a fund plan's purchase becomes a fund
 // holding, and the balance log shows it: the card part and what a red packet or coupon pays come
 // in, the whole amount goes out, so that the log adds up to the balance. The user's first
-// investment is kept as such in the ledger and earns a cash red packet for a later bid. False,
+// investment is kept as such in the ledger and earns the catalogue's first-investment red packet
+// (Offers.h) for a later bid. False,
 // and nothing changed, when the order is not the user's unpaid order or the balance no longer
 // covers its balance part.
 bool settleOrder(Context& context, User& user, Order& order);
 
-// The newcomer line (招财鲸, "zhaocaijing"): whether a claim is on it, and whether the user may
-// buy it, as a claim's `canBid` says: 1 may (never invested), 2 bought it already, 3 invested
-// in something else before.
-inline constexpr const char* kNewcomerLine = "zhaocaijing";
+// The newcomer line (Offers.h): whether a claim is on it, and whether the user may buy it, as a
+// claim's `canBid` says: 1 may (never invested), 2 bought it already, 3 invested in something
+// else before.
 bool isNewcomerLine(const ClaimView& claim);
 int newcomerLineStanding(Context& context, const User& user);
 // Why the user may not bid on the claim of the newcomer line (`withCoupon`: the bid names a

@@ -1,6 +1,7 @@
 // Tokens, login, registration, SMS codes, the login and trade passwords, the mobile number,
 // the login name, the user information and the real-name check.
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/Offers.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -24,24 +25,6 @@ Reply sendCode(Call& call, const std::string& mobile, const std::string& purpose
 }
 
 constexpr const char* kWrongSmsCode = "短信验证码错误或已失效";
-
-// What a new user is given: the experience money in yuan and the interest ticket's rate in
-// percent, as the registration pop-up's answer ("prom/register.htm") names them.
-struct RegistrationGifts {
-    std::string experienceMoney = "2000";
-    std::string interestTicket = "1.5";
-};
-
-RegistrationGifts registrationGifts(const Context& context) {
-    RegistrationGifts gifts;
-    for (const auto& route : context.fixtures().routes()) {
-        if (route.spec.area != Area::Api || route.spec.path != "prom/register.htm") continue;
-        const Value msg = route.answer.value("msg", Value::object());
-        gifts.experienceMoney = msg.value("payCouponValue", gifts.experienceMoney);
-        gifts.interestTicket = msg.value("incInterestValue", gifts.interestTicket);
-    }
-    return gifts;
-}
 
 // A code counts once: the right code for `purpose` is used up by being taken.
 bool takeSms(State& state, const std::string& mobile, const std::string& purpose, const std::string& code) {
@@ -114,18 +97,19 @@ Reply registerUser(Call& call) {
 
     User& user = state.addUser(mobile, password);
     user.inviter = call.param("recMobilePhone");
-    // Every new user gets the gifts the registration pop-up names: the newcomer's experience
-    // money and an interest ticket, valid for thirty days.
-    const RegistrationGifts gifts = registrationGifts(call.context);
+    // Every new user gets the newcomer offer's gifts, which the registration pop-up names: the
+    // experience money and an interest ticket, valid for thirty days.
+    const NewcomerOffer offer = newcomerOffer(call.context.fixtures());
+    const std::string money = yuanText(offer.experienceMoney);
     const int64_t now = call.context.nowMs();
     const int64_t couponId = state.nextSerial();
     const int64_t ticketId = state.nextSerial();
     const auto gift = [&](int64_t id, const std::string& type, const std::string& code,
-                          const std::string& title, const std::string& desc, const std::string& amount) {
+                          const std::string& title, const std::string& desc, const Value& amount) {
         return Value{{"id", id},
                      {"desc", desc},
                      {"userId", std::to_string(user.id)},
-                     {"amount", decimalNumber(amount)},
+                     {"amount", amount},
                      {"effectiveTime", now},
                      {"expireTime", now + 30 * kDayMs},
                      {"code", code + std::to_string(id)},
@@ -139,15 +123,15 @@ Reply registerUser(Call& call) {
                      {"usedBy", ""},
                      {"type", type}};
     };
-    user.ledger.coupons.push_back(
-        gift(couponId, "0", "TYJ", "新手体验金", "新手体验金，投资新手标可用", gifts.experienceMoney));
+    user.ledger.coupons.push_back(gift(couponId, "0", "TYJ", "新手体验金", "新手体验金，投资新手标可用",
+                                       yuanNumber(offer.experienceMoney)));
     user.ledger.coupons.push_back(gift(ticketId, "101", "JXQ", "加息券",
-                                       "加息" + gifts.interestTicket + "%，投资债权可用",
-                                       gifts.interestTicket));
+                                       "加息" + offer.interestTicket + "%，投资债权可用",
+                                       decimalNumber(offer.interestTicket)));
     call.context.changed();
-    return ok(Value{{"eCouponId", couponId},
-                    {"reason", "注册成功，" + gifts.experienceMoney + "元体验金和" + gifts.interestTicket +
-                                   "%加息券已存入您的账户"}});
+    return ok(Value{
+        {"eCouponId", couponId},
+        {"reason", "注册成功，" + money + "元体验金和" + offer.interestTicket + "%加息券已存入您的账户"}});
 }
 
 Reply verifyMobile(Call& call) {

@@ -108,7 +108,7 @@ Reply jjbRedeem(Call& call) {
     const std::string recordId = "JO" + std::to_string(call.context.state().nextSerial());
     const int64_t now = call.context.nowMs();
     ledger.wealth.push_back(WealthMovement{recordId, now, WealthMovement::kOut, *amount, false});
-    ledger.book(now, trade::kInvest, "鲸鲸宝转出", "鲸鲸宝转出至余额", *amount);
+    ledger.book(now, trade::kInvest, trade::kWealthOutText, "鲸鲸宝转出至余额", *amount);
     call.context.changed();
     return ok(Value{{"recordId", recordId}});
 }

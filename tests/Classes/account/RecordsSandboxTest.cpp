@@ -20,10 +20,10 @@ TEST(RecordsSandboxTest, FromTheRepaymentsToAHoldingsReceiptsAndItsLoanAgreement
     const auto list = fundingtest::scene<RedeemViewController>("Main", "RedeemViewController");
     accounttest::Pushed pushed(scope, list);
     auto& app = pushed.app;
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("JJ20261201003") || !accounttest::hud().empty(); }))
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("JJ20261127210") || !accounttest::hud().empty(); }))
         << accounttest::hud();
     EXPECT_TRUE(app.shows("100.00")) << "the first month's interest";
-    ASSERT_TRUE(app.tap("JJ20261201003"));
+    ASSERT_TRUE(app.tap("JJ20261127210"));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("借款协议") || !accounttest::hud().empty(); }))
         << accounttest::hud();
     for (const char* text :
@@ -31,20 +31,20 @@ TEST(RecordsSandboxTest, FromTheRepaymentsToAHoldingsReceiptsAndItsLoanAgreement
         EXPECT_TRUE(app.shows(text)) << text;
 
     ASSERT_TRUE(app.tap("借款协议"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("协议编号：JJ20261201003"); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("协议编号：JJ20261127210"); }));
     const auto contract = app.visible<WAPAgreementController>();
     ASSERT_TRUE(contract);
     const std::string token = Session::token().value_or("");
     ASSERT_FALSE(token.empty());
     EXPECT_NE(contract->urlStr.find("claims/contract/transfer.htm?channel=ios&version=1.0&token=" +
-                                    platform::percentEncode(token) + "&claimSn=JJ20261201003"),
+                                    platform::percentEncode(token) + "&claimSn=JJ20261127210"),
               std::string::npos)
         << contract->urlStr;
     const auto asked = live.server().requests("claims/contract/transfer.htm");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].method, "POST");
     EXPECT_EQ(asked[0].param("token"), token);
-    EXPECT_EQ(asked[0].param("claimSn"), "JJ20261201003");
+    EXPECT_EQ(asked[0].param("claimSn"), "JJ20261127210");
 }
 
 TEST(RecordsSandboxTest, TheDemoUsersMovementsPageIn) {

@@ -44,7 +44,7 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     const int64_t redeemedBefore = redeemed();
     ASSERT_TRUE(app.tap("我持有的"));
 
-    // The redeemable order bought eight days ago, with a fortnight of income over two pages.
+    // The redeemable order bought eight days ago, with eight days of income.
     ASSERT_TRUE(app.tapCell(*holdings, {1, 0}));
     app.runUntilIdle();
     const auto detail = app.visible<RansomRecordController>();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Value.h"
+#include "Sandbox/src/Context.h"
+#include "Sandbox/src/Fixtures.h"
+
+namespace sandbox {
+
+// Whether the Sandbox tells one story: what its ledgers, its catalogue and the pages and answers
+// it serves say of one thing agrees, wherever a user reads it. Each check gives the faults it
+// finds, one text each ("13800000001: ..."), and nothing when the story holds.
+
+// Every user's ledger against the server's time and the catalogue:
+// - nothing dated after now: a balance line, a bid, a period received, a movement or a day's
+//   income of 鲸鲸宝, a fund order's purchase, redemption, arrival and income log, a withdrawal,
+//   a coupon or red packet given;
+// - a bid on a claim of the catalogue is not older than the claim, pays the claim's rate, and its
+//   holding's state is the claim's: a holding being repaid is on a claim being repaid, not on one
+//   still raising or repaid already (a bid placed through this Sandbox's own orders is repaid at
+//   once while its claim raises on, by the Sandbox's shortcut, and is left out of this one);
+// - nothing paid out beyond what was held: the balance and 鲸鲸宝 never go below zero, 鲸鲸宝
+//   earns nothing for a day it held nothing, a redeemed fund order is one whose purchase went
+//   through, redeemed after it was bought, its money arriving after the redemption;
+// - one event, one date: each bid, period received, fund purchase, redemption's arrival and
+//   transfer into or out of 鲸鲸宝 is a line of the balance log on the same day;
+// - a fund order pays its plan's rate and its income log adds up to its income; the holdings of
+//   one fund period show the period in one state;
+// - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
+//   payment), a newcomer coupon holds that money, and each claim's description states the
+//   claim's own figures.
+std::vector<std::string> storyFaults(Context& context);
+
+// The offers a served page or answer states, against the catalogue (Offers.h): "N元体验金" is
+// the newcomer gift, "N%加息券" its interest ticket, "N元现金红包" the first investment's red
+// packet, "体验N元本金" the newcomer product's minimum, and in a sentence about newcomers (新手)
+// "年化N%", "N元起投" and "期限N天" are the newcomer product's rate, minimum and term. Markup is
+// read as text.
+std::vector<std::string> offerFaults(const Fixtures& fixtures, const std::string& text);
+
+// One rate per product: every object of an answer that names a claim of the catalogue
+// (`claimSn`, or `productCode` on the home floors) or a fund plan period (`productCode`) and a
+// rate (`yieldRate`, `yieldRateCN`, `yieldRateF`) gives the catalogue's rate of it. `where`
+// names the answer in the faults.
+std::vector<std::string> rateFaults(Context& context, const platform::Value& answer,
+                                    const std::string& where);
+
+}  // namespace sandbox
