@@ -13,6 +13,9 @@ inline constexpr const char* kPayWaitScene = "PayWaitController";
 inline constexpr const char* kBuySuccessScene = "BuySuccessController";
 inline constexpr const char* kJJBResultScene = "JJBResultViewController";
 inline constexpr const char* kBuyReturnScene = "BuyReturnController";
+// The account centre, where a card binding whose outcome is being checked leads (the account
+// folder registers it).
+inline constexpr const char* kAccountScene = "AccountViewController";
 
 // What the cashier knows of the order it paid; each screen reads the parts it shows.
 struct CashierOrder {

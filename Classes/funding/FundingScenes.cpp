@@ -7,6 +7,7 @@
 #include "Classes/funding/BankTableViewController.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/funding/CardIntrduceController.h"
+#include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/funding/CityTableViewController.h"
 #include "Classes/funding/ForgottenTradePwdFlow.h"
@@ -60,6 +61,11 @@ void registerFundingScenes() {
                               [] { return std::make_shared<realBindCardViewController>(); });
     Storyboard::registerScene(kGalleryStoryboard, "CardShow",
                               [] { return std::make_shared<cardShowViewController>(); });
+    // What a card binding whose outcome is unknown ends on, when no account centre is beneath.
+    Storyboard::registerScene(kGalleryStoryboard, "CashierCheck", [] {
+        return std::make_shared<CashierCheckController>(CashierCheckController::Way::accountCentre,
+                                                        "实名绑卡");
+    });
     Storyboard::registerScene(kMainStoryboard, ChargeViewController::kIdentifier,
                               [] { return std::make_shared<ChargeViewController>(); });
     Storyboard::registerScene(kMainStoryboard, CityTableViewController::kIdentifier,

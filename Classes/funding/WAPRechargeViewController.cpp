@@ -1,8 +1,11 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 
+#include <algorithm>
+
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
+#include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
 
@@ -57,6 +60,8 @@ void WAPRechargeViewController::viewWillAppear(bool animated) {
 }
 
 void WAPRechargeViewController::startLoad() {
+    // A post still in flight is not replaced: the page it brings shows when it comes.
+    if (currentWebView->isPostingForm()) return;
     // The query's values are encoded one by one by its builder; the address is loaded as it
     // is, never escaped again as a whole.
     hideLoadingHUD();
@@ -74,6 +79,61 @@ bool WAPRechargeViewController::shouldStartLoadWithRequest(WebView&, const HttpR
                       [weak = weakSelf<WAPRechargeViewController>(), handOff] {
                           if (const auto self = weak.lock()) self->runHandOff(handOff);
                       });
+}
+
+void WAPRechargeViewController::webViewDidStartLoad(WebView& webView) {
+    if (webView.isPostingForm()) updateWayBack();
+}
+
+void WAPRechargeViewController::formPostDidEnd(WebView&, const FormPostOutcome& outcome) {
+    // Unknown once is unknown for good: the ticket it was for may be paid whatever comes after.
+    if (outcome.kind == FormPostOutcome::Kind::Unknown) outcomeUnknown_ = true;
+    updateWayBack();
+}
+
+bool WAPRechargeViewController::mayHaveActed() const {
+    return outcomeUnknown_ || (currentWebView && currentWebView->isPostingForm());
+}
+
+void WAPRechargeViewController::updateWayBack() {
+    // The purchase modes' own back already leads on to the pay-wait page.
+    if (isP2P || isJJB) return;
+    if (!mayHaveActed()) {
+        navigationItem().setLeftBarButtonItem(nullptr);
+        navigationItem().setHidesBackButton(false);
+        return;
+    }
+    navigationItem().setHidesBackButton(true);
+    navigationItem().setLeftBarButtonItem(
+        std::make_shared<BarButtonItem>(Image::named("backImage"), BarButtonItem::Style::Plain,
+                                        [weak = weakSelf<WAPRechargeViewController>()] {
+                                            if (const auto self = weak.lock()) self->leaveForFlowEnd();
+                                        }));
+}
+
+void WAPRechargeViewController::leaveForFlowEnd() {
+    // The page left behind opens nothing more: its end is the screen opened here.
+    currentWebView->stopLoading();
+    if (isP2P || isJJB) return modalWaitController();
+    if (isFound) return pushReturn();
+    if (isBind) return pushRecorde();
+    if (isrenzheng && popToAccountPage()) return;
+    replaceWithCheckPage();
+}
+
+void WAPRechargeViewController::replaceWithCheckPage() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    auto stack = navigation->viewControllers();
+    const auto self = std::find(stack.begin(), stack.end(), sharedSelf<ViewController>());
+    if (self == stack.end()) return;
+    // The form that opened the cashier goes with it, unless it is all the stack holds below.
+    const auto from = self - stack.begin() > 1 ? self - 1 : self;
+    stack.erase(from, stack.end());
+    stack.push_back(std::make_shared<CashierCheckController>(
+        isrenzheng ? CashierCheckController::Way::accountCentre : CashierCheckController::Way::tradeRecords,
+        currentTitle.value_or("")));
+    navigation->setViewControllers(std::move(stack), true);
 }
 
 void WAPRechargeViewController::webViewDidFinishLoad(WebView& webView) {
@@ -138,14 +198,19 @@ void WAPRechargeViewController::modalWaitController() {
         order.isJJB = true;
         pushOrderScreen(kPayWaitScene, order);
     }
-    if (isrenzheng) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (std::dynamic_pointer_cast<CashierReturnPoint>(screen)) {
-                navigation->popToViewController(*screen, true);
-                break;
-            }
+    if (isrenzheng) popToAccountPage();
+}
+
+bool WAPRechargeViewController::popToAccountPage() {
+    const auto navigation = navigationController();
+    if (!navigation) return false;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (std::dynamic_pointer_cast<CashierReturnPoint>(screen)) {
+            navigation->popToViewController(*screen, true);
+            return true;
         }
     }
+    return false;
 }
 
 void WAPRechargeViewController::pushReturn() {

@@ -21,6 +21,12 @@
 // A return address's first hit opens its screen at the run loop's next turn while the page
 // underneath goes on loading; a later hit opens it at once (cancelling a first run still
 // pending) and is refused. The counters count across reloads for the life of the screen.
+//
+// Once a page of the cashier has posted (a payment or binding confirmed), the way back is no
+// longer the form beneath, which would open a new ticket, a second charge, with one tap: while
+// the post is in flight, and for good once its outcome is unknown (sent, then no answer in time,
+// the connection lost, or HTTP 5xx), leaving the cashier opens the flow's own end screen
+// (leaveForFlowEnd). The purchase modes' back leads to the pay-wait page in any case.
 class WAPRechargeViewController : public BaseViewController, public platform::WebViewDelegate {
 public:
     // The address, the query (beginning with "?", already signed and encoded) and the title;
@@ -37,8 +43,10 @@ public:
     // The return-address watch.
     bool shouldStartLoadWithRequest(platform::WebView& webView, const platform::HttpRequest& request,
                                     platform::WebNavigationType type) override;
+    void webViewDidStartLoad(platform::WebView& webView) override;
     void webViewDidFinishLoad(platform::WebView& webView) override;
     void didFailLoadWithError(platform::WebView& webView, const platform::WebError& error) override;
+    void formPostDidEnd(platform::WebView& webView, const platform::FormPostOutcome& outcome) override;
 
     // The hand-offs. modalWaitController is also the back button of the two purchase modes.
     void modalWaitController();
@@ -47,6 +55,14 @@ public:
     void pushBindCardList();
     void p2pReturn();
     void pushRecorde();
+
+    // Leaving the cashier after a post whose outcome is not known: the trade records after a
+    // recharge, the fund result after a fund purchase, the pay-wait page after a claim or
+    // wealth-tool purchase, the account centre after a card binding (a page that checks it when
+    // the account centre is not beneath); never the form that opened the cashier.
+    void leaveForFlowEnd();
+    // Whether a post of the cashier may have paid or bound: in flight, or its outcome unknown.
+    bool mayHaveActed() const;
 
     std::string urlStr;
     std::string queryStr;
@@ -70,10 +86,14 @@ private:
     void startLoad();
     void runHandOff(CashierHandOff handOff);
     void hideLoadingHUD();
+    void updateWayBack();
+    bool popToAccountPage();
+    void replaceWithCheckPage();
 
     std::shared_ptr<platform::WebView> currentWebView;
     std::weak_ptr<platform::TextHUD> loadingHUD_;
     HandOffWatch watch_;
     int count_ = 0;
     int count1_ = 0;
+    bool outcomeUnknown_ = false;
 };

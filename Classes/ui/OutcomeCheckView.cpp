@@ -37,12 +37,23 @@ OutcomeCheckView::OutcomeCheckView()
 }
 
 std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen, const std::string& title) {
+    return cover(screen, title, Way{kDetail, kRecordsTitle, nullptr});
+}
+
+std::shared_ptr<OutcomeCheckView> OutcomeCheckView::cover(ViewController& screen, const std::string& title,
+                                                          Way way) {
     std::shared_ptr<OutcomeCheckView> state(new OutcomeCheckView());
     state->screen_ = screen.sharedSelf<ViewController>();
     state->titleLabel_->setText(title);
+    state->detailLabel_->setText(way.detail);
+    state->recordsButton_->setTitle(way.buttonTitle);
+    state->openWay_ = std::move(way.open);
     state->recordsButton_->addAction(ControlEvent::TouchUpInside,
                                      [weak = std::weak_ptr<OutcomeCheckView>(state)](Control&) {
-                                         if (const auto self = weak.lock()) self->openRecords();
+                                         const auto self = weak.lock();
+                                         if (!self) return;
+                                         if (self->openWay_) return self->openWay_();
+                                         self->openRecords();
                                      });
     const auto root = screen.view();
     Rect frame = root->bounds();

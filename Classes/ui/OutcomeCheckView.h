@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,12 +25,24 @@ public:
     static constexpr const char* kRecordsTitle = "查看交易记录";
     static constexpr const char* kImage = "outcome_checking";
 
+    // Where the outcome shows, when it is not the trade records: what the state says of it and
+    // the button that goes there.
+    struct Way {
+        std::string detail;
+        std::string buttonTitle;
+        std::function<void()> open;
+    };
+
     // Covers what `screen` shows (a scrolling view stops scrolling) with the state titled
     // `title` ("提现结果确认中"), on top of everything the screen shows.
     static std::shared_ptr<OutcomeCheckView> cover(platform::ViewController& screen,
                                                    const std::string& title);
+    // The same, leading the way `way` instead of to the trade records.
+    static std::shared_ptr<OutcomeCheckView> cover(platform::ViewController& screen, const std::string& title,
+                                                   Way way);
 
     std::string title() const { return titleLabel_->text(); }
+    std::string buttonTitle() const { return recordsButton_->currentTitle(); }
     // Pushes the trade records on the screen's navigation stack.
     void openRecords();
 
@@ -39,7 +52,8 @@ private:
     OutcomeCheckView();
 
     std::weak_ptr<platform::ViewController> screen_;
-    double topInset_ = 0;  // the part of the page under a navigation bar
+    std::function<void()> openWay_;  // empty: the trade records
+    double topInset_ = 0;            // the part of the page under a navigation bar
     std::shared_ptr<platform::ImageView> image_;
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Label> detailLabel_;

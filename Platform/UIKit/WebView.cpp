@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
@@ -162,6 +164,8 @@ bool WebView::ask(const HttpRequest& request, WebNavigationType type) {
 
 void WebView::navigate(HttpRequest request, WebNavigationType type, std::optional<size_t> historyIndex,
                        std::shared_ptr<const HtmlDocument> kept) {
+    // A POST in flight is never replaced: a second tap on the page would send it again.
+    if (isPostingForm()) return;
     const auto keepAlive = self();  // the delegate may let go of this view while it is asked
     const std::string scheme = webAddressScheme(request.url);
     const bool aboutBlank = kept && request.url == "about:blank";
@@ -211,6 +215,7 @@ void WebView::start(Load load) {
     refresh_.invalidate();
     keptCommit_.invalidate();
     load_ = std::move(load);
+    load_->postsForm = !load_->kept && load_->request.method == HttpMethod::Post;
     const uint64_t generation = generation_;
     if (const auto listener = delegate()) listener->webViewDidStartLoad(*this);
     if (generation != generation_) return;  // the delegate started or stopped another one
@@ -230,6 +235,7 @@ void WebView::start(Load load) {
 void WebView::fetch() {
     HttpRequest request = load_->request;
     request.followRedirects = false;
+    if (load_->postsForm && load_->redirects == 0) load_->postWentOut = true;
     std::weak_ptr<WebView> weak = self();
     const uint64_t generation = generation_;
     HttpClient::shared().send(std::move(request), [weak, generation](const HttpResponse& response) {
@@ -240,8 +246,13 @@ void WebView::fetch() {
 void WebView::answered(uint64_t generation, const HttpResponse& response) {
     if (generation != generation_ || !load_) return;
     const auto keepAlive = self();
+    noteAnswer(response);
     if (!response.answered()) {
         fail(WebError{WebError::codeFor(response.error), response.errorText});
+        return;
+    }
+    if (failsAsServerError(response)) {
+        fail(WebError{WebError::Code::ServerError, "HTTP " + std::to_string(response.status)});
         return;
     }
     const auto location = response.header("Location");
@@ -291,19 +302,53 @@ void WebView::commit(std::shared_ptr<const HtmlDocument> document) {
     }
     show(std::move(document));
     scheduleRefresh();
+    tellPostEnded(load, false);
     if (const auto listener = delegate()) listener->webViewDidFinishLoad(*this);
 }
 
 void WebView::fail(WebError error) {
-    load_.reset();
+    const std::optional<Load> load = std::exchange(load_, std::nullopt);
     ++generation_;
+    if (load) tellPostEnded(*load, true);
     if (const auto listener = delegate()) listener->didFailLoadWithError(*this, error);
 }
 
 void WebView::endQuietly() {
-    load_.reset();
+    const std::optional<Load> load = std::exchange(load_, std::nullopt);
     keptCommit_.invalidate();
     ++generation_;
+    // Stopped before an answer came, the POST's fate is unknown; a redirect the delegate refused
+    // was its answer.
+    if (load) tellPostEnded(*load, load->lastStatus == 0);
+}
+
+void WebView::noteAnswer(const HttpResponse& response) {
+    if (response.answered()) {
+        load_->lastStatus = response.status;
+    } else if (!response.sent && load_->redirects == 0) {
+        load_->postWentOut = false;  // the transport knows that nothing of the POST left
+    }
+}
+
+// An answer of 500 or above to a POST's load tells nothing of what the server did with the POST:
+// no page of it is shown as if the load had finished.
+bool WebView::failsAsServerError(const HttpResponse& response) const {
+    constexpr int kFirstServerError = 500;
+    return load_ && load_->postsForm && response.status >= kFirstServerError;
+}
+
+void WebView::tellPostEnded(const Load& load, bool failed) {
+    if (!load.postsForm) return;
+    FormPostOutcome outcome;
+    outcome.status = load.lastStatus;
+    if (!load.postWentOut) {
+        outcome.kind = FormPostOutcome::Kind::NotSent;
+    } else if (!failed && load.lastStatus != 0) {
+        outcome.kind = FormPostOutcome::Kind::Answered;
+    } else {
+        outcome.kind = FormPostOutcome::Kind::Unknown;
+    }
+    if (const auto listener = delegate()) listener->formPostDidEnd(*this, outcome);
 }
 
 void WebView::show(std::shared_ptr<const HtmlDocument> document) {

@@ -49,6 +49,14 @@
 //   it points at anything but an http(s) address.
 // - A form POST is never sent again on its own: going back, forward or reloading to a page that
 //   a POST brought shows the page kept in memory instead.
+// - While a POST is in flight (the load it started, through its redirects, until a page shows or
+//   the load ends), no other navigation replaces it: taps on the page's links and submit buttons,
+//   loadRequest, loadHTMLString, reload, back and forward are ignored (nothing asked, nothing
+//   reported). Only stopLoading() ends it. So a user's impatient taps send one POST.
+// - A load that sent a POST tells the delegate formPostDidEnd once, just before its own end
+//   (finish, failure, or a quiet end): answered, failed before it went out, or an unknown outcome.
+//   An answer of HTTP 500 or above to it or to one of its redirects fails the load (ServerError):
+//   the page shown before stays, never a blank page for a payment the server may have taken.
 // - Nothing of a page (address, body, fields) is logged or written to disk. Page text is shown
 //   as text only.
 // - Everything runs on the main RunLoop; the delegate is held weakly and may be absent.
@@ -85,11 +93,26 @@ struct WebError {
         Tls,               // the certificate or host name did not check out
         BadAddress,        // not an address that can be loaded
         TooManyRedirects,  // more than WebView::kMaxRedirects redirects in a row
+        ServerError,       // a POST's load was answered with HTTP 500 or above
     };
     Code code = Code::Connection;
     std::string text;  // for diagnostics; never holds the address's query or the page
 
     static Code codeFor(HttpError error);
+};
+
+// How a POST the web view sent ended (a page's form, or a POST given to loadRequest). The server
+// may have acted on it unless it was not sent.
+struct FormPostOutcome {
+    enum class Kind {
+        Answered,  // an answer came and the load ended on it (a page, or a redirect the delegate refused)
+        NotSent,   // it failed before anything of it went out: the server never saw it
+        Unknown,   // it went out and no usable answer ended the load: no answer in time, the
+                   // connection lost, HTTP 500 or above, a redirect that cannot be followed, the
+                   // load stopped
+    };
+    Kind kind = Kind::Unknown;
+    int status = 0;  // the HTTP status of the last answer the load received; 0 when none came
 };
 
 // What a screen hears of its web view. Every member is optional: by default every navigation
@@ -105,6 +128,10 @@ public:
     virtual void webViewDidStartLoad(WebView& webView) { (void)webView; }
     virtual void webViewDidFinishLoad(WebView& webView) { (void)webView; }
     virtual void didFailLoadWithError(WebView& webView, const WebError& error) { (void)webView, (void)error; }
+    // How the POST of the load ending now ended, just before its finish or failure is reported.
+    virtual void formPostDidEnd(WebView& webView, const FormPostOutcome& outcome) {
+        (void)webView, (void)outcome;
+    }
 };
 
 class WebView : public View {
@@ -134,6 +161,8 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     bool isLoading() const { return load_.has_value(); }
+    // A POST is in flight: every other navigation is ignored until its load ends.
+    bool isPostingForm() const { return load_ && load_->postsForm; }
 
     // --- The page shown ---
     // The request of the page shown (its final address after redirects); a default request
@@ -164,6 +193,10 @@ private:
         std::optional<size_t> historyIndex;  // back, forward and reload: the entry it shows
         std::shared_ptr<const HtmlDocument> kept;
         int redirects = 0;
+        // The load sends a POST: how it ended is told when the load ends.
+        bool postsForm = false;
+        bool postWentOut = false;
+        int lastStatus = 0;  // of the last answer received; 0 before any
     };
     class FieldLimiter;
 
@@ -176,6 +209,11 @@ private:
     void commit(std::shared_ptr<const HtmlDocument> document);
     void fail(WebError error);
     void endQuietly();
+    // What an answer, or its absence, says of the POST the load sent.
+    void noteAnswer(const HttpResponse& response);
+    // The POST's part of a load's end: the outcome told to the delegate.
+    void tellPostEnded(const Load& load, bool failed);
+    bool failsAsServerError(const HttpResponse& response) const;
     void show(std::shared_ptr<const HtmlDocument> document);
     void renderPage();
     void scheduleRefresh();

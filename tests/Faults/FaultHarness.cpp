@@ -113,6 +113,9 @@ struct Harness::Watch final : platform::HttpClient {
 };
 
 Harness::Harness() {
+    // The picture of the bar buttons a screen makes itself, at the size the programs read from
+    // the app's images: without it such a button takes no tap.
+    scope_.platform.images().registerImage("backImage", {12, 20});
     watch_ = std::make_shared<Watch>(platform::HttpClient::sharedPtr());
     platform::HttpClient::install(watch_);
     stack_ = std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());

@@ -117,6 +117,28 @@ bool orderSheetUp(Harness& h);
 // From a ready order page: the order is made and the password typed into the pay sheet.
 void makeOrderAndTypePassword(Harness& h);
 
+// A form of a web page the client shows, posted when the user taps its submit button: a money
+// action the client does not post itself (the payment service's cashier confirms a payment on
+// its own page). Each load of the page opens a ticket, a payment of its own; its form confirms
+// it. When the confirm's outcome is unknown, leaving the page ends on the flow's own end screen.
+struct WebFormRoad {
+    std::string name;  // the test's name: letters and digits
+    std::string user;  // the demo user to log in first
+    // The page whose every load opens a new ticket, and the requests that made the order it pays:
+    // none is asked again once the form was posted.
+    std::string ticketPath;
+    std::vector<std::string> orderPaths;
+    std::string formPath;  // where the form posts (relative to the server's root)
+    std::string submitTitle;
+    // Brings the user through the client's own screens to the page with its form filled in.
+    std::function<void(Harness&)> prepare;
+    // The flow's own end screen shows (its result, or where its result shows).
+    std::function<bool(Harness&)> showsEnd;
+};
+std::vector<WebFormRoad> webFormRoads();
+// Taps the back button of the navigation bar, as the top screen shows it.
+void tapBarBack(Harness& h);
+
 // Paths the client's code names that no road plays, each with the reason.
 struct PathLeftOut {
     enum class Kind {

@@ -7,6 +7,8 @@
 
 #include "Classes/account/AccountViewController.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/common/BaseViewController.h"
+#include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/session/SessionKeys.h"
@@ -16,6 +18,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TextHUD.h"
 #include "support/LiveSandbox.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -83,4 +86,41 @@ TEST_F(CashierSandboxTest, ABindingCarriesATypedNameIntactAndEndsOnANewTabShellO
     const auto shell = std::dynamic_pointer_cast<MainTabBarController>(app.presentedControllers().back());
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->selectedIndex(), 2);
+}
+
+// Opened from a page that is not the account centre, a binding whose confirm the service took
+// but whose answer was lost: back leads to the page that checks it, in place of the cashier and
+// the form, and on to the account centre, which shows the binding done; no second ticket.
+TEST_F(CashierSandboxTest, ABindingWhoseAnswerWasLostEndsOnItsCheckWhichLeadsToTheAccountCentre) {
+    logIn("13800000002");
+    scope.images().registerImage("backImage", {12, 20});
+    const auto opener = std::make_shared<BaseViewController>();
+    const auto stack = std::make_shared<MainNavigationController>(opener);
+    platform::testing::ScreenDriver app(scope, stack);
+    stack->pushViewController(std::make_shared<BaseViewController>(), false);
+    stack->pushViewController(WAPRechargeViewController::withQuery(CashierQuery::realNameBinding(
+                                  "11010519491231002X", "王小明", "6203080000005678")),
+                              false);
+    live.server().setNextAnswer("llpay/confirm.htm", sandbox::NextAnswer::actedThenDropped());
+    confirmWithCode(app, "13800000002", "确认绑卡");
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.textHUDs().size() == 1; }));
+    EXPECT_EQ(app.textHUDs()[0]->labelText(), "请稍后重试");
+    EXPECT_TRUE(app.shows("确认绑卡")) << "the page as it was";
+
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.textHUDs().empty(); }));
+    const auto back = stack->topViewController()->navigationItem().leftBarButtonItem();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(app.tap(*back->view()));
+    app.runUntilIdle();
+    const auto check = app.visible<CashierCheckController>();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(app.shows(CashierCheckController::kBindingTitle));
+    EXPECT_EQ(stack->viewControllers(),
+              (std::vector<std::shared_ptr<platform::ViewController>>{opener, check}));
+
+    ASSERT_TRUE(app.tap(CashierCheckController::kAccountCentreTitle));
+    EXPECT_TRUE(
+        LiveSandbox::pumpUntil([&] { return app.visible<AccountViewController>() && app.shows("已认证"); }));
+    EXPECT_EQ(live.server().requests("pay/recharge/bindcard.htm").size(), 1u);
+    EXPECT_EQ(live.server().requests("llpay/confirm.htm").size(), 1u);
 }

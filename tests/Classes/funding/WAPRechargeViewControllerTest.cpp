@@ -11,6 +11,7 @@
 #include "Classes/account/TradRecordController.h"
 #include "Classes/common/BaseViewController.h"
 #include "Classes/fund/BuySuccessController.h"
+#include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/purchase/BuyReturnController.h"
@@ -23,6 +24,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TextHUD.h"
 #include "support/PlatformHostsConfig.h"
 
 using namespace std::chrono_literals;
@@ -225,4 +227,205 @@ TEST(WAPRechargeViewControllerTest, ThePurchaseModesBackButtonOpensThePayWaitPag
     const auto wait = f.app.visible<PayWaitController>();
     ASSERT_NE(wait, nullptr);
     EXPECT_TRUE(wait->isP2P);
+}
+
+namespace {
+
+// The payment service's page: the code and the confirm button, which posts.
+const char* kConfirmPage =
+    "<html><head><title>连连支付</title></head><body>"
+    "<form method=\"post\" action=\"https://api.jj.test/llpay/confirm.htm\">"
+    "<input type=\"hidden\" name=\"ticket\" value=\"7\">"
+    "<input name=\"smsCode\" placeholder=\"短信验证码\"><button>确认支付</button></form>"
+    "</body></html>";
+
+// A cashier over the form that opened it, over the account centre or a plain first screen.
+struct PostingCashier {
+    explicit PostingCashier(bool accountBeneath) {
+        testsupport::installPlatformHostsConfig();
+        registerStoryboardScenes();
+        scope.defaults().setObject("ltok", SessionKey::loginToken);
+        scope.images().registerImage("backImage", {12, 21});
+        scope.http().respond("", FakeHttpClient::Answer::ok("<html><head><title>结果</title></head></html>"));
+        scope.http().respond("account/userInfo.htm", FakeHttpClient::Answer::ok(R"({"success":1,"msg":{}})"));
+        for (const char* page : {"pay/recharge.htm", "pay/recharge/bindcard.htm"})
+            scope.http().respond(page, FakeHttpClient::Answer::ok(kConfirmPage));
+        if (accountBeneath) {
+            root = std::make_shared<AccountViewController>();
+        } else {
+            root = std::make_shared<BaseViewController>();
+        }
+        navigation = std::make_shared<MainNavigationController>(root);
+        app = std::make_unique<platform::testing::ScreenDriver>(scope, navigation);
+        navigation->pushViewController(form, false);
+    }
+
+    void open(const CashierQuery& query) {
+        cashier = WAPRechargeViewController::withQuery(query);
+        navigation->pushViewController(cashier, false);
+        app->advance(100ms);
+    }
+    void confirm() {
+        ASSERT_TRUE(app->shows("确认支付"));
+        ASSERT_TRUE(app->tap("确认支付"));
+    }
+    // The bar's back as the user sees it, once a toast is gone: the cashier's own back item, else
+    // the standard one.
+    void tapBack() {
+        app->advance(2s);
+        const auto item = cashier->navigationItem().leftBarButtonItem();
+        const auto button = item ? item->view() : navigation->navigationBar().backButton();
+        ASSERT_TRUE(button && app->tap(*button));
+        app->advance(1s);
+    }
+    size_t tickets() {
+        return scope.http().requestsTo("pay/recharge.htm").size() +
+               scope.http().requestsTo("pay/recharge/bindcard.htm").size();
+    }
+
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<platform::ViewController> root;
+    std::shared_ptr<BaseViewController> form = std::make_shared<BaseViewController>();
+    std::shared_ptr<platform::NavigationController> navigation;
+    std::unique_ptr<platform::testing::ScreenDriver> app;
+    std::shared_ptr<WAPRechargeViewController> cashier;
+};
+
+CashierQuery fundOrder() {
+    return CashierQuery::fundPurchase("6222", platform::Decimal(5), platform::Value("F3"),
+                                      platform::Value("3"));
+}
+
+bool showsRecordsAfterARecharge(PostingCashier& f) {
+    const auto records = f.app->visible<TradRecordController>();
+    return records && records->isBind;
+}
+bool showsTheFundResult(PostingCashier& f) {
+    const auto result = f.app->visible<BuySuccessController>();
+    return result && result->orderId == "F3";
+}
+
+}  // namespace
+
+// A confirm whose outcome is unknown: back leads to where the flow's outcome shows, never to the
+// form beneath, and no new ticket is opened.
+TEST(WAPRechargeViewControllerTest, AfterAPostWithAnUnknownOutcomeBackOpensTheFlowsEndNeverTheForm) {
+    using platform::HttpError;
+    const struct {
+        const char* name;
+        std::function<CashierQuery()> query;
+        bool accountBeneath;
+        FakeHttpClient::Answer answer;
+        std::function<bool(PostingCashier&)> endsOn;
+    } cases[] = {
+        {"recharge, no answer in time", [] { return CashierQuery::recharge("6222", "100"); }, false,
+         FakeHttpClient::Answer::failure(HttpError::Timeout), showsRecordsAfterARecharge},
+        {"recharge, HTTP 500", [] { return CashierQuery::recharge("6222", "100"); }, false,
+         FakeHttpClient::Answer::ok("", 500), showsRecordsAfterARecharge},
+        {"fund, the connection lost", fundOrder, false,
+         FakeHttpClient::Answer::failure(HttpError::Connection), showsTheFundResult},
+        {"fund, HTTP 502", fundOrder, false, FakeHttpClient::Answer::ok("", 502), showsTheFundResult},
+        {"binding over the account centre",
+         [] { return CashierQuery::realNameBinding("110", "张三", "6222"); }, true,
+         FakeHttpClient::Answer::failure(HttpError::Timeout),
+         [](PostingCashier& f) {
+             return f.app->visibleViewController() == f.root && f.navigation->viewControllers().size() == 1;
+         }},
+        {"binding elsewhere", [] { return CashierQuery::realNameBinding("110", "张三", "6222"); }, false,
+         FakeHttpClient::Answer::ok("", 503),
+         [](PostingCashier& f) {
+             const auto check = f.app->visible<CashierCheckController>();
+             // In place of the cashier and the form: back leads to the first screen.
+             return check && check->way() == CashierCheckController::Way::accountCentre &&
+                    f.navigation->viewControllers() ==
+                        std::vector<std::shared_ptr<platform::ViewController>>{f.root, check} &&
+                    f.app->shows(CashierCheckController::kBindingTitle);
+         }},
+        {"claim", claimOrder, false, FakeHttpClient::Answer::ok("", 500),
+         [](PostingCashier& f) { return f.app->visible<PayWaitController>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PostingCashier f(c.accountBeneath);
+        f.scope.http().respond("llpay/confirm.htm", c.answer);
+        f.open(c.query());
+        f.confirm();
+        f.app->advance(100ms);
+        // The page as it was, with the failure's toast.
+        EXPECT_TRUE(f.app->shows("确认支付"));
+        const auto huds = f.app->textHUDs();
+        ASSERT_EQ(huds.size(), 1u);
+        EXPECT_EQ(huds[0]->labelText(), "请稍后重试");
+
+        f.tapBack();
+        EXPECT_TRUE(c.endsOn(f)) << ::testing::PrintToString(f.app->visibleTexts());
+        EXPECT_EQ(std::find(f.navigation->viewControllers().end() - 1, f.navigation->viewControllers().end(),
+                            f.form),
+                  f.navigation->viewControllers().end())
+            << "the form shows";
+        EXPECT_EQ(f.tickets(), 1u);
+        EXPECT_EQ(f.scope.http().requestsTo("llpay/confirm.htm").size(), 1u);
+    }
+}
+
+TEST(WAPRechargeViewControllerTest, TapsWhileTheConfirmIsInFlightSendItOnceAndBackMeanwhileLeadsToTheEnd) {
+    PostingCashier f(false);
+    f.scope.http().respond("llpay/confirm.htm",
+                           FakeHttpClient::Answer::redirect("/pay/return_url.htm", 303).after(8s));
+    f.open(CashierQuery::recharge("6222", "100"));
+    f.confirm();
+    f.app->advance(500ms);
+    f.app->tap("确认支付");
+    f.app->advance(500ms);
+    f.app->tap("确认支付");
+    EXPECT_EQ(f.scope.http().requestsTo("llpay/confirm.htm").size(), 1u);
+
+    // Leaving before the answer came: the payment may have gone; the late answer opens nothing more.
+    f.tapBack();
+    EXPECT_TRUE(showsRecordsAfterARecharge(f));
+    const size_t stacked = f.navigation->viewControllers().size();
+    f.app->advance(15s);
+    EXPECT_EQ(f.navigation->viewControllers().size(), stacked);
+    EXPECT_EQ(f.tickets(), 1u);
+}
+
+TEST(WAPRechargeViewControllerTest, AnAnsweredConfirmKeepsTheStandardBackAndAnUnsentOneToo) {
+    using platform::HttpError;
+    for (const auto& answer : {FakeHttpClient::Answer::ok("<html><p>短信验证码错误</p></html>", 200),
+                               FakeHttpClient::Answer::unsent(HttpError::Connection)}) {
+        PostingCashier f(false);
+        f.scope.http().respond("llpay/confirm.htm", answer);
+        f.open(CashierQuery::recharge("6222", "100"));
+        f.confirm();
+        f.app->advance(1s);
+        EXPECT_EQ(f.cashier->navigationItem().leftBarButtonItem(), nullptr);
+        f.tapBack();
+        EXPECT_EQ(f.app->visibleViewController(), f.form);
+    }
+}
+
+TEST(WAPRechargeViewControllerTest, TheCheckingPageLeadsToWhereItsFlowsOutcomeShows) {
+    const struct {
+        CashierCheckController::Way way;
+        const char* title;
+        const char* button;
+        std::function<bool(PostingCashier&)> opened;
+    } cases[] = {
+        {CashierCheckController::Way::accountCentre, CashierCheckController::kBindingTitle,
+         CashierCheckController::kAccountCentreTitle,
+         [](PostingCashier& f) { return f.app->visible<AccountViewController>() != nullptr; }},
+        {CashierCheckController::Way::tradeRecords, CashierCheckController::kPaymentTitle,
+         OutcomeCheckView::kRecordsTitle,
+         [](PostingCashier& f) { return f.app->visible<TradRecordController>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        PostingCashier f(false);
+        f.navigation->pushViewController(std::make_shared<CashierCheckController>(c.way, "实名绑卡"), false);
+        f.app->advance(100ms);
+        EXPECT_TRUE(f.app->shows(c.title));
+        ASSERT_TRUE(f.app->tap(c.button));
+        f.app->advance(1s);
+        EXPECT_TRUE(c.opened(f));
+    }
 }

@@ -28,14 +28,26 @@ const char* codeName(platform::WebError::Code code) {
             return "badAddress";
         case platform::WebError::Code::TooManyRedirects:
             return "tooManyRedirects";
+        case platform::WebError::Code::ServerError:
+            return "serverError";
     }
     return "?";
 }
 
-// Writes down every report; refuses the addresses that contain one of `refused`.
+std::string describe(const platform::FormPostOutcome& outcome) {
+    using Kind = platform::FormPostOutcome::Kind;
+    const char* kind = outcome.kind == Kind::Answered  ? "answered"
+                       : outcome.kind == Kind::NotSent ? "notSent"
+                                                       : "unknown";
+    return std::string(kind) + " " + std::to_string(outcome.status);
+}
+
+// Writes down every report (how a POST ended apart, in `posts`, and as the last event before the
+// end it precedes); refuses the addresses that contain one of `refused`.
 class WebViewRecorder : public platform::WebViewDelegate {
 public:
     Events events;
+    Events posts;
     std::vector<std::string> refused;
 
     bool shouldStartLoadWithRequest(platform::WebView&, const platform::HttpRequest& request,
@@ -51,6 +63,9 @@ public:
     void webViewDidFinishLoad(platform::WebView& web) override { events.push_back("finish " + web.title()); }
     void didFailLoadWithError(platform::WebView&, const platform::WebError& error) override {
         events.push_back(std::string("fail ") + codeName(error.code));
+    }
+    void formPostDidEnd(platform::WebView&, const platform::FormPostOutcome& outcome) override {
+        posts.push_back(describe(outcome) + " before event " + std::to_string(events.size()));
     }
 };
 
@@ -406,6 +421,163 @@ TEST_F(WebViewTest, AFailedLoadReportsWhyAndLeavesThePageShown) {
     web->loadRequest(platform::HttpRequest::get("pay/recharge.htm"));
     web->loadRequest(platform::HttpRequest::get("https:///no-host"));
     EXPECT_EQ(take(), (Events{"fail badAddress", "fail badAddress"}));
+}
+
+// A page with a form that posts and a link, for the POST's tests.
+const char* kPayForm =
+    R"(<form method="post" action="/shop/pay.htm"><input type="hidden" name="ticket" value="t2">
+    <button>付款</button></form><a href="/shop/other.htm">其他</a>)";
+
+TEST_F(WebViewTest, WhileAPostIsInFlightNoTapOrLoadReplacesItUntilItsLoadEnds) {
+    serve("shop/form.htm", page("表单", kPayForm));
+    serve("shop/other.htm", page("其他页", "<p>别处</p>"));
+    scope.http().respond("shop/pay.htm", Answer::redirect("/shop/done.htm", 303).after(2s));
+    scope.http().respond("shop/done.htm", Answer::ok(page("已付款", "<p>付款成功</p>")).after(1s));
+    open("/shop/form.htm");
+    serve("shop/second.htm", page("第二页", ""));
+    open("/shop/second.htm");
+    web->goBack();
+    app.runUntilIdle();
+    take();
+    const size_t fetched = scope.http().requestCount();
+
+    ASSERT_TRUE(app.tap("付款"));
+    EXPECT_TRUE(web->isPostingForm());
+    // The impatient user, and the app, while the POST waits for its answer and then for the page
+    // its redirect points at.
+    const auto everythingElse = [&] {
+        app.tap("付款");
+        app.tap("其他");
+        web->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/shop/other.htm"));
+        web->loadHTMLString("<p>替换</p>", kHost);
+        web->reload();
+        web->goForward();
+    };
+    everythingElse();
+    app.advance(2s);
+    EXPECT_TRUE(web->isPostingForm()) << "on its way to the page its answer names";
+    EXPECT_TRUE(app.shows("付款"));
+    everythingElse();
+    EXPECT_EQ(take(), (Events{"ask form POST https://pay.example/shop/pay.htm", "start",
+                              "ask other https://pay.example/shop/done.htm"}));
+    EXPECT_EQ(scope.http().requestsTo("shop/pay.htm").size(), 1u);
+
+    app.advance(1s);
+    EXPECT_EQ(take(), (Events{"finish 已付款"}));
+    EXPECT_EQ(recorder->posts, (Events{"answered 200 before event 0"}));  // just before the finish
+    EXPECT_FALSE(web->isPostingForm());
+    EXPECT_EQ(scope.http().requestCount(), fetched + 2);
+    // Navigations go again once it ended.
+    web->goBack();
+    app.runUntilIdle();
+    EXPECT_EQ(take().back(), "finish 表单");
+}
+
+TEST_F(WebViewTest, APostsLoadTellsHowThePostEndedAndAServerErrorIsAFailedLoad) {
+    using platform::HttpError;
+    const struct {
+        const char* name;
+        Answer post;                  // of the form's POST
+        std::optional<Answer> after;  // of the page its redirect names
+        Events ending;                // the load's report after "start"
+        std::string outcome;          // how the POST ended
+        std::string title;            // the page shown then
+    } cases[] = {
+        {"answered", Answer::ok(page("已付款", "")), {}, {"finish 已付款"}, "answered 200", "已付款"},
+        {"a refusal is a page",
+         Answer::ok(page("错误", ""), 400),
+         {},
+         {"finish 错误"},
+         "answered 400",
+         "错误"},
+        {"redirected",
+         Answer::redirect("/shop/done.htm", 303),
+         Answer::ok(page("处理中", "")),
+         {"ask other https://pay.example/shop/done.htm", "finish 处理中"},
+         "answered 200",
+         "处理中"},
+        {"HTTP 500",
+         Answer::ok(page("", "服务器错误"), 500),
+         {},
+         {"fail serverError"},
+         "unknown 500",
+         "表单"},
+        {"HTTP 502 on the way",
+         Answer::redirect("/shop/done.htm", 303),
+         Answer::ok("", 502),
+         {"ask other https://pay.example/shop/done.htm", "fail serverError"},
+         "unknown 502",
+         "表单"},
+        {"no answer in time", Answer::failure(HttpError::Timeout), {}, {"fail timeout"}, "unknown 0", "表单"},
+        {"the connection lost",
+         Answer::failure(HttpError::Connection),
+         {},
+         {"fail connection"},
+         "unknown 0",
+         "表单"},
+        {"never sent", Answer::unsent(HttpError::Connection), {}, {"fail connection"}, "notSent 0", "表单"},
+        {"its redirect's connection refused",
+         Answer::redirect("/shop/done.htm", 303),
+         Answer::unsent(HttpError::Connection),
+         {"ask other https://pay.example/shop/done.htm", "fail connection"},
+         "unknown 303",
+         "表单"},
+        {"a redirect to plain http",
+         Answer::redirect("http://pay.example/shop/done.htm", 302),
+         {},
+         {"fail badAddress"},
+         "unknown 302",
+         "表单"},
+        {"its redirect refused",
+         Answer::redirect("/shop/done.htm?refuse", 303),
+         {},
+         {"ask other https://pay.example/shop/done.htm?refuse"},
+         "answered 303",
+         "表单"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWebView f;
+        f.listener->refused = {"refuse"};
+        f.scope.http().respond("shop/form.htm", Answer::ok(page("表单", kPayForm)));
+        f.scope.http().respond("shop/pay.htm", c.post);
+        if (c.after) f.scope.http().respond("shop/done.htm", *c.after);
+        f.view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/shop/form.htm"));
+        f.driver.runUntilIdle();
+        ASSERT_TRUE(f.driver.tap("付款"));
+        f.driver.runUntilIdle();
+
+        Events events = f.listener->events;
+        ASSERT_GE(events.size(), 5u);
+        const Events ending(events.begin() + 5, events.end());
+        EXPECT_EQ(ending, c.ending);
+        ASSERT_EQ(f.listener->posts.size(), 1u);
+        // Just before the load's end report; a quiet end has none.
+        const bool quiet = c.ending.back().starts_with("ask");
+        EXPECT_EQ(f.listener->posts[0],
+                  c.outcome + " before event " + std::to_string(events.size() - (quiet ? 0 : 1)));
+        EXPECT_EQ(f.view->title(), c.title);
+        EXPECT_FALSE(f.view->isPostingForm());
+    }
+}
+
+TEST_F(WebViewTest, APostStoppedInFlightHasAnUnknownOutcomeAndAGetTellsNone) {
+    serve("shop/form.htm", page("表单", kPayForm));
+    scope.http().respond("shop/pay.htm", Answer::ok(page("已付款", "")).after(2s));
+    open("/shop/form.htm");
+    ASSERT_TRUE(app.tap("付款"));
+    web->stopLoading();
+    app.advance(3s);
+    EXPECT_EQ(recorder->posts, (Events{"unknown 0 before event 5"}));
+    EXPECT_EQ(web->title(), "表单");
+
+    // Loads that post nothing tell nothing of a POST: a GET form, a link, a page shown again.
+    serve("shop/other.htm", page("其他页", ""));
+    ASSERT_TRUE(app.tap("其他"));
+    app.runUntilIdle();
+    web->goBack();
+    app.runUntilIdle();
+    EXPECT_EQ(recorder->posts.size(), 1u);
 }
 
 }  // namespace
