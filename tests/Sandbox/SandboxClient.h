@@ -18,6 +18,11 @@ public:
         : server_(server), http_("127.0.0.1", server.port()) {
         http_.set_ca_cert_path(server.caFile().c_str());
         http_.enable_server_certificate_verification(true);
+        setReadTimeout(readTimeoutMs);
+    }
+
+    // How long a request waits for its answer from now on.
+    void setReadTimeout(int readTimeoutMs) {
         http_.set_read_timeout(readTimeoutMs / 1000, (readTimeoutMs % 1000) * 1000);
     }
 

@@ -47,7 +47,7 @@ TEST(SandboxControlTest, ADroppedConnectionIsATransportFailure) {
 // of its answer, and the amount that may go out shows it.
 TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     TestServer server;
-    SandboxClient client(server, 300);
+    SandboxClient client(server);
     client.fetchDefaultToken();
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
     const auto signedPost = [&](const std::string& path, sandbox::Params fields) {
@@ -70,8 +70,11 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     EXPECT_FALSE(transferOut());
     EXPECT_EQ(canOut(), before - 10000);
 
+    // Only this request waits briefly: on a busy machine an ordinary answer may take longer.
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDelayed(3s));
+    client.setReadTimeout(300);
     EXPECT_FALSE(transferOut()) << "the answer comes after the client's 300 ms";
+    client.setReadTimeout(10000);
     EXPECT_EQ(client.lastError, httplib::Error::Read);
     EXPECT_EQ(canOut(), before - 20000);
 
