@@ -143,6 +143,8 @@ std::shared_ptr<platform::Window> TourRunner::requireWindow() {
 
 TourRunner::Result TourRunner::run(const TourScript& script, bool strict) {
     Result result;
+    std::filesystem::create_directories(out_);
+    textCheck_ = std::make_unique<TourTextCheck>(script, out_ / TourTextCheck::kFileName);
     waitIdle();
     for (const TourStep& step : script.steps) {
         std::string why;
@@ -154,6 +156,9 @@ TourRunner::Result TourRunner::run(const TourScript& script, bool strict) {
         }
         waitIdle();
     }
+    result.textFindings = textCheck_->findings();
+    const auto check = std::move(textCheck_);
+    check->finish();
     return result;
 }
 
@@ -290,6 +295,8 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                 return false;
             }
             result.snapshots.push_back(path);
+            // The texts as the picture shows them (rendering ran the window's layout pass).
+            if (textCheck_) textCheck_->check(*window, step.text);
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "App/TourScript.h"
+#include "App/TourTextCheck.h"
 
 namespace platform {
 class Window;
@@ -24,13 +25,16 @@ public:
     struct Result {
         std::vector<std::filesystem::path> snapshots;
         std::vector<std::string> skipped;  // optional steps that could not run
+        // "<snapshot>: <finding>" for each text of a snapshot that cannot be read whole and
+        // that the tour does not accept (TourTextCheck; also in <out>/text-findings.txt).
+        std::vector<std::string> textFindings;
     };
 
     TourRunner(render::FrameRenderer& renderer, CountingHttpClient& http,
                std::function<std::shared_ptr<platform::Window>()> window, std::filesystem::path out);
 
     // Throws std::runtime_error when a step that is not optional cannot run (or, with
-    // `strict`, any step).
+    // `strict`, any step), and at the end when the tour fails on its text findings.
     Result run(const TourScript& script, bool strict = false);
 
     // Runs the main loop until nothing is ready, no request is in flight and no timer is due
@@ -51,4 +55,5 @@ private:
     CountingHttpClient& http_;
     std::function<std::shared_ptr<platform::Window>()> window_;
     std::filesystem::path out_;
+    std::unique_ptr<TourTextCheck> textCheck_;  // while a tour runs
 };

@@ -1,5 +1,6 @@
 #include "App/TourScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +115,39 @@ TourStep parseStep(const Value& json, size_t index) {
     return step;
 }
 
+TourScript::TextCheck parseTextCheck(const Value& json) {
+    if (!json.contains("textCheck")) return TourScript::TextCheck::Report;
+    if (json["textCheck"] == "report") return TourScript::TextCheck::Report;
+    if (json["textCheck"] == "fail") return TourScript::TextCheck::Fail;
+    throw std::runtime_error("textCheck is \"report\" or \"fail\"");
+}
+
+// Each names a snapshot of the tour, a text and a reason: an acceptance nobody can trace back
+// to a screen, or without its reason, would hide findings for good.
+std::vector<AcceptedTextFinding> parseAccepted(const Value& json, const std::vector<TourStep>& steps) {
+    std::vector<AcceptedTextFinding> accepted;
+    if (!json.contains("acceptedTextFindings")) return accepted;
+    const Value& list = json["acceptedTextFindings"];
+    if (!list.is_array()) throw std::runtime_error("acceptedTextFindings is a list");
+    for (const Value& entry : list) {
+        const std::string where = "accepted text finding " + entry.dump();
+        const auto field = [&](const char* key) {
+            if (!entry.is_object() || !entry.contains(key) || !entry[key].is_string() ||
+                entry[key].get<std::string>().empty())
+                throw std::runtime_error(where + ": needs \"" + key + "\"");
+            return entry[key].get<std::string>();
+        };
+        AcceptedTextFinding finding{field("snapshot"), field("text"), field("reason")};
+        const bool known = std::any_of(steps.begin(), steps.end(), [&](const TourStep& step) {
+            return step.kind == TourStep::Kind::Snapshot && step.text == finding.snapshot;
+        });
+        if (!known)
+            throw std::runtime_error(where + ": the tour takes no snapshot \"" + finding.snapshot + "\"");
+        accepted.push_back(std::move(finding));
+    }
+    return accepted;
+}
+
 }  // namespace
 
 TourScript TourScript::parse(const Value& json) {
@@ -122,6 +156,8 @@ TourScript TourScript::parse(const Value& json) {
     TourScript script;
     script.name = json.value("name", std::string("tour"));
     for (size_t i = 0; i < json["steps"].size(); ++i) script.steps.push_back(parseStep(json["steps"][i], i));
+    script.textCheck = parseTextCheck(json);
+    script.acceptedTextFindings = parseAccepted(json, script.steps);
     return script;
 }
 

@@ -37,6 +37,15 @@
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
+//
+// Every snapshot's texts are checked as a user reads them (platform::readingFaultsOnScreen);
+// what is found goes into <out>/text-findings.txt. Two more members of the tour say what follows:
+//   "textCheck": "report"            the tour goes on (the default); "fail": it fails at its end
+//                                    when anything was found
+//   "acceptedTextFindings": [{"snapshot": "08g0-red-packet-chooser", "text": "¥ 1",
+//                             "reason": "..."}]
+//                                    findings of that text on that snapshot are accepted, for the
+//                                    reason given: a layout that the screen's own design requires
 struct TourStep {
     enum class Kind {
         WaitIdle,
@@ -67,9 +76,20 @@ struct TourStep {
     std::string description;  // the step as written, for messages
 };
 
+// A finding of the text check that a tour accepts, and why.
+struct AcceptedTextFinding {
+    std::string snapshot;
+    std::string text;
+    std::string reason;
+};
+
 struct TourScript {
+    enum class TextCheck { Report, Fail };
+
     std::string name;
     std::vector<TourStep> steps;
+    TextCheck textCheck = TextCheck::Report;
+    std::vector<AcceptedTextFinding> acceptedTextFindings;
 
     // Throws std::runtime_error naming the step that is not understood.
     static TourScript parse(const platform::Value& json);

@@ -6,6 +6,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Dates.h"
+#include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Render/QtConversions.h"
 #include "Render/TextPainter.h"
@@ -16,12 +17,12 @@ namespace {
 
 using platform::Color;
 using platform::Font;
+using platform::kStatusBarHeight;
 
 constexpr double kHudMinSide = 100;
 constexpr double kHudMaxTextWidth = 200;
 constexpr double kHudPadding = 16;
 constexpr double kHudIconSide = 36;
-constexpr double kStatusBarHeight = 20;
 constexpr double kBannerPadding = 12;
 
 Color bannerColor(platform::Banner::Style style) {
@@ -126,13 +127,15 @@ void paintStatusBar(bool lightContent, const QRectF& screen, PaintContext& conte
     const QRectF bar(screen.x(), screen.y(), screen.width(), kStatusBarHeight);
     painter.save();
     paintPlainText(painter, platform::dates::format(platform::dates::now(), "HH:mm"),
-                   Font::boldSystemFont(12), ink, platform::TextAlignment::Center, bar);
-    const QRectF battery(bar.right() - 32, bar.center().y() - 5, 22, 10);
+                   platform::statusBarClockFont(), ink, platform::TextAlignment::Center, bar);
+    const QRectF battery = qtRect(platform::statusBarBatteryBody(bar.width())).translated(bar.topLeft());
     painter.setPen(QPen(qtColor(ink), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(battery.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
     painter.fillRect(battery.adjusted(2, 2, -6, -2), qtColor(ink));
-    painter.fillRect(QRectF(battery.right() + 1, battery.center().y() - 2, 1.5, 4), qtColor(ink));
+    painter.fillRect(
+        QRectF(battery.right() + 1, battery.center().y() - 2, platform::kStatusBarBatteryCap - 1, 4),
+        qtColor(ink));
     painter.restore();
 }
 

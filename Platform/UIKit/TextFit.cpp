@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/TextMeasurer.h"
+#include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/View.h"
 #include "Platform/UIKit/ViewSearch.h"
 
@@ -16,6 +17,12 @@ namespace {
 
 // Less than this of a crossing, in points, is antialiasing, not an overlap.
 constexpr double kOverlapTolerance = 1;
+// The room the letters of a word leave at either end of their advance, in the font's size.
+constexpr double kSideBearing = 0.05;
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u00a0' || c == U'\u3000';
+}
 
 // The part of `rect` (window points) that the views clipping `view` let show.
 Rect visiblePart(const View& view, Rect rect) {
@@ -91,6 +98,62 @@ std::vector<std::string> readingFaults(const View& root, const std::string& text
     std::shared_ptr<View> layer = label;
     while (layer->superview() && layer->superview().get() != &root) layer = layer->superview();
     return layer == label ? readingFaults(*label, root) : readingFaults(*label, *layer);
+}
+
+std::vector<Rect> shownLetterBoxes(const Label& label) {
+    std::vector<Rect> boxes;
+    if (label.text().empty()) return boxes;
+    const ShownLayout shown = shownLayout(label);
+    const TextLayout& layout = shown.layout;
+    const size_t count =
+        std::min(layout.lines.size(), std::min(layout.lineWidths.size(), layout.lineHeights.size()));
+    if (count == 0) return boxes;
+    const TextMeasurer& measurer = TextMeasurer::current();
+    const Font& font = label.font();
+    double linesHeight = 0;
+    for (size_t i = 0; i < count; ++i) linesHeight += layout.lineHeights[i];
+    const double spacing =
+        count > 1 ? std::max(0.0, (layout.size.height - linesHeight) / double(count - 1)) : 0;
+    // A line's height holds the font's leading; the letters take the font's size of it, and
+    // their ink starts and ends a little inside their advance.
+    const double fontLine = measurer.lineHeight(font);
+    const double letters = fontLine > 0 ? std::min(1.0, font.pointSize() / fontLine) : 1;
+    const double bearing = kSideBearing * font.pointSize() * shown.scale;
+    const Rect bounds = label.bounds();
+    const double scale = shown.scale;
+    // As the renderer draws it: the lines centred in the label's height, a shrunk text scaled
+    // about the label's left edge.
+    double y = bounds.midY() - layout.size.height * scale / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const double width = layout.lineWidths[i] * scale;
+        const double height = layout.lineHeights[i] * scale;
+        double x = bounds.minX();
+        if (label.textAlignment() == TextAlignment::Center) x += (bounds.width() - width) / 2;
+        if (label.textAlignment() == TextAlignment::Right) x += bounds.width() - width;
+        const double glyphs = height * letters;
+        const double top = y + (height - glyphs) / 2;
+        // Words placed by the label's font, stretched to the line's width (an attributed text
+        // may set other fonts in it).
+        const std::u32string line = codePoints(layout.lines[i]);
+        const std::u32string_view all(line);
+        const double plain = measurer.textWidth(all, font);
+        const double stretch = plain > 0 ? width / plain : 0;
+        for (size_t start = 0; start < line.size();) {
+            if (isSpace(line[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < line.size() && !isSpace(line[end])) ++end;
+            const double left = measurer.textWidth(all.substr(0, start), font) * stretch + bearing;
+            const double right = measurer.textWidth(all.substr(0, end), font) * stretch - bearing;
+            if (right > left)
+                boxes.push_back(label.convertRectToView({x + left, top, right - left, glyphs}, nullptr));
+            start = end;
+        }
+        y += height + spacing * scale;
+    }
+    return boxes;
 }
 
 }  // namespace platform

@@ -20,6 +20,12 @@ class View;
 // has), each line's box narrowed to the font's size. Nothing for an empty label.
 std::optional<Rect> shownTextBox(const Label& label);
 
+// The same, word by word: where the letters of each line stand, in window points, a box for
+// each run of letters between spaces (also where they run past the label's edge, as they are
+// drawn), as high as the font's size in the middle of its line and narrowed by the letters'
+// side bearings. Nothing for an empty label or one of spaces only.
+std::vector<Rect> shownLetterBoxes(const Label& label);
+
 // What keeps `label`'s text from being read whole, one sentence each; none when nothing does:
 // its text is cut (to its width, or to the room it widened into), its lines need more height
 // than it has, or the text of another showing label inside `layer` lies over it (where both

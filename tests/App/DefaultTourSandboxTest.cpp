@@ -43,6 +43,8 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
         EXPECT_TRUE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0) << path;
     }
     EXPECT_EQ(result.snapshots.size(), snapshots);
+    // Every snapshot's texts were checked; what was found is beside the pictures.
+    EXPECT_TRUE(std::filesystem::is_regular_file(out / "text-findings.txt"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <QImage>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "App/CountingHttpClient.h"
 #include "App/TourRunner.h"
@@ -36,11 +40,14 @@ protected:
     }
 
     TourRunner::Result run(const char* steps, bool strict = false) {
-        TourRunner runner(
-            renderer, http, [this] { return window; }, scope.home() / "shots");
-        return runner.run(
-            TourScript::parse(platform::Value::parse(std::string(R"({"steps": [)") + steps + "]}")), strict);
+        return runTour(std::string(R"({"steps": [)") + steps + "]}", strict);
     }
+    TourRunner::Result runTour(const std::string& tour, bool strict = false) {
+        TourRunner runner(
+            renderer, http, [this] { return window; }, shots());
+        return runner.run(TourScript::parse(platform::Value::parse(tour)), strict);
+    }
+    std::filesystem::path shots() const { return scope.home() / "shots"; }
 
     platform::testing::PlatformTestScope scope;
     render::FrameRenderer renderer{std::make_shared<render::ImageLibrary>()};
@@ -144,6 +151,51 @@ TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrLies
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
     }
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(TourRunnerTest, EverySnapshotsTextsAreCheckedAndWhatIsFoundIsWrittenBesideThePictures) {
+    using ::testing::ElementsAre;
+    using ::testing::HasSubstr;
+    const std::string cut = "聚财鲸·6个月的一个很长很长很长很长很长很长很长的名字";
+    echo->setText(cut);
+    const std::string steps = R"("steps": [{"snapshot": "first"}, {"snapshot": "second"}])";
+    const auto findings = [this] { return fileText(shots() / "text-findings.txt"); };
+
+    // Reported: the tour goes on, and the file names each snapshot and the text.
+    auto result = runTour("{" + steps + "}");
+    EXPECT_EQ(result.snapshots.size(), 2u);
+    EXPECT_THAT(result.textFindings, ElementsAre(HasSubstr("first: \"" + cut + "\" is cut"),
+                                                 HasSubstr("second: \"" + cut + "\" is cut")));
+    EXPECT_THAT(findings(), HasSubstr("\nfirst\n  \"" + cut + "\" is cut"));
+    EXPECT_THAT(findings(), HasSubstr("\nsecond\n  \"" + cut + "\" is cut"));
+
+    // Accepted on one snapshot, with its reason; an acceptance that meets nothing is noted.
+    result = runTour("{" + steps + R"(, "acceptedTextFindings": [
+        {"snapshot": "first", "text": ")" +
+                     cut + R"(", "reason": "名称按设计截断"},
+        {"snapshot": "second", "text": "不存在", "reason": "旧的"}]})");
+    EXPECT_THAT(result.textFindings, ElementsAre(HasSubstr("second: ")));
+    EXPECT_THAT(findings(), HasSubstr("[accepted: 名称按设计截断]"));
+    EXPECT_THAT(findings(), HasSubstr("accepted text finding not seen: \"不存在\" on second"));
+
+    // Failing on them: the tour plays to its end, then stops naming each.
+    try {
+        runTour("{" + steps + R"(, "textCheck": "fail"})");
+        ADD_FAILURE() << "a tour failing on its text findings passed with one";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("first: \"" + cut));
+        EXPECT_THAT(error.what(), HasSubstr("second: \"" + cut));
+    }
+    EXPECT_TRUE(std::filesystem::exists(shots() / "second.png"));
+    echo->setText("已输入 13");
+    EXPECT_TRUE(runTour("{" + steps + R"(, "textCheck": "fail"})").textFindings.empty());
 }
 
 }  // namespace

@@ -82,6 +82,34 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
     EXPECT_THROW(TourScript::parse(platform::Value::parse(R"({"name": "x"})")), std::runtime_error);
 }
 
+TEST(TourScriptTest, ReadsWhatTheTextCheckDoesAndWhichFindingsItAccepts) {
+    const auto tour = [](const std::string& members) {
+        return TourScript::parse(
+            platform::Value::parse(R"({"steps": [{"snapshot": "08ff-result"}])" + members + "}"));
+    };
+    EXPECT_EQ(tour("").textCheck, TourScript::TextCheck::Report);
+    EXPECT_TRUE(tour("").acceptedTextFindings.empty());
+    EXPECT_EQ(tour(R"(, "textCheck": "fail")").textCheck, TourScript::TextCheck::Fail);
+    const TourScript accepting = tour(
+        R"(, "acceptedTextFindings": [{"snapshot": "08ff-result", "text": "¥1.50", "reason": "为什么"}])");
+    ASSERT_EQ(accepting.acceptedTextFindings.size(), 1u);
+    EXPECT_EQ(accepting.acceptedTextFindings[0].snapshot, "08ff-result");
+    EXPECT_EQ(accepting.acceptedTextFindings[0].text, "¥1.50");
+    EXPECT_EQ(accepting.acceptedTextFindings[0].reason, "为什么");
+
+    const char* bad[] = {
+        R"(, "textCheck": "warn")",
+        R"(, "textCheck": true)",
+        R"(, "acceptedTextFindings": {})",
+        R"(, "acceptedTextFindings": [{"snapshot": "08ff-result", "text": "x"}])",  // no reason
+        R"(, "acceptedTextFindings": [{"snapshot": "08ff-result", "text": "x", "reason": ""}])",
+        R"(, "acceptedTextFindings": [{"snapshot": "08ff-result", "reason": "r"}])",           // no text
+        R"(, "acceptedTextFindings": [{"snapshot": "99-none", "text": "x", "reason": "r"}])",  // no such
+        R"(, "acceptedTextFindings": ["x"])",
+    };
+    for (const char* members : bad) EXPECT_THROW(tour(members), std::runtime_error) << members;
+}
+
 TEST(TourScriptTest, TheDefaultTourIsReadable) {
     // The repository's root: the test main's source folder, else three folders up from this
     // file (a compiler cache may make this file's name relative to the build folder).

@@ -1,0 +1,178 @@
+// The whole-screen reading check on small view trees, in the fixed text metrics: a wide
+// character is one em wide, a line 1.2 em high, its letters the font's size in the middle.
+#include "Platform/UIKit/ReadingCheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/MarqueeLabel.h"
+#include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/WebView.h"
+#include "Platform/UIKit/Window.h"
+
+namespace {
+
+using platform::Rect;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class ReadingCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_shared<platform::Window>(Rect{0, 0, 375, 667});
+        screen = std::make_shared<platform::View>(window->bounds());
+        screen->setBackgroundColor(platform::Color::white());
+        window->addSubview(screen);
+        window->makeKeyAndVisible();
+    }
+
+    std::shared_ptr<platform::Label> label(platform::View& parent, Rect frame, const std::string& text,
+                                           double size = 17) {
+        auto made = std::make_shared<platform::Label>(frame);
+        made->setFont(platform::Font::systemFont(size));
+        made->setText(text);
+        parent.addSubview(made);
+        return made;
+    }
+    std::shared_ptr<platform::Label> label(Rect frame, const std::string& text, double size = 17) {
+        return label(*screen, frame, text, size);
+    }
+
+    std::vector<std::string> faults() {
+        window->layoutAndDisplayIfNeeded();
+        std::vector<std::string> messages;
+        for (const auto& fault : platform::readingFaultsOnScreen(*window)) messages.push_back(fault.message);
+        return messages;
+    }
+
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<platform::Window> window;
+    std::shared_ptr<platform::View> screen;
+};
+
+TEST_F(ReadingCheckTest, TextsSetCloseWhoseLettersDoNotMeetHaveNoFault) {
+    label({20, 100, 200, 30}, "账户余额");
+    label({20, 130, 200, 30}, "52,380.50");
+    // A figure and its unit: their advances meet by 1.5 points, their letters do not.
+    label({20, 200, 66, 40}, "4.85", 33);
+    label({84.5, 206, 12, 18}, "%", 12);
+    // A figure set in the room that spaces leave in a sentence.
+    label({20, 300, 335, 20}, "您有          元的现金红包！", 15);
+    label({70, 300, 60, 20}, "12.50", 15);
+    // Side by side, their letters meeting by less than antialiasing's width.
+    label({20, 400, 56, 20}, "募集中", 14);
+    label({61.5, 400, 56, 20}, "已满标", 14);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(ReadingCheckTest, CharactersThatDoNotShowAreFoundCutToTheLabelClippedOrOffTheScreen) {
+    // Six wide characters of 17 points in 50 points.
+    label({20, 100, 50, 30}, "现金红包奖励");
+    // A line 14 points high (17 pt letters) in a box 10 points high that clips.
+    auto box = std::make_shared<platform::View>(Rect{20, 200, 200, 10});
+    box->setClipsToBounds(true);
+    screen->addSubview(box);
+    label(*box, {0, 0, 200, 20}, "预期收益");
+    // 119 points of letters from x 300.
+    label({300, 300, 150, 30}, "手机号码已绑定");
+    // A title squeezed out by its button's image.
+    label({360, 400, 0, 22}, "全投");
+
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 4u) << ::testing::PrintToString(found);
+    EXPECT_THAT(found[0], HasSubstr("\"现金红包奖励\" is cut"));
+    EXPECT_EQ(found[1], "\"预期收益\" is clipped at its bottom by a view that clips it");
+    EXPECT_EQ(found[2], "\"手机号码已绑定\" runs off the screen at its right");
+    EXPECT_EQ(found[3], "\"全投\" is not drawn: its label is 0 × 22 points");
+}
+
+TEST_F(ReadingCheckTest, WhatAScrollViewOrAMarqueeMovesOutOfViewIsNotCutWhatARowClipsIs) {
+    auto list = std::make_shared<platform::ScrollView>(Rect{0, 100, 300, 200});
+    list->setContentSize({300, 1000});
+    screen->addSubview(list);
+    label(*list, {20, 190, 200, 20}, "半行在外");        // stands out of the list's bottom
+    label(*list, {20, 500, 200, 20}, "滚动后可见");      // below it
+    label(*list, {200, 40, 200, 20}, "右侧被裁的一行");  // out of its side: it scrolls only down
+    auto row = std::make_shared<platform::View>(Rect{0, 60, 300, 30});
+    row->setClipsToBounds(true);
+    list->addSubview(row);
+    label(*row, {20, 20, 200, 20}, "行高不够");  // out of its row's bottom
+    // A marquee's text passes by.
+    auto marquee = std::make_shared<platform::MarqueeLabel>(Rect{20, 400, 100, 20});
+    marquee->setText("鲸鲸宝·稳健理财 6 个月第 12 期");
+    screen->addSubview(marquee);
+
+    EXPECT_THAT(faults(), ElementsAre("\"右侧被裁的一行\" is clipped at its right by a view that clips it",
+                                      "\"行高不够\" is clipped at its bottom by a view that clips it"));
+}
+
+TEST_F(ReadingCheckTest, TwoTextsWhoseLettersCrossAreFoundUnlessAnOpaqueViewHidesTheOneBehind) {
+    // Letters from y 203 to 217 and from 213 to 227.
+    label({20, 200, 200, 20}, "起息日期", 14);
+    auto front = label({20, 210, 200, 20}, "到期日期", 14);
+    EXPECT_THAT(faults(), ElementsAre("\"到期日期\" lies over \"起息日期\""));
+
+    // A sheet over the text behind: the front text is drawn on it.
+    auto sheet = std::make_shared<platform::View>(Rect{0, 205, 375, 100});
+    sheet->setBackgroundColor(platform::Color::white());
+    screen->insertSubviewBelow(sheet, *front);
+    EXPECT_THAT(faults(), IsEmpty());
+    // A see-through one hides nothing.
+    sheet->setBackgroundColor(platform::Color::black().withAlpha(0.4));
+    EXPECT_THAT(faults(), ElementsAre("\"到期日期\" lies over \"起息日期\""));
+}
+
+TEST_F(ReadingCheckTest, ASingleLineTallerThanItsLabelIsNoFaultUntilItsLettersMeetAnotherText) {
+    // 13-point letters in labels 10 points high: each stands 1.5 points out of its label.
+    label({20, 300, 200, 10}, "2026-03-01", 13);
+    EXPECT_THAT(faults(), IsEmpty());
+    label({20, 290, 200, 10}, "赎回份额 1,000.00", 13);
+    EXPECT_THAT(faults(), ElementsAre("\"赎回份额 1,000.00\" lies over \"2026-03-01\""));
+}
+
+TEST_F(ReadingCheckTest, ATextUnderTheStatusBarsClockOrBatteryIsFound) {
+    const struct {
+        Rect frame;
+        const char* text;
+        const char* fault;  // null: none
+    } cases[] = {
+        {{120, 0, 135, 20}, "我的资产", "\"我的资产\" is drawn under the status bar's clock"},
+        {{300, 2, 75, 16}, "消息", "\"消息\" is drawn under the status bar's battery"},
+        {{10, 0, 80, 20}, "返回", nullptr},         // beside them
+        {{120, 20, 135, 44}, "我的资产", nullptr},  // in the navigation bar
+    };
+    for (const auto& each : cases) {
+        auto text = label(each.frame, each.text);
+        text->setTextAlignment(platform::TextAlignment::Center);
+        if (each.fault) {
+            EXPECT_THAT(faults(), ElementsAre(each.fault)) << each.text;
+        } else {
+            EXPECT_THAT(faults(), IsEmpty()) << each.text;
+        }
+        text->removeFromSuperview();
+    }
+}
+
+TEST_F(ReadingCheckTest, AWebPagesTextClippedByTheViewAroundItIsFoundItsPageBelowIsOutOfView) {
+    // The page is laid out 375 points wide, in a frame that shows 300 of them.
+    auto frame = std::make_shared<platform::View>(Rect{0, 64, 300, 400});
+    frame->setClipsToBounds(true);
+    screen->addSubview(frame);
+    auto web = std::make_shared<platform::WebView>(Rect{0, 0, 375, 400});
+    frame->addSubview(web);
+    std::string page = "<p>本页面由第三方支付机构提供，付款成功后请返回商户页面查看订单。</p>";
+    for (int i = 1; i <= 30; ++i) page += "<p>第" + std::to_string(i) + "条</p>";
+    web->loadHTMLString(page, "https://pay.example/");
+    scope.runLoop().runUntilIdle();
+
+    const auto found = faults();
+    ASSERT_FALSE(found.empty());
+    for (const auto& fault : found) EXPECT_THAT(fault, HasSubstr("is clipped at its right")) << fault;
+    EXPECT_THAT(found.front(), HasSubstr("\"本页面由第三方支付机构提供"));
+    for (const auto& fault : found) EXPECT_THAT(fault, ::testing::Not(HasSubstr("条\""))) << fault;
+}
+
+}  // namespace
