@@ -103,7 +103,7 @@ std::vector<std::string> readingFaults(const View& root, const std::string& text
 std::vector<Rect> shownLetterBoxes(const Label& label) {
     std::vector<Rect> boxes;
     if (label.text().empty()) return boxes;
-    const ShownLayout shown = shownLayout(label);
+    const FittedText shown = fitText(label);
     const TextLayout& layout = shown.layout;
     const size_t count =
         std::min(layout.lines.size(), std::min(layout.lineWidths.size(), layout.lineHeights.size()));
@@ -119,10 +119,10 @@ std::vector<Rect> shownLetterBoxes(const Label& label) {
     const double fontLine = measurer.lineHeight(font);
     const double letters = fontLine > 0 ? std::min(1.0, font.pointSize() / fontLine) : 1;
     const double bearing = kSideBearing * font.pointSize() * shown.scale;
-    const Rect bounds = label.bounds();
+    const Rect bounds = shown.box;
     const double scale = shown.scale;
-    // As the renderer draws it: the lines centred in the label's height, a shrunk text scaled
-    // about the label's left edge.
+    // As the renderer draws it: the lines centred in the label's (fitted) box, a shrunk text
+    // scaled about the box's left edge.
     double y = bounds.midY() - layout.size.height * scale / 2;
     for (size_t i = 0; i < count; ++i) {
         const double width = layout.lineWidths[i] * scale;
