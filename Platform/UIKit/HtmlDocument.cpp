@@ -313,6 +313,12 @@ private:
     void openLink(const Tag& tag) {
         if (capture_ || !tag.has("href")) return;  // an anchor without href is plain text
         flushRun();
+        // Space between two links keeps them apart, as between two words; it belongs to neither.
+        if (spacePending_ && !current_.items.empty() && current_.items.back().kind == HtmlItem::Kind::Link) {
+            HtmlItem space;
+            space.text = " ";
+            current_.items.push_back(std::move(space));
+        }
         HtmlItem link;
         link.kind = HtmlItem::Kind::Link;
         link.href = tag.attribute("href");
