@@ -471,9 +471,10 @@ std::string decodeHtmlEntities(std::string_view text) {
         }
         out.append(text.substr(pos, amp - pos));
         pos = amp;
-        const size_t semicolon = text.find(';', amp);
-        // References are short; a far ";" belongs to something else.
-        if (semicolon == std::string_view::npos || semicolon - amp > 10) {
+        // References are short; a far ";" belongs to something else, and is not looked for (a
+        // text of many "&" and no ";" would be searched to its end from each of them).
+        const size_t semicolon = text.substr(0, amp + 11).find(';', amp);
+        if (semicolon == std::string_view::npos) {
             out += '&';
             ++pos;
             continue;
