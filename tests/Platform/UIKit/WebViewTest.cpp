@@ -193,6 +193,23 @@ TEST_F(WebViewTest, InlineRunsGoOnWhereTheTextBeforeThemEnds) {
     EXPECT_EQ(take().front(), "ask link https://pay.example/agreement.htm");
 }
 
+// A page too large to read and lay out at once on the main loop finishes with a plain message
+// in its place; one at the limit shows.
+TEST(WebViewPageLimitTest, APageOverTheLimitShowsAMessageInstead) {
+    const std::string head = "<p>协议全文</p><!--";
+    for (const size_t size : {platform::WebView::kMaxPageBytes, platform::WebView::kMaxPageBytes + 1}) {
+        FreshWebView f;
+        f.scope.http().respond("big.htm",
+                               Answer::ok(head + std::string(size - head.size() - 3, 'x') + "-->"));
+        f.view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/big.htm"));
+        f.driver.runUntilIdle();
+        const bool tooLarge = size > platform::WebView::kMaxPageBytes;
+        EXPECT_EQ(f.listener->events.back(), "finish ") << size;
+        EXPECT_EQ(f.driver.shows("协议全文"), !tooLarge) << size;
+        EXPECT_EQ(f.driver.shows("页面过大，无法显示"), tooLarge) << size;
+    }
+}
+
 TEST_F(WebViewTest, LinksResolveAgainstThePageAndFragmentsAndOtherSchemesAreAskedNotFetched) {
     serve("m/index.htm", page("首页", R"~(<a href="detail.htm?id=1">详情</a> <a href="#rules">规则</a>
         <a href="tel:4008001234">客服电话</a> <a href="../blocked.htm">拦截</a> <a href="javascript:void(0)">脚本</a>)~"));
