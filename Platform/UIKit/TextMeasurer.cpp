@@ -162,11 +162,21 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& baseFo
     const bool wraps = options.maxWidth > 0 && !singleLine;
     std::vector<Line> lines;
     if (wraps) {
-        // The whole text is broken once; each paragraph takes the opportunities inside it.
-        const std::vector<size_t> breaks = mode == LineBreakMode::CharWrapping
-                                               ? characterBreakOpportunities(cps)
-                                               : lineBreakOpportunities(cps);
+        // The whole text is broken once, when a paragraph is wider than the line (most texts
+        // fit, and breaking costs more than measuring); each paragraph takes the opportunities
+        // inside it.
+        std::vector<size_t> breaks;
         for (const auto& [begin, end] : paragraphs) {
+            Line whole(glyphs.begin() + long(begin), glyphs.begin() + long(end));
+            if (widthOf(whole) <= options.maxWidth + kSlack) {
+                trimTrailingSpaces(whole);
+                lines.push_back(std::move(whole));
+                continue;
+            }
+            if (breaks.empty()) {
+                breaks = mode == LineBreakMode::CharWrapping ? characterBreakOpportunities(cps)
+                                                             : lineBreakOpportunities(cps);
+            }
             for (auto& line : wrapParagraph(glyphs, cps, begin, end, breaks, options.maxWidth))
                 lines.push_back(std::move(line));
         }

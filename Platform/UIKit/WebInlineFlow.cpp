@@ -45,7 +45,10 @@ struct FlowText {
 };
 
 // The text's break opportunities, less those inside a link: a link goes to the next line whole.
-std::vector<size_t> breaksOutsideLinks(const FlowText& text, std::span<const HtmlItem* const> items) {
+// A text that fits its line needs none but its end.
+std::vector<size_t> breaksOutsideLinks(const FlowText& text, std::span<const HtmlItem* const> items,
+                                       double width) {
+    if (text.width(0, text.points.size()) <= width) return {text.points.size()};
     std::vector<size_t> breaks = lineBreakOpportunities(text.points);
     size_t item = 0;
     std::erase_if(breaks, [&](size_t at) {
@@ -84,7 +87,7 @@ InlineFlow InlineFlow::make(std::span<const HtmlItem* const> items, const Font& 
     InlineFlow flow;
     if (items.empty()) return flow;
     const FlowText text(items, blockFont);
-    const std::vector<size_t> breaks = breaksOutsideLinks(text, items);
+    const std::vector<size_t> breaks = breaksOutsideLinks(text, items, width);
     const TextMeasurer& measurer = TextMeasurer::current();
 
     // Each line cut where its items meet. `ranges` keeps where each piece lies in the text.
