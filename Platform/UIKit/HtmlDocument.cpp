@@ -313,6 +313,12 @@ private:
     void openLink(const Tag& tag) {
         if (capture_ || !tag.has("href")) return;  // an anchor without href is plain text
         flushRun();
+        // Space between two links keeps them apart, as between two words; it belongs to neither.
+        if (spacePending_ && !current_.items.empty() && current_.items.back().kind == HtmlItem::Kind::Link) {
+            HtmlItem space;
+            space.text = " ";
+            current_.items.push_back(std::move(space));
+        }
         HtmlItem link;
         link.kind = HtmlItem::Kind::Link;
         link.href = tag.attribute("href");
@@ -465,9 +471,10 @@ std::string decodeHtmlEntities(std::string_view text) {
         }
         out.append(text.substr(pos, amp - pos));
         pos = amp;
-        const size_t semicolon = text.find(';', amp);
-        // References are short; a far ";" belongs to something else.
-        if (semicolon == std::string_view::npos || semicolon - amp > 10) {
+        // References are short; a far ";" belongs to something else, and is not looked for (a
+        // text of many "&" and no ";" would be searched to its end from each of them).
+        const size_t semicolon = text.substr(0, amp + 11).find(';', amp);
+        if (semicolon == std::string_view::npos) {
             out += '&';
             ++pos;
             continue;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "Platform/Foundation/ProcessSlot.h"
+#include "Platform/UIKit/LineBreaking.h"
 
 namespace platform {
 
@@ -39,49 +42,45 @@ void trimTrailingSpaces(Line& line) {
     while (!line.empty() && isSpaceOrTab(line.back().c)) line.pop_back();
 }
 
-// Breaks one paragraph (no line feeds) into lines no wider than maxWidth.
-std::vector<Line> wrapParagraph(const Line& glyphs, double maxWidth, bool byCharacter) {
-    std::vector<Line> lines;
-    Line current;
-    double currentWidth = 0;
-    auto finish = [&] {
-        trimTrailingSpaces(current);
-        lines.push_back(std::move(current));
-        current.clear();
-        currentWidth = 0;
-    };
-    size_t i = 0;
-    while (i < glyphs.size()) {
-        // The next unbreakable piece: one wide character, a run of spaces, or a word.
-        size_t j = i + 1;
-        if (!byCharacter && !FixedMetricsTextMeasurer::isWide(glyphs[i].c)) {
-            const bool spaces = isSpaceOrTab(glyphs[i].c);
-            while (j < glyphs.size() && isSpaceOrTab(glyphs[j].c) == spaces &&
-                   !FixedMetricsTextMeasurer::isWide(glyphs[j].c))
-                ++j;
-        }
-        double pieceWidth = 0;
-        for (size_t k = i; k < j; ++k) pieceWidth += glyphs[k].width;
-        const bool spaces = isSpaceOrTab(glyphs[i].c);
-        if (currentWidth + pieceWidth <= maxWidth + kSlack || (spaces && !current.empty())) {
-            current.insert(current.end(), glyphs.begin() + long(i), glyphs.begin() + long(j));
-            currentWidth += pieceWidth;
-        } else if (spaces) {
-            // Spaces at the start of a wrapped line are dropped.
-        } else if (!current.empty()) {
-            finish();
-            continue;  // the piece starts the next line
-        } else {
-            // A word wider than the whole line is broken between characters (at least one a line).
-            for (size_t k = i; k < j; ++k) {
-                if (!current.empty() && currentWidth + glyphs[k].width > maxWidth + kSlack) finish();
-                current.push_back(glyphs[k]);
-                currentWidth += glyphs[k].width;
-            }
-        }
-        i = j;
+// The font of each code point of `text`: that of the last range setting one, else `baseFont`.
+std::vector<const Font*> fontsPerCodePoint(const AttributedString& text, const std::u32string& points,
+                                           const Font& baseFont) {
+    std::vector<const Font*> fonts(points.size(), &baseFont);
+    if (text.runs().empty()) return fonts;
+    // Where each code point starts, in UTF-16 units (the ranges' measure).
+    std::vector<size_t> starts;
+    starts.reserve(points.size() + 1);
+    size_t unit = 0;
+    for (char32_t c : points) {
+        starts.push_back(unit);
+        unit += c >= 0x10000 ? 2 : 1;
     }
-    if (!current.empty() || lines.empty()) finish();
+    for (const auto& run : text.runs()) {
+        if (!run.attributes.font) continue;
+        const auto first = std::lower_bound(starts.begin(), starts.end(), run.range.location);
+        const auto last = std::lower_bound(first, starts.end(), run.range.end());
+        for (auto at = first; at != last; ++at) fonts[size_t(at - starts.begin())] = &*run.attributes.font;
+    }
+    return fonts;
+}
+
+// The lines of one paragraph (points [begin, end) of the text, no line feed among them) wrapped
+// at `maxWidth`, at the text's break opportunities `breaks` that fall inside it.
+std::vector<Line> wrapParagraph(const std::vector<Glyph>& glyphs, std::u32string_view points, size_t begin,
+                                size_t end, std::span<const size_t> breaks, double maxWidth) {
+    std::vector<size_t> inside;
+    for (auto at = std::upper_bound(breaks.begin(), breaks.end(), begin); at != breaks.end() && *at < end;
+         ++at)
+        inside.push_back(*at - begin);
+    inside.push_back(end - begin);
+    std::vector<double> widths;
+    widths.reserve(end - begin);
+    for (size_t k = begin; k < end; ++k) widths.push_back(glyphs[k].width);
+    std::vector<Line> lines;
+    for (const LineSpan& span : fillLines(points.substr(begin, end - begin), widths, inside, maxWidth)) {
+        lines.emplace_back(glyphs.begin() + long(begin + span.begin),
+                           glyphs.begin() + long(begin + span.end));
+    }
     return lines;
 }
 
@@ -136,35 +135,55 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& baseFo
     if (text.string().empty()) return result;
 
     const std::u32string cps = codePoints(text.string());
-    const auto attributes = text.attributesPerCodePoint();
-    const TextAttributes first = attributes.empty() ? TextAttributes{} : attributes.front();
+    const TextAttributes first = text.attributesAt(0);
     const double lineSpacing = first.lineSpacing.value_or(options.lineSpacing);
     const LineBreakMode mode = first.lineBreakMode.value_or(options.lineBreakMode);
 
-    // Split into paragraphs of measured glyphs.
-    std::vector<Line> paragraphs(1);
+    // Every code point measured, and the paragraphs between line feeds as ranges of them.
+    const std::vector<const Font*> fonts = fontsPerCodePoint(text, cps, baseFont);
+    std::vector<Glyph> glyphs;
+    glyphs.reserve(cps.size());
+    std::vector<std::pair<size_t, size_t>> paragraphs;
+    size_t paragraphStart = 0;
     for (size_t k = 0; k < cps.size(); ++k) {
         const char32_t c = cps[k];
-        if (c == U'\n' || c == U'\r') {
-            if (c == U'\r' && k + 1 < cps.size() && cps[k + 1] == U'\n') ++k;
-            paragraphs.emplace_back();
-            continue;
+        glyphs.push_back({c, fonts[k], textWidth(std::u32string_view(&cps[k], 1), *fonts[k])});
+        if (c != U'\n' && c != U'\r') continue;
+        paragraphs.emplace_back(paragraphStart, k);
+        if (c == U'\r' && k + 1 < cps.size() && cps[k + 1] == U'\n') {
+            ++k;
+            glyphs.push_back({cps[k], fonts[k], 0});
         }
-        const Font* font = attributes[k].font ? &*attributes[k].font : &baseFont;
-        paragraphs.back().push_back({c, font, textWidth(std::u32string_view(&cps[k], 1), *font)});
+        paragraphStart = k + 1;
     }
-    if (paragraphs.size() > 1 && paragraphs.back().empty()) paragraphs.pop_back();
+    if (paragraphStart < cps.size() || paragraphs.empty())
+        paragraphs.emplace_back(paragraphStart, cps.size());
 
     const bool singleLine = options.numberOfLines == 1;
     const bool wraps = options.maxWidth > 0 && !singleLine;
     std::vector<Line> lines;
-    for (auto& paragraph : paragraphs) {
-        if (!wraps) {
-            lines.push_back(std::move(paragraph));
-            continue;
+    if (wraps) {
+        // The whole text is broken once, when a paragraph is wider than the line (most texts
+        // fit, and breaking costs more than measuring); each paragraph takes the opportunities
+        // inside it.
+        std::vector<size_t> breaks;
+        for (const auto& [begin, end] : paragraphs) {
+            Line whole(glyphs.begin() + long(begin), glyphs.begin() + long(end));
+            if (widthOf(whole) <= options.maxWidth + kSlack) {
+                trimTrailingSpaces(whole);
+                lines.push_back(std::move(whole));
+                continue;
+            }
+            if (breaks.empty()) {
+                breaks = mode == LineBreakMode::CharWrapping ? characterBreakOpportunities(cps)
+                                                             : lineBreakOpportunities(cps);
+            }
+            for (auto& line : wrapParagraph(glyphs, cps, begin, end, breaks, options.maxWidth))
+                lines.push_back(std::move(line));
         }
-        for (auto& line : wrapParagraph(paragraph, options.maxWidth, mode == LineBreakMode::CharWrapping))
-            lines.push_back(std::move(line));
+    } else {
+        for (const auto& [begin, end] : paragraphs)
+            lines.emplace_back(glyphs.begin() + long(begin), glyphs.begin() + long(end));
     }
 
     const bool ellipsis = mode == LineBreakMode::TruncatingTail || mode == LineBreakMode::TruncatingHead ||

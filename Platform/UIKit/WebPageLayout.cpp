@@ -1,11 +1,12 @@
 #include "Platform/UIKit/WebPageLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextMeasurer.h"
-#include "Platform/UIKit/Utf16.h"
+#include "Platform/UIKit/WebInlineFlow.h"
 
 namespace platform {
 
@@ -34,96 +35,74 @@ namespace {
 
 using Style = WebPageStyle;
 
-// Places views line by line within the page's width.
-class LineBuilder {
+// Stacks the page's rows down its width: the lines of its texts and links, and the controls
+// that fill the width.
+class PageStack {
 public:
-    LineBuilder(View& content, double width) : content_(content), width_(width) {}
+    PageStack(View& content, double width) : content_(content), width_(width) {}
 
-    // A view of its own width on the current line, or the next when it does not fit.
-    void addInline(const std::shared_ptr<View>& view) {
-        const Size size = view->frame().size;
-        // Widths are rounded up to whole points: a point over is still a fit.
-        if (x_ > 0 && x_ + size.width > width_ + 1) newLine();
-        place(view, size);
-        x_ += size.width + Style::kInlineGap;
+    double width() const { return width_; }
+
+    // The lines of a flow, each view where the flow puts its fragment.
+    void addFlow(const InlineFlow& flow, const std::vector<std::shared_ptr<View>>& views) {
+        if (flow.lines.empty()) return;
+        for (size_t k = 0; k < views.size(); ++k) {
+            const InlineFlow::Fragment& fragment = flow.fragments[k];
+            const Size size = views[k]->frame().size;
+            place(views[k], {fragment.x, y_ + flow.lines[fragment.line].top, size.width, size.height});
+        }
+        addRow(flow.height());
     }
 
-    // A view across the whole width, on a line of its own.
+    // A view across the whole width, on a row of its own.
     void addFullWidth(const std::shared_ptr<View>& view, double height) {
-        if (x_ > 0) newLine();
-        place(view, {width_, height});
-        newLine();
+        place(view, {0, y_, width_, height});
+        addRow(height);
     }
 
-    void newLine() {
-        if (lineHeight_ > 0) y_ += lineHeight_ + Style::kLineSpacing;
-        x_ = 0;
-        lineHeight_ = 0;
-    }
-
-    // Ends the block: the next one starts below it.
+    // Ends the block: the next one starts further below.
     void endBlock() {
-        newLine();
-        if (y_ > 0) y_ += Style::kBlockSpacing - Style::kLineSpacing;
+        if (blockHasRows_) y_ += Style::kBlockSpacing - Style::kLineSpacing;
+        blockHasRows_ = false;
     }
 
-    double remainingWidth() const { return width_ - x_; }
     double height() const { return y_; }
-    bool atLineStart() const { return x_ == 0; }
 
 private:
-    void place(const std::shared_ptr<View>& view, Size size) {
-        view->setFrame({Style::kMargin + x_, Style::kMargin + y_, size.width, size.height});
+    void place(const std::shared_ptr<View>& view, const Rect& frame) {
+        view->setFrame(frame.offsetBy(Style::kMargin, Style::kMargin));
         content_.addSubview(view);
-        lineHeight_ = std::max(lineHeight_, size.height);
+    }
+    void addRow(double height) {
+        y_ += height + Style::kLineSpacing;
+        blockHasRows_ = true;
     }
 
     View& content_;
     double width_;
-    double x_ = 0;
-    double y_ = 0;
-    double lineHeight_ = 0;
+    double y_ = 0;  // where the next row starts
+    bool blockHasRows_ = false;
 };
 
-Font textFont(const HtmlItem& item, const Font& blockFont) {
-    return item.bold && !blockFont.isBold() ? Font::boldSystemFont(blockFont.pointSize()) : blockFont;
-}
-
-// A label for `text`: its natural width when that fits `width`, else `width` wide with the text
-// wrapped.
-std::shared_ptr<Label> textLabel(const std::string& text, const Font& font, double width) {
+// A label for a fragment of a text: one line of its natural width, or several that it wraps at
+// the flow's width.
+std::shared_ptr<Label> fragmentLabel(const InlineFlow::Fragment& fragment) {
     auto label = std::make_shared<Label>();
-    label->setText(text);
-    label->setFont(font);
+    if (fragment.lineCount > 1) {
+        label->setAttributedText(InlineFlow::wrappingText(fragment.text, Style::kLineSpacing));
+    } else {
+        label->setText(fragment.text);
+    }
+    label->setFont(fragment.font);
     label->setTextColor(Style::textColor());
     label->setNumberOfLines(0);
     label->setLineBreakMode(LineBreakMode::WordWrapping);
-    const Size natural = label->sizeThatFits({0, 0});
-    if (natural.width <= width) {
-        label->setFrame({0, 0, natural.width, natural.height});
-    } else {
-        label->setFrame({0, 0, width, label->sizeThatFits({width, 0}).height});
-    }
+    // The flow measured the lines; a label of them is as high as they are.
+    const double lineHeight = TextMeasurer::current().lineHeight(fragment.font);
+    const double height =
+        double(fragment.lineCount) * lineHeight + double(fragment.lineCount - 1) * Style::kLineSpacing;
+    label->setFrame({0, 0, std::ceil(fragment.width), std::ceil(height)});
     return label;
-}
-
-// How much of `text` fits `width` on the rest of a line: (that part, the rest). Latin words are
-// not cut: the break goes back to the last space before them.
-std::pair<std::string, std::string> splitToFit(const std::string& text, const Font& font, double width) {
-    const std::u32string points = codePoints(text);
-    const std::u32string_view all(points);
-    const TextMeasurer& measurer = TextMeasurer::current();
-    size_t fits = 0;
-    while (fits < points.size() && measurer.textWidth(all.substr(0, fits + 1), font) <= width) ++fits;
-    if (fits == points.size()) return {text, {}};
-    const auto wide = [](char32_t c) { return FixedMetricsTextMeasurer::isWide(c); };
-    if (fits > 0 && !wide(points[fits]) && !wide(points[fits - 1]) && points[fits] != U' ') {
-        const size_t space = points.find_last_of(U' ', fits - 1);
-        fits = space == std::u32string::npos ? 0 : space + 1;
-    }
-    std::u32string_view rest = all.substr(fits);
-    while (!rest.empty() && rest.front() == U' ') rest.remove_prefix(1);
-    return {toUtf8(all.substr(0, fits)), toUtf8(rest)};
 }
 
 std::shared_ptr<Button> filledButton(const std::string& title) {
@@ -136,13 +115,14 @@ std::shared_ptr<Button> filledButton(const std::string& title) {
     return button;
 }
 
-std::shared_ptr<Button> linkButton(const HtmlItem& item, const Font& font, double width) {
+// A button for a fragment of a link, as wide as its text and a line high.
+std::shared_ptr<Button> linkButton(const InlineFlow::Fragment& fragment) {
     auto button = std::make_shared<Button>();
-    button->setTitle(item.text);
+    button->setTitle(fragment.text);
     button->setTitleColor(Style::linkColor());
-    button->titleLabel()->setFont(textFont(item, font));
+    button->titleLabel()->setFont(fragment.font);
     const Size natural = button->sizeThatFits({0, 0});
-    button->setFrame({0, 0, std::min(natural.width, width), std::max(natural.height, font.lineHeight())});
+    button->setFrame({0, 0, std::ceil(fragment.width), std::max(natural.height, fragment.font.lineHeight())});
     return button;
 }
 
@@ -166,8 +146,12 @@ std::shared_ptr<TextField> inputField(const HtmlItem& item) {
 WebPageLayout WebPageLayout::make(const HtmlDocument& document, double width, const Actions& actions) {
     WebPageLayout layout;
     layout.content = std::make_shared<View>();
-    const double lineWidth = std::max(1.0, width - 2 * Style::kMargin);
-    LineBuilder lines(*layout.content, lineWidth);
+    PageStack stack(*layout.content, std::max(1.0, width - 2 * Style::kMargin));
+    const auto follow = [&actions](const HtmlItem& item) {
+        return [link = &item, handler = actions.followLink](Control&) {
+            if (handler) handler(*link);
+        };
+    };
 
     for (const auto& block : document.blocks) {
         const Font font = block.headingLevel > 0
@@ -177,75 +161,74 @@ WebPageLayout WebPageLayout::make(const HtmlDocument& document, double width, co
         const auto noteFirst = [&first](const std::shared_ptr<View>& view) {
             if (!first) first = view;
         };
+        // Texts and links gather into a flow, set at once when a break, a control or the block's
+        // end ends it.
+        std::vector<const HtmlItem*> inlineItems;
+        const auto endFlow = [&] {
+            const InlineFlow flow = InlineFlow::make(inlineItems, font, stack.width(), Style::kLineSpacing);
+            inlineItems.clear();
+            std::vector<std::shared_ptr<View>> views;
+            views.reserve(flow.fragments.size());
+            for (const auto& fragment : flow.fragments) {
+                if (fragment.item->kind == HtmlItem::Kind::Link) {
+                    auto button = linkButton(fragment);
+                    button->addAction(ControlEvent::TouchUpInside, follow(*fragment.item));
+                    views.push_back(std::move(button));
+                } else {
+                    views.push_back(fragmentLabel(fragment));
+                }
+                noteFirst(views.back());
+            }
+            stack.addFlow(flow, views);
+        };
         for (const auto& item : block.items) {
             switch (item.kind) {
-                case HtmlItem::Kind::Text: {
-                    // A text that does not fit the rest of the line fills it and goes on below.
-                    const Font itemFont = textFont(item, font);
-                    std::string text = item.text;
-                    if (!lines.atLineStart()) {
-                        auto [head, rest] = splitToFit(text, itemFont, lines.remainingWidth());
-                        if (!head.empty()) {
-                            auto label = textLabel(head, itemFont, lines.remainingWidth());
-                            lines.addInline(label);
-                            noteFirst(label);
-                        }
-                        text = std::move(rest);
-                        if (text.empty()) break;
-                        lines.newLine();
-                    }
-                    auto label = textLabel(text, itemFont, lineWidth);
-                    lines.addInline(label);
-                    noteFirst(label);
+                case HtmlItem::Kind::Text:
+                    inlineItems.push_back(&item);
                     break;
-                }
-
                 case HtmlItem::Kind::Link: {
-                    const HtmlItem* link = &item;
-                    const auto follow = [link, handler = actions.followLink](Control&) {
-                        if (handler) handler(*link);
-                    };
-                    if (item.button) {
-                        auto button = filledButton(item.text);
-                        button->addAction(ControlEvent::TouchUpInside, follow);
-                        lines.addFullWidth(button, Style::kButtonHeight);
-                        noteFirst(button);
-                    } else {
-                        auto button = linkButton(item, font, lineWidth);
-                        button->addAction(ControlEvent::TouchUpInside, follow);
-                        lines.addInline(button);
-                        noteFirst(button);
+                    if (!item.button) {
+                        inlineItems.push_back(&item);
+                        break;
                     }
+                    endFlow();
+                    auto button = filledButton(item.text);
+                    button->addAction(ControlEvent::TouchUpInside, follow(item));
+                    stack.addFullWidth(button, Style::kButtonHeight);
+                    noteFirst(button);
                     break;
                 }
                 case HtmlItem::Kind::Submit: {
+                    endFlow();
                     const HtmlItem* submit = &item;
                     auto button = filledButton(item.text);
                     button->addAction(ControlEvent::TouchUpInside,
                                       [submit, handler = actions.submit](Control&) {
                                           if (handler) handler(*submit);
                                       });
-                    lines.addFullWidth(button, Style::kButtonHeight);
+                    stack.addFullWidth(button, Style::kButtonHeight);
                     noteFirst(button);
                     break;
                 }
                 case HtmlItem::Kind::Field: {
                     if (item.fieldType == HtmlFieldType::Hidden) break;
+                    endFlow();
                     auto field = inputField(item);
-                    lines.addFullWidth(field, Style::kFieldHeight);
+                    stack.addFullWidth(field, Style::kFieldHeight);
                     layout.fields[&item] = field;
                     noteFirst(field);
                     break;
                 }
                 case HtmlItem::Kind::Break:
-                    lines.newLine();
+                    endFlow();
                     break;
             }
         }
+        endFlow();
         if (first) layout.blockViews.push_back(first);
-        lines.endBlock();
+        stack.endBlock();
     }
-    layout.content->setFrame({0, 0, width, lines.height() + 2 * Style::kMargin});
+    layout.content->setFrame({0, 0, width, stack.height() + 2 * Style::kMargin});
     return layout;
 }
 

@@ -15,7 +15,6 @@ struct WebPageStyle {
     static constexpr double kMargin = 16;        // left, right, top and bottom of the page
     static constexpr double kBlockSpacing = 10;  // between blocks
     static constexpr double kLineSpacing = 4;    // between lines of a block
-    static constexpr double kInlineGap = 4;      // between items on one line
     static constexpr double kBodyFontSize = 15;
     static constexpr double kFieldHeight = 40;
     static constexpr double kButtonHeight = 44;

@@ -30,6 +30,18 @@ bool isWebScheme(const std::string& scheme) {
     return scheme == "http" || scheme == "https";
 }
 
+// The page as read, or for a page too large to read and lay out on the main loop, a page of
+// one plain message in its place.
+std::shared_ptr<const HtmlDocument> readPage(std::string_view html) {
+    if (html.size() <= WebView::kMaxPageBytes)
+        return std::make_shared<const HtmlDocument>(HtmlDocument::parse(html));
+    HtmlItem message;
+    message.text = WebView::kPageTooLarge;
+    HtmlDocument document;
+    document.blocks.push_back(HtmlBlock{0, {std::move(message)}});
+    return std::make_shared<const HtmlDocument>(std::move(document));
+}
+
 }  // namespace
 
 const char* webNavigationTypeName(WebNavigationType type) {
@@ -117,7 +129,7 @@ void WebView::loadRequest(HttpRequest request) {
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
     navigate(HttpRequest::get(baseURL.empty() ? "about:blank" : trimmed(baseURL)), WebNavigationType::Other,
-             std::nullopt, std::make_shared<const HtmlDocument>(HtmlDocument::parse(html)));
+             std::nullopt, readPage(html));
 }
 
 void WebView::stopLoading() {
@@ -281,7 +293,7 @@ void WebView::answered(uint64_t generation, const HttpResponse& response) {
         fetch();
         return;
     }
-    commit(std::make_shared<const HtmlDocument>(HtmlDocument::parse(response.body)));
+    commit(readPage(response.body));
 }
 
 void WebView::commit(std::shared_ptr<const HtmlDocument> document) {

@@ -58,7 +58,8 @@
 //   An answer of HTTP 500 or above to it or to one of its redirects fails the load (ServerError):
 //   the page shown before stays, never a blank page for a payment the server may have taken.
 // - Nothing of a page (address, body, fields) is logged or written to disk. Page text is shown
-//   as text only.
+//   as text only. A page over kMaxPageBytes (fetched or given as a string) is not read: its load
+//   finishes showing only the message kPageTooLarge.
 // - Everything runs on the main RunLoop; the delegate is held weakly and may be absent.
 
 #include <cstdint>
@@ -138,6 +139,10 @@ class WebView : public View {
 public:
     // Redirects followed in a row before a load fails with TooManyRedirects.
     static constexpr int kMaxRedirects = 10;
+    // The largest page shown. A page is read and laid out at once on the main loop, and a
+    // cashier or activity page is tens of kilobytes: a larger one shows kPageTooLarge instead.
+    static constexpr size_t kMaxPageBytes = 1024 * 1024;
+    static constexpr const char* kPageTooLarge = "页面过大，无法显示";
 
     WebView();
     explicit WebView(const Rect& frame);

@@ -140,4 +140,29 @@ TEST_F(WebViewCashierTest, APageFromAServerWithAnUntrustedCertificateFailsAsTls)
     EXPECT_EQ(web->document(), nullptr);
 }
 
+// An activity page from the Sandbox sets its bold figure inside its sentence; the same page
+// answered with more than the web view shows is replaced by a plain message.
+TEST_F(WebViewCashierTest, AnActivityPageKeepsItsFigureInItsLineAndAPageTooLargeShowsAMessage) {
+    useClient(server.caFile());
+    web->loadRequest(platform::HttpRequest::get(server.webPagesBaseURL() + "prom/redPacket.htm"));
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(take().back(), "finish 活动详情");
+    const auto text = app.find("单笔投资满 ");
+    const auto figure = app.find("1000 元");
+    const auto rest = app.find(" 即可获得可分享的现金红包。");
+    ASSERT_TRUE(text && figure && rest);
+    // Fixed metrics at 15 points: five wide characters and a space, then six narrow ones and 元.
+    EXPECT_EQ(figure->frame().x(), text->frame().x() + 82.5);
+    EXPECT_EQ(rest->frame().x(), figure->frame().x() + 52.5);
+    for (const auto& view : {figure, rest}) EXPECT_EQ(view->frame().y(), text->frame().y());
+
+    server.setNextAnswer("prom/redPacket.htm", sandbox::NextAnswer::withText(
+                                                   std::string(platform::WebView::kMaxPageBytes + 1, ' ')));
+    web->reload();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(take().back(), "finish ");
+    EXPECT_TRUE(app.shows(platform::WebView::kPageTooLarge));
+    EXPECT_FALSE(app.shows("1000 元"));
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ TEST(HtmlDocumentTest, ShowsTheTextOfTheSubsetAndSkipsWhatIsNotText) {
         {"<custom>unknown tags</custom> <marquee>show their text</marquee>",
          {"unknown tags show their text"}},
         {"<p><img src=\"logo.png\" alt=\"鲸鲸\"> 理财</p>", {"鲸鲸 理财"}},
+        {"<p><a href=\"/\">首页</a> <a href=\"a\">关于</a><a href=\"b\">帮助</a></p>", {"首页 关于帮助"}},
         // Broken markup reads as far as it makes sense.
         {"<p>a < b and c<d", {"a < b and c"}},
         {"<p>open <b>bold", {"open bold"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/LabelFitting.h"
 
 using platform::testing::PlatformTestScope;
@@ -45,6 +46,54 @@ TEST(LabelTest, WrapsWordsAndCharactersAndLimitsLines) {
     EXPECT_TRUE(layout.truncated);
     EXPECT_EQ(layout.lines.back(), "理成功请注…");
     EXPECT_EQ(layout.size.height, 24);
+}
+
+// Lines break where Chinese text may break: never before closing punctuation or after opening
+// punctuation, and never inside a figure or a Latin word.
+TEST(LabelTest, LinesBreakWhereChineseTextMayBreak) {
+    PlatformTestScope scope;
+    const auto& measurer = platform::TextMeasurer::current();
+    struct Case {
+        const char* text;
+        double maxWidth;  // at 10 points: a Chinese character is 10 wide, a digit or letter 5
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"请于今日十五点前完成支付，逾期订单将自动取消。",
+         120,
+         {"请于今日十五点前完成支", "付，逾期订单将自动取消。"}},
+        {"查看详情请阅读《鲸鲸理财注册协议》", 80, {"查看详情请阅读", "《鲸鲸理财注册协", "议》"}},
+        {"年化收益12.00%，期限30天", 75, {"年化收益", "12.00%，期限30", "天"}},
+        {"请稍候……", 35, {"请稍", "候……"}},
+        {"转出（T+1到账）：", 40, {"转出", "（T+1到", "账）："}},
+        {"hello world again", 60, {"hello world", "again"}},
+        {"  缩进的段落", 40, {"  缩进的", "段落"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(measurer.layout(c.text, platform::Font::systemFont(10), {.maxWidth = c.maxWidth}).lines,
+                  c.lines)
+            << c.text << " at " << c.maxWidth;
+    }
+}
+
+// A paragraph on a screen whose line would have started with "，" takes the character before it
+// down with it.
+TEST(LabelTest, AParagraphOnAScreenNeverStartsALineWithAComma) {
+    PlatformTestScope scope;
+    auto screen = std::make_shared<platform::ViewController>();
+    auto label = std::make_shared<platform::Label>(platform::Rect{20, 100, 120, 60});
+    label->setFont(platform::Font::systemFont(10));
+    label->setNumberOfLines(0);
+    label->setText("请于今日十五点前完成支付，逾期订单将自动取消。");
+    screen->view()->addSubview(label);
+    platform::testing::ScreenDriver app(scope, screen);
+
+    const auto shown = std::dynamic_pointer_cast<platform::Label>(
+        app.find("请于今日十五点前完成支付，逾期订单将自动取消。"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->textLayout().lines,
+              (std::vector<std::string>{"请于今日十五点前完成支", "付，逾期订单将自动取消。"}));
+    EXPECT_TRUE(app.readingFaults(shown->text()).empty());
 }
 
 // A one-glyph text too wide for its box keeps its glyph, clipped, instead of a lone "…": a

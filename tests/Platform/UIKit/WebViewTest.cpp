@@ -155,6 +155,9 @@ TEST_F(WebViewTest, APageShowsAsViewsAndItsLoadIsReportedInOrder) {
     EXPECT_TRUE(app.findTextField("支付密码")->isSecureTextEntry());
 }
 
+// Texts of a block flow as one: a bold run goes on where the text before it ends, on the same
+// line and with no gap, the text after it follows it, and the line breaks by the Chinese rules
+// ("天" goes down with the "，" that may not start a line).
 TEST_F(WebViewTest, ATextThatDoesNotFitTheRestOfItsLineFillsItAndGoesOnBelow) {
     web->loadHTMLString("<p>新手标年化收益 <b>12.00%</b>，100 元起投，期限 30 天，到期还本付息。</p>",
                         "https://pay.example/");
@@ -164,13 +167,62 @@ TEST_F(WebViewTest, ATextThatDoesNotFitTheRestOfItsLineFillsItAndGoesOnBelow) {
         if (auto label = std::dynamic_pointer_cast<platform::Label>(view)) labels.push_back(label);
     }
     ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0]->text(), "新手标年化收益 ");
     EXPECT_EQ(labels[1]->text(), "12.00%");
     EXPECT_TRUE(labels[1]->font().isBold());
-    EXPECT_EQ(labels[2]->text() + labels[3]->text(), "，100 元起投，期限 30 天，到期还本付息。");
-    EXPECT_EQ(labels[2]->frame().y(), labels[1]->frame().y());
+    EXPECT_EQ(labels[2]->text(), "，100 元起投，期限 30");
+    EXPECT_EQ(labels[3]->text(), "天，到期还本付息。");
+    // Fixed metrics at 15 points: seven wide characters and a space, then six narrow ones.
+    EXPECT_EQ(labels[1]->frame().x(), 16 + 112.5);
+    EXPECT_EQ(labels[2]->frame().x(), 16 + 112.5 + 45);
+    for (const auto& label : {labels[1], labels[2]}) EXPECT_EQ(label->frame().y(), labels[0]->frame().y());
     EXPECT_LE(labels[2]->frame().maxX(), 375 - 16 + 1);
     EXPECT_EQ(labels[3]->frame().x(), 16);
     EXPECT_GT(labels[3]->frame().y(), labels[2]->frame().maxY());
+}
+
+// A bold run after a text that wraps goes on in the text's last line, where the text ends; a
+// link that does not fit the rest of its line goes to the next one whole.
+TEST_F(WebViewTest, InlineRunsGoOnWhereTheTextBeforeThemEnds) {
+    serve("activity/invite.htm", page("邀请有奖", R"(
+        <p>出借人应当仔细阅读本协议的全部条款并了解出借风险，邀请好友注册并完成投资，双方各得 <b>10 元</b>现金红包。</p>
+        <p>注册即表示您已阅读并同意鲸鲸理财的<a href="/agreement.htm">《鲸鲸理财注册协议》</a>及相关条款</p>)"));
+    open("/activity/invite.htm");
+    take();
+    const auto text =
+        app.find("出借人应当仔细阅读本协议的全部条款并了解出借风险，邀请好友注册并完成投资，双方各得 ");
+    const auto bold = app.find("10 元");
+    const auto after = app.find("现金红包。");
+    ASSERT_TRUE(text && bold && after);
+    // Fixed metrics at 15 points: 22 characters a line, 18 points high and 4 apart. The text's
+    // second line holds 19 characters and a space.
+    EXPECT_EQ(text->frame(), (platform::Rect{16, 16, 343, 40}));
+    EXPECT_EQ(bold->frame().origin, (platform::Point{16 + 19 * 15 + 7.5, 16 + 22}));
+    EXPECT_EQ(after->frame().origin, (platform::Point{16, 16 + 44}));
+
+    const auto agreement = app.find("《鲸鲸理财注册协议》");
+    ASSERT_TRUE(agreement);
+    EXPECT_EQ(agreement->frame().x(), 16);
+    EXPECT_EQ(app.find("及相关条款")->frame().x(), 16 + 150);
+    ASSERT_TRUE(app.tap("《鲸鲸理财注册协议》"));
+    EXPECT_EQ(take().front(), "ask link https://pay.example/agreement.htm");
+}
+
+// A page too large to read and lay out at once on the main loop finishes with a plain message
+// in its place; one at the limit shows.
+TEST(WebViewPageLimitTest, APageOverTheLimitShowsAMessageInstead) {
+    const std::string head = "<p>协议全文</p><!--";
+    for (const size_t size : {platform::WebView::kMaxPageBytes, platform::WebView::kMaxPageBytes + 1}) {
+        FreshWebView f;
+        f.scope.http().respond("big.htm",
+                               Answer::ok(head + std::string(size - head.size() - 3, 'x') + "-->"));
+        f.view->loadRequest(platform::HttpRequest::get(std::string(kHost) + "/big.htm"));
+        f.driver.runUntilIdle();
+        const bool tooLarge = size > platform::WebView::kMaxPageBytes;
+        EXPECT_EQ(f.listener->events.back(), "finish ") << size;
+        EXPECT_EQ(f.driver.shows("协议全文"), !tooLarge) << size;
+        EXPECT_EQ(f.driver.shows("页面过大，无法显示"), tooLarge) << size;
+    }
 }
 
 TEST_F(WebViewTest, LinksResolveAgainstThePageAndFragmentsAndOtherSchemesAreAskedNotFetched) {
