@@ -18,6 +18,8 @@ namespace sandbox {
 inline constexpr const char* kNewcomerLine = "zhaocaijing";
 // A bid on the newcomer line is paid with the newcomer coupon and this much.
 inline constexpr Fen kNewcomerPayment = 100;
+// The activity (`activityId`) of the coupons registration gives.
+inline constexpr int64_t kRegistrationActivity = 1;
 
 // What a new user is given at registration, and the newcomer product it buys.
 struct NewcomerOffer {

@@ -431,15 +431,27 @@ void fundFaults(Context& context, const Ledger& ledger, Faults& faults) {
     }
 }
 
+// The gifts registration gave are the newcomer offer's: the newcomer coupon holds its experience
+// money, and the interest ticket of the registration's activity its rate, in the figure and in
+// the text that names it.
 void newcomerCouponFaults(const Fixtures& fixtures, const Ledger& ledger, Faults& faults) {
-    const Fen gift = newcomerOffer(fixtures).experienceMoney;
+    const NewcomerOffer offer = newcomerOffer(fixtures);
     for (const auto& coupon : ledger.coupons) {
-        if (coupon.value("type", "") != "0") continue;
-        const auto amount = parseYuan(textOf(coupon.value("amount", Value(0))));
-        if (amount != gift)
-            faults.add("newcomer coupon " + textOf(coupon.value("id", Value())) + " holds " +
-                       textOf(coupon.value("amount", Value(0))) + "元, the newcomer gift is " +
-                       yuanText(gift) + "元");
+        const std::string type = coupon.value("type", "");
+        const std::string id = textOf(coupon.value("id", Value()));
+        const std::string amount = textOf(coupon.value("amount", Value(0)));
+        if (type == "0" && parseYuan(amount) != offer.experienceMoney)
+            faults.add("newcomer coupon " + id + " holds " + amount + "元, the newcomer gift is " +
+                       yuanText(offer.experienceMoney) + "元");
+        if (type != "101" || coupon.value("activityId", Value(0)) != kRegistrationActivity) continue;
+        static const std::regex kStated(R"(加息\s*(\d+(?:\.\d+)?)\s*(?:%|％))");
+        const std::string desc = coupon.value("desc", "");
+        std::smatch stated;
+        const bool descAgrees =
+            !std::regex_search(desc, stated, kStated) || sameRate(stated[1].str(), amount);
+        if (!sameRate(amount, offer.interestTicket) || !descAgrees)
+            faults.add("registration's interest ticket " + id + " is " + amount + "% (「" + desc +
+                       "」), the newcomer interest ticket is " + offer.interestTicket + "%");
     }
 }
 

@@ -29,8 +29,8 @@ namespace sandbox {
 // - a fund order pays its plan's rate and its income log adds up to its income; the holdings of
 //   one fund period show the period in one state;
 // - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
-//   payment), a newcomer coupon holds that money, and each claim's description states the
-//   claim's own figures.
+//   payment), a newcomer coupon holds that money, the interest ticket registration gave is the
+//   offer's, and each claim's description states the claim's own figures.
 std::vector<std::string> storyFaults(Context& context);
 
 // The offers a served page or answer states, against the catalogue (Offers.h): "N元体验金" is

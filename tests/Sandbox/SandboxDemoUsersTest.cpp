@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,16 @@ struct ReadmeRow {
     std::string mobile, loginPassword, tradePassword, has;
 };
 
+std::string readmeText() {
+    const char* source = std::getenv("JJ_SOURCE_DIR");
+    std::ifstream readme(std::filesystem::path(source ? source : ".") / "README.md");
+    return {std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
+}
+
 // The rows of the README's table of demo users: mobile, login password, trade password ("(none)"
 // for none) and what the user has.
 std::vector<ReadmeRow> readmeRows() {
-    const char* source = std::getenv("JJ_SOURCE_DIR");
-    std::ifstream readme(std::filesystem::path(source ? source : ".") / "README.md");
+    std::istringstream readme(readmeText());
     const std::regex row(R"(^\| (1\d{10}) \| ([^|]+) \| ([^|]+) \| ([^|]+) \|$)");
     std::vector<ReadmeRow> rows;
     for (std::string line; std::getline(readme, line);) {
@@ -47,6 +53,14 @@ std::vector<ReadmeRow> readmeRows() {
         rows.push_back({cells[1], trimmed(cells[2]), trade == "(none)" ? "" : trade, trimmed(cells[4])});
     }
     return rows;
+}
+
+// The identity number the README gives a user who is not verified yet to type.
+std::string readmeIdentityNumber() {
+    const std::string text = readmeText();
+    std::smatch number;
+    std::regex_search(text, number, std::regex(R"(for instance\s+(\d{17}[\dX]))"));
+    return number.empty() ? "" : number[1].str();
 }
 
 // Its helpers are public: each row's promise below plays them.
@@ -103,7 +117,24 @@ TEST_F(SandboxDemoUsersTest, EveryReadmeRowLogsInHasWhatItSaysAndDoesWhatItPromi
              EXPECT_FALSE(t.rows("asset/tradeLogs.htm", {}).empty());
              EXPECT_FALSE(t.rows("inverstment/bidLogs.htm", {{"status", "0"}}).empty());
          }},
-        {"13800000002", false, "", [](SandboxDemoUsersTest&, const ReadmeRow&) {}},
+        // Holds the newcomer gifts, and binds a made-up number with a name and the identity
+        // number the README gives.
+        {"13800000002", false, "",
+         [](SandboxDemoUsersTest& t, const ReadmeRow& row) {
+             const Value gifts =
+                 t.msgOf("pay/pagecoupon/listByStatusAndType.htm",
+                         {{"status", "2"}, {"type", "0,101"}, {"pageNum", "0"}, {"pageSize", "10"}});
+             ASSERT_EQ(gifts["data"].size(), 2u) << gifts.dump();
+             const std::string identity = readmeIdentityNumber();
+             ASSERT_TRUE(sandbox::isIdentityNumber(identity)) << "the README's identity number: " << identity;
+             const std::string ticket = CashierPages::ticketOf(
+                 t.pages.open("pay/recharge/bindcard.htm",
+                              {{"idNumber", identity}, {"name", "李新"}, {"card_no", "6228481234567890"}}));
+             ASSERT_FALSE(ticket.empty());
+             EXPECT_NE(t.pages.pay(ticket, row.mobile).second.find("绑卡成功"), std::string::npos);
+             EXPECT_EQ(t.userInfo()["isCert"], 1);
+             t.expectACardOf("中国农业银行");
+         }},
         // Binds a made-up number on the cashier, with the identity the account already has.
         {"13800000003", true, "",
          [](SandboxDemoUsersTest& t, const ReadmeRow& row) {

@@ -152,6 +152,26 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
         {"a newcomer coupon that is not the newcomer gift",
          [](Value& ledger, int64_t) { byKey(ledger["coupons"], "id", 7003)["amount"] = 888; },
          "newcomer coupon 7003 holds 888元, the newcomer gift is 2000元"},
+        {"an interest ticket of the registration that is not the newcomer offer's",
+         [](Value& ledger, int64_t) {
+             Value ticket = byKey(ledger["coupons"], "id", 7002);
+             ticket["id"] = 7904;
+             ticket["activityId"] = 1;
+             ticket["amount"] = 2;
+             ticket["desc"] = "加息2%，投资债权可用";
+             ledger["coupons"].push_back(ticket);
+         },
+         "registration's interest ticket 7904 is 2%"},
+        {"a registration's interest ticket whose text names another rate",
+         [](Value& ledger, int64_t) {
+             Value ticket = byKey(ledger["coupons"], "id", 7002);
+             ticket["id"] = 7905;
+             ticket["activityId"] = 1;
+             ticket["amount"] = 1.5;
+             ticket["desc"] = "加息2.5%，投资债权可用";
+             ledger["coupons"].push_back(ticket);
+         },
+         "registration's interest ticket 7905 is 1.5%"},
     };
     DemoState demo;
     const Value demoState = demo.context.state().toJson();

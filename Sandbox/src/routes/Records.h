@@ -30,9 +30,8 @@ inline constexpr const char* kUnknownCardBinBank = "102";
 // holding, and the balance log shows it: the card part and what a red packet or coupon pays come
 // in, the whole amount goes out, so that the log adds up to the balance. The user's first
 // investment is kept as such in the ledger and earns the catalogue's first-investment red packet
-// (Offers.h) for a later bid. False,
-// and nothing changed, when the order is not the user's unpaid order or the balance no longer
-// covers its balance part.
+// (Offers.h) for a later bid. False, and nothing changed, when the order is not the user's
+// unpaid order or the balance no longer covers its balance part.
 bool settleOrder(Context& context, User& user, Order& order);
 
 // The newcomer line (Offers.h): whether a claim is on it, and whether the user may buy it, as a

@@ -119,7 +119,7 @@ Reply registerUser(Call& call) {
                      {"descriptions", "注册即送，有效期30天"},
                      {"createTime", now},
                      {"updateTime", now},
-                     {"activityId", 1},
+                     {"activityId", kRegistrationActivity},
                      {"usedBy", ""},
                      {"type", type}};
     };
