@@ -79,7 +79,11 @@ std::vector<WebFormRoad> webFormRoads() {
             .formPath = "llpay/confirm.htm",
             .submitTitle = "确认支付",
             .prepare = toFundCashier,
-            .showsEnd = [](Harness& h) { return h.app().visible<BuySuccessController>() != nullptr; },
+            // The fund result of the order the card part paid: the server acted on the confirm.
+            .showsEnd =
+                [](Harness& h) {
+                    return h.app().visible<BuySuccessController>() != nullptr && h.app().shows("购买成功");
+                },
         },
     };
 }
