@@ -116,6 +116,9 @@ void waitUntilOrderReady(Harness& h);
 bool orderSheetUp(Harness& h);
 // From a ready order page: the order is made and the password typed into the pay sheet.
 void makeOrderAndTypePassword(Harness& h);
+// The fund purchase page for 1000 of a period (RoadsFund.cpp), its split in and the password
+// typed into its pop-up: the next tap on 确定 makes the order.
+void openFundPurchaseToPassword(Harness& h);
 
 // A form of a web page the client shows, posted when the user taps its submit button: a money
 // action the client does not post itself (the payment service's cashier confirms a payment on

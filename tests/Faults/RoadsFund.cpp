@@ -36,20 +36,6 @@ void typeFundAmount(Harness& h) {
     h.type("￥1,000起投", "1000");
 }
 
-// The purchase page with its split in, the password typed into its pop-up.
-void openPurchaseToPassword(Harness& h) {
-    typeFundAmount(h);
-    if (::testing::Test::HasFatalFailure()) return;
-    h.tap(FoundationDetailController::kInvestTitle);
-    ASSERT_TRUE(h.pumpUntil([&] {
-        const auto buy = h.app().visible<FoundationBuyViewController>();
-        return buy && buy->_cardNo.has_value();
-    }));
-    ASSERT_TRUE(h.settle());
-    h.tap(FoundationBuyViewController::kPayTitle);
-    h.type(BuyTradePwdView::kPasswordPlaceholder, "123456");
-}
-
 std::shared_ptr<FoundationAccountController> openAccount(Harness& h) {
     auto account = std::dynamic_pointer_cast<FoundationAccountController>(
         makeFoundationAccountController("33,000.00", "35.14"));
@@ -74,6 +60,19 @@ void openRedeemableHolding(Harness& h) {
 }
 
 }  // namespace
+
+void openFundPurchaseToPassword(Harness& h) {
+    typeFundAmount(h);
+    if (::testing::Test::HasFatalFailure()) return;
+    h.tap(FoundationDetailController::kInvestTitle);
+    ASSERT_TRUE(h.pumpUntil([&] {
+        const auto buy = h.app().visible<FoundationBuyViewController>();
+        return buy && buy->_cardNo.has_value();
+    }));
+    ASSERT_TRUE(h.settle());
+    h.tap(FoundationBuyViewController::kPayTitle);
+    h.type(BuyTradePwdView::kPasswordPlaceholder, "123456");
+}
 
 std::vector<Road> fundRoads() {
     std::vector<Road> roads;
@@ -105,14 +104,14 @@ std::vector<Road> fundRoads() {
         .money = true,
         .checksOutcome = true,
         .findsItsResult = true,
-        .prepare = openPurchaseToPassword,
+        .prepare = openFundPurchaseToPassword,
         .act = [](Harness& h) { h.tap("确定"); },
         .showsSuccess = [](Harness& h) { return h.app().visible<BuySuccessController>() != nullptr; },
     });
     roads.push_back(Road{
         .path = "pay/fp/return.htm",
         .name = "FundPurchaseResult",
-        .prepare = openPurchaseToPassword,
+        .prepare = openFundPurchaseToPassword,
         .act = [](Harness& h) { h.tap("确定"); },
         .showsSuccess = [](Harness& h) { return h.app().shows("购买成功"); },
     });

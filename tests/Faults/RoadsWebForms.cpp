@@ -4,12 +4,9 @@
 
 #include "Classes/account/TradRecordController.h"
 #include "Classes/fund/BuySuccessController.h"
-#include "Classes/fund/FoundationBuyViewController.h"
-#include "Classes/fund/FoundationDetailController.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/TiXianViewController.h"
 #include "Classes/funding/WAPRechargeViewController.h"
-#include "Classes/purchase/BuyTradePwdView.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/NavigationBar.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -40,22 +37,8 @@ void toRechargeCashier(Harness& h) {
 
 // 1000 of a fund period for a user with 500.00: the other 500.00 by card, on the cashier.
 void toFundCashier(Harness& h) {
-    const auto detail = std::make_shared<FoundationDetailController>();
-    detail->productId = "101";
-    detail->periodNo = "001";
-    h.push(detail);
-    ASSERT_TRUE(h.pumpUntil(
-        [&] { return h.app().shows("鲸鲸七日盈第001期") && h.app().findTextField("￥1,000起投"); }));
-    ASSERT_TRUE(h.settle());
-    h.type("￥1,000起投", "1000");
-    h.tap(FoundationDetailController::kInvestTitle);
-    ASSERT_TRUE(h.pumpUntil([&] {
-        const auto buy = h.app().visible<FoundationBuyViewController>();
-        return buy && buy->_cardNo.has_value();
-    }));
-    ASSERT_TRUE(h.settle());
-    h.tap(FoundationBuyViewController::kPayTitle);
-    h.type(BuyTradePwdView::kPasswordPlaceholder, "123456");
+    openFundPurchaseToPassword(h);
+    if (::testing::Test::HasFatalFailure()) return;
     h.tap("确定");
     typeCashierCode(h, "13800000500");
 }
@@ -96,7 +79,11 @@ std::vector<WebFormRoad> webFormRoads() {
             .formPath = "llpay/confirm.htm",
             .submitTitle = "确认支付",
             .prepare = toFundCashier,
-            .showsEnd = [](Harness& h) { return h.app().visible<BuySuccessController>() != nullptr; },
+            // The fund result of the order the card part paid: the server acted on the confirm.
+            .showsEnd =
+                [](Harness& h) {
+                    return h.app().visible<BuySuccessController>() != nullptr && h.app().shows("购买成功");
+                },
         },
     };
 }
