@@ -54,11 +54,22 @@ std::optional<Rect> taken(const View& sibling) {
     return Rect{x, frame.midY() - size.height / 2, width, size.height};
 }
 
+// Whether a sibling label may take room beyond its own frame: it widens, and its one line is
+// wider than its frame at its font.
+bool mayWiden(const View& sibling) {
+    const auto* label = dynamic_cast<const Label*>(&sibling);
+    if (!label || !label->widensIntoFreeSpace() || label->numberOfLines() != 1 || label->text().empty())
+        return false;
+    const TextLayout natural = TextMeasurer::current().layout(label->attributedText(), label->font(), {});
+    return natural.size.width > label->frame().width();
+}
+
 // The stretch of the superview, left to right, that the label's text may take (in the label's
 // coordinates): `own` within its bounds, short of what its neighbours take of them, and `room`
 // beyond them up to the nearest showing sibling beside it on either side (one that shares some
 // of its height), or up to the superview's edges. A sibling that lies across the label's middle
-// (the card or background it is drawn on) is not beside it.
+// (the card or background it is drawn on) is not beside it. Of the room between the label and a
+// neighbour that may widen too, each takes its half, so that the two never widen over each other.
 struct Stretch {
     double ownMinX, ownMaxX, roomMinX, roomMaxX;
 };
@@ -75,10 +86,13 @@ Stretch freeStretch(const Label& label) {
         if (sibling.get() == &label || !shows(*sibling)) continue;
         const auto other = taken(*sibling);
         if (!other || other->maxY() <= frame.minY() || other->minY() >= frame.maxY()) continue;
+        const bool shared = mayWiden(*sibling);
         if (other->minX() >= frame.midX()) {
-            right = std::min(right, other->minX() - kNeighbourGap);
+            const double half = (frame.maxX() + sibling->frame().minX() + kNeighbourGap) / 2;
+            right = std::min(right, (shared ? std::min(other->minX(), half) : other->minX()) - kNeighbourGap);
         } else if (other->maxX() <= frame.midX()) {
-            left = std::max(left, other->maxX() + kNeighbourGap);
+            const double half = (sibling->frame().maxX() + frame.minX() - kNeighbourGap) / 2;
+            left = std::max(left, (shared ? std::max(other->maxX(), half) : other->maxX()) + kNeighbourGap);
         }
     }
     const double ownMinX = std::clamp(left, frame.minX(), frame.midX());

@@ -102,8 +102,15 @@ private:
             const Rect shows = rect.intersection(visible);
             if (!shows.isEmpty()) opaque.push_back({order, shows});
         }
-        if (const auto* label = dynamic_cast<const Label*>(&view); label && !label->text().empty())
-            texts.push_back({label, order, layer, visible, unforgiven, {}, {}, {}});
+        if (const auto* label = dynamic_cast<const Label*>(&view); label && !label->text().empty()) {
+            ShownText text{label, order, layer, visible, unforgiven, {}, {}, {}};
+            // A label that clips cuts its own letters too: it is clipped before they are drawn.
+            if (view.clipsToBounds()) {
+                text.visible = visible.intersection(rect);
+                text.unforgiven = unforgiven.intersection(rect);
+            }
+            texts.push_back(std::move(text));
+        }
         if (view.subviews().empty()) return;
         // What this view scrolls out of its bounds is out of view; what it or the views around
         // it clip across the way it scrolls is cut.

@@ -38,6 +38,21 @@ bool crosses(const Rect& a, const Rect& b) {
     return both.width() > kOverlapTolerance && both.height() > kOverlapTolerance;
 }
 
+bool covers(const Rect& cover, const Rect& rect) {
+    return cover.insetBy(-kOverlapTolerance, -kOverlapTolerance).contains(rect);
+}
+
+// Whether a text too wide for its label still shows every letter: a one-glyph text (a close
+// button's "×") is kept whole and drawn past the label's edges, unless a view clips it there.
+bool keptWhole(const Label& label, const FittedText& shown) {
+    if (shown.layout.lines != std::vector<std::string>{label.text()}) return false;
+    const Rect own = label.convertRectToView(label.bounds(), nullptr);
+    return std::ranges::all_of(shownLetterBoxes(label), [&](const Rect& letters) {
+        const Rect shows = visiblePart(label, letters);
+        return covers(label.clipsToBounds() ? shows.intersection(own) : shows, letters);
+    });
+}
+
 }  // namespace
 
 std::optional<Rect> shownTextBox(const Label& label) {
@@ -66,7 +81,9 @@ std::vector<std::string> readingFaults(const Label& label, const View& layer) {
     if (!box) return faults;
     const std::string quoted = "\"" + label.text() + "\"";
     const FittedText shown = fitText(label);
-    if (shown.layout.truncated || shown.layout.size.width * shown.scale > shown.box.width() + 0.5) {
+    const bool cut =
+        shown.layout.truncated || shown.layout.size.width * shown.scale > shown.box.width() + 0.5;
+    if (cut && !keptWhole(label, shown)) {
         faults.push_back(quoted + " is cut to its label's width (" + std::to_string(int(shown.box.width())) +
                          " points)");
     }

@@ -95,7 +95,16 @@ void truncate(Line& line, double maxWidth, bool ellipsis, const TextMeasurer& me
                      ellipsis ? measurer.textWidth(std::u32string(1, kEllipsis), font) : 0.0};
     const double limit = maxWidth > 0 ? maxWidth : widthOf(line) + mark.width;
     const std::optional<Glyph> only = line.size() == 1 ? std::optional<Glyph>(line.front()) : std::nullopt;
-    while (!line.empty() && widthOf(line) + mark.width > limit + kSlack) line.pop_back();
+    // The glyphs that fit beside the mark, summed once from the start: a long one-line text
+    // is not measured again for every glyph taken off.
+    size_t keep = 0;
+    double width = 0;
+    for (const Glyph& glyph : line) {
+        if (width + glyph.width + mark.width > limit + kSlack) break;
+        width += glyph.width;
+        ++keep;
+    }
+    line.resize(keep);
     trimTrailingSpaces(line);
     if (line.empty() && only && !isSpaceOrTab(only->c)) {
         line.push_back(*only);

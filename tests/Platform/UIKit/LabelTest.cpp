@@ -231,3 +231,28 @@ TEST(LabelTest, AFigureShrinksToItsFloorThenWidensAndOtherTextsEndWithAnEllipsis
         EXPECT_EQ(label->textLayout().lines, c.lines) << "the label shows what it fits";
     }
 }
+
+// Two figures side by side that both need the room between their labels take half of it each:
+// neither widens over the other, and both still show whole.
+TEST(LabelTest, TwoFiguresThatBothWidenShareTheRoomBetweenThem) {
+    PlatformTestScope scope;
+    auto row = std::make_shared<platform::View>(platform::Rect{0, 0, 375, 40});
+    std::vector<std::shared_ptr<platform::Label>> figures;
+    for (const double x : {60.0, 200.0}) {
+        auto figure = std::make_shared<platform::Label>(platform::Rect{x, 0, 80, 30});
+        figure->setFont(platform::Font::systemFont(20));
+        figure->setTextAlignment(platform::TextAlignment::Center);
+        figure->setAdjustsFontSizeToFitWidth(true);
+        figure->setMinimumScaleFactor(0.5);
+        figure->setWidensIntoFreeSpace(true);
+        figure->setText("123456789012345678901234567890");  // 150 wide at half its font
+        row->addSubview(figure);
+        figures.push_back(figure);
+    }
+    const platform::FittedText left = platform::fitText(*figures[0]);
+    const platform::FittedText right = platform::fitText(*figures[1]);
+    EXPECT_EQ(left.layout.lines, std::vector<std::string>{"123456789012345678901234567890"});
+    EXPECT_EQ(right.layout.lines, std::vector<std::string>{"123456789012345678901234567890"});
+    EXPECT_DOUBLE_EQ(left.box.offsetBy(60, 0).maxX(), 169);
+    EXPECT_DOUBLE_EQ(right.box.offsetBy(200, 0).minX(), 171);
+}

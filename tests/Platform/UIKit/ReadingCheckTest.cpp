@@ -133,6 +133,21 @@ TEST_F(ReadingCheckTest, ASingleLineTallerThanItsLabelIsNoFaultUntilItsLettersMe
     EXPECT_THAT(faults(), ElementsAre("\"赎回份额 1,000.00\" lies over \"2026-03-01\""));
 }
 
+// A label that clips cuts its own letters where they stand out of it; one that does not draws
+// them past its edges, as it does a close button's cross too wide for it.
+TEST_F(ReadingCheckTest, ALabelThatClipsCutsItsOwnLettersOneThatDoesNotShowsThemWhole) {
+    // 13-point letters in labels 10 points high.
+    label({20, 300, 200, 10}, "2026-03-01", 13);
+    label({20, 350, 200, 10}, "2026-03-15", 13)->setClipsToBounds(true);
+    // Crosses of 24 points of ink from the left edges of labels 20 points wide.
+    label({300, 100, 20, 80}, "×", 60);
+    label({300, 200, 20, 80}, "×", 60)->setClipsToBounds(true);
+    EXPECT_THAT(faults(),
+                ElementsAre("\"2026-03-15\" is clipped at its top and bottom by a view that clips it",
+                            "\"×\" is cut to its label's width (20 points)",
+                            "\"×\" is clipped at its right by a view that clips it"));
+}
+
 TEST_F(ReadingCheckTest, ATextUnderTheStatusBarsClockOrBatteryIsFound) {
     const struct {
         Rect frame;
