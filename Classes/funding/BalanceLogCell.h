@@ -8,6 +8,9 @@
 // One balance-log entry's row: the kind and description top left, the amount top right in
 // orange, the time bottom left and the balance after the change bottom right, both grey.
 // A new cell for every row (the log is short and the rows are not reused).
+//
+// A kind and description longer than their 200 points wrap onto more lines below the first;
+// the row grows by those lines, and the time and balance go down with it.
 namespace BalanceLogCell {
 
 inline constexpr double kRowHeight = 80;
@@ -15,5 +18,8 @@ inline constexpr double kRowHeight = 80;
 inline constexpr double kGapHeight = 20;
 
 std::shared_ptr<platform::TableViewCell> make(const BalanceLogRowTexts& texts, double screenWidth);
+
+// The row's height: kRowHeight, and the lines its title wraps onto below its first.
+double rowHeight(const BalanceLogRowTexts& texts);
 
 }  // namespace BalanceLogCell

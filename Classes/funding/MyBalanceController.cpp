@@ -111,8 +111,10 @@ std::shared_ptr<TableViewCell> MyBalanceController::cellForRowAtIndexPath(TableV
         Screen::main().bounds().width());
 }
 
-std::optional<double> MyBalanceController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
-    return BalanceLogCell::kRowHeight;
+std::optional<double> MyBalanceController::heightForRowAtIndexPath(TableView&, const IndexPath& path) {
+    const size_t index = size_t(path.section);
+    if (index >= listArr.size()) return BalanceLogCell::kRowHeight;
+    return BalanceLogCell::rowHeight(balanceLogRowTexts(ValueRef(listArr[index])));
 }
 
 std::optional<double> MyBalanceController::heightForHeaderInSection(TableView&, int64_t section) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kMargin = 15;
 constexpr double kFaceHeight = 120;
+// How far the masked groups may shrink: in full-em dots they need about 0.4 of their size.
+constexpr double kMaskedDigitsMinimumScale = 0.3;
 
 }  // namespace
 
@@ -74,6 +76,11 @@ void cardShowViewController::draw(ValueRef card) {
     masked->setText(kMaskedDigits);
     masked->setFont(Font::boldSystemFont(digitsSize));
     masked->setTextColor(Palette::kCardDigits);
+    // Where the font draws each dot a full em wide, as the app's CJK font does, the groups at
+    // this size are wider than the face: they shrink to fit it, all three of them, rather than
+    // lose the last ones to an ellipsis.
+    masked->setAdjustsFontSizeToFitWidth(true);
+    masked->setMinimumScaleFactor(kMaskedDigitsMinimumScale);
     backView->addSubview(masked);
     numLB = std::make_shared<Label>(Rect{width - 85, 70, 70, 30});
     numLB->setText(card.isDictionary() ? cardTail(card) : std::string());

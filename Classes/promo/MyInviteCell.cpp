@@ -1,5 +1,6 @@
 #include "Classes/promo/MyInviteCell.h"
 
+#include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Screen.h"
@@ -9,7 +10,7 @@ using namespace platform;
 namespace {
 
 const Color kStatusDefault = Color::black();
-const Color kInvested = Color::green();
+const Color kInvested = Palette::kInvitedInvested;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "Classes/ui/NotReadyOverlay.h"
 
+#include "Classes/ui/ButtonContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
@@ -38,6 +39,7 @@ NotReadyOverlay NotReadyOverlay::make(const std::string& message, const std::str
     overlay.close->setTitle("×");
     overlay.close->setTitleColor(Color::lightGray());
     overlay.close->titleLabel()->setFont(Font::boldSystemFont(40));
+    widenToHoldContent(*overlay.close);
     box->addSubview(overlay.close);
 
     overlay.action = Button::withType(ButtonType::Custom);

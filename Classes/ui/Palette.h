@@ -115,6 +115,9 @@ inline constexpr Color kPacketUsedDate = Color::rgba(0.64, 0.64, 0.64);
 inline constexpr Color kAwardAmber = Color::rgb255(254, 168, 54);  // a large coupon, the claim's extra rate
 inline constexpr Color kCouponTeal = Color::rgb255(0, 205, 205);   // a small coupon's amount
 inline constexpr Color kRateCoupon = Color::rgb255(253, 134, 94);  // a rate coupon's amount
+// A friend who has invested (已投资): a green that reads on white (4.6:1), where the platform's
+// pure green barely shows (1.4:1).
+inline constexpr Color kInvitedInvested = Color::rgb255(0, 136, 0);
 
 // The share sheet.
 inline constexpr Color kShareSheet = Color::rgb255(252, 252, 252, 0.9);

@@ -1,5 +1,6 @@
 #include "Classes/ui/popWindowView.h"
 
+#include "Classes/ui/ButtonContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -25,7 +26,7 @@ popWindowView::popWindowView(const Rect& frame) : View(frame) {
     backBtn->setTitle("×");
     backBtn->setTitleColor(Color::lightGray());
     backBtn->titleLabel()->setFont(Font::boldSystemFont(40));
-    backBtn->titleLabel()->setLineBreakMode(LineBreakMode::Clipping);  // one glyph larger than its box
+    widenToHoldContent(*backBtn);
     contentView->addSubview(backBtn);
 
     goBtn = std::make_shared<Button>(Rect{20, 100, contentWidth - 40, 50});

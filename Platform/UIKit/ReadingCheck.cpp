@@ -135,6 +135,39 @@ bool hiddenBehind(const std::vector<OpaqueView>& opaque, size_t order, const Rec
     return false;
 }
 
+// What of `part` shows past the opaque views painted after the text of `order`: none when one
+// covers it, less the strip along an edge that one covers end to end (a band over the status
+// bar hides the tops of the letters scrolled under it). A view over the middle of it leaves it
+// whole, for a part stands for its letters only as one box.
+Rect uncoveredPart(const std::vector<OpaqueView>& opaque, size_t order, Rect part) {
+    for (bool trimmed = true; trimmed && !part.isEmpty();) {
+        trimmed = false;
+        for (const auto& view : opaque) {
+            if (view.order <= order || !crosses(view.rect, part)) continue;
+            if (covers(view.rect, part)) return {};
+            const Rect& cover = view.rect;
+            const bool acrossX =
+                cover.minX() - kTolerance <= part.minX() && cover.maxX() + kTolerance >= part.maxX();
+            const bool acrossY =
+                cover.minY() - kTolerance <= part.minY() && cover.maxY() + kTolerance >= part.maxY();
+            Rect rest;
+            if (acrossX && cover.minY() - kTolerance <= part.minY())
+                rest = {part.minX(), cover.maxY(), part.width(), part.maxY() - cover.maxY()};
+            else if (acrossX && cover.maxY() + kTolerance >= part.maxY())
+                rest = {part.minX(), part.minY(), part.width(), cover.minY() - part.minY()};
+            else if (acrossY && cover.minX() - kTolerance <= part.minX())
+                rest = {cover.maxX(), part.minY(), part.maxX() - cover.maxX(), part.height()};
+            else if (acrossY && cover.maxX() + kTolerance >= part.maxX())
+                rest = {part.minX(), part.minY(), cover.minX() - part.minX(), part.height()};
+            else
+                continue;
+            part = rest;
+            trimmed = true;
+        }
+    }
+    return part;
+}
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -210,10 +243,8 @@ std::vector<ReadingFault> readingFaultsOnScreen(const Window& window) {
         }
         text.words = shownLetterBoxes(*text.label);
         for (const Rect& word : text.words) {
-            Rect part = word.intersection(text.visible);
-            if (part.width() <= kTolerance || part.height() <= kTolerance ||
-                hiddenBehind(walk.opaque, text.order, part))
-                part = {};
+            Rect part = uncoveredPart(walk.opaque, text.order, word.intersection(text.visible));
+            if (part.width() <= kTolerance || part.height() <= kTolerance) part = {};
             text.shown.push_back(part);
             text.shownUnion = text.shownUnion.unionWith(part);
         }

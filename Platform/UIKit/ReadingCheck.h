@@ -23,8 +23,10 @@ struct ReadingFault {
 // - its letters and another text's letters cross, both in the same layer (the screen, or a
 //   pop-up over it), unless an opaque view in front of the text behind covers where they cross;
 // - its letters lie under the status bar's clock or battery.
-// A text that does not show at all (scrolled away, under an opaque view) has no fault, and a
-// single line taller than its label is none by itself: only when its letters meet another text.
+// What an opaque view in front hides of a text's letters does not show (a band at the status bar
+// over the tops of letters scrolled under it). A text that does not show at all (scrolled away,
+// under an opaque view) has no fault, and a single line taller than its label is none by
+// itself: only when its letters meet another text.
 // Faults come in the order of the texts, back to front.
 std::vector<ReadingFault> readingFaultsOnScreen(const Window& window);
 

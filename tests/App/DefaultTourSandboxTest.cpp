@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "App/ProgramArguments.h"
@@ -32,9 +33,18 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
     const ProgramArguments arguments = ProgramArguments::parse(int(argv.size()), argv.data());
     const std::filesystem::path out = scope.home() / "tour";
 
-    const TourRunner::Result result = playTour(arguments, int(argv.size()), argv.data(), script, out);
+    // The tour fails at its end on any text of a snapshot that cannot be read whole, naming
+    // the snapshot and the text.
+    EXPECT_EQ(script.textCheck, TourScript::TextCheck::Fail);
+    TourRunner::Result result;
+    try {
+        result = playTour(arguments, int(argv.size()), argv.data(), script, out);
+    } catch (const std::runtime_error& error) {
+        FAIL() << error.what();
+    }
 
     EXPECT_THAT(result.skipped, ::testing::IsEmpty());
+    EXPECT_THAT(result.textFindings, ::testing::IsEmpty());
     size_t snapshots = 0;
     for (const TourStep& step : script.steps) {
         if (step.kind != TourStep::Kind::Snapshot) continue;
@@ -43,7 +53,7 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
         EXPECT_TRUE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0) << path;
     }
     EXPECT_EQ(result.snapshots.size(), snapshots);
-    // Every snapshot's texts were checked; what was found is beside the pictures.
+    // Every snapshot's texts were checked; what was found (nothing) is beside the pictures.
     EXPECT_TRUE(std::filesystem::is_regular_file(out / "text-findings.txt"));
 }
 

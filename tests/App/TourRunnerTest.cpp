@@ -198,4 +198,26 @@ TEST_F(TourRunnerTest, EverySnapshotsTextsAreCheckedAndWhatIsFoundIsWrittenBesid
     EXPECT_TRUE(runTour("{" + steps + R"(, "textCheck": "fail"})").textFindings.empty());
 }
 
+TEST_F(TourRunnerTest, AFigureCutToItsLabelFailsATourThatFailsOnItsTextFindingsNamingSnapshotAndFigure) {
+    using ::testing::HasSubstr;
+    // An amount in a label too narrow for it at its font, as a screen that forgot to keep its
+    // figures whole would show it: "1,034,700.00" as "1,034,7…".
+    auto amount = std::make_shared<platform::Label>(platform::Rect{20, 300, 60, 20});
+    amount->setText("1,034,700.00");
+    window->addSubview(amount);
+    const std::string tour = R"({"textCheck": "fail", "steps": [{"snapshot": "08f-claim-amount"}]})";
+    try {
+        runTour(tour);
+        ADD_FAILURE() << "a tour failing on its text findings passed with a cut figure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("08f-claim-amount: \"1,034,700.00\" is cut"));
+    }
+
+    // The same figure kept whole (drawn smaller, then beside its label) passes.
+    amount->setAdjustsFontSizeToFitWidth(true);
+    amount->setMinimumScaleFactor(0.5);
+    amount->setWidensIntoFreeSpace(true);
+    EXPECT_TRUE(runTour(tour).textFindings.empty());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // The card face, the card row and the list of supported banks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/common/StoryboardNames.h"
@@ -71,6 +72,8 @@ TEST(CardScreensTest, TheCardFaceGoesByTheExactBankName) {
         ASSERT_NE(digits, nullptr);
         EXPECT_EQ(digits->font().pointSize(), 50);  // a 667-point screen
         EXPECT_EQ(digits->superview()->backgroundColor(), c.face);
+        // All three groups show, drawn smaller where they are wider than the face at that size.
+        EXPECT_THAT(app.readingFaults(cardShowViewController::kMaskedDigits), ::testing::IsEmpty());
     }
     EXPECT_EQ(cardShowViewController::maskedDigitsFontSize(568), 39);
     EXPECT_EQ(cardShowViewController::maskedDigitsFontSize(736), 55);

@@ -1,11 +1,13 @@
 // The balance log's pages, driven on the fake HTTP client and the manual clock.
 #include "Classes/funding/MyBalanceController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "FundingTestSupport.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/TableView.h"
 
 using namespace std::chrono_literals;
@@ -181,4 +183,38 @@ TEST(MyBalanceControllerTest, AGainShowsAPlusAndALossOrZeroDoesNot) {
     EXPECT_TRUE(log.pushed.app.shows("0.00"));
     EXPECT_FALSE(log.pushed.app.shows("+-5.00"));
     EXPECT_FALSE(log.pushed.app.shows("+0.00"));
+}
+
+TEST(MyBalanceControllerTest, AKindAndDescriptionTooLongForTheirLineWrapAndTheRowGrowsByTheirLines) {
+    shelltest::ShellScope scope;
+    const struct {
+        const char* desc;
+        double rowHeight;  // 80, and the lines below the first (20.4 points each), in whole points
+    } entries[] = {
+        {"鲸鲸七日盈", 80},
+        {"鲸鲸七日盈第001期", 80 + 21},
+        {"鲸鲸七日盈第001期·到期本息自动转入鲸鲸宝账户", 80 + 41},
+    };
+    Value data = Value::array();
+    for (const auto& entry : entries) {
+        Value row = balanceEntry(entry.desc, 8007.89, "8,007.89");
+        row["tradeTypeCn"] = "赎回到账";
+        data.push_back(std::move(row));
+    }
+    scope.platform.http().respond(
+        kBalanceLogPath,
+        fundingtest::answer(Value{{"success", 1}, {"msg", {{"page", {{"totalPage", 1}}}, {"data", data}}}}));
+    BalanceLog log(scope);
+    const auto table = log.screen->tableView();
+    for (int64_t section = 0; section < int64_t(std::size(entries)); ++section) {
+        const std::string title = std::string("赎回到账:") + entries[section].desc;
+        SCOPED_TRACE(title);
+        EXPECT_EQ(table->rectForRowAtIndexPath({section, 0}).height(), entries[section].rowHeight);
+        ASSERT_TRUE(log.showsEntry(section, title));
+        // Whole, and clear of the time and balance below it, which went down with the row.
+        EXPECT_THAT(log.pushed.app.readingFaults(title), ::testing::IsEmpty());
+        log.pushed.app.window().layoutAndDisplayIfNeeded();
+        const auto faults = platform::readingFaultsOnScreen(log.pushed.app.window());
+        EXPECT_TRUE(faults.empty()) << faults.front().message;
+    }
 }

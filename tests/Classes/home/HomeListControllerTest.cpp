@@ -22,6 +22,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
 using namespace std::chrono_literals;
@@ -329,8 +330,10 @@ TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTen
 
 TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheClockItself) {
     HomeListFixture f;
+    // Floors enough for each of them to pass under the status bar.
     f.scope.http().respond(
-        kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1), floorRow("乙", 0, 1), floorRow("丙", 0, 2)})));
+        kFloors, Answer::ok(floorAnswer({floorRow("甲", 0, 1), floorRow("乙", 0, 1), floorRow("丙", 0, 2),
+                                         floorRow("丁", 1, 0), floorRow("戊", 0, 1), floorRow("己", 0, 1)})));
     f.open();
     f.app->runUntilIdle();
     const auto table = f.home->tableView();
@@ -347,6 +350,16 @@ TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheCl
     EXPECT_EQ(band->convertRectToView(band->bounds(), nullptr), (platform::Rect{0, 0, 375, 20}));
     f.app->scroll(*table, {0, -400});
     EXPECT_NE(f.app->window().hitTest(underTheClock), band);
+
+    // Wherever the floors stand, what shows of their texts stays clear of the clock and battery:
+    // at most the feet of the letters passing under the band show below it.
+    for (double y = 0; y <= table->maximumContentOffset().y; y += 2) {
+        table->setContentOffset({0, y}, false);
+        f.app->window().layoutAndDisplayIfNeeded();
+        const auto faults = platform::readingFaultsOnScreen(f.app->window());
+
+        ASSERT_TRUE(faults.empty()) << "scrolled " << y << ": " << faults.front().message;
+    }
 }
 
 TEST(HomeListControllerTest, PullToRefreshAsksForTheFloorsAgainAndClosesAtOnce) {

@@ -171,6 +171,38 @@ TEST_F(ReadingCheckTest, ATextUnderTheStatusBarsClockOrBatteryIsFound) {
     }
 }
 
+TEST_F(ReadingCheckTest, ABandOverTheStatusBarHidesTheTopsOfTheLettersScrolledUnderIt) {
+    // Letters from y 7.5 to 24.5, under the clock; the band in front ends at 20.
+    auto text = label({120, 6, 135, 20}, "年化收益率");
+    text->setTextAlignment(platform::TextAlignment::Center);
+    const std::string underTheClock = "\"年化收益率\" is drawn under the status bar's clock";
+    auto band = std::make_shared<platform::View>();
+    band->setBackgroundColor(platform::Color::white());
+    screen->addSubview(band);
+    const struct {
+        Rect band;
+        bool found;
+    } cases[] = {
+        {{0, 0, 375, 20}, false},  // across the screen: only the letters' feet show, below it
+        {{0, 0, 375, 30}, false},  // over all of them
+        {{0, 0, 180, 20}, true},   // over some of their width: the rest are under the clock
+        {{0, 10, 375, 20}, true},  // over their lower half: their tops show under the clock
+    };
+    for (const auto& each : cases) {
+        band->setFrame(each.band);
+        if (each.found) {
+            EXPECT_THAT(faults(), ElementsAre(underTheClock))
+                << each.band.width() << " x " << each.band.height();
+        } else {
+            EXPECT_THAT(faults(), IsEmpty()) << each.band.width() << " x " << each.band.height();
+        }
+    }
+    // A band behind the text hides nothing of it.
+    band->setFrame({0, 0, 375, 20});
+    screen->sendSubviewToBack(*band);
+    EXPECT_THAT(faults(), ElementsAre(underTheClock));
+}
+
 TEST_F(ReadingCheckTest, AWebPagesTextClippedByTheViewAroundItIsFoundItsPageBelowIsOutOfView) {
     // The page is laid out 375 points wide, in a frame that shows 300 of them.
     auto frame = std::make_shared<platform::View>(Rect{0, 64, 300, 400});

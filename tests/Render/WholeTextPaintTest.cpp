@@ -1,0 +1,109 @@
+// Texts the app's own font and art draw wider than a phone's would, shown whole in them: the CJK
+// font draws "×" and "·" a full em wide, and a button's art takes its room before its title.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Classes/claim/DetailAmountSection.h"
+#include "Classes/funding/FundingRoutes.h"
+#include "Classes/funding/cardShowViewController.h"
+#include "Classes/shell/MainNavigationController.h"
+#include "Classes/ui/NotReadyOverlay.h"
+#include "Classes/ui/popWindowView.h"
+#include "Platform/Foundation/Config.h"
+#include "Platform/Net/FakeHttpClient.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/LabelFitting.h"
+#include "Platform/UIKit/ReadingCheck.h"
+#include "Platform/UIKit/TableViewCell.h"
+#include "Platform/UIKit/ViewSearch.h"
+#include "RenderTestSupport.h"
+
+namespace {
+
+using render::testing::RenderScope;
+using ::testing::IsEmpty;
+
+std::vector<std::string> faultsOnScreen(RenderScope& scope) {
+    scope.window->layoutAndDisplayIfNeeded();
+    std::vector<std::string> messages;
+    for (const auto& fault : platform::readingFaultsOnScreen(*scope.window))
+        messages.push_back(fault.message);
+    return messages;
+}
+
+// The large "×" of the pop-up boxes, in boxes of 20 and 25 points: each button widens about
+// its box's centre to hold it, so that its glyph is whole where the box put it.
+TEST(WholeTextPaintTest, AClosePopUpsLargeCrossShowsWholeWhereItsBoxPutsIt) {
+    RenderScope scope;
+    auto box = std::make_shared<popWindowView>(scope.window->bounds());
+    box->textLB->setText("恭喜您获得新手红包");
+    scope.window->addSubview(box);
+    EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+    EXPECT_EQ(box->backBtn->frame().midX(), 295);  // the 20-point box's centre
+    EXPECT_EQ(box->backBtn->frame().minY(), 10);
+    box->removeFromSuperview();
+
+    const NotReadyOverlay overlay =
+        NotReadyOverlay::make("请先设置交易密码", "去设置", platform::Color::orange());
+    scope.window->addSubview(overlay.backView);
+    EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+    EXPECT_EQ(overlay.close->frame().midX(), 297.5);  // the 25-point box's centre
+}
+
+// The claim page's all-in button: its box art and its title "全投" both show, unticked and
+// ticked.
+TEST(WholeTextPaintTest, TheAllInButtonShowsItsTitleBesideItsTickBox) {
+    RenderScope scope;
+    DetailAmountSection amount({}, [] {});
+    const auto cell = amount.cell(0);
+    cell->setFrame({0, 100, 375, amount.rowHeight()});
+    scope.window->addSubview(cell);
+    for (const bool allIn : {false, true}) {
+        SCOPED_TRACE(allIn);
+        if (allIn) amount.toggleAllIn("1034700");
+        EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+        std::shared_ptr<platform::Button> button;
+        for (const auto& view : cell->contentView()->subviews()) {
+            if (auto found = std::dynamic_pointer_cast<platform::Button>(view)) button = found;
+        }
+        ASSERT_TRUE(button);
+        EXPECT_GT(button->currentImage().size().width, 0);
+        EXPECT_LT(button->currentImage().size().width, button->frame().width() - 30);
+    }
+}
+
+// The card face's masked number: three groups of four dots, each dot a full em wide in the
+// app's font, shrink to fit the face (about 0.4 of their 50 points) instead of losing the last
+// groups to an ellipsis.
+TEST(WholeTextPaintTest, TheCardFaceShowsAllThreeGroupsOfItsMaskedNumber) {
+    RenderScope scope;
+    platform::Config::install(std::make_shared<platform::Config>(
+        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
+                                                   {"webSiteURL", "https://www.test/"},
+                                                   {"webPagesBaseURL", "https://m.test/"},
+                                                   {"signingSalt", "TestSalt0123456789"}})));
+    scope.platform.http().respond("bank/getBankMessage.htm",
+                                  platform::FakeHttpClient::Answer::ok(
+                                      R"({"success":1,"msg":[{"unbindStatus":0,"cardNo":"6214830000001234",)"
+                                      R"("bankName":"招商银行","bankCode":"0308","cardType":2}]})"));
+    scope.window->setRootViewController(
+        std::make_shared<MainNavigationController>(makeCardShowViewController()));
+    scope.platform.runUntilIdle();
+
+    std::shared_ptr<platform::Label> masked;
+    for (const auto& view : platform::showingViews(*scope.window)) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view);
+            label && label->text() == cardShowViewController::kMaskedDigits)
+            masked = label;
+    }
+    ASSERT_TRUE(masked);
+    EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+    const platform::FittedText fitted = platform::fitText(*masked);
+    ASSERT_EQ(fitted.layout.lines.size(), 1u);
+    EXPECT_EQ(fitted.layout.lines[0], cardShowViewController::kMaskedDigits) << "no ellipsis";
+    EXPECT_LT(fitted.scale, 0.5);
+}
+
+}  // namespace
