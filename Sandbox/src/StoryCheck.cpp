@@ -11,6 +11,7 @@
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Offers.h"
 #include "Sandbox/src/ledger/FundIncome.h"
+#include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
 
 namespace sandbox {
@@ -312,9 +313,6 @@ void heldFaults(const Ledger& ledger, Faults& faults) {
         if (held < 0)
             faults.add("鲸鲸宝's transfer out " + movement->id + " (" + when(movement->ms) +
                        ") takes it to " + formatYuan(held));
-        if (movement->kind == WealthMovement::kIncome && ledger.wealthHoldingAt(movement->ms - kDayMs) <= 0)
-            faults.add("鲸鲸宝 earned " + formatYuan(movement->amount) + " for " +
-                       formatDate(movement->ms - kDayMs) + ", a day it held nothing");
     }
     for (const auto& order : ledger.funds) {
         if (order.state != "redeemed") continue;
@@ -327,6 +325,35 @@ void heldFaults(const Ledger& ledger, Faults& faults) {
         if (order.repurchaseStatus == 1 && order.arrivalMs < order.repurchaseMs)
             faults.add("fund order " + order.orderId + "'s money arrives (" + when(order.arrivalMs) +
                        ") before its redemption (" + when(order.repurchaseMs) + ")");
+    }
+}
+
+// 鲸鲸宝's income of each day, from the first day anything stood in it up to the last midnight
+// credited, and of any other day it shows income for, is what stood in it that whole day gives
+// at the catalogue's rate.
+void wealthIncomeFaults(const Ledger& ledger, int64_t rate, Faults& faults) {
+    std::map<int64_t, Fen> incomeAt;  // by the midnight that ends the day
+    int64_t firstMidnight = 0;
+    for (const auto& movement : ledger.wealth) {
+        if (movement.kind == WealthMovement::kIncome) incomeAt[movement.ms] += movement.amount;
+        const int64_t endOfDay = chinaMidnight(movement.ms) + kDayMs;
+        if (movement.kind != WealthMovement::kIncome && (firstMidnight == 0 || endOfDay < firstMidnight))
+            firstMidnight = endOfDay;
+    }
+    for (int64_t midnight = firstMidnight; firstMidnight != 0 && midnight <= ledger.wealthIncomeUntilMs;
+         midnight += kDayMs)
+        incomeAt.try_emplace(midnight, 0);
+    for (const auto& [midnight, earned] : incomeAt) {
+        const Fen held = ledger.wealthEarningForDayBefore(midnight);
+        const Fen due = yearlyInterest(held, rate, 1, 365);
+        if (earned == due) continue;
+        const std::string day = formatDate(midnight - kDayMs);
+        if (held <= 0) {
+            faults.add("鲸鲸宝 earned " + formatYuan(earned) + " for " + day + ", a day it held nothing");
+        } else {
+            faults.add("鲸鲸宝 earned " + formatYuan(earned) + " for " + day + ", where " + formatYuan(held) +
+                       " at its rate gives " + formatYuan(due));
+        }
     }
 }
 
@@ -416,13 +443,17 @@ void fundFaults(Context& context, const Ledger& ledger, Faults& faults) {
                        " at " + plan->second.value("yieldRate", std::string()) + "%");
         }
         if (order.state == "holding") heldStates[order.productCode].insert(order.productDetailStatus);
-        Fen logged = 0;
-        const auto log = fundIncomeLog(order, context.nowMs());
-        for (const auto& day : log) logged += day.interest;
+        // Its income is what the days of its log give at the plan's rate. The log it is served
+        // with counts at the order's own rate, which the rule above holds to the plan's.
+        FundOrder atPlanRate = order;
+        if (plan != plans.end()) atPlanRate.yieldRate = plan->second.value("yieldRate", "0");
+        const auto log = fundIncomeLog(atPlanRate, context.nowMs());
+        const Fen logged = fundIncomeLogged(atPlanRate, context.nowMs());
         if (order.state != "failed" && logged != order.interest)
             faults.add("fund order " + order.orderId + " earned " + formatYuan(order.interest) +
-                       " but its income log adds up to " + formatYuan(logged) + " over " +
-                       std::to_string(log.size()) + " days");
+                       " but its income log, " + std::to_string(log.size()) + " days on " +
+                       formatYuan(order.amount) + " at " + atPlanRate.yieldRate + "%, adds up to " +
+                       formatYuan(logged));
     }
     for (const auto& [code, states] : heldStates) {
         if (states.size() > 1)
@@ -496,6 +527,7 @@ std::vector<std::string> storyFaults(Context& context) {
         datesFaults(ledger, now, userFaults);
         claimFaults(context, ledger, userFaults);
         heldFaults(ledger, userFaults);
+        wealthIncomeFaults(ledger, wealthRate(context), userFaults);
         oneDateFaults(ledger, userFaults);
         fundFaults(context, ledger, userFaults);
         newcomerCouponFaults(context.fixtures(), ledger, userFaults);

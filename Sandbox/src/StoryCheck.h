@@ -21,13 +21,17 @@ namespace sandbox {
 //   holding's state is the claim's: a holding being repaid is on a claim being repaid, not on one
 //   still raising or repaid already (a bid placed through this Sandbox's own orders is repaid at
 //   once while its claim raises on, by the Sandbox's shortcut, and is left out of this one);
-// - nothing paid out beyond what was held: the balance and 鲸鲸宝 never go below zero, 鲸鲸宝
-//   earns nothing for a day it held nothing, a redeemed fund order is one whose purchase went
-//   through, redeemed after it was bought, its money arriving after the redemption;
+// - nothing paid out beyond what was held: the balance and 鲸鲸宝 never go below zero, a redeemed
+//   fund order is one whose purchase went through, redeemed after it was bought, its money
+//   arriving after the redemption;
+// - income is what the amount and the rate give: 鲸鲸宝's income of a day is what stood in it the
+//   whole day at its rate in the catalogue (nothing for a day it held nothing, and every day
+//   credited so far has its income), a fund order's income what the days of its log give at its
+//   plan's rate (FundIncome.h);
 // - one event, one date: each bid, period received, fund purchase, redemption's arrival and
 //   transfer into or out of 鲸鲸宝 is a line of the balance log on the same day;
-// - a fund order pays its plan's rate and its income log adds up to its income; the holdings of
-//   one fund period show the period in one state;
+// - a fund order pays its plan's rate; the holdings of one fund period show the period in one
+//   state;
 // - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
 //   payment), a newcomer coupon holds that money, the interest ticket registration gave is the
 //   offer's, and each claim's description states the claim's own figures.

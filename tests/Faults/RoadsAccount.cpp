@@ -36,7 +36,7 @@ std::vector<Road> accountRoads() {
         .prepare =
             [](Harness& h) {
                 pushScene("PersonalViewController")(h);
-                ASSERT_TRUE(h.waitFor("156,419.59"));
+                ASSERT_TRUE(h.waitFor("156,419.28"));
             },
         .act =
             [](Harness& h) {

@@ -38,7 +38,7 @@ void openTransferOut(Harness& h) {
     openJjbDetail(h);
     if (::testing::Test::HasFatalFailure()) return;
     h.tap("转出");
-    ASSERT_TRUE(h.waitFor("可转出金额：5,039.09元（总额5,039.09元）"));
+    ASSERT_TRUE(h.waitFor("可转出金额：5,038.78元（总额5,038.78元）"));
     ASSERT_TRUE(h.settle());
     h.type("请输入转出金额", "500");
     h.type("请输入交易密码", "123456");

@@ -1,12 +1,17 @@
-// The ledger's own arithmetic: receipt plans whose parts add up to the fen, calendar months in
-// China time, and a ledger that comes back whole from the state file.
+// The ledger's own arithmetic: receipt plans whose parts add up to the fen, a day's income of
+// 鲸鲸宝 and of a fund order from what earns it and the rate, calendar months in China time, and a
+// ledger that comes back whole from the state file.
 #include "Sandbox/src/ledger/Ledger.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/ReceiptPlan.h"
+#include "Sandbox/src/ledger/Settlement.h"
 
 namespace {
 
@@ -56,6 +61,69 @@ TEST(LedgerTest, APlansPartsAddUpToThePrincipalAndTheInterestToTheFen) {
     EXPECT_EQ(sandbox::formatDateTime(monthly[0].dueMs), "2026-02-28 09:00:00");
     EXPECT_EQ(sandbox::formatDateTime(monthly[1].dueMs), "2026-03-31 09:00:00");
     EXPECT_EQ(sandbox::formatDateTime(monthly[2].dueMs), "2026-04-30 09:00:00");
+}
+
+// 1,000,000.00 in 鲸鲸宝 at 4.85% earns 132.88 a day, and the next day that income earns too;
+// the day of a transfer earns on what stood in the tool all day.
+TEST(LedgerTest, WealthIncomeIsADaysRateOnWhatStoodInTheToolAllDay) {
+    const int64_t firstMidnight = sandbox::chinaMidnight(kEndOfJanuary) + sandbox::kDayMs;
+    const struct {
+        const char* story;
+        Fen outOnSecondDay;
+        std::vector<Fen> income;
+    } cases[] = {
+        {"held on", 0, {13288, 13289, 13291}},
+        {"half out on the second day at noon", 50000000, {13288, 6646, 6646}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        sandbox::Ledger ledger;
+        ledger.wealth.push_back({"J1", kEndOfJanuary, sandbox::WealthMovement::kIn, 100000000, true});
+        if (c.outOnSecondDay > 0)
+            ledger.wealth.push_back({"JO1", firstMidnight + sandbox::kDayMs + 12 * 3600 * 1000,
+                                     sandbox::WealthMovement::kOut, c.outOnSecondDay, false});
+        ledger.wealthIncomeUntilMs = sandbox::chinaMidnight(kEndOfJanuary);
+        sandbox::creditWealthIncome(ledger, firstMidnight + 3 * sandbox::kDayMs + 1000, 48500);
+        std::vector<Fen> income;
+        for (const auto& movement : ledger.wealth) {
+            if (movement.kind != sandbox::WealthMovement::kIncome) continue;
+            income.push_back(movement.amount);
+            EXPECT_GT(movement.ms, firstMidnight) << "the day of the transfer in earns nothing";
+        }
+        EXPECT_EQ(income, c.income);
+        // Read back once credited, as the story check reads it: what earned for the second day is
+        // what stood in the tool all that day, without the income credited at its end.
+        EXPECT_EQ(ledger.wealthEarningForDayBefore(firstMidnight + 2 * sandbox::kDayMs),
+                  100000000 + 13288 - c.outOnSecondDay);
+    }
+}
+
+// 1,000,000.00 at 4.50% earns 123.29 a day; in the raise the day's income is reinvested, in the
+// closed term the amount and the raise's income earn, and nothing is logged past today.
+TEST(LedgerTest, AFundOrdersDayEarnsItsMoneyAtItsRateTheRaisesIncomeReinvested) {
+    sandbox::FundOrder order;
+    order.amount = 100000000;
+    order.yieldRate = "4.50";
+    order.logDays = 5;
+    order.payMs = kEndOfJanuary;
+    const int64_t firstDay = sandbox::chinaMidnight(kEndOfJanuary) + sandbox::kDayMs;
+    const struct {
+        int64_t nowMs;
+        std::vector<Fen> newestFirst;
+    } cases[] = {
+        {firstDay + 9 * sandbox::kDayMs, {12332, 12332, 12332, 12330, 12329}},
+        {firstDay + sandbox::kDayMs + 1000, {12330, 12329}},
+        {firstDay - 1000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sandbox::formatDateTime(c.nowMs));
+        std::vector<Fen> logged;
+        for (const auto& day : sandbox::fundIncomeLog(order, c.nowMs)) {
+            logged.push_back(day.interest);
+            EXPECT_EQ(day.ms, firstDay + (day.dayNo - 1) * sandbox::kDayMs);
+        }
+        EXPECT_EQ(logged, c.newestFirst);
+    }
 }
 
 TEST(LedgerTest, CalendarMonthsAndMidnightsAreChinas) {

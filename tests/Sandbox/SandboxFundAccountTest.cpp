@@ -66,11 +66,13 @@ TEST_F(SandboxFundAccountTest, ARedemptionMovesAHoldingToTheRedemptions) {
     EXPECT_EQ(std::count(held.begin(), held.end(), "FO2026112401"), 0);
     const Value redemptions = page("fp/order/repurchase.htm", 0);
     EXPECT_EQ(orderIds(redemptions).front(), "FO2026112401");
-    EXPECT_EQ(redemptions["msg"]["data"][0]["list"][0]["repurchaseAmountCN"], "20,024.66");
+    EXPECT_EQ(redemptions["msg"]["data"][0]["list"][0]["repurchaseAmountCN"], "20,019.76");
     EXPECT_EQ(redemptions["msg"]["data"][0]["list"][0]["repurchaseStatus"], 0);
 
     // The order's income log: a day an entry from the day after its purchase up to today, eight
-    // days, newest first (asked five a page here); the first two days are the raise's.
+    // days, newest first (asked five a page here); the first two days are the raise's. Each day
+    // earns what 20,000 gives at the plan's 4.50% for a day, 2.47 (the raise's income, reinvested,
+    // adds less than a fen), and the eight add up to the 19.76 redeemed with the amount.
     const auto logPage = [&](const char* number) {
         return client
             .post("fp/interest/log.htm",
@@ -84,4 +86,7 @@ TEST_F(SandboxFundAccountTest, ARedemptionMovesAHoldingToTheRedemptions) {
     EXPECT_LE(newest["msg"]["data"][0]["dataTime"].get<int64_t>(), platform::Clock::nowMilliseconds());
     EXPECT_EQ(newest["msg"]["data"][0]["description"], "封闭期收益");
     EXPECT_EQ(oldest["msg"]["data"][2]["description"], "募集期收益");
+    for (const Value* log : {&newest, &oldest}) {
+        for (const auto& day : (*log)["msg"]["data"]) EXPECT_EQ(day["interest"], "2.47") << day.dump();
+    }
 }

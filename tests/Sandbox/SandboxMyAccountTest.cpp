@@ -42,10 +42,10 @@ TEST_F(SandboxMyAccountTest, TheDemoUserHasACardFiguresThatAddUpAndAFundAccount)
     const Value account = post("user/account/view.htm");
     ASSERT_EQ(account["success"], 1) << account.dump();
     EXPECT_EQ(account["msg"]["balanceF"], "52,380.50");
-    EXPECT_EQ(account["msg"]["jjbAmountF"], "5,039.09");
+    EXPECT_EQ(account["msg"]["jjbAmountF"], "5,038.78");
     EXPECT_EQ(account["msg"]["p2pAmountF"], "69,000.00");
     EXPECT_EQ(account["msg"]["fpAmountF"], "30,000.00");
-    EXPECT_EQ(account["msg"]["totalAmountF"], "156,419.59");
+    EXPECT_EQ(account["msg"]["totalAmountF"], "156,419.28");
     // The coupons cell's counts: the usable 体验金, interest tickets, red packets, e-coupons.
     EXPECT_EQ(account["msg"]["tyjCount"], "1");
     EXPECT_EQ(account["msg"]["jxqCount"], "1");
@@ -57,7 +57,7 @@ TEST_F(SandboxMyAccountTest, TheDemoUserHasACardFiguresThatAddUpAndAFundAccount)
     ASSERT_EQ(fund["success"], 1) << fund.dump();
     EXPECT_EQ(fund["msg"]["hasFpAccount"], 1);
     EXPECT_EQ(fund["msg"]["totalAmountCN"], "30,000.00");
-    EXPECT_EQ(fund["msg"]["accumulativeInterestCN"], "43.03");
+    EXPECT_EQ(fund["msg"]["accumulativeInterestCN"], "32.64");
 }
 
 TEST_F(SandboxMyAccountTest, ANewUserHasEmptyFiguresNoCardAndNoFundAccount) {

@@ -143,7 +143,33 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
          "bid 5002 is dated"},
         {"a fund order whose income log does not add up to its income",
          [](Value& ledger, int64_t) { byKey(ledger["funds"], "orderId", "FO2026120101")["logDays"] = 0; },
-         "FO2026120101 earned 6.16 but its income log adds up to 0.00"},
+         "FO2026120101 earned 0.62 but its income log, 0 days on 5000.00 at 4.50%, adds up to 0.00"},
+        {"a fund order's income that is not what its amount and its plan's rate give",
+         [](Value& ledger, int64_t) {
+             // Eight days on 20,000 at 4.50%: 2.47 a day, not 3.08.
+             byKey(ledger["funds"], "orderId", "FO2026112401")["interest"] = 2466;
+         },
+         "FO2026112401 earned 24.66 but its income log, 8 days on 20000.00 at 4.50%, adds up to 19.76"},
+        {"a fund order paid at a rate that is not its plan's",
+         [](Value& ledger, int64_t) { byKey(ledger["funds"], "orderId", "FO2026112402")["yieldRate"] = "6"; },
+         "FO2026112402 shows 鲸鲸七日盈第002期 at 6%, its plan 鲸鲸七日盈第002期 at 4.50%"},
+        {"鲸鲸宝's income of a day that is not what its holding and rate give",
+         [](Value& ledger, int64_t nowMs) {
+             // Three days ago: about 5,037 at 4.85% earn 0.67, not 12.80.
+             const int64_t midnight = sandbox::chinaMidnight(nowMs) - 2 * sandbox::kDayMs;
+             for (auto& movement : ledger["wealth"])
+                 if (movement["kind"] == 2 && movement["ms"] == midnight) movement["amount"] = 1280;
+         },
+         "鲸鲸宝 earned 12.80 for"},
+        {"a day 鲸鲸宝 held money without its income",
+         [](Value& ledger, int64_t nowMs) {
+             const int64_t midnight = sandbox::chinaMidnight(nowMs) - 5 * sandbox::kDayMs;
+             Value kept = Value::array();
+             for (auto& movement : ledger["wealth"])
+                 if (movement["kind"] != 2 || movement["ms"] != midnight) kept.push_back(movement);
+             ledger["wealth"] = kept;
+         },
+         "鲸鲸宝 earned 0.00 for"},
         {"one fund period in two states",
          [](Value& ledger, int64_t) {
              byKey(ledger["funds"], "orderId", "FO2026112402")["productDetailStatus"] = 4;

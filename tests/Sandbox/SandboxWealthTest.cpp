@@ -45,8 +45,8 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
     ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
     // The holding with its income, all of it transferable.
     const Value available = post("jjb/product/redirectToredeem.htm")["msg"];
-    EXPECT_EQ(available["amountCanOutCN"], "5,039.09");
-    EXPECT_EQ(available["amountTotalCN"], "5,039.09");
+    EXPECT_EQ(available["amountCanOutCN"], "5,038.78");
+    EXPECT_EQ(available["amountTotalCN"], "5,038.78");
 
     const struct {
         const char* amount;
@@ -54,7 +54,7 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
         const char* info;
     } refusals[] = {
         {"500", "654321", "交易密码错误"},
-        {"5039.10", "123456", "转出金额超过可转出金额"},
+        {"5038.79", "123456", "转出金额超过可转出金额"},
         {"12a", "123456", "请输入正确的转出金额"},
     };
     for (const auto& r : refusals) {
@@ -72,7 +72,7 @@ TEST_F(SandboxWealthTest, ARedemptionChecksPasswordAndAmountAndLeavesItsRecord) 
     const Value record = post("jjb/outRecord.htm", {{"recordId", recordId}});
     EXPECT_EQ(record["msg"]["status"], 1);
     EXPECT_EQ(record["msg"]["outAmount"], "500.00");
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "4,539.09");
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "4,538.78");
 
     // A signature over the business fields is not the one the server checks.
     Params overFields{{"amountOut", "1"}, {"tradePassword", "123456"}};
@@ -108,7 +108,7 @@ TEST_F(SandboxWealthTest, TheOneStepTransferInPaysTheBalancePartAtOnceAndHandsAC
     const Value paid = confirm("100.00", "0.00", "123456");
     ASSERT_EQ(paid["success"], 1);
     EXPECT_EQ(paid["msg"]["toLianLian"], false);
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,139.09");
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,138.78");
     const Value result = post("jjb/payReturn.htm", {{"orderId", paid["msg"]["orderId"].get<std::string>()}});
     EXPECT_EQ(result["msg"]["status"], 1);
 
@@ -117,7 +117,7 @@ TEST_F(SandboxWealthTest, TheOneStepTransferInPaysTheBalancePartAtOnceAndHandsAC
     EXPECT_EQ(handed["msg"]["toLianLian"], true);
     EXPECT_EQ(handed["msg"]["orderType"], "4");
     EXPECT_FALSE(handed["msg"]["orderId"].get<std::string>().empty());
-    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,139.09")
+    EXPECT_EQ(post("jjb/product/redirectToredeem.htm")["msg"]["amountCanOutCN"], "5,138.78")
         << "not paid before the cashier";
 }
 
@@ -130,18 +130,31 @@ TEST_F(SandboxWealthTest, TheRecordsCutAtTenAndRestartTheDateThePageBeforeEndedO
     };
     const Value first = page("0");
     ASSERT_EQ(first["success"], 1);
-    EXPECT_EQ(first["msg"]["page"]["totalPage"], 5);
-    EXPECT_EQ(first["msg"]["amountCN"], "5,039.09");
-    EXPECT_EQ(first["msg"]["data"].size(), 10u);
+    EXPECT_EQ(first["msg"]["page"]["totalPage"], 6) << "the transfer in and 58 days of income";
+    EXPECT_EQ(first["msg"]["amountCN"], "5,038.78");
+    EXPECT_EQ(first["msg"]["data"].size(), 10u) << "a day's income a date";
     EXPECT_EQ(first["msg"]["data"][0]["list"][0]["type"], 2);
-    const Value fourth = page("3");
-    const Value last = page("4");
-    ASSERT_EQ(last["msg"]["data"].size(), 1u);
-    EXPECT_EQ(last["msg"]["data"][0]["date"], fourth["msg"]["data"].back()["date"]);
-    const Value transfer = last["msg"]["data"][0]["list"][0];
-    EXPECT_EQ(transfer["type"], 0);
-    EXPECT_EQ(transfer["amountCN"], "5,000.00");
-    EXPECT_EQ(transfer["currentBalCN"], "5,000.00");
+    // The oldest row is the transfer in, on a date of its own: its income starts the day after.
+    const Value last = page("5");
+    ASSERT_EQ(last["msg"]["data"].size(), 9u);
+    const Value transfer = last["msg"]["data"].back()["list"];
+    ASSERT_EQ(transfer.size(), 1u);
+    EXPECT_EQ(transfer[0]["type"], 0);
+    EXPECT_EQ(transfer[0]["amountCN"], "5,000.00");
+    EXPECT_EQ(transfer[0]["currentBalCN"], "5,000.00");
+
+    // Eleven transfers out today: today's date fills the first page and starts the second again.
+    for (int out = 0; out < 11; ++out)
+        ASSERT_EQ(
+            post("jjb/product/redeem.htm", {{"amountOut", "1"}, {"tradePassword", "123456"}})["success"], 1);
+    const Value today = page("0"), next = page("1");
+    ASSERT_EQ(today["msg"]["data"].size(), 1u);
+    EXPECT_EQ(today["msg"]["data"][0]["list"].size(), 10u);
+    ASSERT_EQ(next["msg"]["data"].size(), 10u);
+    EXPECT_EQ(next["msg"]["data"][0]["date"], today["msg"]["data"][0]["date"]);
+    ASSERT_EQ(next["msg"]["data"][0]["list"].size(), 1u);
+    EXPECT_EQ(next["msg"]["data"][0]["list"][0]["type"], 1);
+    EXPECT_EQ(next["msg"]["data"][0]["list"][0]["currentBalCN"], "5,037.78") << "the first of them";
     // Unsigned or signed over the common fields alone, the records are refused.
     EXPECT_NE(post("jjb/queryRecord.htm", {{"pageNum", "0"}, {"pageSize", "10"}})["success"], 1);
 }

@@ -22,12 +22,22 @@ int64_t fundIncomeDaysSoFar(const FundOrder& order, int64_t nowMs) {
 std::vector<FundIncomeDay> fundIncomeLog(const FundOrder& order, int64_t nowMs) {
     const int64_t firstDay = firstIncomeDay(order);
     const int64_t days = std::clamp<int64_t>(order.logDays, 0, fundIncomeDaysSoFar(order, nowMs));
+    const int64_t rate = parseRate(order.yieldRate).value_or(0);
     std::vector<FundIncomeDay> log;
-    for (int64_t day = days; day >= 1; --day) {
-        const Fen share = order.interest / days + (day == days ? order.interest % days : 0);
-        log.push_back(FundIncomeDay{int(day), firstDay + (day - 1) * kDayMs, share});
+    Fen earning = order.amount;
+    for (int64_t day = 1; day <= days; ++day) {
+        FundIncomeDay entry{int(day), firstDay + (day - 1) * kDayMs, yearlyInterest(earning, rate, 1, 365)};
+        if (entry.raising()) earning += entry.interest;
+        log.push_back(entry);
     }
+    std::reverse(log.begin(), log.end());
     return log;
+}
+
+Fen fundIncomeLogged(const FundOrder& order, int64_t nowMs) {
+    Fen total = 0;
+    for (const auto& day : fundIncomeLog(order, nowMs)) total += day.interest;
+    return total;
 }
 
 }  // namespace sandbox

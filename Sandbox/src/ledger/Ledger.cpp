@@ -133,6 +133,16 @@ Fen Ledger::wealthHoldingAt(int64_t ms) const {
     return total;
 }
 
+Fen Ledger::wealthEarningForDayBefore(int64_t midnight) const {
+    Fen atEnd = 0;
+    for (const auto& movement : wealth) {
+        if (movement.ms > midnight || (movement.kind == WealthMovement::kIncome && movement.ms == midnight))
+            continue;
+        atEnd += movement.kind == WealthMovement::kOut ? -movement.amount : movement.amount;
+    }
+    return std::min(wealthHoldingAt(midnight - kDayMs), atEnd);
+}
+
 Fen Ledger::wealthIncome() const {
     Fen total = 0;
     for (const auto& movement : wealth)

@@ -183,6 +183,10 @@ public:
     // The wealth tool: transfers in and income, less transfers out.
     Fen wealthHolding() const;
     Fen wealthHoldingAt(int64_t ms) const;
+    // What earns for the day that ends at the China midnight `midnight`: what stood in the tool
+    // the whole day. Money transferred in that day starts earning the next, money transferred out
+    // that day earns nothing for it, and the income credited at that midnight is not part of it.
+    Fen wealthEarningForDayBefore(int64_t midnight) const;
     Fen wealthIncome() const;
     bool hasWealthAccount() const { return !wealth.empty(); }
 

@@ -4,6 +4,9 @@
 
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/ledger/ClaimHoldings.h"
+#include "Sandbox/src/ledger/FundIncome.h"
+#include "Sandbox/src/ledger/Settlement.h"
+#include "Sandbox/src/ledger/UserSettlement.h"
 
 namespace sandbox {
 
@@ -111,19 +114,29 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
     if (!added.nextDue()) added.status = BidStatus::Finished;
 }
 
+// The fund plan period of the catalogue (data/demo/funds.json) that sells `productCode`.
+Value fundPlanOf(const Context& context, const std::string& productCode) {
+    for (const auto& plan : context.fixtures().demo("funds").value("plans", Value::array())) {
+        if (plan.value("productCode", "") == productCode) return plan;
+    }
+    return Value::object();
+}
+
 // A fund order of the demo history, with the days counted back from now (bought at 10:30,
-// redeemed at 15:00, so that the history reads the same all day).
-void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<CashLine>& cash) {
+// redeemed at 15:00, so that the history reads the same all day). Its name, term and rate are
+// its plan's, and its income what its income log gives.
+void seedFund(const Context& context, Ledger& ledger, const Value& seed, int64_t nowMs,
+              std::vector<CashLine>& cash) {
     FundOrder order;
     order.orderId = seed.value("orderId", "");
     order.productId = seed.value("productId", "");
     order.periodNo = seed.value("periodNo", "");
-    order.productName = seed.value("productName", "");
     order.productCode = seed.value("productCode", "");
-    order.period = seed.value("period", int64_t(7));
-    order.yieldRate = seed.value("yieldRate", "");
+    const Value plan = fundPlanOf(context, order.productCode);
+    order.productName = plan.value("productName", seed.value("productName", ""));
+    order.period = plan.value("period", seed.value("period", int64_t(7)));
+    order.yieldRate = plan.value("yieldRate", seed.value("yieldRate", ""));
     order.amount = seedYuan(seed, "amount");
-    order.interest = seedYuan(seed, "interest");
     order.productDetailStatus = seed.value("productDetailStatus", 1);
     order.isSuccess = seed.value("isSuccess", 2);
     order.canRepurchase = seed.value("canRepurchase", 0);
@@ -135,6 +148,7 @@ void seedFund(Ledger& ledger, const Value& seed, int64_t nowMs, std::vector<Cash
         ledger.funds.push_back(order);
         return;
     }
+    order.interest = fundIncomeLogged(order, nowMs);
     cash.push_back({order.payMs, trade::kInvest, trade::kInvestText, order.productName, -order.amount});
     if (order.state == "redeemed") {
         order.canRepurchase = 0;
@@ -176,22 +190,21 @@ Ledger seedLedger(Context& context, const Value& seed, int64_t nowMs) {
                                                    amount, ledger.wealth.empty()});
             cash.push_back({ms, trade::kInvest, trade::kWealthInText, "转入鲸鲸宝", -amount});
         } else if (event.contains("fund")) {
-            seedFund(ledger, event["fund"], nowMs, cash);
+            seedFund(context, ledger, event["fund"], nowMs, cash);
         }
     }
-    // The wealth tool's daily income, yesterday's first: each credited at the midnight that
-    // ends its day.
-    const int64_t today = chinaMidnight(nowMs);
-    int64_t daysAgo = 0;
-    for (const auto& income : seed.value("wealthDailyIncome", Value::array())) {
-        const int64_t midnight = today - daysAgo++ * kDayMs;
-        ledger.wealth.push_back(WealthMovement{"JS" + formatDate(midnight - kDayMs), midnight,
-                                               WealthMovement::kIncome,
-                                               parseYuan(income.get<std::string>()).value_or(0), false});
+    // The wealth tool's daily income, from the day of the first transfer in up to today, as the
+    // settlement credits it on every later day.
+    if (!ledger.wealth.empty()) {
+        const auto first =
+            std::min_element(ledger.wealth.begin(), ledger.wealth.end(),
+                             [](const WealthMovement& a, const WealthMovement& b) { return a.ms < b.ms; });
+        ledger.wealthIncomeUntilMs = chinaMidnight(first->ms);
+        creditWealthIncome(ledger, nowMs, wealthRate(context));
     }
     std::stable_sort(ledger.wealth.begin(), ledger.wealth.end(),
                      [](const WealthMovement& a, const WealthMovement& b) { return a.ms < b.ms; });
-    ledger.wealthIncomeUntilMs = today;
+    ledger.wealthIncomeUntilMs = chinaMidnight(nowMs);
     std::stable_sort(cash.begin(), cash.end(),
                      [](const CashLine& a, const CashLine& b) { return a.ms < b.ms; });
     for (auto& line : cash) ledger.book(line.ms, line.tradeType, line.typeText, line.desc, line.amount);

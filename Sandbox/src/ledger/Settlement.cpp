@@ -24,6 +24,8 @@ void receivePeriod(Ledger& ledger, ClaimHolding& claim, ReceiptPeriod& period) {
     if (!claim.nextDue()) claim.status = BidStatus::Finished;
 }
 
+}  // namespace
+
 void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     const int64_t today = chinaMidnight(nowMs);
     if (ledger.wealthIncomeUntilMs == 0 || ledger.wealthIncomeUntilMs > today) {
@@ -32,11 +34,7 @@ void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     }
     int64_t midnight = std::max(ledger.wealthIncomeUntilMs, today - kMostIncomeDays * kDayMs);
     for (midnight += kDayMs; midnight <= today; midnight += kDayMs) {
-        // What stood in the tool the whole day before earns that day: money transferred in that
-        // day starts earning the next, money transferred out that day earns nothing for it.
-        const Fen held =
-            std::min(ledger.wealthHoldingAt(midnight - kDayMs), ledger.wealthHoldingAt(midnight));
-        const Fen income = yearlyInterest(held, wealthRate, 1, 365);
+        const Fen income = yearlyInterest(ledger.wealthEarningForDayBefore(midnight), wealthRate, 1, 365);
         if (income > 0) {
             ledger.wealth.push_back(WealthMovement{"JS" + formatDate(midnight - kDayMs), midnight,
                                                    WealthMovement::kIncome, income, false});
@@ -44,8 +42,6 @@ void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     }
     ledger.wealthIncomeUntilMs = today;
 }
-
-}  // namespace
 
 bool setWithdrawalOutcome(Ledger& ledger, int status) {
     if (status != WithdrawalEntry::kDone && status != 4 && status != 5) return false;

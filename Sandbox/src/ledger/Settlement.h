@@ -16,6 +16,12 @@ inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
 // (`wealthRate`: the yearly rate in ten-thousandths of a percent). True when anything changed.
 bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
 
+// Credits the wealth tool each day's income from the midnight up to which it was credited
+// (`wealthIncomeUntilMs`) to today's: a day's income is what stood in the tool the whole day
+// (Ledger::wealthEarningForDayBefore), income of the days before included, at `wealthRate` for
+// one day of 365, to the fen. A ledger never credited before starts at today's midnight.
+void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
+
 // Sets the outcome a withdrawal ends in (3 done, 4 failed after the payment service, 5 failed):
 // the newest one still processed, else the next one applied. False for another status.
 bool setWithdrawalOutcome(Ledger& ledger, int status);

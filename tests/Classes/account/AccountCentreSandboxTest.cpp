@@ -80,7 +80,7 @@ TEST(AccountCentreSandboxTest, TheOlderTableShowsTheDemoUsersFigures) {
     platform::testing::ScreenDriver app(scope.platform, std::make_shared<MainNavigationController>(table));
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("林海燕") && app.shows("￥30,000.00"); }))
         << sessiontest::hud();
-    for (const char* shown : {"52,380.50", "￥5,039.09"}) EXPECT_TRUE(app.shows(shown)) << shown;
+    for (const char* shown : {"52,380.50", "￥5,038.78"}) EXPECT_TRUE(app.shows(shown)) << shown;
     // The invitation's lottery draws, at the end of the table.
     table->tableView()->scrollToRowAtIndexPath({3, 3}, platform::TableViewScrollPosition::Bottom, false);
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("3次"); }));

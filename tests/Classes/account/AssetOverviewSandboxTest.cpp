@@ -21,7 +21,7 @@ TEST(AssetOverviewSandboxTest, TheDemoUsersTotalAssetsOpenTheOverviewWithTheRing
                          ->instantiate<PersonalViewController>("PersonalViewController");
     auto stack = std::make_shared<MainNavigationController>(tab);
     platform::testing::ScreenDriver app(scope.platform, stack);
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("156,419.59") || !sessiontest::hud().empty(); }))
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("156,419.28") || !sessiontest::hud().empty(); }))
         << sessiontest::hud();
 
     const auto total = app.find("总资产");
@@ -38,14 +38,14 @@ TEST(AssetOverviewSandboxTest, TheDemoUsersTotalAssetsOpenTheOverviewWithTheRing
     // The balance, 鲸鲸宝, first-hand claims, funds and a claim bought by transfer: they add up to
     // the 我的 tab's total; the income is the claims', the 鲸鲸宝's and the funds'.
     for (const char* figure :
-         {"156,419.59", "2,711.89", "52,380.50", "5,039.09", "61,000.00", "30,000.00", "8,000.00"})
+         {"156,419.28", "2,701.19", "52,380.50", "5,038.78", "61,000.00", "30,000.00", "8,000.00"})
         EXPECT_TRUE(app.shows(figure)) << figure;
     const auto charts = app.findAll<PiechartDetchView>();
     ASSERT_EQ(charts.size(), 1u);
     const auto& layers = charts[0]->layerArray();
     ASSERT_EQ(layers.size(), 4u);
-    const double holdings = 5039.09 + 61000 + 30000 + 8000;
-    const double ends[] = {5039.09 / holdings, 66039.09 / holdings, 96039.09 / holdings, 1.0};
+    const double holdings = 5038.78 + 61000 + 30000 + 8000;
+    const double ends[] = {5038.78 / holdings, 66038.78 / holdings, 96038.78 / holdings, 1.0};
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(layers[i]->strokeEnd(), ends[i], 1e-6) << i;
 }
 

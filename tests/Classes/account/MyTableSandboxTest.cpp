@@ -26,7 +26,7 @@ protected:
         app.emplace(scope.platform, std::make_shared<MainNavigationController>(
                                         platform::Storyboard::named(kMainStoryboard)
                                             ->instantiate<PersonalViewController>("PersonalViewController")));
-        ASSERT_TRUE(live.pumpUntil([&] { return app->shows("156,419.59") || !sessiontest::hud().empty(); }))
+        ASSERT_TRUE(live.pumpUntil([&] { return app->shows("156,419.28") || !sessiontest::hud().empty(); }))
             << sessiontest::hud();
     }
 
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundAccount) {
-    for (const char* shown : {"林海燕", "138****0001", "52,380.50", "5,039.09", "69,000.00", "30,000.00"})
+    for (const char* shown : {"林海燕", "138****0001", "52,380.50", "5,038.78", "69,000.00", "30,000.00"})
         EXPECT_TRUE(app->shows(shown)) << shown;
     EXPECT_EQ(sessiontest::hud(), "");
 
@@ -49,10 +49,10 @@ TEST_F(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundA
         return app->visible<FoundationAccountController>() || !sessiontest::hud().empty();
     })) << sessiontest::hud();
     EXPECT_EQ(app->visible<FoundationAccountController>()->totalAmount, "30,000.00");
-    EXPECT_EQ(app->visible<FoundationAccountController>()->accumulativeInterest, "43.03");
+    EXPECT_EQ(app->visible<FoundationAccountController>()->accumulativeInterest, "32.64");
     app->runUntilIdle();
     EXPECT_TRUE(app->shows("30,000.00"));
-    EXPECT_TRUE(app->shows("43.03"));
+    EXPECT_TRUE(app->shows("32.64"));
 }
 
 TEST_F(MyTableSandboxTest, TheCharityShopsOwnWayBackOpensTheFirstTab) {

@@ -89,6 +89,6 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     platform::RefreshHeader::of(*redemptions)->beginRefreshing();
     ASSERT_TRUE(live.pumpUntil([&] { return redeemed() == redeemedBefore + 1; }));
     app.runUntilIdle();
-    EXPECT_TRUE(app.shows("20,024.66"));
+    EXPECT_TRUE(app.shows("20,019.76"));
     EXPECT_TRUE(app.shows("待回款"));
 }

@@ -29,7 +29,7 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     EXPECT_EQ(rows(), 10);
     // Newest first: a fund purchase, then the redemption whose money arrived.
     EXPECT_TRUE(pushed.app.shows("-5,000.00"));
-    EXPECT_TRUE(pushed.app.shows("+8,007.89"));
+    EXPECT_TRUE(pushed.app.shows("+8,007.92"));
     EXPECT_TRUE(pushed.app.shows("余额：52,380.50"));
 
     // Page after page to the last, which is not full.

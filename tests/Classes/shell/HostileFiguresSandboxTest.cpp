@@ -65,7 +65,7 @@ TEST(HostileFiguresSandboxTest, TheAssetOverviewSaysSoAndShowsTheNextGoodAnswer)
     stack->popViewController(false);
     stack->pushViewController(std::make_shared<MyAccountController>(), false);
     ASSERT_TRUE(live.pumpUntil([&] { return !app.findAll<PiechartDetchView>().empty(); }));
-    EXPECT_TRUE(app.shows("5,039.09")) << "the server's 鲸鲸宝 figure";
+    EXPECT_TRUE(app.shows("5,038.78")) << "the server's 鲸鲸宝 figure";
     EXPECT_EQ(busyToasts(), 1u);
 }
 

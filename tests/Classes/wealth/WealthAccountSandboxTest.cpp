@@ -36,9 +36,9 @@ TEST(WealthAccountSandboxTest, TheAssetsWithTheirChartThenTheRecordsAndATransfer
     platform::testing::ScreenDriver app(scope, stack);
 
     ASSERT_TRUE(pumpUntil([&] { return !app.findAll<platform::LineChart>().empty(); }));
-    EXPECT_TRUE(app.shows("5,039.09")) << "5,000.00 held and 39.09 earned";
-    EXPECT_TRUE(app.shows("39.09"));
-    EXPECT_TRUE(app.shows("0.66"));
+    EXPECT_TRUE(app.shows("5,038.78")) << "5,000.00 held and 38.78 earned";
+    EXPECT_TRUE(app.shows("38.78"));
+    EXPECT_TRUE(app.shows("0.67")) << "yesterday's: about 5,038 at 4.85% for a day";
     const auto& drawing = app.findFirst<platform::LineChart>()->drawing();
     size_t points = 0;
     for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Fill)) {
@@ -47,10 +47,10 @@ TEST(WealthAccountSandboxTest, TheAssetsWithTheirChartThenTheRecordsAndATransfer
             ++points;
     }
     EXPECT_EQ(points, 7u) << "the last seven days, not today's entry";
-    bool topIs13 = false;
+    bool topIs1 = false;
     for (const auto& c : drawing.commandsOfKind(platform::DrawCommand::Kind::Text))
-        topIs13 = topIs13 || c.text == "13.00";
-    EXPECT_TRUE(topIs13) << "the day of 12.80 lies inside the chart";
+        topIs1 = topIs1 || c.text == "1.00";
+    EXPECT_TRUE(topIs1) << "a week of 0.67 a day lies inside a chart topped at 1.00";
 
     // The summary's upper part opens the records.
     const auto caption = app.find("昨日收益（元）");
@@ -61,17 +61,17 @@ TEST(WealthAccountSandboxTest, TheAssetsWithTheirChartThenTheRecordsAndATransfer
     auto& table = *records->tableView();
     ASSERT_TRUE(pumpUntil([&] { return table.numberOfSections() == 10; }));
     EXPECT_TRUE(app.shows("收益"));
-    EXPECT_TRUE(app.shows("余额5,039.09"));
+    EXPECT_TRUE(app.shows("余额5,038.78"));
 
-    // Forty days of income and the transfer in that started them: the last page starts on the
-    // date the page before ended on, and that section's header is hidden.
-    for (int64_t expected : {20, 30, 40, 41}) {
+    // Fifty-eight days of income and, on a date of its own, the transfer in that started them
+    // the day after it (a date the page before ended on hides its header again: the list's own
+    // test shows that).
+    for (int64_t expected : {20, 30, 40, 50, 59}) {
         records->footerRereshing();
         ASSERT_TRUE(pumpUntil([&] { return table.numberOfSections() == expected; })) << expected;
     }
-    EXPECT_EQ(table.rectForHeaderInSection(40).height(), 0);
-    EXPECT_EQ(table.rectForHeaderInSection(39).height(), 40);
-    ASSERT_TRUE(app.tapCell(table, {40, 0}));
+    EXPECT_EQ(table.rectForHeaderInSection(58).height(), 40);
+    ASSERT_TRUE(app.tapCell(table, {58, 0}));
     ASSERT_NE(app.visible<JJBResultViewController>(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return app.shows("成功转入5,000.00元至鲸鲸宝账户"); }));
     EXPECT_TRUE(app.visible<JJBResultViewController>()->isRecord);

@@ -107,7 +107,7 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
 
     // Transfer out of what the demo user now holds.
     ASSERT_TRUE(app.tap("转出"));
-    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：6,039.09元（总额6,039.09元）"); }));
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：6,038.78元（总额6,038.78元）"); }));
     ASSERT_TRUE(app.typeInto("请输入转出金额", "500"));
     ASSERT_TRUE(app.typeInto("请输入交易密码", "123456"));
     ASSERT_TRUE(app.tap("确认转出"));
@@ -115,10 +115,10 @@ TEST_F(WealthSandboxTest, FromTheHomeRowTransferInFromTheBalanceToItsResultThenT
     EXPECT_TRUE(app.shows("本次转出金额500.00元"));
     EXPECT_EQ(live.server().requests("jjb/product/redeem.htm").size(), 1u);
 
-    // Back leads to the product page, which now offers 5,539.09.
+    // Back leads to the product page, which now offers 5,538.78.
     app.visible<JJBResultViewController>()->doClickBackAction();
     app.runUntilIdle();
     EXPECT_EQ(stack->topViewController(), detail);
     ASSERT_TRUE(app.tap("转出"));
-    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：5,539.09元（总额5,539.09元）"); }));
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("可转出金额：5,538.78元（总额5,538.78元）"); }));
 }
