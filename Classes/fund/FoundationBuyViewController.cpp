@@ -348,10 +348,13 @@ std::shared_ptr<TableViewCell> FoundationBuyViewController::amountCell() {
         buyLabel({10, 10, 200, 20}, "剩余可投￥" + record["bidResidueValueCN"].stringValue(), true));
     content->addSubview(buyLabel({W - 210, 10, 200, 20}, "递增金额￥" + record["stepAmount"].stringValue(),
                                  true, TextAlignment::Right));
-    auto amountLB = buyLabel({10, 40, W - 20, 40}, split_.amount.formatted(2), false);
-    amountLB->setBorderWidth(1);
-    amountLB->setBorderColor(Color::lightGray());
-    content->addSubview(amountLB);
+    // The amount stands in a bordered box as in a field, a field's inset in from the border.
+    auto amountBox = std::make_shared<View>(Rect{10, 40, W - 20, 40});
+    amountBox->setBorderWidth(1);
+    amountBox->setBorderColor(Color::lightGray());
+    const double inset = TextField::kBorderInset;
+    amountBox->addSubview(buyLabel({inset, 0, W - 20 - 2 * inset, 40}, split_.amount.formatted(2), false));
+    content->addSubview(amountBox);
     return cell;
 }
 

@@ -88,6 +88,10 @@ void LaunchProViewController::viewWillDisappear(bool animated) {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false);
 }
 
+StatusBarStyle LaunchProViewController::preferredStatusBarStyle() const {
+    return StatusBarStyle::LightContent;
+}
+
 void LaunchProViewController::jumpBtnClick() {
     auto shell = std::make_shared<MainTabBarController>();
     shell->setIsLaunch(true);

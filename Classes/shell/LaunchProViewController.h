@@ -17,6 +17,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The guide pictures run deep colours up under the status bar, with white titles: the clock
+    // and battery are white too, and stay legible when the first start's question dims the page.
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
 
     // Skip: a new tab shell with the launch gift, presented over the guide pages.
     void jumpBtnClick();

@@ -41,6 +41,18 @@ void MainTabBarController::viewWillAppear(bool animated) {
 
 void MainTabBarController::tabBarDidSelectItem(TabBar&, TabBarItem&) {}
 
+bool MainTabBarController::isOverlayShowing() const {
+    return backView && !backView->isHidden() && backView->superview();
+}
+
+std::shared_ptr<ViewController> MainTabBarController::childViewControllerForStatusBarStyle() const {
+    return isOverlayShowing() ? nullptr : TabBarController::childViewControllerForStatusBarStyle();
+}
+
+StatusBarStyle MainTabBarController::preferredStatusBarStyle() const {
+    return isOverlayShowing() ? StatusBarStyle::LightContent : TabBarController::preferredStatusBarStyle();
+}
+
 void MainTabBarController::addChildVC() {
     NotificationCenter::defaultCenter().addObserver<MainTabBarController>(
         sharedSelf<MainTabBarController>(), std::string(AppNotification::k_NOTIFY_PUSH_RECORD),

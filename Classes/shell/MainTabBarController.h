@@ -49,6 +49,10 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // While a gift overlay dims the whole shell, status bar included, the shell says the status
+    // bar's style itself: light, as on any dimmed screen; else the tab in front says it.
+    std::shared_ptr<platform::ViewController> childViewControllerForStatusBarStyle() const override;
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
     void arrive(const MainScreenArrival& arrival) override;
     void tabBarDidSelectItem(platform::TabBar& tabBar, platform::TabBarItem& item) override;
 
@@ -70,6 +74,7 @@ public:
     std::shared_ptr<platform::View> overlay() const { return backView; }
 
 private:
+    bool isOverlayShowing() const;
     void didGetActivity(const std::optional<platform::Value>& promotion);
     // Builds the overlay of `kind` over the shell with the promotion's texts; nothing when the
     // promotion is over. The last one built hides when the promotion says it is over.

@@ -183,7 +183,10 @@ std::shared_ptr<View> JJBResultViewController::creatBack(const std::string& stat
     header->setImage(Image::named("tradeDetail_beijing"));
     noHoldView->addSubview(header);
     auto state = std::make_shared<ImageView>(Rect{W / 2 - 15, 20, 30, 30});
-    state->setImage(Image::named(stateImage));
+    // The state's pictogram is drawn in white, as the texts beside it: its own colours (green,
+    // red) vanish on the header's blue.
+    state->setImage(Image::named(stateImage).withRenderingMode(ImageRenderingMode::AlwaysTemplate));
+    state->setTintColor(Color::white());
     noHoldView->addSubview(state);
     noHoldView->addSubview(resultLabel({0, 60, W, 20}, firstLine, 17, Color::white(), TextAlignment::Center));
     if (!secondLine.empty())

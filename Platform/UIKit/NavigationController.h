@@ -49,8 +49,8 @@ public:
     // Unless given its own, the stack's tab item is its root screen's.
     std::shared_ptr<TabBarItem> tabBarItem() override;
 
-    // Lets the top screen decide the status bar.
-    std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const override {
+    // The top screen is in front, and decides the status bar.
+    std::shared_ptr<ViewController> childViewControllerInFront() const override {
         return topViewController();
     }
 

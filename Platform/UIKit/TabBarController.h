@@ -67,7 +67,8 @@ public:
     // screen changes).
     void updateLayout();
 
-    std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const override {
+    // The chosen tab is in front, and decides the status bar.
+    std::shared_ptr<ViewController> childViewControllerInFront() const override {
         return selectedViewController();
     }
 

@@ -4,9 +4,6 @@ namespace platform {
 
 namespace {
 
-// Room kept between a rounded border and the text.
-constexpr double kBorderInset = 7;
-
 bool modeShows(TextFieldViewMode mode, bool editing) {
     switch (mode) {
         case TextFieldViewMode::Never:
@@ -118,7 +115,8 @@ std::string TextField::displayedText() const {
 
 Rect TextField::textRectForBounds(const Rect& bounds) const {
     Rect rect = bounds;
-    if (borderStyle_ == TextBorderStyle::RoundedRect) rect = rect.insetBy(kBorderInset, 0);
+    // Whatever draws the border, the field's own style or its layer, the text keeps off it.
+    if (borderStyle_ != TextBorderStyle::None || borderWidth() > 0) rect = rect.insetBy(kBorderInset, 0);
     if (isLeftViewVisible()) {
         const double left = leftView_->frame().maxX();
         rect = {std::max(rect.x(), left), rect.y(), rect.maxX() - std::max(rect.x(), left), rect.height()};

@@ -48,6 +48,9 @@ public:
     TextField();
     explicit TextField(const Rect& frame);
 
+    // Room kept between a field's border and its text, as a phone's bordered field keeps.
+    static constexpr double kBorderInset = 7;
+
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const std::string& placeholder() const { return placeholder_.string(); }
@@ -99,7 +102,8 @@ public:
 
     // What the field shows: a bullet per character for secure entry, else the text.
     std::string displayedText() const;
-    // Where the text, the placeholder and the edited text go within `bounds`.
+    // Where the text, the placeholder and the edited text go within `bounds`: a few points in
+    // from a border (the field's style or its layer's), and after a showing left view.
     virtual Rect textRectForBounds(const Rect& bounds) const;
     virtual Rect placeholderRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }
     virtual Rect editingRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }

@@ -93,8 +93,14 @@ public:
     // --- Status bar ---
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
     virtual bool prefersStatusBarHidden() const { return false; }
-    // Containers let the child they show decide (navigation: the top; tabs: the selected).
-    virtual std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const { return nullptr; }
+    // The child a container shows in front (navigation: the top; tabs: the selected): the
+    // window's screen in front is found through it.
+    virtual std::shared_ptr<ViewController> childViewControllerInFront() const { return nullptr; }
+    // Containers let the child in front decide; one that lays a cover of its own over that child
+    // returns nothing while the cover shows and says its own preferred style.
+    virtual std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const {
+        return childViewControllerInFront();
+    }
     // The style that shows while this controller is on screen, after asking the children.
     StatusBarStyle effectiveStatusBarStyle() const;
     void setNeedsStatusBarAppearanceUpdate() {}  // the status bar is read on every paint

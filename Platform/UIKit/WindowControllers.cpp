@@ -42,7 +42,7 @@ std::shared_ptr<ViewController> Window::topPresentedViewController() const {
 std::shared_ptr<ViewController> Window::frontViewController() const {
     auto front = topPresentedViewController();
     while (front) {
-        auto shown = front->childViewControllerForStatusBarStyle();
+        auto shown = front->childViewControllerInFront();
         if (!shown) break;
         front = std::move(shown);
     }

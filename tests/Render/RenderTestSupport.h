@@ -14,6 +14,7 @@
 #include <set>
 
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
 #include "Render/ImageLibrary.h"
@@ -116,10 +117,21 @@ inline double contrastRatio(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// How well the status bar's clock and battery stand out from what lies behind them: the ink of
+// the battery's solid fill (the clock's ink too) against the ground just left of the battery.
+inline double statusBarContrast(const QImage& image, double scale = 2) {
+    const platform::Rect body = platform::statusBarBatteryBody(image.width() / scale);
+    const double middle = body.y() + body.height() / 2;
+    const QColor ink = image.pixelColor(int((body.x() + 5) * scale), int(middle * scale));
+    const QColor ground = image.pixelColor(int((body.x() - 8) * scale), int(middle * scale));
+    return contrastRatio(ink, ground);
+}
+
 // The commonest colour of the pixels in `region` (points) other than `ground`: the ink of an
-// icon or a text drawn there (its antialiased edges are each rarer than its core).
+// icon or a text drawn there (its antialiased edges are each rarer than its core). On a gradient,
+// `tolerance` takes every pixel within that much of the ground in each channel for ground.
 inline std::optional<QColor> commonestInk(const QImage& image, const QRectF& region, QColor ground,
-                                          double scale = 2) {
+                                          double scale = 2, int tolerance = 0) {
     const QRect pixels =
         QRectF(region.x() * scale, region.y() * scale, region.width() * scale, region.height() * scale)
             .toAlignedRect()
@@ -128,7 +140,10 @@ inline std::optional<QColor> commonestInk(const QImage& image, const QRectF& reg
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (pixel != ground.rgba()) ++counts[pixel];
+            const bool nearGround = std::abs(qRed(pixel) - ground.red()) <= tolerance &&
+                                    std::abs(qGreen(pixel) - ground.green()) <= tolerance &&
+                                    std::abs(qBlue(pixel) - ground.blue()) <= tolerance;
+            if (!nearGround) ++counts[pixel];
         }
     }
     if (counts.empty()) return std::nullopt;

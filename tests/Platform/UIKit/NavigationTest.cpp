@@ -29,7 +29,37 @@ public:
     }
 };
 
+// A shell that lays a dark cover of its own over the whole screen and says the status bar's
+// style itself while the cover shows.
+class CoveringShell : public platform::TabBarController {
+public:
+    bool covered = false;
+    std::shared_ptr<platform::ViewController> childViewControllerForStatusBarStyle() const override {
+        return covered ? nullptr : TabBarController::childViewControllerForStatusBarStyle();
+    }
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return covered ? platform::StatusBarStyle::LightContent : platform::StatusBarStyle::Default;
+    }
+};
+
 }  // namespace
+
+TEST(NavigationTest, AContainerMayDecideTheStatusBarWhileTheScreenInFrontStaysItsChild) {
+    platform::testing::PlatformTestScope scope;
+    auto home = titled("首页");
+    auto shell = std::make_shared<CoveringShell>();
+    shell->addChildViewController(std::make_shared<platform::NavigationController>(home));
+    platform::testing::ScreenDriver app(scope, shell);
+    EXPECT_EQ(app.window().statusBarStyle(), platform::StatusBarStyle::Default);
+
+    shell->covered = true;
+    EXPECT_EQ(app.window().statusBarStyle(), platform::StatusBarStyle::LightContent);
+    // The screen in front, which owns the HUDs put up meanwhile, is still the tab's own.
+    EXPECT_EQ(app.window().frontViewController(), home);
+
+    shell->covered = false;
+    EXPECT_EQ(app.window().statusBarStyle(), platform::StatusBarStyle::Default);
+}
 
 TEST(NavigationTest, APresentationFromBeneathLandsOnTheTopMostPresentedController) {
     platform::testing::PlatformTestScope scope;
