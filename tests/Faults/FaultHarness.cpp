@@ -165,7 +165,7 @@ bool Harness::pumpUntil(const std::function<bool()>& done, platform::Duration ca
     auto nextSample = std::chrono::steady_clock::now();
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        platform::RunLoop::main().runFor(10ms);
+        platform::RunLoop::main().runFor(2ms);
         if (std::chrono::steady_clock::now() >= nextSample) {
             sampleTexts();
             nextSample = std::chrono::steady_clock::now() + 100ms;
@@ -176,7 +176,7 @@ bool Harness::pumpUntil(const std::function<bool()>& done, platform::Duration ca
 }
 
 bool Harness::settle() {
-    constexpr auto kQuiet = 50ms;
+    constexpr auto kQuiet = 20ms;
     constexpr auto kCap = 12s;
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> quietSince;

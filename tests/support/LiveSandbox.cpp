@@ -40,7 +40,7 @@ bool LiveSandbox::pumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + kPumpCap;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        platform::RunLoop::main().runFor(10ms);
+        platform::RunLoop::main().runFor(2ms);
     }
     return true;
 }
