@@ -4,7 +4,6 @@
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TextField.h"
@@ -15,6 +14,7 @@ namespace {
 
 using render::testing::darkInk;
 using render::testing::inkBox;
+using render::testing::installClientTestConfig;
 using render::testing::RenderScope;
 
 // Where the dark letters start inside `frame`, in points from its left edge (the border's own
@@ -53,11 +53,7 @@ TEST(BorderedTextPaintTest, AFieldKeepsItsTextOffEveryBorderItDraws) {
 // The fund purchase page's amount, a label in a box with the page's light-grey border.
 TEST(BorderedTextPaintTest, TheFundPurchaseAmountStandsOffItsBorder) {
     RenderScope scope;
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                   {"webSiteURL", "https://www.test/"},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
+    installClientTestConfig();
     scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
     scope.platform.http().respond(
         FoundationBuyViewController::kOrderInfoPath,

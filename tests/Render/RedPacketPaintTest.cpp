@@ -8,7 +8,6 @@
 #include "Classes/promo/HongBaoListCell.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/shell/MainNavigationController.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ViewSearch.h"
@@ -16,22 +15,15 @@
 
 namespace {
 
+using render::testing::installClientTestConfig;
 using render::testing::RenderScope;
-
-void installConfig() {
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                   {"webSiteURL", "https://www.test/"},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
-}
 
 // The send-a-red-packet page with a packet to give: its red "查看活动详情" link stands on the
 // picture's light foot, where it can be read (3:1 at least, as for large text), not on the
 // picture's dark red.
 TEST(RedPacketPaintTest, TheRulesLinkCanBeReadOnThePicture) {
     RenderScope scope;
-    installConfig();
+    installClientTestConfig();
     scope.platform.http().respond(
         HongBaoActivityViewController::kRecordPath,
         platform::FakeHttpClient::Answer::ok(R"({"success":1,"msg":{"remainAmount":12.5,"code":"RP1"}})"));
@@ -62,7 +54,7 @@ TEST(RedPacketPaintTest, TheRulesLinkCanBeReadOnThePicture) {
 // (3:1 at least), not on the card's red; the amount "1.5" shows whole, shrunk into its label.
 TEST(RedPacketPaintTest, APacketsRedFigureCanBeReadOnItsCard) {
     RenderScope scope;
-    installConfig();
+    installClientTestConfig();
     scope.platform.http().respond(
         HongBaoController::kListPath,
         platform::FakeHttpClient::Answer::ok(

@@ -13,6 +13,8 @@
 #include <optional>
 #include <set>
 
+#include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/Value.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/Window.h"
@@ -21,6 +23,15 @@
 #include "Render/QtTextMeasurer.h"
 
 namespace render::testing {
+
+// The hosts and signing salt of the client's requests, for a screen painted over fake answers.
+inline void installClientTestConfig() {
+    platform::Config::install(std::make_shared<platform::Config>(
+        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
+                                                   {"webSiteURL", "https://www.test/"},
+                                                   {"webPagesBaseURL", "https://m.test/"},
+                                                   {"signingSalt", "TestSalt0123456789"}})));
+}
 
 // Fresh platform objects, the real text measurer, the project's images (sizes registered) and
 // a 375 x 667 key window; frames are painted at the screen's scale of 2.

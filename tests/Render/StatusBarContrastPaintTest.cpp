@@ -6,7 +6,6 @@
 #include "Classes/shell/LaunchProViewController.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/StoryboardScenes.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/UIKit/AlertView.h"
 #include "Platform/UIKit/CycleScrollView.h"
@@ -16,6 +15,7 @@
 
 namespace {
 
+using render::testing::installClientTestConfig;
 using render::testing::RenderScope;
 using render::testing::statusBarContrast;
 
@@ -47,11 +47,7 @@ TEST(StatusBarContrastPaintTest, TheClockReadsOnEveryGuidePage) {
 // closed, the home page shows the status bar its own way again.
 TEST(StatusBarContrastPaintTest, TheClockReadsOverTheLaunchGift) {
     RenderScope scope;
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                   {"webSiteURL", "https://www.test/"},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
+    installClientTestConfig();
     registerStoryboardScenes();
     scope.platform.defaults().setObject(platform::Value("anon-token"), SessionKey::defauleToken);
     scope.platform.http().respond(

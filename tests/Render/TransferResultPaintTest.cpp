@@ -4,7 +4,6 @@
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/wealth/JJBResultViewController.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/ViewSearch.h"
@@ -12,6 +11,7 @@
 
 namespace {
 
+using render::testing::installClientTestConfig;
 using render::testing::RenderScope;
 
 // The check of a transfer done or submitted and the cross of a failed one: 3:1 at least against
@@ -25,11 +25,7 @@ TEST(TransferResultPaintTest, TheStateCanBeSeenOnTheHeader) {
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.in ? "in " : "out ") + std::to_string(each.status));
         RenderScope scope;
-        platform::Config::install(std::make_shared<platform::Config>(
-            platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                       {"webSiteURL", "https://www.test/"},
-                                                       {"webPagesBaseURL", "https://m.test/"},
-                                                       {"signingSalt", "TestSalt0123456789"}})));
+        installClientTestConfig();
         scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
         const platform::Value answer{{"success", 1},
                                      {"msg",

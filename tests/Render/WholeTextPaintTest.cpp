@@ -11,7 +11,6 @@
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/popWindowView.h"
-#include "Platform/Foundation/Config.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/LabelFitting.h"
@@ -22,6 +21,7 @@
 
 namespace {
 
+using render::testing::installClientTestConfig;
 using render::testing::RenderScope;
 using ::testing::IsEmpty;
 
@@ -79,11 +79,7 @@ TEST(WholeTextPaintTest, TheAllInButtonShowsItsTitleBesideItsTickBox) {
 // groups to an ellipsis.
 TEST(WholeTextPaintTest, TheCardFaceShowsAllThreeGroupsOfItsMaskedNumber) {
     RenderScope scope;
-    platform::Config::install(std::make_shared<platform::Config>(
-        platform::Config::fromJson(platform::Value{{"apiBaseURL", "https://api.test/app/"},
-                                                   {"webSiteURL", "https://www.test/"},
-                                                   {"webPagesBaseURL", "https://m.test/"},
-                                                   {"signingSalt", "TestSalt0123456789"}})));
+    installClientTestConfig();
     scope.platform.http().respond("bank/getBankMessage.htm",
                                   platform::FakeHttpClient::Answer::ok(
                                       R"({"success":1,"msg":[{"unbindStatus":0,"cardNo":"6214830000001234",)"
