@@ -7,11 +7,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -22,6 +20,7 @@
 #include "Platform/Net/FormEncoding.h"
 #include "Sandbox/src/Certificates.h"
 #include "Sandbox/src/ListeningPort.h"
+#include "bench/MedianReporter.h"
 
 namespace {
 
@@ -147,41 +146,20 @@ BENCHMARK(BM_PlainCurlEasy)->Unit(benchmark::kMillisecond)->UseRealTime()->Repet
 BENCHMARK(BM_CurlHttpClientAsync)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_CurlHttpClientBlocking)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
-// Prints as usual and keeps each benchmark's median time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    // Repetitions of the three are interleaved, so a change of load on the machine meets all
-    // of them alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    RatioReporter reporter;
+    if (!bench::initializeInterleaved(argc, argv)) return 1;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto plain = reporter.medians.find("BM_PlainCurlEasy");
-    if (plain != reporter.medians.end() && plain->second > 0) {
+    const double plain = reporter.median("BM_PlainCurlEasy").real;
+    if (plain > 0) {
         for (const char* name : {"BM_CurlHttpClientAsync", "BM_CurlHttpClientBlocking"}) {
-            const auto found = reporter.medians.find(name);
-            if (found == reporter.medians.end()) continue;
+            const double real = reporter.median(name).real;
+            if (real <= 0) continue;
             std::printf("%s / BM_PlainCurlEasy (median of 500 POSTs): %.3f (goal: at most 1.15)\n", name,
-                        found->second / plain->second);
+                        real / plain);
         }
     }
     benchmark::Shutdown();

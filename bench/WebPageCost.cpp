@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "Platform/UIKit/HtmlDocument.h"
 #include "Platform/UIKit/WebPageLayout.h"
+#include "bench/MedianReporter.h"
 
 namespace {
 
@@ -62,44 +61,19 @@ BENCHMARK(BM_ReadAndLayOutPage)
     ->Iterations(1)
     ->Repetitions(5);
 
-// Prints as usual and keeps each size's median times, real and on the processor (the work is on
-// one thread: on a busy machine its processor time is the steadier measure).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.args] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    struct Times {
-        double real = 0;
-        double processor = 0;
-    };
-    std::map<std::string, Times> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of the two sizes are interleaved, so a change of load on the machine meets
-    // both alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    RatioReporter reporter;
+    if (!bench::initializeInterleaved(argc, argv)) return 1;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto one = reporter.medians.find("1");
-    const auto eight = reporter.medians.find("8");
-    if (one != reporter.medians.end() && eight != reporter.medians.end() && one->second.real > 0 &&
-        one->second.processor > 0) {
+    // The work is on one thread: on a busy machine its processor time is the steadier measure.
+    const auto one = reporter.median("BM_ReadAndLayOutPage/1");
+    const auto eight = reporter.median("BM_ReadAndLayOutPage/8");
+    if (one.real > 0 && one.processor > 0 && eight.real > 0) {
         std::printf(
             "8 MB page / 1 MB page (medians): %.2f real, %.2f processor (goal: near 8, as the size)\n",
-            eight->second.real / one->second.real, eight->second.processor / one->second.processor);
+            eight.real / one.real, eight.processor / one.processor);
     }
     benchmark::Shutdown();
     return 0;
