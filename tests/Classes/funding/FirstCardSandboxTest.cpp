@@ -52,15 +52,8 @@ protected:
         return testsupport::LiveSandbox::pumpUntil(done);
     }
     static std::string hud() { return sessiontest::hud(); }
-    static bool hudIdle() {
-        const auto* item = platform::ProgressHUD::current();
-        return !item || item->kind != platform::ProgressHUD::Kind::Spinner;
-    }
-    std::string shownTexts() {
-        std::string all;
-        for (const auto& text : app->visibleTexts()) all += text + " | ";
-        return all;
-    }
+    static bool hudIdle() { return sessiontest::hudIdle(); }
+    std::string shownTexts() { return sessiontest::shownTexts(*app); }
 
     void logIn() {
         ASSERT_TRUE(live.fetchDefaultToken());

@@ -25,12 +25,7 @@ constexpr const char* kNewPassword = "jj-new-123";
 class SessionSandboxTest : public ::testing::Test {
 protected:
     // Until the screen's spinner is gone (a toast replaced it, or nothing shows).
-    bool pumpUntilToast() {
-        return live.pumpUntil([] {
-            const auto* item = platform::ProgressHUD::current();
-            return !item || item->kind != platform::ProgressHUD::Kind::Spinner;
-        });
-    }
+    bool pumpUntilToast() { return live.pumpUntil(sessiontest::hudIdle); }
 
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;

@@ -42,6 +42,19 @@ inline std::string hud() {
     return kind + item->status + (item->mask == platform::HUDMaskType::Black ? "/mask" : "");
 }
 
+// No spinner: the screen's request has ended, whatever it left showing (a toast or nothing).
+inline bool hudIdle() {
+    const auto* item = platform::ProgressHUD::current();
+    return !item || item->kind != platform::ProgressHUD::Kind::Spinner;
+}
+
+// What the screen shows, for the messages of failed checks.
+inline std::string shownTexts(platform::testing::ScreenDriver& app) {
+    std::string all;
+    for (const auto& text : app.visibleTexts()) all += text + " | ";
+    return all;
+}
+
 // An accepted login answer as the server gives it.
 inline platform::Value loginAnswer(const std::string& mobile, const std::string& token) {
     return platform::Value{{"success", 1},

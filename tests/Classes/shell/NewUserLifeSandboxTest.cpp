@@ -134,12 +134,7 @@ protected:
         return testsupport::LiveSandbox::pumpUntil(done);
     }
     static std::string hud() { return sessiontest::hud(); }
-    // What the screen shows, for the messages of failed checks.
-    std::string shownTexts() {
-        std::string all;
-        for (const auto& text : app->visibleTexts()) all += text + " | ";
-        return all;
-    }
+    std::string shownTexts() { return sessiontest::shownTexts(*app); }
 
     // A screen on its own navigation stack in a fresh window, as the user opens it (the screens
     // that end by presenting a new tab shell leave the last window behind).
@@ -158,11 +153,7 @@ protected:
         EXPECT_TRUE(pumpUntil([&] { return shown.shows(kMaskedMobile) && hudIdle(); })) << hud();
         return shown;
     }
-    // No spinner: the screen's request has ended, whatever it left showing.
-    static bool hudIdle() {
-        const auto* item = platform::ProgressHUD::current();
-        return !item || item->kind != platform::ProgressHUD::Kind::Spinner;
-    }
+    static bool hudIdle() { return sessiontest::hudIdle(); }
     // Taps a quarter or row of the 我的 tab by its title (the quarter takes the tap, not its label).
     bool tapMine(const std::string& title) {
         const auto view = app->find(title);
