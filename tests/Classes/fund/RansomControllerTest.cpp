@@ -51,6 +51,19 @@ struct Redemption : OrderDetail {
         page = app().visible<RansomController>();
     }
     std::shared_ptr<RansomController> page;
+
+    // Types the trade password and confirms, the server answering `answer`, and lets the
+    // page's waiting end; from the confirm on, the fund's redemption list shows `listedAfter`
+    // when given (the order found redeemed).
+    void confirmAnswered(shelltest::ShellScope& scope, const FakeHttpClient::Answer& answer,
+                         const Value* listedAfter) {
+        scope.platform.http().respond(fundaccounttest::kRedeem, answer);
+        if (listedAfter)
+            scope.platform.http().respond(fundaccounttest::kRepurchase, fundtest::answer(*listedAfter));
+        app().typeInto("请输入六位纯数字交易密码", "123456");
+        ASSERT_TRUE(app().tap("确认赎回"));
+        app().advance(std::chrono::seconds(12));
+    }
 };
 
 // Taps the result page's own button, not the navigation bar's back button ("返回" too).
@@ -272,14 +285,10 @@ TEST(RansomControllerTest, ARedemptionWhoseAnswerWasLostIsLookedForNeverSentAgai
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
         answerLists(scope);
-        scope.platform.http().respond(fundaccounttest::kRedeem, c.answer);
         Redemption redemption(scope);
         auto& app = redemption.app();
-        if (c.listedAfter)
-            scope.platform.http().respond(fundaccounttest::kRepurchase, fundtest::answer(listed));
-        app.typeInto("请输入六位纯数字交易密码", "123456");
-        ASSERT_TRUE(app.tap("确认赎回"));
-        app.advance(std::chrono::seconds(12));
+        redemption.confirmAnswered(scope, c.answer, c.listedAfter ? &listed : nullptr);
+        if (HasFatalFailure()) return;
 
         const auto result = app.visible<RansomSuccessController>();
         EXPECT_EQ(result != nullptr, c.listedAfter);
@@ -324,14 +333,10 @@ TEST(RansomControllerTest, AfterAnAcceptedOrCheckedRedemptionTheFormSendsNothing
         SCOPED_TRACE(c.name);
         shelltest::ShellScope scope;
         answerLists(scope);
-        scope.platform.http().respond(fundaccounttest::kRedeem, c.answer);
         Redemption redemption(scope);
         auto& app = redemption.app();
-        if (c.listedAfter)
-            scope.platform.http().respond(fundaccounttest::kRepurchase, fundtest::answer(listed));
-        app.typeInto("请输入六位纯数字交易密码", "123456");
-        ASSERT_TRUE(app.tap("确认赎回"));
-        app.advance(std::chrono::seconds(12));
+        redemption.confirmAnswered(scope, c.answer, c.listedAfter ? &listed : nullptr);
+        if (HasFatalFailure()) return;
         if (c.result) {
             ASSERT_NE(app.visible<RansomSuccessController>(), nullptr);
             ASSERT_TRUE(tapNavigationBack(app));
