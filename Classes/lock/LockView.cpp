@@ -76,7 +76,10 @@ void LockView::touchesEnded(const Touches&) {
     std::string pwd;
     for (const auto& button : buttons_) pwd += std::to_string(button->tag());
     if (auto listener = delegate.lock()) listener->LockViewDidClick(*this, pwd);
-    if (buttons_.size() >= 4) showInPreview();
+    if (buttons_.size() >= 4) {
+        if (firstPwd_.empty()) firstPwd_ = pwd;
+        showInPreview();
+    }
     endStroke();
 }
 
@@ -120,6 +123,7 @@ void LockView::otherLoginAction() {
 }
 
 void LockView::resetPWD(platform::Control& sender) {
+    firstPwd_.clear();
     if (auto title = titleLB()) title->setText("  ");
     sender.setHidden(true);
     if (auto listener = delegate.lock()) listener->LockViewDidClick(*this, "-1");

@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<LockView> makeFromNib();
 
     std::weak_ptr<LockViewDelegate> delegate;
+    // A background picture for whoever sets one; the view neither shows nor reads it.
+    std::shared_ptr<platform::ImageView> bgView;
 
     // The outlets.
     std::shared_ptr<platform::Button> gBtn(int index) const;  // grid point 0 ... 8
@@ -60,6 +62,9 @@ public:
     // The points of the stroke in progress, in touch order.
     const std::vector<std::shared_ptr<platform::Button>>& buttons() const { return buttons_; }
     platform::Point currentPoint() const { return currentPoint_; }
+    // The first stroke of four or more points since the view was made or last reset by the
+    // redraw button; empty until there is one. Nothing depends on it.
+    const std::string& firstPwd() const { return firstPwd_; }
 
     void awakeFromNib();
 
@@ -96,4 +101,5 @@ private:
     std::vector<std::shared_ptr<platform::Button>> titleBtns_;
     std::vector<std::shared_ptr<platform::Button>> buttons_;
     platform::Point currentPoint_;
+    std::string firstPwd_;
 };

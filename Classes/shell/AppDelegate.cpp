@@ -379,6 +379,14 @@ void AppDelegate::badgeNumberShouldBeZero() {
     }
 }
 
+void AppDelegate::showWord() {
+    View::animate(
+        0.4, [] {},
+        [splash = std::weak_ptr<ImageView>(splashView_)](bool) {
+            if (auto view = splash.lock()) view->removeFromSuperview();
+        });
+}
+
 void AppDelegate::dealWithNotifi_userInfo(const Value& userInfo) {
     const auto type = ValueRef(userInfo)["evtType"].integerValue();
     if (Application::shared().state() != Application::State::Active) {

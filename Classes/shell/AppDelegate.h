@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,19 @@
 #include "Platform/Services/WeiboClient.h"
 #include "Platform/UIKit/AlertView.h"
 #include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Window.h"
+
+namespace platform {
+class ManagedObjectContext;
+class ManagedObjectModel;
+class PersistentStoreCoordinator;
+}  // namespace platform
 
 // The app's side of the application: start-up (window, outside services, the notification
 // prompt, the first screen, the default token), the background cover and the gesture re-lock,
-// incoming URLs and share results, push registration and delivery. Also the two operations
-// that change several session keys at once.
+// incoming URLs and share results, push registration and delivery, and the local object store
+// saved at the end. Also the two operations that change several session keys at once.
 //
 // Start-up never waits on the network: the default-token request runs in the background and
 // the window shows at once.
@@ -32,6 +40,11 @@ public:
     static constexpr int64_t kRelockSeconds = 10;
     // How the day the app last went to the background is written and compared.
     static constexpr const char* kDayFormat = "YYYYMMdd";
+    // The local object store's model (a resource of the main bundle) and its file in the
+    // documents folder.
+    static constexpr const char* kModelName = "JingJingKe";
+    static constexpr const char* kModelExtension = "momd";
+    static constexpr const char* kStoreFileName = "JingJingKe.sqlite";
 
     // The application's delegate, when it is an AppDelegate.
     static std::shared_ptr<AppDelegate> appDelegate();
@@ -60,6 +73,20 @@ public:
     // screen shows already.
     void presentPwdVC();
 
+    // The local object store. Each part is made on first access and kept; nothing comes back
+    // when it cannot be made (the reason is logged, and the next access tries again). Nothing
+    // reads or writes the store but saveContext, when the app ends, so the store file is first
+    // created then.
+    std::shared_ptr<const platform::ManagedObjectModel> managedObjectModel();
+    // Adds the SQLite store kStoreFileName in the documents folder, creating the file.
+    std::shared_ptr<platform::PersistentStoreCoordinator> persistentStoreCoordinator();
+    std::shared_ptr<platform::ManagedObjectContext> managedObjectContext();
+    // The documents folder of the app's home.
+    std::filesystem::path applicationDocumentsDirectory() const;
+    // Saves the store's unsaved changes when it has any. A failure is logged: the store holds
+    // nothing the app reads.
+    void saveContext();
+
     // ApplicationDelegate
     std::shared_ptr<platform::Window> window() const override { return window_; }
     bool didFinishLaunchingWithOptions(platform::Application& application,
@@ -67,6 +94,8 @@ public:
     void applicationWillResignActive(platform::Application& application) override;
     void applicationDidEnterBackground(platform::Application& application) override;
     void applicationDidBecomeActive(platform::Application& application) override;
+    // Saves the local object store.
+    void applicationWillTerminate(platform::Application& application) override;
     bool openURL(platform::Application& application, const std::string& url,
                  const std::string& sourceApplication, const platform::Value& annotation) override;
     bool handleOpenURL(platform::Application& application, const std::string& url) override;
@@ -96,6 +125,14 @@ public:
     void exitApplication();
     void dealWithNotifi_userInfo(const platform::Value& userInfo);
     void badgeNumberShouldBeZero();
+    // Takes the splash picture off the screen at the end of a 0.4 s animation.
+    void showWord();
+
+    // A splash picture for showWord to take away; the app sets none.
+    std::shared_ptr<platform::ImageView> splashView() const { return splashView_; }
+    void setSplashView(std::shared_ptr<platform::ImageView> splashView) {
+        splashView_ = std::move(splashView);
+    }
 
     // The root still waits for the launch unlock.
     bool isFirst() const { return isFirst_; }
@@ -108,4 +145,8 @@ private:
     std::shared_ptr<platform::Window> window_;
     bool isFirst_ = false;
     std::string wbtoken_;
+    std::shared_ptr<platform::ImageView> splashView_;
+    std::shared_ptr<const platform::ManagedObjectModel> managedObjectModel_;
+    std::shared_ptr<platform::PersistentStoreCoordinator> persistentStoreCoordinator_;
+    std::shared_ptr<platform::ManagedObjectContext> managedObjectContext_;
 };

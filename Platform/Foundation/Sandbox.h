@@ -6,7 +6,7 @@
 namespace platform {
 
 // The app's one home folder and the standard folders inside it:
-//   Documents/            files the app keeps (the home page cache)
+//   Documents/            files the app keeps (the home page cache, the local object store)
 //   Library/Caches/       files that may be rebuilt (the gesture file)
 //   Library/Preferences/  the user-defaults file
 //   tmp/                  scratch files

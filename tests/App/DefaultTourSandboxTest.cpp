@@ -55,6 +55,9 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
     EXPECT_EQ(result.snapshots.size(), snapshots);
     // Every snapshot's texts were checked; what was found (nothing) is beside the pictures.
     EXPECT_TRUE(std::filesystem::is_regular_file(out / "text-findings.txt"));
+    // The program ends the app as the phone does: the delegate heard of it and saved its local
+    // object store in the home's documents folder.
+    EXPECT_TRUE(std::filesystem::is_regular_file(scope.home() / "Documents" / "JingJingKe.sqlite"));
 }
 
 }  // namespace

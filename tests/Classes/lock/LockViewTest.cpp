@@ -153,6 +153,24 @@ TEST_F(LockViewTest, TheRedrawButtonAsksForANewStartAndHidesItself) {
     EXPECT_EQ(lockView->titleLB()->text(), "  ");
 }
 
+TEST_F(LockViewTest, TheFirstStrokeOfFourPointsIsKeptUntilTheRedrawButton) {
+    EXPECT_EQ(lockView->firstPwd(), "");
+    drawDigits({1, 2, 3});  // too short
+    EXPECT_EQ(lockView->firstPwd(), "");
+    drawDigits({1, 2, 3, 6});
+    EXPECT_EQ(lockView->firstPwd(), "1236");
+    drawDigits({7, 8, 9, 6, 3});  // a later one does not replace it
+    drawDigits({4, 5});
+    EXPECT_EQ(lockView->firstPwd(), "1236");
+
+    auto reset = lockView->resetBtn();
+    reset->setHidden(false);
+    window->tap(reset->center());
+    EXPECT_EQ(lockView->firstPwd(), "");
+    drawDigits({9, 8, 7, 4});
+    EXPECT_EQ(lockView->firstPwd(), "9874");
+}
+
 TEST_F(LockViewTest, TheForgotAndOtherAccountButtonsTellTheDelegate) {
     lockView->otherLoginBtn()->setHidden(false);
     window->tap(lockView->forgetBtn()->center());
