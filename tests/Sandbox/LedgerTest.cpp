@@ -99,13 +99,15 @@ TEST(LedgerTest, WealthIncomeIsADaysRateOnWhatStoodInTheToolAllDay) {
 }
 
 // 1,000,000.00 at 4.50% earns 123.29 a day; in the raise the day's income is reinvested, in the
-// closed term the amount and the raise's income earn, and nothing is logged past today.
+// closed term the amount and the raise's income earn, and nothing is logged past today. Bought on
+// the first day of a three-day raise, the order's first two days of income are the raise's.
 TEST(LedgerTest, AFundOrdersDayEarnsItsMoneyAtItsRateTheRaisesIncomeReinvested) {
     sandbox::FundOrder order;
     order.amount = 100000000;
     order.yieldRate = "4.50";
     order.logDays = 5;
     order.payMs = kEndOfJanuary;
+    const sandbox::FundCalendar calendar = sandbox::fundCalendar(kEndOfJanuary, 3, 7, false);
     const int64_t firstDay = sandbox::chinaMidnight(kEndOfJanuary) + sandbox::kDayMs;
     const struct {
         int64_t nowMs;
@@ -118,9 +120,10 @@ TEST(LedgerTest, AFundOrdersDayEarnsItsMoneyAtItsRateTheRaisesIncomeReinvested) 
     for (const auto& c : cases) {
         SCOPED_TRACE(sandbox::formatDateTime(c.nowMs));
         std::vector<Fen> logged;
-        for (const auto& day : sandbox::fundIncomeLog(order, c.nowMs)) {
+        for (const auto& day : sandbox::fundIncomeLog(order, calendar, c.nowMs)) {
             logged.push_back(day.interest);
             EXPECT_EQ(day.ms, firstDay + (day.dayNo - 1) * sandbox::kDayMs);
+            EXPECT_EQ(day.raising, day.dayNo <= 2) << day.dayNo;
         }
         EXPECT_EQ(logged, c.newestFirst);
     }
@@ -174,8 +177,8 @@ TEST(LedgerTest, ALedgerComesBackWholeFromTheStateFile) {
     EXPECT_EQ(loaded.claimsPrincipalDue(), 100000);
     EXPECT_EQ(loaded.claimsIncomeReceived(), 1000);
     EXPECT_EQ(loaded.wealthHolding(), 20003);
-    EXPECT_EQ(loaded.fundsHeld(), 100012) << "a redemption in transit stays with the funds";
-    EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100012 + 20003);
+    EXPECT_EQ(loaded.fundsHeld(), 100000) << "a redemption in transit stays with the funds by its amount";
+    EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100000 + 20003);
     EXPECT_EQ(loaded.usableRedPackets(), 1);
 }
 

@@ -44,13 +44,14 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     const int64_t redeemedBefore = redeemed();
     ASSERT_TRUE(app.tap("我持有的"));
 
-    // The redeemable order bought eight days ago, with eight days of income.
+    // The redeemable order, bought four days ago in a raise that did not fill, now raising a
+    // second time: four days of the raise's income.
     ASSERT_TRUE(app.tapCell(*holdings, {1, 0}));
     app.runUntilIdle();
     const auto detail = app.visible<RansomRecordController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->orderId, "FO2026112401");
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("封闭期收益"); }));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("募集期收益"); }));
     ASSERT_TRUE(app.shows("申请赎回"));
 
     ASSERT_TRUE(app.tap("申请赎回"));
@@ -89,6 +90,6 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     platform::RefreshHeader::of(*redemptions)->beginRefreshing();
     ASSERT_TRUE(live.pumpUntil([&] { return redeemed() == redeemedBefore + 1; }));
     app.runUntilIdle();
-    EXPECT_TRUE(app.shows("20,019.76"));
+    EXPECT_TRUE(app.shows("20,000.00"));
     EXPECT_TRUE(app.shows("待回款"));
 }
