@@ -3,6 +3,7 @@
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/Router.h"
+#include "Sandbox/src/StoryFaults.h"
 #include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -170,16 +171,6 @@ std::string periodName(const std::string& productId, const std::string& periodNo
     return "fund " + productId + "/" + periodNo;
 }
 
-class Faults {
-public:
-    Faults(std::vector<std::string>& list, std::string subject) : list_(list), subject_(std::move(subject)) {}
-    void add(const std::string& text) { list_.push_back(subject_ + ": " + text); }
-
-private:
-    std::vector<std::string>& list_;
-    std::string subject_;
-};
-
 // ---- A period's answers ----
 
 void saleFaults(const FundPeriod& period, const FundAnswers::Period& answers, int64_t nowMs, Faults& faults) {
@@ -265,58 +256,52 @@ int expectedOutcome(const FundOrder& order, const FundPeriod& period) {
 void orderListFaults(const FundOrder& order, const FundPeriod& period, const FundAnswers::User& answers,
                      int64_t nowMs, Faults& faults) {
     const std::string what = "fund order " + order.orderId;
-    const auto holdings = byOrder(answers.holdings), purchases = byOrder(answers.purchases),
-               redemptions = byOrder(answers.redemptions);
-    const auto held = holdings.find(order.orderId);
-    if ((held != holdings.end()) != (order.state == "holding"))
-        faults.add(what + " is " + order.state + (held != holdings.end() ? ", but" : ", and not") +
-                   " on the holdings list");
-    if (held != holdings.end()) {
-        const Value& row = held->second;
-        const int64_t state = integerOf(row.value("productDetailStatus", Value()));
+    // The order's row of a list, which holds it exactly in `state` (any, when empty).
+    const auto rowOn = [&](const Value& rows, const std::string& state,
+                           const char* list) -> std::optional<Value> {
+        const auto found = byOrder(rows);
+        const auto row = found.find(order.orderId);
+        const bool listed = row != found.end();
+        if (listed != (state.empty() || order.state == state))
+            faults.add(what + " is " + order.state + (listed ? ", but" : ", and not") + " on the " + list);
+        return listed ? std::optional(row->second) : std::nullopt;
+    };
+    // The row's time and date group are the order's `ms`, when it was `done`.
+    const auto datedAs = [&](const Value& row, const char* key, int64_t ms, const char* done) {
+        const int64_t shown = integerOf(row.value(key, Value()));
+        const std::string group = shownText(row.value("date", Value()));
+        if (shown != ms || group != formatDate(ms))
+            faults.add(what + " is listed as " + done + " " + formatDateTime(shown) + " under " + group +
+                       ", it was " + done + " " + formatDateTime(ms));
+    };
+    if (const auto held = rowOn(answers.holdings, "holding", "holdings list")) {
+        datedAs(*held, "payTime", order.payMs, "paid");
+        const int64_t state = integerOf(held->value("productDetailStatus", Value()));
         if (state != period.phase())
             faults.add(what + ": the holdings list shows its period " + phaseText(int(state)) +
                        ", its calendar " + phaseText(period.phase()) + " (" + raiseText(period.calendar()) +
                        ", " + termText(period.calendar()) + ")");
         const bool redeemable = period.calendar().inSecondRaise(nowMs);
-        if ((integerOf(row.value("canRepurchase", Value())) == 1) != redeemable)
+        if ((integerOf(held->value("canRepurchase", Value())) == 1) != redeemable)
             faults.add(what + (redeemable ? " is not offered for redemption in its period's second raise"
                                           : " is offered for redemption outside a second raise (" +
                                                 raiseText(period.calendar()) + ")"));
     }
-    const auto bought = purchases.find(order.orderId);
-    if (bought == purchases.end()) {
-        faults.add(what + " is not on the purchase records");
-    } else if (integerOf(bought->second.value("isSuccess", Value())) != expectedOutcome(order, period)) {
-        faults.add(what + ": the purchase records show isSuccess " + shownText(bought->second["isSuccess"]) +
-                   ", its period " + phaseText(period.phase()) + " makes it " +
-                   std::to_string(expectedOutcome(order, period)));
+    if (const auto bought = rowOn(answers.purchases, "", "purchase records")) {
+        datedAs(*bought, "payTime", order.payMs, "paid");
+        if (integerOf(bought->value("isSuccess", Value())) != expectedOutcome(order, period))
+            faults.add(what + ": the purchase records show isSuccess " +
+                       shownText(bought->value("isSuccess", Value())) + ", its period " +
+                       phaseText(period.phase()) + " makes it " +
+                       std::to_string(expectedOutcome(order, period)));
     }
-    const auto paidAsListed = [&](const Value& row) {
-        if (integerOf(row.value("payTime", Value())) != order.payMs ||
-            shownText(row.value("date", Value())) != formatDate(order.payMs))
-            faults.add(what + " is listed as paid " +
-                       formatDateTime(integerOf(row.value("payTime", Value()))) + " under " +
-                       shownText(row.value("date", Value())) + ", it was paid " +
-                       formatDateTime(order.payMs));
-    };
-    if (held != holdings.end()) paidAsListed(held->second);
-    if (bought != purchases.end()) paidAsListed(bought->second);
-    const auto redeemed = redemptions.find(order.orderId);
-    if ((redeemed != redemptions.end()) != (order.state == "redeemed"))
-        faults.add(what + " is " + order.state + (redeemed != redemptions.end() ? ", but" : ", and not") +
-                   " on the redemption records");
-    if (redeemed != redemptions.end()) {
-        const Value& row = redeemed->second;
+    if (const auto redeemed = rowOn(answers.redemptions, "redeemed", "redemption records")) {
+        datedAs(*redeemed, "repurchaseTime", order.repurchaseMs, "redeemed");
         const std::string offered = formatYuanGrouped(order.amount);
-        if (shownText(row.value("repurchaseAmountCN", Value())) != offered)
+        if (shownText(redeemed->value("repurchaseAmountCN", Value())) != offered)
             faults.add(what + "'s redemption record says " +
-                       shownText(row.value("repurchaseAmountCN", Value())) + ", its form offered " + offered);
-        if (integerOf(row.value("repurchaseTime", Value())) != order.repurchaseMs ||
-            shownText(row.value("date", Value())) != formatDate(order.repurchaseMs))
-            faults.add(what + " is listed as redeemed " +
-                       formatDateTime(integerOf(row.value("repurchaseTime", Value()))) +
-                       ", it was redeemed " + formatDateTime(order.repurchaseMs));
+                       shownText(redeemed->value("repurchaseAmountCN", Value())) + ", its form offered " +
+                       offered);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/FundStoryCheck.h"
 #include "Sandbox/src/Offers.h"
+#include "Sandbox/src/StoryFaults.h"
 #include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
@@ -20,17 +21,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-// Faults of one subject, each text prefixed with it ("13800000001: ...").
-class Faults {
-public:
-    Faults(std::vector<std::string>& list, std::string subject) : list_(list), subject_(std::move(subject)) {}
-    void add(const std::string& text) { list_.push_back(subject_ + ": " + text); }
-
-private:
-    std::vector<std::string>& list_;
-    std::string subject_;
-};
 
 std::string textOf(const Value& value) {
     if (value.is_string()) return value.get<std::string>();

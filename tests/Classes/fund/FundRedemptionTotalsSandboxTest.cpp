@@ -15,6 +15,7 @@
 #include "Classes/fund/RansomSuccessController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "FundAccountSandboxSupport.h"
 #include "FundTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Label.h"
@@ -26,12 +27,6 @@
 #include "tests/Sandbox/SandboxClient.h"
 
 namespace {
-
-std::shared_ptr<platform::TableView> listOf(FoundationAccountController& account, size_t tab) {
-    for (const auto& view : account.pageAt(tab)->view()->subviews())
-        if (auto table = std::dynamic_pointer_cast<platform::TableView>(view)) return table;
-    return nullptr;
-}
 
 std::vector<std::string> textsIn(const platform::View& view) {
     std::vector<std::string> texts;
@@ -72,17 +67,12 @@ TEST(FundRedemptionTotalsSandboxTest, ARedemptionLeavesTheTotalAssetsAndTheFundA
     app.tapAt(fundQuarter->convertPointToView({b.midX(), b.midY()}, nullptr));
     ASSERT_TRUE(live.pumpUntil([&] { return app.visible<FoundationAccountController>() != nullptr; }));
     const auto account = app.visible<FoundationAccountController>();
-    const auto holdings = listOf(*account, 0);
+    const auto holdings = fundaccounttest::listOf(*account, 0);
     ASSERT_TRUE(live.pumpUntil([&] {
         return holdings->numberOfSections() > 1 || !fundingtest::hud().empty();
     })) << fundingtest::hud();
-    ASSERT_TRUE(app.tapCell(*holdings, {1, 0}));
-    app.runUntilIdle();
-    const auto detail = app.visible<RansomRecordController>();
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->orderId, "FO2026112401");
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("募集期收益"); }));
-    EXPECT_FALSE(app.shows("封闭期收益")) << "raised, first and second, every day";
+    fundaccounttest::openRedeemableHolding(app, *holdings);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(app.tap("申请赎回"));
     app.runUntilIdle();
 
@@ -105,7 +95,7 @@ TEST(FundRedemptionTotalsSandboxTest, ARedemptionLeavesTheTotalAssetsAndTheFundA
 
     // The redemption record: the amount the form offered, its money on its way.
     ASSERT_TRUE(app.tap("赎回纪录"));
-    const auto redemptions = listOf(*account, 2);
+    const auto redemptions = fundaccounttest::listOf(*account, 2);
     ASSERT_TRUE(live.pumpUntil([&] { return redemptions->numberOfSections() > 0; }));
     platform::RefreshHeader::of(*redemptions)->beginRefreshing();
     ASSERT_TRUE(live.pumpUntil([&] { return app.shows("待回款"); }));
