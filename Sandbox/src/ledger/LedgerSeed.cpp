@@ -5,7 +5,6 @@
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/ledger/ClaimHoldings.h"
-#include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/Settlement.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 
@@ -166,11 +165,9 @@ void seedFund(Context& context, Ledger& ledger, const Value& seed, int64_t nowMs
     cash.push_back({order.payMs, trade::kInvest, trade::kInvestText, order.productName, -order.amount});
     if (order.state == "redeemed" && order.arrivalMs <= nowMs) {
         order.repurchaseStatus = 1;
-        cash.push_back({order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText, order.productName,
-                        order.amount});
-        if (order.interest > 0)
-            cash.push_back({order.arrivalMs, trade::kRepayment, trade::kIncomeArrivalText, order.productName,
-                            order.interest});
+        for (const auto& line : fundArrivalLines(order))
+            cash.push_back(
+                {order.arrivalMs, trade::kRepayment, line.typeText, order.productName, line.amount});
     }
     ledger.funds.push_back(order);
 }

@@ -45,13 +45,16 @@ bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t now
     return changed;
 }
 
+std::vector<FundArrivalLine> fundArrivalLines(const FundOrder& order) {
+    std::vector<FundArrivalLine> lines{{trade::kRedemptionArrivalText, order.amount}};
+    if (order.interest > 0) lines.push_back({trade::kIncomeArrivalText, order.interest});
+    return lines;
+}
+
 void bookFundArrival(Ledger& ledger, FundOrder& order) {
     order.repurchaseStatus = 1;
-    ledger.book(order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText, order.productName,
-                order.amount);
-    if (order.interest > 0)
-        ledger.book(order.arrivalMs, trade::kRepayment, trade::kIncomeArrivalText, order.productName,
-                    order.interest);
+    for (const auto& line : fundArrivalLines(order))
+        ledger.book(order.arrivalMs, trade::kRepayment, line.typeText, order.productName, line.amount);
 }
 
 void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Sandbox/src/ledger/FundCalendar.h"
 #include "Sandbox/src/ledger/Ledger.h"
@@ -23,8 +24,15 @@ bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
 // Call it before settleDue, which books the money arriving.
 bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t nowMs);
 
-// Books a fund redemption's money arriving: its amount (赎回到账) and, on a line of its own, the
-// income the order earned (收益到账).
+// The balance lines of a fund redemption's money arriving: its amount (赎回到账) and, on a line of
+// its own, the income the order earned (收益到账), when it earned any.
+struct FundArrivalLine {
+    const char* typeText;
+    Fen amount;
+};
+std::vector<FundArrivalLine> fundArrivalLines(const FundOrder& order);
+
+// Books a fund redemption's money arriving (fundArrivalLines), at its arrival.
 void bookFundArrival(Ledger& ledger, FundOrder& order);
 
 // Credits the wealth tool each day's income from the midnight up to which it was credited
