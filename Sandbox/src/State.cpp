@@ -1,6 +1,7 @@
 #include "Sandbox/src/State.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Secrets.h"
 
 namespace sandbox {
@@ -101,6 +102,7 @@ State::State() = default;
 
 void State::reset(const Value& demoUsers) {
     *this = State();
+    demoDayMs_ = chinaMidnight(nowMs());
     if (!demoUsers.is_array()) return;
     for (const auto& entry : demoUsers) {
         User user = demoUser(entry);
@@ -313,6 +315,7 @@ Value State::toJson() const {
     for (const auto& [claimSn, amount] : sold_) json["sold"][claimSn] = amount;
     json["nextUserId"] = nextUserId_;
     json["serial"] = serial_;
+    json["demoDayMs"] = demoDayMs_;
     return json;
 }
 
@@ -324,6 +327,7 @@ bool State::fromJson(const Value& json) {
             // A sandbox from before the ledgers kept a balance and lists of records instead.
             if (!entry.is_object() || !entry.contains("ledger")) return false;
         }
+        if (!json["users"].empty() && !json.contains("demoDayMs")) return false;
     }
     if (json.contains("tokens") && json["tokens"].is_object()) {
         for (const auto& [token, entry] : json["tokens"].items()) {
@@ -387,6 +391,7 @@ bool State::fromJson(const Value& json) {
     }
     nextUserId_ = json.value("nextUserId", int64_t(users_.empty() ? 1 : users_.rbegin()->first + 1));
     serial_ = json.value("serial", int64_t(1000));
+    demoDayMs_ = json.value("demoDayMs", int64_t(0));
     return true;
 }
 

@@ -103,8 +103,11 @@ public:
     State();
 
     // Starts over from the demo users (every token, code, order and change forgotten), each
-    // with an empty ledger (LedgerSeed.h fills them).
+    // with an empty ledger (LedgerSeed.h fills them). Today is the demo's day.
     void reset(const platform::Value& demoUsers);
+    // The China midnight of the day the demo started on, from which its history and its fund
+    // periods' calendars are counted (0 for a state without users saved before it was kept).
+    int64_t demoDayMs() const { return demoDayMs_; }
 
     // Tokens. A login token lives while it is used; `sessionIdleMs` without use ends it.
     std::string issueDefaultToken();
@@ -146,7 +149,8 @@ public:
     int64_t nextSerial() { return ++serial_; }
 
     // Persistence (the state folder's "state.json"). False, and the state left empty, for a file
-    // saved by a sandbox from before the ledgers.
+    // saved by a sandbox from before the ledgers, or before it kept the demo's day: its users'
+    // fund orders were dated by another calendar.
     platform::Value toJson() const;
     bool fromJson(const platform::Value& json);
 
@@ -163,6 +167,7 @@ private:
     std::map<std::string, Order> orders_;
     std::map<std::string, CashierTicket> tickets_;
     std::map<std::string, Fen> sold_;
+    int64_t demoDayMs_ = 0;
     int64_t nextUserId_ = 1;
     int64_t serial_ = 1000;
     int64_t sessionIdleMs_ = 2 * 3600 * 1000;

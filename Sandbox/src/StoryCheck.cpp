@@ -9,7 +9,9 @@
 
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/FundStoryCheck.h"
 #include "Sandbox/src/Offers.h"
+#include "Sandbox/src/StoryFaults.h"
 #include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
@@ -19,17 +21,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-// Faults of one subject, each text prefixed with it ("13800000001: ...").
-class Faults {
-public:
-    Faults(std::vector<std::string>& list, std::string subject) : list_(list), subject_(std::move(subject)) {}
-    void add(const std::string& text) { list_.push_back(subject_ + ": " + text); }
-
-private:
-    std::vector<std::string>& list_;
-    std::string subject_;
-};
 
 std::string textOf(const Value& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -316,9 +307,6 @@ void heldFaults(const Ledger& ledger, Faults& faults) {
     }
     for (const auto& order : ledger.funds) {
         if (order.state != "redeemed") continue;
-        if (order.isSuccess == 3)
-            faults.add("fund order " + order.orderId +
-                       " is redeemed, but its purchase failed: nothing was held");
         if (order.repurchaseMs < order.payMs)
             faults.add("fund order " + order.orderId + " is redeemed (" + when(order.repurchaseMs) +
                        ") before it was bought (" + when(order.payMs) + ")");
@@ -383,7 +371,10 @@ std::vector<LoggedEvent> loggedEvents(const Ledger& ledger) {
                           order.payMs});
         if (order.state == "redeemed" && order.repurchaseStatus == 1)
             events.push_back({order.orderId + "'s redeemed money", trade::kRedemptionArrivalText,
-                              order.productName, order.amount + order.interest, order.arrivalMs});
+                              order.productName, order.amount, order.arrivalMs});
+        if (order.state == "redeemed" && order.repurchaseStatus == 1 && order.interest > 0)
+            events.push_back({order.orderId + "'s income", trade::kIncomeArrivalText, order.productName,
+                              order.interest, order.arrivalMs});
     }
     for (const auto& movement : ledger.wealth) {
         if (movement.kind == WealthMovement::kIn)
@@ -424,41 +415,6 @@ void oneDateFaults(const Ledger& ledger, Faults& faults) {
         faults.add(event.what + " is dated " + formatDate(event.ms) +
                    (shown.empty() ? ", but the balance log has no line of it"
                                   : ", but the balance log dates it " + shown));
-    }
-}
-
-void fundFaults(Context& context, const Ledger& ledger, Faults& faults) {
-    std::map<std::string, Value> plans;
-    for (const auto& plan : fundPlans(context)) plans[plan.value("productCode", "")] = plan;
-    std::map<std::string, std::set<int>> heldStates;
-    for (const auto& order : ledger.funds) {
-        const auto plan = plans.find(order.productCode);
-        if (plan == plans.end()) {
-            faults.add("fund order " + order.orderId + " is of " + order.productCode +
-                       ", which no plan sells");
-        } else if (!sameRate(order.yieldRate, plan->second.value("yieldRate", "0")) ||
-                   order.productName != plan->second.value("productName", "")) {
-            faults.add("fund order " + order.orderId + " shows " + order.productName + " at " +
-                       order.yieldRate + "%, its plan " + plan->second.value("productName", std::string()) +
-                       " at " + plan->second.value("yieldRate", std::string()) + "%");
-        }
-        if (order.state == "holding") heldStates[order.productCode].insert(order.productDetailStatus);
-        // Its income is what the days of its log give at the plan's rate. The log it is served
-        // with counts at the order's own rate, which the rule above holds to the plan's.
-        FundOrder atPlanRate = order;
-        if (plan != plans.end()) atPlanRate.yieldRate = plan->second.value("yieldRate", "0");
-        const auto log = fundIncomeLog(atPlanRate, context.nowMs());
-        const Fen logged = fundIncomeLogged(atPlanRate, context.nowMs());
-        if (order.state != "failed" && logged != order.interest)
-            faults.add("fund order " + order.orderId + " earned " + formatYuan(order.interest) +
-                       " but its income log, " + std::to_string(log.size()) + " days on " +
-                       formatYuan(order.amount) + " at " + atPlanRate.yieldRate + "%, adds up to " +
-                       formatYuan(logged));
-    }
-    for (const auto& [code, states] : heldStates) {
-        if (states.size() > 1)
-            faults.add("the holdings of " + code + " show its period in " + std::to_string(states.size()) +
-                       " different states");
     }
 }
 
@@ -529,9 +485,9 @@ std::vector<std::string> storyFaults(Context& context) {
         heldFaults(ledger, userFaults);
         wealthIncomeFaults(ledger, wealthRate(context), userFaults);
         oneDateFaults(ledger, userFaults);
-        fundFaults(context, ledger, userFaults);
         newcomerCouponFaults(context.fixtures(), ledger, userFaults);
     }
+    fundStoryFaults(context, faults);
     return faults;
 }
 

@@ -30,8 +30,8 @@ namespace sandbox {
 //   plan's rate (FundIncome.h);
 // - one event, one date: each bid, period received, fund purchase, redemption's arrival and
 //   transfer into or out of 鲸鲸宝 is a line of the balance log on the same day;
-// - a fund order pays its plan's rate; the holdings of one fund period show the period in one
-//   state;
+// - a fund order pays its plan's rate, and it and the fund pages keep to its period's calendar
+//   and bids (FundStoryCheck.h);
 // - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
 //   payment), a newcomer coupon holds that money, the interest ticket registration gave is the
 //   offer's, and each claim's description states the claim's own figures.

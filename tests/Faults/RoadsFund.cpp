@@ -16,17 +16,18 @@ namespace faults {
 
 namespace {
 
+// A period in its first raise, on sale.
 void openFundDetail(Harness& h) {
     const auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
-    detail->periodNo = "001";
+    detail->periodNo = "006";
     h.push(detail);
 }
 
 void openDetailShown(Harness& h) {
     openFundDetail(h);
     ASSERT_TRUE(h.pumpUntil(
-        [&] { return h.app().shows("鲸鲸七日盈第001期") && h.app().findTextField("￥1,000起投"); }));
+        [&] { return h.app().shows("鲸鲸七日盈第006期") && h.app().findTextField("￥1,000起投"); }));
     ASSERT_TRUE(h.settle());
 }
 

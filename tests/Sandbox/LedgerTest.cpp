@@ -1,6 +1,6 @@
 // The ledger's own arithmetic: receipt plans whose parts add up to the fen, a day's income of
-// 鲸鲸宝 and of a fund order from what earns it and the rate, calendar months in China time, and a
-// ledger that comes back whole from the state file.
+// 鲸鲸宝 and of a fund order from what earns it and the rate, a fund holding paid back at the end of
+// its term, calendar months in China time, and a ledger that comes back whole from the state file.
 #include "Sandbox/src/ledger/Ledger.h"
 
 #include <gtest/gtest.h>
@@ -99,13 +99,15 @@ TEST(LedgerTest, WealthIncomeIsADaysRateOnWhatStoodInTheToolAllDay) {
 }
 
 // 1,000,000.00 at 4.50% earns 123.29 a day; in the raise the day's income is reinvested, in the
-// closed term the amount and the raise's income earn, and nothing is logged past today.
+// closed term the amount and the raise's income earn, and nothing is logged past today. Bought on
+// the first day of a three-day raise, the order's first two days of income are the raise's.
 TEST(LedgerTest, AFundOrdersDayEarnsItsMoneyAtItsRateTheRaisesIncomeReinvested) {
     sandbox::FundOrder order;
     order.amount = 100000000;
     order.yieldRate = "4.50";
     order.logDays = 5;
     order.payMs = kEndOfJanuary;
+    const sandbox::FundCalendar calendar = sandbox::fundCalendar(kEndOfJanuary, 3, 7, false);
     const int64_t firstDay = sandbox::chinaMidnight(kEndOfJanuary) + sandbox::kDayMs;
     const struct {
         int64_t nowMs;
@@ -118,12 +120,58 @@ TEST(LedgerTest, AFundOrdersDayEarnsItsMoneyAtItsRateTheRaisesIncomeReinvested) 
     for (const auto& c : cases) {
         SCOPED_TRACE(sandbox::formatDateTime(c.nowMs));
         std::vector<Fen> logged;
-        for (const auto& day : sandbox::fundIncomeLog(order, c.nowMs)) {
+        for (const auto& day : sandbox::fundIncomeLog(order, calendar, c.nowMs)) {
             logged.push_back(day.interest);
             EXPECT_EQ(day.ms, firstDay + (day.dayNo - 1) * sandbox::kDayMs);
+            EXPECT_EQ(day.raising, day.dayNo <= 2) << day.dayNo;
         }
         EXPECT_EQ(logged, c.newestFirst);
     }
+}
+
+// A holding kept to the end of its period's closed term is redeemed at its end and paid back the
+// next morning: its amount stays in the fund account's figure meanwhile, then comes into the
+// balance as two lines, the amount and the income it earned, which stopped with the term.
+TEST(LedgerTest, AHoldingIsRedeemedAtTheEndOfItsTermAndPaidBackWithItsIncomeApart) {
+    sandbox::Ledger ledger;
+    ledger.book(kEndOfJanuary - 1000, sandbox::trade::kRecharge, "充值", "网银充值", 1000000);
+    ledger.book(kEndOfJanuary, sandbox::trade::kInvest, "投资", "七日盈", -1000000);
+    sandbox::FundOrder order;
+    order.orderId = "F1";
+    order.productName = "七日盈";
+    order.yieldRate = "4.50";
+    order.amount = 1000000;
+    order.payMs = kEndOfJanuary;
+    ledger.funds.push_back(order);
+    // Bought on the first day of a three-day raise: two days of the raise, seven of the term.
+    const sandbox::FundCalendar calendar = sandbox::fundCalendar(kEndOfJanuary, 3, 7, false);
+    const auto settleAt = [&](int64_t ms) {
+        sandbox::settleFundOrder(ledger.funds[0], calendar, ms);
+        sandbox::settleDue(ledger, ms, 0);
+    };
+
+    settleAt(calendar.termEndMs + 12 * 3600 * 1000);
+    EXPECT_EQ(ledger.funds[0].state, "holding");
+    EXPECT_EQ(ledger.funds[0].logDays, 9);
+    settleAt(calendar.maturityMs + 1000);
+    EXPECT_EQ(ledger.funds[0].state, "redeemed");
+    EXPECT_EQ(ledger.funds[0].repurchaseMs, calendar.maturityMs);
+    EXPECT_EQ(ledger.funds[0].logDays, 9) << "no income after the term";
+    EXPECT_EQ(ledger.fundsHeld(), 1000000) << "on its way";
+    EXPECT_EQ(ledger.balance(), 0);
+
+    settleAt(calendar.repaidMs);
+    const Fen income = ledger.funds[0].interest;
+    EXPECT_EQ(income, 1107) << "nine days at 1.23";
+    EXPECT_EQ(ledger.fundsHeld(), 0);
+    EXPECT_EQ(ledger.balance(), 1000000 + income);
+    const auto& log = ledger.balanceLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2].typeText, sandbox::trade::kRedemptionArrivalText);
+    EXPECT_EQ(log[2].amount, 1000000);
+    EXPECT_EQ(log[3].typeText, sandbox::trade::kIncomeArrivalText);
+    EXPECT_EQ(log[3].amount, income);
+    EXPECT_EQ(sandbox::formatDateTime(log[3].ms).substr(10), " 10:00:00");
 }
 
 TEST(LedgerTest, CalendarMonthsAndMidnightsAreChinas) {
@@ -174,8 +222,8 @@ TEST(LedgerTest, ALedgerComesBackWholeFromTheStateFile) {
     EXPECT_EQ(loaded.claimsPrincipalDue(), 100000);
     EXPECT_EQ(loaded.claimsIncomeReceived(), 1000);
     EXPECT_EQ(loaded.wealthHolding(), 20003);
-    EXPECT_EQ(loaded.fundsHeld(), 100012) << "a redemption in transit stays with the funds";
-    EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100012 + 20003);
+    EXPECT_EQ(loaded.fundsHeld(), 100000) << "a redemption in transit stays with the funds by its amount";
+    EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100000 + 20003);
     EXPECT_EQ(loaded.usableRedPackets(), 1);
 }
 

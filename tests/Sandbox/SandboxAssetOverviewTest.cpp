@@ -34,8 +34,8 @@ TEST_F(SandboxAssetOverviewTest, TheDemoUsersOverviewSplitsTheClaimsAndAddsUpToT
     ASSERT_EQ(overview["success"], 1) << overview.dump();
     const Value& msg = overview["msg"];
     EXPECT_EQ(msg["totalAmountF"], "156,419.28");
-    EXPECT_EQ(msg["totalIncomeF"], "2,701.19")
-        << "2,629.77 from the claims' periods received, 38.78 from 鲸鲸宝 and 32.64 from the funds";
+    EXPECT_EQ(msg["totalIncomeF"], "2,690.94")
+        << "2,629.77 from the claims' periods received, 38.78 from 鲸鲸宝 and 22.39 from the funds";
     EXPECT_EQ(msg["balanceF"], "52,380.50");
     EXPECT_EQ(msg["jjbAmountF"], "5,038.78");
     EXPECT_EQ(msg["p2pAmountF"], "61,000.00");
@@ -48,7 +48,7 @@ TEST_F(SandboxAssetOverviewTest, TheDemoUsersOverviewSplitsTheClaimsAndAddsUpToT
     EXPECT_EQ(summary["msg"]["fpAmountF"], "30,000.00");
     EXPECT_EQ(summary["msg"]["jjbAmountF"], "5,038.78");
     EXPECT_EQ(summary["msg"]["freezeF"], "0.00");
-    EXPECT_EQ(summary["msg"]["totalIncomeF"], "2,701.19");
+    EXPECT_EQ(summary["msg"]["totalIncomeF"], "2,690.94");
     // The summary's total is the same sum of the parts it lists.
     EXPECT_EQ(summary["totalAssetF"], "156,419.28");
     EXPECT_EQ(summary["msg"]["totalAssetF"], "156,419.28");

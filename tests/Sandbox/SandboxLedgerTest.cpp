@@ -276,10 +276,12 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     const Fen beforeFund = figuresAgree();
 
     // A fund plan bought from the balance and redeemed: in transit it stays in the total with the
-    // fund account's figures, two days later it is in the balance.
+    // fund account's figures, two days later it is in the balance. Two days after the demo began,
+    // period 006 of the seven-day plan, whose first raise did not fill, raises a second time, in
+    // which its holders may redeem.
     const Value bought = post("fp/bid/bidConfirm.htm",
                               {{"productId", "101"},
-                               {"periodNo", "002"},
+                               {"periodNo", "006"},
                                {"password", kLedgerTradePassword},
                                {"amount", "1000"},
                                {"accountValue", "1000"},

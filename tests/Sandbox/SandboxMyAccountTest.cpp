@@ -57,7 +57,7 @@ TEST_F(SandboxMyAccountTest, TheDemoUserHasACardFiguresThatAddUpAndAFundAccount)
     ASSERT_EQ(fund["success"], 1) << fund.dump();
     EXPECT_EQ(fund["msg"]["hasFpAccount"], 1);
     EXPECT_EQ(fund["msg"]["totalAmountCN"], "30,000.00");
-    EXPECT_EQ(fund["msg"]["accumulativeInterestCN"], "32.64");
+    EXPECT_EQ(fund["msg"]["accumulativeInterestCN"], "22.39");
 }
 
 TEST_F(SandboxMyAccountTest, ANewUserHasEmptyFiguresNoCardAndNoFundAccount) {

@@ -11,6 +11,7 @@
 
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/SandboxServer.h"
+#include "tests/Sandbox/TemporaryFolder.h"
 
 namespace {
 
@@ -18,17 +19,7 @@ namespace fs = std::filesystem;
 using platform::Value;
 using sandbox::SandboxServer;
 
-struct TemporaryFolder {
-    fs::path path;
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "jj-sandbox-server-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
+using sandbox::testing::TemporaryFolder;
 
 std::unique_ptr<httplib::SSLClient> clientFor(const SandboxServer& server, int readTimeoutMs = 10000) {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());

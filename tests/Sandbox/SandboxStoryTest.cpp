@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Context.h"
 #include "Sandbox/src/Fixtures.h"
+#include "Sandbox/src/FundStoryCheck.h"
 #include "Sandbox/src/StoryCheck.h"
 #include "Sandbox/src/TestServer.h"
 #include "Sandbox/src/ledger/LedgerSeed.h"
+#include "Sandbox/src/routes/RouteHelpers.h"
 #include "tests/Sandbox/SandboxClient.h"
+#include "tests/Sandbox/TemporaryFolder.h"
 
 namespace {
 
@@ -32,9 +37,11 @@ std::string joined(const std::vector<std::string>& faults) {
 
 // A Sandbox's state of its own, started from the demo users as a fresh server starts.
 struct DemoState {
-    DemoState() { sandbox::resetToDemo(context); }
+    explicit DemoState(const std::filesystem::path& data = JJ_SANDBOX_DATA_DIR) : fixtures(data) {
+        sandbox::resetToDemo(context);
+    }
 
-    sandbox::Fixtures fixtures{JJ_SANDBOX_DATA_DIR};
+    sandbox::Fixtures fixtures;
     sandbox::Context context{fixtures, "salt", nullptr};
 };
 
@@ -104,14 +111,14 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
         {"a holding's rate that is not its claim's",
          [](Value& ledger, int64_t) { byKey(ledger["claims"], "detailId", 5002)["yieldRate"] = "9"; },
          "bid 5002 on JJ20260915007 pays 9%"},
-        {"a redemption of what was never held",
+        {"a redemption of what was never held: a purchase that failed, redeemed",
          [&](Value& ledger, int64_t nowMs) {
              Value& failed = byKey(ledger["funds"], "orderId", "FO2026111001");
              failed["state"] = "redeemed";
              failed["repurchaseMs"] = daysAgo(nowMs, 2);
              failed["arrivalMs"] = nowMs + sandbox::kDayMs;
          },
-         "FO2026111001 is redeemed, but its purchase failed"},
+         "fund order FO2026111001 is dated"},
         {"a withdrawal beyond the balance",
          [](Value& ledger, int64_t) {
              // The first recharge a withdrawal instead: what follows is paid from nothing.
@@ -146,13 +153,13 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
          "FO2026120101 earned 0.62 but its income log, 0 days on 5000.00 at 4.50%, adds up to 0.00"},
         {"a fund order's income that is not what its amount and its plan's rate give",
          [](Value& ledger, int64_t) {
-             // Eight days on 20,000 at 4.50%: 2.47 a day, not 3.08.
-             byKey(ledger["funds"], "orderId", "FO2026112401")["interest"] = 2466;
+             // Four days on 20,000 at 4.50%: 2.47 a day, not 3.08.
+             byKey(ledger["funds"], "orderId", "FO2026112401")["interest"] = 1232;
          },
-         "FO2026112401 earned 24.66 but its income log, 8 days on 20000.00 at 4.50%, adds up to 19.76"},
+         "FO2026112401 earned 12.32 but its income log, 4 days on 20000.00 at 4.50%, adds up to 9.88"},
         {"a fund order paid at a rate that is not its plan's",
          [](Value& ledger, int64_t) { byKey(ledger["funds"], "orderId", "FO2026112402")["yieldRate"] = "6"; },
-         "FO2026112402 shows 鲸鲸七日盈第002期 at 6%, its plan 鲸鲸七日盈第002期 at 4.50%"},
+         "FO2026112402 shows 鲸鲸七日盈第004期 at 6%, its plan 鲸鲸七日盈第004期 at 4.50%"},
         {"鲸鲸宝's income of a day that is not what its holding and rate give",
          [](Value& ledger, int64_t nowMs) {
              // Three days ago: about 5,037 at 4.85% earn 0.67, not 12.80.
@@ -170,11 +177,41 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
              ledger["wealth"] = kept;
          },
          "鲸鲸宝 earned 0.00 for"},
-        {"one fund period in two states",
-         [](Value& ledger, int64_t) {
-             byKey(ledger["funds"], "orderId", "FO2026112402")["productDetailStatus"] = 4;
+        {"a fund order paid outside its period's raise: before the raise began",
+         [&](Value& ledger, int64_t nowMs) {
+             byKey(ledger["funds"], "orderId", "FO2026120101")["payMs"] = daysAgo(nowMs, 3);
          },
-         "the holdings of JJ7D002 show its period in 2 different states"},
+         "fund order FO2026120101 is paid"},
+        {"a fund order paid outside its period's raise: in its closed term",
+         [&](Value& ledger, int64_t nowMs) {
+             // Without it the first raise did not fill: a second followed, and the closed term
+             // began yesterday.
+             byKey(ledger["funds"], "orderId", "FO2026112402")["payMs"] = daysAgo(nowMs, 1);
+         },
+         "fund order FO2026112402 is paid"},
+        {"a redemption outside a second raise: in a period that filled its first raise",
+         [&](Value& ledger, int64_t nowMs) {
+             Value& held = byKey(ledger["funds"], "orderId", "FO2026112402");
+             held["state"] = "redeemed";
+             held["repurchaseMs"] = daysAgo(nowMs, 1);
+             held["arrivalMs"] = nowMs + sandbox::kDayMs;
+         },
+         "fund order FO2026112402 is redeemed"},
+        {"a holding kept past the end of its period's closed term",
+         [](Value& ledger, int64_t) {
+             Value& matured = byKey(ledger["funds"], "orderId", "FO2026111301");
+             matured["state"] = "holding";
+             matured["repurchaseMs"] = 0;
+             matured["arrivalMs"] = 0;
+         },
+         "fund order FO2026111301 is still held"},
+        {"a fund order short of the days of income its period gives",
+         [](Value& ledger, int64_t) {
+             Value& held = byKey(ledger["funds"], "orderId", "FO2026112402");
+             held["logDays"] = 5;
+             held["interest"] = 185;
+         },
+         "fund order FO2026112402 has 5 days of income, its period gives it 6"},
         {"a newcomer coupon that is not the newcomer gift",
          [](Value& ledger, int64_t) { byKey(ledger["coupons"], "id", 7003)["amount"] = 888; },
          "newcomer coupon 7003 holds 888元, the newcomer gift is 2000元"},
@@ -210,6 +247,177 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
         const auto faults = sandbox::storyFaults(copy.context);
         const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
             return fault.starts_with("13800000001: ") && fault.find(c.found) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << "looked for: " << c.found << joined(faults);
+    }
+}
+
+// The catalogue's other buyers are bids of a period too: one dated before its raise is found.
+TEST(SandboxStoryTest, ACatalogueBidBeforeItsPeriodsRaiseIsFound) {
+    sandbox::testing::TemporaryFolder copy;
+    std::filesystem::copy(JJ_SANDBOX_DATA_DIR, copy.path, std::filesystem::copy_options::recursive);
+    const auto funds = copy.path / "demo" / "funds.json";
+    Value catalogue = Value::parse(std::ifstream(funds));
+    Value& bid = catalogue["plans"][0]["bids"][0];
+    ASSERT_EQ(catalogue["plans"][0]["productCode"], "JJ7D006");
+    ASSERT_EQ(catalogue["plans"][0]["raiseDaysAgo"], 1);
+    bid["daysAgo"] = 3;
+    std::ofstream(funds) << catalogue.dump(2);
+
+    DemoState planted(copy.path);
+    const auto faults = sandbox::storyFaults(planted.context);
+    const std::string expected =
+        "fund 101/006: sold " +
+        sandbox::formatYuanGrouped(*sandbox::parseYuan(bid["amount"].get<std::string>())) + " to " +
+        sandbox::maskMobile(bid["mobile"].get<std::string>());
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                            [&](const std::string& fault) {
+                                return fault.starts_with(expected) &&
+                                       fault.find("outside its raise") != std::string::npos;
+                            }))
+        << "looked for: " << expected << joined(faults);
+}
+
+namespace {
+
+sandbox::FundAnswers::Period& periodOf(sandbox::FundAnswers& answers, const char* productId,
+                                       const char* periodNo) {
+    for (auto& period : answers.periods)
+        if (period.productId == productId && period.periodNo == periodNo) return period;
+    throw std::runtime_error(std::string("no period ") + productId + "/" + periodNo);
+}
+sandbox::FundAnswers::User& demoUserOf(sandbox::FundAnswers& answers) {
+    for (auto& user : answers.users)
+        if (user.mobile == "13800000001") return user;
+    throw std::runtime_error("no fund answers of 13800000001");
+}
+
+}  // namespace
+
+// What the fund pages are told against the periods' calendars and bids and the ledgers: each
+// contradiction between two answers, or between an answer and the story, planted in a copy of
+// the demo's answers, is found; the demo's own have none.
+TEST(SandboxStoryTest, EachFundAnswerContradictionPlantedInACopyIsFound) {
+    using Answers = sandbox::FundAnswers;
+    using Plant = std::function<void(Answers&)>;
+    const auto holding = [](Answers& answers, const char* orderId) -> Value& {
+        return byKey(demoUserOf(answers).holdings, "orderId", orderId);
+    };
+    const struct {
+        const char* contradiction;
+        Plant plant;
+        const char* found;
+    } cases[] = {
+        {"a period on sale outside its raise, in its closed term",
+         [](Answers& a) { periodOf(a, "101", "004").listed["bidResidueValue"] = 1000; },
+         "fund 101/004: is on sale (剩余可投 1,000元) outside its raise"},
+        {"a period in its raise, not full, that is not on sale",
+         [](Answers& a) { periodOf(a, "101", "006").listed["bidResidueValue"] = 0; },
+         "fund 101/006: shows 剩余可投 0元, its bids leave 155,000元 to buy"},
+        {"a sold share that is not the bids': the catalogue's figure of old",
+         [](Answers& a) { periodOf(a, "101", "005").listed["bidPercentage"] = 13; },
+         "fund 101/005: shows 13% sold, its bids of 170,000元 of 200,000元 make 85%"},
+        {"the plan detail and the plan list disagreeing",
+         [](Answers& a) { periodOf(a, "101", "005").detail["bidResidueValue"] = 174000; },
+         "fund 101/005: the plan detail shows bidResidueValue 174000, the plan list 30000"},
+        {"an introduction that names the first raise of a period in its second",
+         [](Answers& a) {
+             Value& introduction = periodOf(a, "101", "005").introduction;
+             introduction["mjStart"] = sandbox::formatDate(
+                 sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) - 4 * sandbox::kDayMs);
+         },
+         "fund 101/005: its introduction says mjStart"},
+        {"an introduction whose closed term is not the calendar's",
+         [](Answers& a) {
+             periodOf(a, "101", "004").introduction["fbEnd"] = sandbox::formatDate(
+                 sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) + 5 * sandbox::kDayMs);
+         },
+         "fund 101/004: its introduction says fbEnd"},
+        {"a buyers list made up of the sold share: the user's 20,000 shown as 2,000",
+         [](Answers& a) {
+             for (auto& row : periodOf(a, "101", "005").buyers)
+                 if (row["mobilePhone"] == "138****0001") row["amountCN"] = "2,000.00";
+         },
+         "fund 101/005: its buyers list is not its bids"},
+        {"a buyers list without one of its bids",
+         [](Answers& a) { periodOf(a, "101", "004").buyers.erase(0); },
+         "fund 101/004: its buyers list is not its bids"},
+        {"a buyer dated on another day than the bid",
+         [](Answers& a) {
+             Value& row = periodOf(a, "101", "006").buyers[0];
+             row["payTime"] = row["payTime"].get<int64_t>() - 2 * sandbox::kDayMs;
+         },
+         "fund 101/006: its buyers list is not its bids"},
+        {"one period in two states on the holdings list",
+         [&](Answers& a) { holding(a, "FO2026111501")["productDetailStatus"] = 4; },
+         "fund order FO2026111501: the holdings list shows its period paying back, its calendar in its "
+         "closed term"},
+        {"a redemption offered outside a second raise",
+         [&](Answers& a) { holding(a, "FO2026112402")["canRepurchase"] = 1; },
+         "fund order FO2026112402 is offered for redemption outside a second raise"},
+        {"a holding in its period's second raise not offered for redemption",
+         [&](Answers& a) { holding(a, "FO2026112401")["canRepurchase"] = 0; },
+         "fund order FO2026112401 is not offered for redemption in its period's second raise"},
+        {"a purchase record whose outcome is not its period's",
+         [](Answers& a) { byKey(demoUserOf(a).purchases, "orderId", "FO2026120101")["isSuccess"] = 2; },
+         "fund order FO2026120101: the purchase records show isSuccess 2, its period raising makes it 1"},
+        {"an order listed as paid on another day",
+         [&](Answers& a) {
+             Value& row = holding(a, "FO2026112401");
+             row["payTime"] = row["payTime"].get<int64_t>() - 3 * sandbox::kDayMs;
+         },
+         "fund order FO2026112401 is listed as paid"},
+        {"an income log that calls a day of the raise a day of the closed term",
+         [](Answers& a) {
+             Value& log = demoUserOf(a).incomeLogs["FO2026112402"];
+             log[log.size() - 1]["description"] = "封闭期收益";
+         },
+         "fund order FO2026112402's income log calls"},
+        {"a purchase result whose 募集期满 is not the raise the introduction names",
+         [](Answers& a) {
+             demoUserOf(a).results["FO2026112401"] =
+                 Value{{"orderStatus", 1},
+                       {"payTime", 0},
+                       {"incomeTime", 0},
+                       {"fullTime",
+                        sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) - 2 * sandbox::kDayMs}};
+         },
+         "fund order FO2026112401's purchase result says 募集期满"},
+        {"a redemption record of the amount and its income, not of what the form offered",
+         [](Answers& a) {
+             byKey(demoUserOf(a).redemptions, "orderId", "FO2026111801")["repurchaseAmountCN"] = "20,104.96";
+         },
+         "fund order FO2026111801's redemption record says 20,104.96, its form offered 20,100.00"},
+        {"a fund account total that counts a holding's income",
+         [](Answers& a) {
+             demoUserOf(a).fund["totalAmountCN"] = "30,009.88";
+             demoUserOf(a).mine["fpAmountF"] = "30,009.88";
+         },
+         "the fund account's total is 30,009.88"},
+        {"a redemption that raises the fund account's total and 总资产 by the income",
+         [](Answers& a) {
+             auto& redemption = *demoUserOf(a).redemption;
+             redemption.fundAfter["totalAmountCN"] = "30,009.88";
+             redemption.mineAfter["fpAmountF"] = "30,009.88";
+             redemption.mineAfter["totalAmountF"] = "156,429.16";
+         },
+         "redeeming fund order FO2026112401 changes totalAmountF from 156,419.28 to 156,429.16"},
+        {"a redemption whose record is not the amount its form offered",
+         [](Answers& a) { demoUserOf(a).redemption->recorded["repurchaseAmountCN"] = "20,009.88"; },
+         "redeeming fund order FO2026112401 records 20,009.88, its form offered 20,000.00"},
+    };
+    DemoState demo;
+    Answers answers = sandbox::fundAnswers(demo.context);
+    ASSERT_TRUE(demoUserOf(answers).redemption.has_value());
+    const auto clean = sandbox::fundAnswerFaults(demo.context, answers);
+    EXPECT_TRUE(clean.empty()) << joined(clean);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contradiction);
+        Answers planted = answers;
+        c.plant(planted);
+        const auto faults = sandbox::fundAnswerFaults(demo.context, planted);
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+            return fault.find(c.found) != std::string::npos;
         });
         EXPECT_TRUE(found) << "looked for: " << c.found << joined(faults);
     }

@@ -64,4 +64,14 @@ TEST(StateTest, AFileWithUsersWithoutLedgersIsRefused) {
     EXPECT_EQ(loaded.findUserByMobile("13800000001"), nullptr);
 }
 
+// Users saved before the state kept the demo's day have fund orders dated by another calendar
+// than their periods' now: such a file is refused too, and the server starts from the demo users.
+TEST(StateTest, AFileWithUsersWithoutTheDemosDayIsRefused) {
+    State loaded;
+    const Value user{{"id", 1}, {"mobile", "13800000001"}, {"ledger", Value::object()}};
+    EXPECT_FALSE(loaded.fromJson(Value{{"users", Value::array({user})}}));
+    EXPECT_TRUE(loaded.fromJson(Value{{"users", Value::array({user})}, {"demoDayMs", 1796054400000}}));
+    EXPECT_EQ(loaded.demoDayMs(), 1796054400000);
+}
+
 }  // namespace

@@ -153,8 +153,7 @@ Fen Ledger::wealthIncome() const {
 Fen Ledger::fundsHeld() const {
     Fen total = 0;
     for (const auto& order : funds) {
-        if (order.state == "holding") total += order.amount;
-        if (order.inTransit()) total += order.amount + order.interest;
+        if (order.state == "holding" || order.inTransit()) total += order.amount;
     }
     return total;
 }

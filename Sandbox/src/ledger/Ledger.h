@@ -18,10 +18,12 @@ constexpr int kRepayment = 4;
 constexpr int kReward = 6;
 
 // What the balance log calls the lines of a bid or a fund purchase, a claim's period received, a
-// fund redemption's money arriving, and transfers into and out of 鲸鲸宝.
+// fund redemption's money arriving and the income the fund order earned, paid with it, and
+// transfers into and out of 鲸鲸宝.
 inline constexpr const char* kInvestText = "投资";
 inline constexpr const char* kRepaymentText = "回款";
 inline constexpr const char* kRedemptionArrivalText = "赎回到账";
+inline constexpr const char* kIncomeArrivalText = "收益到账";
 inline constexpr const char* kWealthInText = "鲸鲸宝转入";
 inline constexpr const char* kWealthOutText = "鲸鲸宝转出";
 }  // namespace trade
@@ -109,11 +111,13 @@ struct WealthMovement {
     bool firstInvestment = false;  // a transfer in that was the user's first investment
 };
 
-// A fund plan order: a purchase, the holding it became, and its redemption.
+// A fund plan order: a purchase, the holding it became, and its redemption. Where its period
+// stands (raising, closed, paid back), and so whether it may be redeemed, is its period's
+// calendar's (FundCalendar.h), never the order's own.
 struct FundOrder {
-    // "holding": held (redeemable when canRepurchase is 1); "redeemed": redeemed, its money in
-    // transit until arrivalMs, then in the balance; "failed": a purchase that did not go through
-    // (no money moved).
+    // "holding": held; "redeemed": redeemed by its holder in a second raise, or at the end of its
+    // period's closed term, its money in transit until arrivalMs, then in the balance; "failed":
+    // a purchase that did not go through (no money moved).
     std::string state = "holding";
     std::string orderId;
     std::string productId;
@@ -123,14 +127,10 @@ struct FundOrder {
     int64_t period = 7;
     std::string yieldRate;
     Fen amount = 0;
+    // The income credited so far and the days of the income log it adds up to (FundIncome.h).
     Fen interest = 0;
-    int productDetailStatus = 1;
-    int isSuccess = 2;
-    int canRepurchase = 0;
-    int64_t logDays = 0;  // days of the income log
+    int64_t logDays = 0;
     int64_t payMs = 0;
-    int64_t incomeMs = 0;
-    int64_t fullMs = 0;
     int64_t repurchaseMs = 0;
     int64_t arrivalMs = 0;
     int repurchaseStatus = 0;  // 0 money in transit, 1 arrived
@@ -190,7 +190,9 @@ public:
     Fen wealthIncome() const;
     bool hasWealthAccount() const { return !wealth.empty(); }
 
-    // Funds: the holdings and the redemptions whose money is still in transit.
+    // Funds: the principal of the holdings and of the redemptions whose money is still in
+    // transit, alike, so that a redemption leaves the figure as it was; the income is the
+    // holders' when it arrives with the money.
     Fen fundsHeld() const;
     Fen fundIncome() const;
     bool hasFundAccount() const { return !funds.empty(); }

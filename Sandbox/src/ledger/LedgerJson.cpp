@@ -72,13 +72,8 @@ Value fundJson(const FundOrder& order) {
                  {"yieldRate", order.yieldRate},
                  {"amount", order.amount},
                  {"interest", order.interest},
-                 {"productDetailStatus", order.productDetailStatus},
-                 {"isSuccess", order.isSuccess},
-                 {"canRepurchase", order.canRepurchase},
                  {"logDays", order.logDays},
                  {"payMs", order.payMs},
-                 {"incomeMs", order.incomeMs},
-                 {"fullMs", order.fullMs},
                  {"repurchaseMs", order.repurchaseMs},
                  {"arrivalMs", order.arrivalMs},
                  {"repurchaseStatus", order.repurchaseStatus}};
@@ -96,13 +91,8 @@ FundOrder fundFrom(const Value& json) {
     order.yieldRate = json.value("yieldRate", "");
     order.amount = json.value("amount", Fen(0));
     order.interest = json.value("interest", Fen(0));
-    order.productDetailStatus = json.value("productDetailStatus", 1);
-    order.isSuccess = json.value("isSuccess", 2);
-    order.canRepurchase = json.value("canRepurchase", 0);
     order.logDays = json.value("logDays", int64_t(0));
     order.payMs = json.value("payMs", int64_t(0));
-    order.incomeMs = json.value("incomeMs", int64_t(0));
-    order.fullMs = json.value("fullMs", int64_t(0));
     order.repurchaseMs = json.value("repurchaseMs", int64_t(0));
     order.arrivalMs = json.value("arrivalMs", int64_t(0));
     order.repurchaseStatus = json.value("repurchaseStatus", 0);

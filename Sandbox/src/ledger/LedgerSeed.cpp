@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/ledger/ClaimHoldings.h"
-#include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/Settlement.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 
 namespace sandbox {
 
 using platform::Value;
+using platform::ValueRef;
 
 namespace {
 
@@ -122,44 +123,51 @@ Value fundPlanOf(const Context& context, const std::string& productCode) {
     return Value::object();
 }
 
-// A fund order of the demo history, with the days counted back from now (bought at 10:30,
-// redeemed at 15:00, so that the history reads the same all day). Its name, term and rate are
-// its plan's, and its income what its income log gives.
-void seedFund(const Context& context, Ledger& ledger, const Value& seed, int64_t nowMs,
-              std::vector<CashLine>& cash) {
+// A fund order of the demo history as it was bought: of the period of the catalogue that sells
+// its product code, whose name, term and rate it takes, paid `payDaysAgo` days back at 10:30, and
+// redeemed by its holder `repurchaseDaysAgo` days back at 15:00 when its state is "redeemed" (at
+// those times the history reads the same all day).
+FundOrder boughtFundOrder(const Context& context, const Value& seed, int64_t nowMs) {
     FundOrder order;
     order.orderId = seed.value("orderId", "");
-    order.productId = seed.value("productId", "");
-    order.periodNo = seed.value("periodNo", "");
     order.productCode = seed.value("productCode", "");
     const Value plan = fundPlanOf(context, order.productCode);
-    order.productName = plan.value("productName", seed.value("productName", ""));
-    order.period = plan.value("period", seed.value("period", int64_t(7)));
-    order.yieldRate = plan.value("yieldRate", seed.value("yieldRate", ""));
+    const ValueRef planRef(plan);
+    order.productId = planRef["id"].stringValue();
+    order.periodNo = planRef["periodNo"].stringValue();
+    order.productName = plan.value("productName", "");
+    order.period = plan.value("period", int64_t(7));
+    order.yieldRate = plan.value("yieldRate", "");
     order.amount = seedYuan(seed, "amount");
-    order.productDetailStatus = seed.value("productDetailStatus", 1);
-    order.isSuccess = seed.value("isSuccess", 2);
-    order.canRepurchase = seed.value("canRepurchase", 0);
-    order.logDays = seed.value("logDays", int64_t(0));
     order.payMs = atTimeOfDay(nowMs - seed.value("payDaysAgo", int64_t(1)) * kDayMs, "10:30:00");
     order.state = seed.value("state", "holding");
+    if (order.state == "redeemed") {
+        order.repurchaseMs =
+            atTimeOfDay(nowMs - seed.value("repurchaseDaysAgo", int64_t(1)) * kDayMs, "15:00:00");
+        order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
+    }
+    return order;
+}
+
+// A fund order of the demo history with what its period's calendar made of it, as the
+// settlement would have: a holding of a period whose term ended was redeemed at its end, its
+// income is what it earned, and a redemption's money that arrived is in the balance.
+void seedFund(Context& context, Ledger& ledger, const Value& seed, int64_t nowMs,
+              std::vector<CashLine>& cash) {
+    FundOrder order = boughtFundOrder(context, seed, nowMs);
     if (order.state == "failed") {
         // The payment did not go through: no money moved.
         ledger.funds.push_back(order);
         return;
     }
-    order.interest = fundIncomeLogged(order, nowMs);
+    if (const auto period = findFundPeriod(context, order.productId, order.periodNo))
+        settleFundOrder(order, period->calendar(), nowMs);
     cash.push_back({order.payMs, trade::kInvest, trade::kInvestText, order.productName, -order.amount});
-    if (order.state == "redeemed") {
-        order.canRepurchase = 0;
-        order.repurchaseMs =
-            atTimeOfDay(nowMs - seed.value("repurchaseDaysAgo", int64_t(1)) * kDayMs, "15:00:00");
-        order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
-        if (order.arrivalMs <= nowMs) {
-            order.repurchaseStatus = 1;
-            cash.push_back({order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText,
-                            order.productName, order.amount + order.interest});
-        }
+    if (order.state == "redeemed" && order.arrivalMs <= nowMs) {
+        order.repurchaseStatus = 1;
+        for (const auto& line : fundArrivalLines(order))
+            cash.push_back(
+                {order.arrivalMs, trade::kRepayment, line.typeText, order.productName, line.amount});
     }
     ledger.funds.push_back(order);
 }
@@ -227,11 +235,20 @@ void resetToDemo(Context& context) {
     state.reset(users);
     const Value& seeds = context.fixtures().demo("ledgers");
     const int64_t now = context.nowMs();
+    const auto seedOf = [&](const User& user) {
+        return seeds.is_object() ? seeds.value(user.mobile, Value::object()) : Value::object();
+    };
+    // Every user's fund orders first, as bought: they are bids of their periods, whose calendars
+    // (whether a second raise followed) the ledgers are then booked by.
+    for (User* user : state.users()) {
+        for (const auto& event : seedOf(*user).value("events", Value::array()))
+            if (event.contains("fund"))
+                user->ledger.funds.push_back(boughtFundOrder(context, event["fund"], now));
+    }
     for (const auto& entry : users.is_array() ? users : Value::array()) {
         User* user = state.findUserByMobile(entry.value("mobile", ""));
         if (!user) continue;
-        const Value seed = seeds.is_object() ? seeds.value(user->mobile, Value::object()) : Value::object();
-        user->ledger = seedLedger(context, seed, now);
+        user->ledger = seedLedger(context, seedOf(*user), now);
     }
 }
 

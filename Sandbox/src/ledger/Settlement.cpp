@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/FundIncome.h"
 
 namespace sandbox {
 
@@ -25,6 +26,36 @@ void receivePeriod(Ledger& ledger, ClaimHolding& claim, ReceiptPeriod& period) {
 }
 
 }  // namespace
+
+bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t nowMs) {
+    bool changed = false;
+    if (order.state == "holding" && nowMs >= calendar.maturityMs) {
+        order.state = "redeemed";
+        order.repurchaseMs = calendar.maturityMs;
+        order.arrivalMs = calendar.repaidMs;
+        order.repurchaseStatus = 0;
+        changed = true;
+    }
+    const int64_t days = fundIncomeDaysDue(order, calendar, nowMs);
+    if (order.state != "failed" && days > order.logDays) {
+        order.logDays = days;
+        order.interest = fundIncomeLogged(order, calendar, nowMs);
+        changed = true;
+    }
+    return changed;
+}
+
+std::vector<FundArrivalLine> fundArrivalLines(const FundOrder& order) {
+    std::vector<FundArrivalLine> lines{{trade::kRedemptionArrivalText, order.amount}};
+    if (order.interest > 0) lines.push_back({trade::kIncomeArrivalText, order.interest});
+    return lines;
+}
+
+void bookFundArrival(Ledger& ledger, FundOrder& order) {
+    order.repurchaseStatus = 1;
+    for (const auto& line : fundArrivalLines(order))
+        ledger.book(order.arrivalMs, trade::kRepayment, line.typeText, order.productName, line.amount);
+}
 
 void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     const int64_t today = chinaMidnight(nowMs);
@@ -78,11 +109,7 @@ bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate) {
     }
     for (auto& order : ledger.funds) {
         if (!order.inTransit() || order.arrivalMs > nowMs) continue;
-        due.push_back({order.arrivalMs, [&ledger, &order] {
-                           order.repurchaseStatus = 1;
-                           ledger.book(order.arrivalMs, trade::kRepayment, trade::kRedemptionArrivalText,
-                                       order.productName, order.amount + order.interest);
-                       }});
+        due.push_back({order.arrivalMs, [&ledger, &order] { bookFundArrival(ledger, order); }});
     }
     for (auto& withdrawal : ledger.withdrawals) {
         const int64_t ends = withdrawal.appliedMs + kWithdrawalProcessingMs;

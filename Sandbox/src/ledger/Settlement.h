@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "Sandbox/src/ledger/FundCalendar.h"
 #include "Sandbox/src/ledger/Ledger.h"
 
 namespace sandbox {
@@ -15,6 +17,23 @@ inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
 // midnight credits the wealth tool a day's income on what it held the whole day before
 // (`wealthRate`: the yearly rate in ten-thousandths of a percent). True when anything changed.
 bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
+
+// Brings a fund order up to `nowMs` in its period (`calendar`): a holding whose period's closed
+// term has ended is redeemed at its end, its money arriving when the period pays back; the
+// income the order earned is credited up to today (FundIncome.h). True when anything changed.
+// Call it before settleDue, which books the money arriving.
+bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t nowMs);
+
+// The balance lines of a fund redemption's money arriving: its amount (赎回到账) and, on a line of
+// its own, the income the order earned (收益到账), when it earned any.
+struct FundArrivalLine {
+    const char* typeText;
+    Fen amount;
+};
+std::vector<FundArrivalLine> fundArrivalLines(const FundOrder& order);
+
+// Books a fund redemption's money arriving (fundArrivalLines), at its arrival.
+void bookFundArrival(Ledger& ledger, FundOrder& order);
 
 // Credits the wealth tool each day's income from the midnight up to which it was credited
 // (`wealthIncomeUntilMs`) to today's: a day's income is what stood in the tool the whole day

@@ -2,8 +2,10 @@
 // redemption.
 #include <algorithm>
 
+#include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/ledger/FundIncome.h"
+#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -13,11 +15,21 @@ using platform::Value;
 
 namespace {
 
-// A redemption's money arrives within two days.
-constexpr int64_t kArrivalDays = 2;
+// Whether the order's purchase went through (`isSuccess`): 3 it failed; 1 its period still raises
+// with its money (募集中); 2 the raise is over, or the order was redeemed.
+int purchaseOutcome(const FundOrder& order, const std::optional<FundPeriod>& period) {
+    if (order.state == "failed") return 3;
+    const bool raising =
+        period && (period->phase() == fundphase::kRaising || period->phase() == fundphase::kFull);
+    return order.state == "holding" && raising ? 1 : 2;
+}
 
-// An order as the lists send it.
-Value listed(const FundOrder& order) {
+// An order as the lists send it: where its period stands and whether it may be redeemed are its
+// period's calendar's; a redemption is of the order's amount, its income paid apart.
+Value listed(Context& context, const FundOrder& order) {
+    const auto period = findFundPeriod(context, order.productId, order.periodNo);
+    const bool redeemable =
+        order.state == "holding" && period && period->calendar().inSecondRaise(context.nowMs());
     Value row{{"orderId", order.orderId},
               {"productName", order.productName},
               {"productCode", order.productCode},
@@ -25,12 +37,12 @@ Value listed(const FundOrder& order) {
               {"yieldRate", order.yieldRate},
               {"amountCN", formatYuanGrouped(order.amount)},
               {"interestCN", formatYuanGrouped(order.interest)},
-              {"productDetailStatus", order.productDetailStatus},
-              {"isSuccess", order.isSuccess},
-              {"canRepurchase", order.state == "holding" ? order.canRepurchase : 0},
+              {"productDetailStatus", period ? period->phase() : fundphase::kComing},
+              {"isSuccess", purchaseOutcome(order, period)},
+              {"canRepurchase", redeemable ? 1 : 0},
               {"payTime", order.payMs}};
     if (order.state == "redeemed") {
-        row["repurchaseAmountCN"] = formatYuanGrouped(order.amount + order.interest);
+        row["repurchaseAmountCN"] = formatYuanGrouped(order.amount);
         row["repurchaseStatus"] = order.repurchaseStatus;
         row["repurchaseTime"] = order.repurchaseMs;
     }
@@ -44,7 +56,7 @@ Reply groupedPage(Call& call, std::vector<const FundOrder*> orders, int64_t Fund
                      [time](const FundOrder* a, const FundOrder* b) { return a->*time > b->*time; });
     Value rows = Value::array();
     for (const FundOrder* order : orders) {
-        Value row = listed(*order);
+        Value row = listed(call.context, *order);
         row["_ms"] = order->*time;
         rows.push_back(std::move(row));
     }
@@ -80,37 +92,32 @@ Reply redemptions(Call& call) {
     return groupedPage(call, ordersIn(*call.user, {"redeemed"}), &FundOrder::repurchaseMs);
 }
 
-// The order's income log (FundIncome.h), newest first.
+// The order's income log (FundIncome.h), newest first, each day named by its period's calendar.
 Reply incomeLog(Call& call) {
     const FundOrder* order = call.user->ledger.findFund(call.param("orderId"));
     if (!order) return refused("订单不存在");
+    const auto period = findFundPeriod(call.context, order->productId, order->periodNo);
     Value entries = Value::array();
-    for (const FundIncomeDay& day : fundIncomeLog(*order, call.context.nowMs())) {
+    for (const FundIncomeDay& day :
+         fundIncomeLog(*order, period ? period->calendar() : FundCalendar{}, call.context.nowMs())) {
         entries.push_back({{"dataTime", day.ms},
                            {"interest", formatYuan(day.interest)},
-                           {"description", day.raising() ? "募集期收益" : "封闭期收益"}});
+                           {"description", day.raising ? "募集期收益" : "封闭期收益"}});
     }
     const PageSlice slice = slicePage(entries, call.param("pageNum"), call.param("pageSize"));
     return Reply::json(envelope::msgPage(slice.rows, std::max<int64_t>(0, slice.totalPage - 1)));
 }
 
-// The redeemed order leaves the holdings; its money (amount and income) stays in the fund
-// account's figures while in transit, and reaches the balance within two days (Settlement.h).
+// The redemption form's confirmation (FundPlans.h).
 Reply redeem(Call& call) {
     User& user = *call.user;
     if (!user.hasTradePassword()) return Reply::json(envelope::code(101, "请先设置交易密码"));
     if (!verifySecret(call.param("tradePwd"), user.tradePasswordHash))
         return Reply::json(envelope::code(101, "交易密码错误"));
-    FundOrder* order = user.ledger.findFund(call.param("orderId"));
-    if (!order || order->state != "holding" || order->canRepurchase != 1) return refused("该订单暂不可赎回");
-    const int64_t now = call.context.nowMs();
-    order->state = "redeemed";
-    order->canRepurchase = 0;
-    order->repurchaseMs = now;
-    order->arrivalMs = now + kArrivalDays * kDayMs;
-    order->repurchaseStatus = 0;
+    const auto answer = redeemFundOrder(call.context, user, call.param("orderId"));
+    if (!answer) return refused("该订单暂不可赎回");
     call.context.changed();
-    return ok(Value{{"createTime", now}, {"expectedTime", order->arrivalMs}});
+    return ok(*answer);
 }
 
 }  // namespace

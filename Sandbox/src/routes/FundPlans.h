@@ -13,9 +13,9 @@ namespace sandbox {
 // account's address.
 inline constexpr const char* kFundOrderType = "3";
 
-// Every fund plan period of the demo data, as sold through the sandbox: a purchase takes its
-// amount off the period's remaining amount (`bidResidueValue`, `bidResidueValueCN`) and adds
-// it to the sold share (`bidPercentage`).
+// Every fund plan period of the catalogue as the plan list and detail send it (FundPeriods.h):
+// on sale only in a raise, where what its bids leave of it is its remaining amount
+// (`bidResidueValue`, `bidResidueValueCN`), and its sold share (`bidPercentage`) their sum.
 platform::Value fundPlans(Context& context);
 // One plan period by product id and period number; none for an unknown period.
 std::optional<platform::Value> fundPlan(Context& context, const std::string& productId,
@@ -24,10 +24,15 @@ std::optional<platform::Value> fundPlan(Context& context, const std::string& pro
 // whole yuan or as a text of yuan, in fen; 0 when it is missing or unreadable.
 Fen fundPlanFen(const platform::Value& plan, const char* key);
 
-// A paid fund order: the amount counts as sold of its period, and the user's ledger gains the
-// purchase as a fund holding, redeemable, with `incomeMs` (the next midnight, China time, when
-// the demand yield starts) and `fullMs` (the end of the raise, the period's term in days after
-// that) besides its pay time.
+// A paid fund order: the user's ledger gains the purchase as a fund holding, a bid of its
+// period from its pay time (now).
 void recordFundPurchase(Context& context, User& user, const Order& order);
+
+// Redeems the user's held order in its period's second raise, the only time a holder may: the
+// order leaves the holdings; its amount stays in the fund account's figures while in transit, as
+// it stood there held, and reaches the balance within two days with the income it earned
+// (Settlement.h). The answer's `createTime` and `expectedTime`; none when the order may not be
+// redeemed now.
+std::optional<platform::Value> redeemFundOrder(Context& context, User& user, const std::string& orderId);
 
 }  // namespace sandbox

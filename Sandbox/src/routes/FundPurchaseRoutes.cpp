@@ -2,6 +2,7 @@
 // (completed at once when the balance pays all of it, else the card part goes to the web
 // cashier as a fund order), and the state of a fund order for the result page. Unsigned, as
 // the fund purchase requests come.
+#include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/Records.h"
@@ -39,8 +40,8 @@ Value orderAnswer(const Order& order, bool toLianLian) {
 
 Reply bidConfirm(Call& call) {
     User& user = *call.user;
-    const auto plan = fundPlan(call.context, call.param("productId"), call.param("periodNo"));
-    if (!plan) return refused("该产品不存在");
+    const auto period = findFundPeriod(call.context, call.param("productId"), call.param("periodNo"));
+    if (!period) return refused("该产品不存在");
     if (!user.hasTradePassword()) return refused("请先设置交易密码");
     // A wrong password is said as text: the pop-up stays for another try.
     if (!verifySecret(call.param("password"), user.tradePasswordHash)) return refused("交易密码错误");
@@ -49,12 +50,16 @@ Reply bidConfirm(Call& call) {
     const auto cardPart = parseYuan(call.param("bankcardValue"));
     if (!amount || !balancePart || !cardPart || *amount <= 0) return refusedWithErrMsg("金额格式不正确");
     if (*balancePart + *cardPart != *amount) return refusedWithErrMsg("支付金额与投资金额不符");
-    const Fen remaining = fundPlanFen(*plan, "bidResidueValue");
+    // A period is sold only in a raise.
+    if (!period->calendar().inRaise(call.context.nowMs()))
+        return refusedWithErrMsg("该期不在募集期，暂不可投资");
+    const Fen remaining = period->remaining();
     if (*amount > remaining) return refusedWithErrMsg("投资金额超过剩余可投金额");
     // The whole remaining amount may always be bought; anything else keeps to the minimum and
     // the step.
-    const Fen minimum = fundPlanFen(*plan, "minBidAmount");
-    const Fen step = fundPlanFen(*plan, "stepAmount");
+    const Value plan = period->record();
+    const Fen minimum = fundPlanFen(plan, "minBidAmount");
+    const Fen step = fundPlanFen(plan, "stepAmount");
     if (*amount != remaining) {
         if (*amount < minimum) return refusedWithErrMsg("金额应不小于起投金额");
         if (step > 0 ? (*amount - minimum) % step != 0 : *amount != minimum)
@@ -81,7 +86,9 @@ Reply bidConfirm(Call& call) {
     return ok(orderAnswer(stored, false));
 }
 
-// orderStatus: 1 paid (with its times), 0 waiting for its card part, 2 cancelled.
+// orderStatus: 1 paid (with its times: paid, the next midnight when the demand yield starts, and
+// the last day of its period's raise, the one it is in or ran last), 0 waiting for its card
+// part, 2 cancelled.
 Reply fundReturn(Call& call) {
     const User& user = *call.user;
     const Order* order = call.context.state().findOrder(call.param("orderId"));
@@ -90,10 +97,12 @@ Reply fundReturn(Call& call) {
     if (order->status == "unpaid") return ok(Value{{"orderStatus", 0}});
     if (order->status != "paid") return ok(Value{{"orderStatus", 2}});
     Value answer{{"orderStatus", 1}};
-    if (const FundOrder* held = call.user->ledger.findFund(order->id)) {
+    const FundOrder* held = call.user->ledger.findFund(order->id);
+    const auto period = findFundPeriod(call.context, order->productId, order->periodNo);
+    if (held && period) {
         answer["payTime"] = held->payMs;
-        answer["incomeTime"] = held->incomeMs;
-        answer["fullTime"] = held->fullMs;
+        answer["incomeTime"] = chinaMidnight(held->payMs) + kDayMs;
+        answer["fullTime"] = period->calendar().lastRaiseEndMs();
     }
     return ok(answer);
 }

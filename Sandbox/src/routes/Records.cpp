@@ -1,6 +1,7 @@
 #include "Sandbox/src/routes/Records.h"
 
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/State.h"
 #include "Sandbox/src/ledger/ClaimHoldings.h"
 #include "Sandbox/src/routes/FundPlans.h"
@@ -115,6 +116,12 @@ bool settleOrder(Context& context, User& user, Order& order) {
     Ledger& ledger = user.ledger;
     if (order.balancePart > ledger.balance()) return false;
     const int64_t now = context.nowMs();
+    // A fund period is bought only in a raise, and only what is left of it: a card part paid on
+    // the cashier after the raise ended or filled buys nothing.
+    if (order.orderType == kFundOrderType) {
+        const auto period = findFundPeriod(context, order.productId, order.periodNo);
+        if (!period || !period->calendar().inRaise(now) || order.amount > period->remaining()) return false;
+    }
     const bool first = neverInvested(user);
     order.status = "paid";
     if (first) {

@@ -31,7 +31,8 @@ inline constexpr const char* kUnknownCardBinBank = "102";
 // in, the whole amount goes out, so that the log adds up to the balance. The user's first
 // investment is kept as such in the ledger and earns the catalogue's first-investment red packet
 // (Offers.h) for a later bid. False, and nothing changed, when the order is not the user's
-// unpaid order or the balance no longer covers its balance part.
+// unpaid order, the balance no longer covers its balance part, or it buys a fund period that is
+// no longer on sale for its amount.
 bool settleOrder(Context& context, User& user, Order& order);
 
 // The newcomer line (Offers.h): whether a claim is on it, and whether the user may buy it, as a

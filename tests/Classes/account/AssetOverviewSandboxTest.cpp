@@ -38,7 +38,7 @@ TEST(AssetOverviewSandboxTest, TheDemoUsersTotalAssetsOpenTheOverviewWithTheRing
     // The balance, 鲸鲸宝, first-hand claims, funds and a claim bought by transfer: they add up to
     // the 我的 tab's total; the income is the claims', the 鲸鲸宝's and the funds'.
     for (const char* figure :
-         {"156,419.28", "2,701.19", "52,380.50", "5,038.78", "61,000.00", "30,000.00", "8,000.00"})
+         {"156,419.28", "2,690.94", "52,380.50", "5,038.78", "61,000.00", "30,000.00", "8,000.00"})
         EXPECT_TRUE(app.shows(figure)) << figure;
     const auto charts = app.findAll<PiechartDetchView>();
     ASSERT_EQ(charts.size(), 1u);

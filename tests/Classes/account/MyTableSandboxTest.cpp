@@ -49,10 +49,10 @@ TEST_F(MyTableSandboxTest, TheDemoUsersTabShowsTheServersFiguresAndOpensTheFundA
         return app->visible<FoundationAccountController>() || !sessiontest::hud().empty();
     })) << sessiontest::hud();
     EXPECT_EQ(app->visible<FoundationAccountController>()->totalAmount, "30,000.00");
-    EXPECT_EQ(app->visible<FoundationAccountController>()->accumulativeInterest, "32.64");
+    EXPECT_EQ(app->visible<FoundationAccountController>()->accumulativeInterest, "22.39");
     app->runUntilIdle();
     EXPECT_TRUE(app->shows("30,000.00"));
-    EXPECT_TRUE(app->shows("32.64"));
+    EXPECT_TRUE(app->shows("22.39"));
 }
 
 TEST_F(MyTableSandboxTest, TheCharityShopsOwnWayBackOpensTheFirstTab) {

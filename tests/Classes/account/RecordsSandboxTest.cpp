@@ -57,7 +57,7 @@ TEST(RecordsSandboxTest, TheDemoUsersMovementsPageIn) {
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !accounttest::hud().empty(); }))
         << accounttest::hud();
     EXPECT_EQ(rows(), 10);
-    EXPECT_TRUE(pushed.app.shows("投资:鲸鲸七日盈第003期"));
+    EXPECT_TRUE(pushed.app.shows("投资:鲸鲸七日盈第006期"));
     records->footerRereshing();
     ASSERT_TRUE(live.pumpUntil([&] { return rows() == 20 || !accounttest::hud().empty(); }))
         << accounttest::hud();

@@ -6,6 +6,7 @@
 #include "Classes/fund/RansomController.h"
 #include "Classes/fund/RansomRecordController.h"
 #include "Classes/fund/RansomSuccessController.h"
+#include "FundAccountSandboxSupport.h"
 #include "FundAccountTestSupport.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -20,12 +21,7 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
         makeFoundationAccountController("33,000.00", "35.14"));
     fundtest::Pushed pushed(scope, account);
     auto& app = pushed.app;
-    const auto tableOf = [&](size_t tab) {
-        for (const auto& view : account->pageAt(tab)->view()->subviews())
-            if (auto table = std::dynamic_pointer_cast<platform::TableView>(view)) return table;
-        return std::shared_ptr<platform::TableView>();
-    };
-    const auto holdings = tableOf(0);
+    const auto holdings = fundaccounttest::listOf(*account, 0);
     ASSERT_TRUE(live.pumpUntil([&] {
         return holdings->numberOfSections() > 0 || !fundingtest::hud().empty();
     })) << fundingtest::hud();
@@ -33,7 +29,7 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     EXPECT_TRUE(app.shows("封闭期"));
 
     ASSERT_TRUE(app.tap("赎回纪录"));
-    const auto redemptions = tableOf(2);
+    const auto redemptions = fundaccounttest::listOf(*account, 2);
     const auto redeemed = [&] {
         int64_t rows = 0;
         for (int64_t section = 0; section < redemptions->numberOfSections(); ++section)
@@ -44,13 +40,11 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     const int64_t redeemedBefore = redeemed();
     ASSERT_TRUE(app.tap("我持有的"));
 
-    // The redeemable order bought eight days ago, with eight days of income.
-    ASSERT_TRUE(app.tapCell(*holdings, {1, 0}));
-    app.runUntilIdle();
+    // The redeemable order, bought four days ago in a raise that did not fill, now raising a
+    // second time.
+    fundaccounttest::openRedeemableHolding(app, *holdings);
+    if (HasFatalFailure()) return;
     const auto detail = app.visible<RansomRecordController>();
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->orderId, "FO2026112401");
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("封闭期收益"); }));
     ASSERT_TRUE(app.shows("申请赎回"));
 
     ASSERT_TRUE(app.tap("申请赎回"));
@@ -89,6 +83,6 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     platform::RefreshHeader::of(*redemptions)->beginRefreshing();
     ASSERT_TRUE(live.pumpUntil([&] { return redeemed() == redeemedBefore + 1; }));
     app.runUntilIdle();
-    EXPECT_TRUE(app.shows("20,019.76"));
+    EXPECT_TRUE(app.shows("20,000.00"));
     EXPECT_TRUE(app.shows("待回款"));
 }

@@ -19,7 +19,7 @@ TEST(FundListSandboxTest, TheDemoPlansPageInWithoutASession) {
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
         << fundingtest::hud();
     EXPECT_EQ(rows(), 10);
-    EXPECT_TRUE(pushed.app.shows("鲸鲸七日盈第001期"));
+    EXPECT_TRUE(pushed.app.shows("鲸鲸七日盈第006期"));
     EXPECT_TRUE(pushed.app.shows("1000元"));
 
     list->footerRereshing();

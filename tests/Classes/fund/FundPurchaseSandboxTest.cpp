@@ -1,6 +1,7 @@
-// A user with 500.00 buys 1000 of a fund plan period against the local Sandbox over HTTPS (the
-// real libcurl client, certificate checks on): 500 from the balance, the rest on the web
-// cashier, whose fund return opens the result; 确定 goes back to the period's detail.
+// A user with 500.00 buys 1000 of a fund plan period in its raise against the local Sandbox over
+// HTTPS (the real libcurl client, certificate checks on): 500 from the balance, the rest on the
+// web cashier, whose fund return opens the result, whose 募集期满 is the last day of the raise the
+// period's introduction names; 确定 goes back to the period's detail.
 #include <gtest/gtest.h>
 
 #include "Classes/fund/BuySuccessController.h"
@@ -28,14 +29,14 @@ TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDet
     testsupport::logInDemoUser(live, kPurchaseMobile);
     const auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
-    detail->periodNo = "001";
+    detail->periodNo = "006";
     fundtest::Pushed pushed(scope, detail);
     auto& app = pushed.app;
     const auto top = [&] { return pushed.stack->topViewController(); };
 
     // The period and the user's account data, then the amount.
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return app.shows("鲸鲸七日盈第001期") && app.findTextField("￥1,000起投") &&
+        return app.shows("鲸鲸七日盈第006期") && app.findTextField("￥1,000起投") &&
                !platform::ValueRef(detail->dicInfo)["isCert"].isNil();
     })) << fundingtest::hud();
     ASSERT_TRUE(app.typeInto("￥1,000起投", "1000"));
@@ -64,14 +65,19 @@ TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDet
         return std::dynamic_pointer_cast<BuySuccessController>(top()) && app.shows("购买成功");
     })) << fundingtest::hud();
     EXPECT_TRUE(app.shows("开始享受活期收益"));
+    sandbox::testing::SandboxClient client{live.server()};
+    client.token = scope.platform.defaults().stringForKey(SessionKey::loginToken);
+    const auto introduction =
+        client.post("fp/info/introduction.htm", {{"productId", "101"}, {"periodNo", "006"}});
+    ASSERT_TRUE(introduction);
+    const std::string raiseEnds = (*introduction)["msg"]["mjEnd"].get<std::string>();
+    EXPECT_TRUE(app.shows(raiseEnds)) << "募集期满 " << raiseEnds;
 
     ASSERT_TRUE(app.tap("确定"));
     app.runUntilIdle();
     EXPECT_EQ(top(), detail);
 
-    sandbox::testing::SandboxClient client{live.server()};
-    client.token = scope.platform.defaults().stringForKey(SessionKey::loginToken);
-    const auto info = client.post("fp/bid/orderInfo.htm", {{"productId", "101"}, {"periodNo", "001"}});
+    const auto info = client.post("fp/bid/orderInfo.htm", {{"productId", "101"}, {"periodNo", "006"}});
     ASSERT_TRUE(info);
     EXPECT_EQ((*info)["msg"]["cashBalance"], 0);
 }

@@ -27,9 +27,11 @@ TEST(BalanceLogSandboxTest, TheDemoUsersLogPagesInAndEndsAtTheLastPage) {
     ASSERT_TRUE(live.pumpUntil([&] { return rows() > 0 || !fundingtest::hud().empty(); }))
         << fundingtest::hud();
     EXPECT_EQ(rows(), 10);
-    // Newest first: a fund purchase, then the redemption whose money arrived.
+    // Newest first: a fund purchase, then a fund period's end paying a holding back, its amount
+    // and the income it earned on lines of their own.
     EXPECT_TRUE(pushed.app.shows("-5,000.00"));
-    EXPECT_TRUE(pushed.app.shows("+8,007.92"));
+    EXPECT_TRUE(pushed.app.shows("+3,000.00"));
+    EXPECT_TRUE(pushed.app.shows("+2.96"));
     EXPECT_TRUE(pushed.app.shows("余额：52,380.50"));
 
     // Page after page to the last, which is not full.

@@ -97,7 +97,8 @@ constexpr int64_t kClaimDays = 90;
 constexpr const char* kClaimRate = "10.5";
 constexpr const char* kClaimRewardRate = "0.5";
 constexpr const char* kFundProduct = "101";
-constexpr const char* kFundPeriod = "001";
+// In its second raise, in which a holder may redeem: the demo's seven-day period 005.
+constexpr const char* kFundPeriod = "005";
 
 // The amounts of the walk, in yuan as the user types them.
 constexpr const char* kFirstRecharge = "7000";
@@ -451,7 +452,7 @@ void NewUserLifeSandboxTest::buyAFundPlan(const char* amount) {
     detail->periodNo = kFundPeriod;
     open(detail);
     ASSERT_TRUE(pumpUntil([&] {
-        return app->shows("鲸鲸七日盈第001期") && app->findTextField("￥1,000起投") &&
+        return app->shows("鲸鲸七日盈第005期") && app->findTextField("￥1,000起投") &&
                !platform::ValueRef(detail->dicInfo)["isCert"].isNil();
     })) << hud();
     ASSERT_TRUE(app->typeInto("￥1,000起投", amount));
