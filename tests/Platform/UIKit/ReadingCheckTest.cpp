@@ -352,8 +352,8 @@ TEST_F(ReadingCheckTest, LinesStandingOutOfTheirLabelInAScrollViewAreFoundWhereA
     header->setBackgroundColor(platform::Color::groupTableViewBackground());
     list->addSubview(header);
     EXPECT_THAT(faults(), ElementsAre("\"" + rule + "\" is hidden at its top by a view in front of it"));
-    // Scrolled so that the bar stands over it, it reads the same.
-    list->setContentOffset({0, 880});
+    // Scrolled under the bar, it reads the same.
+    list->setContentOffset({0, 920});
     EXPECT_THAT(faults(), ElementsAre("\"" + rule + "\" is hidden at its top by a view in front of it"));
     header->removeFromSuperview();
     EXPECT_THAT(faults(), IsEmpty());
