@@ -38,7 +38,7 @@ const AcceptedTextFinding* TourTextCheck::acceptance(const std::string& snapshot
     return nullptr;
 }
 
-void TourTextCheck::check(const platform::Window& window, const std::string& snapshot) {
+void TourTextCheck::check(platform::Window& window, const std::string& snapshot) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<platform::ReadingFault> faults = platform::readingFaultsOnScreen(window);
     spent_ += std::chrono::steady_clock::now() - start;

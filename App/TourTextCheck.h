@@ -24,7 +24,7 @@ public:
     // Starts the findings file afresh.
     TourTextCheck(const TourScript& script, const std::filesystem::path& file);
 
-    void check(const platform::Window& window, const std::string& snapshot);
+    void check(platform::Window& window, const std::string& snapshot);
 
     // After the last step: writes the summary (and the acceptances that matched nothing) and
     // prints it. Throws std::runtime_error naming every finding not accepted when the tour

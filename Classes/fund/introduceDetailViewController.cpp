@@ -1,6 +1,8 @@
 #include "Classes/fund/introduceDetailViewController.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Classes/common/Tools.h"
 #include "Classes/fund/StoredFundPeriod.h"
@@ -15,30 +17,46 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TableViewCell.h"
+#include "Platform/UIKit/TextMeasurer.h"
 
 using namespace platform;
 
 namespace {
 
-// Row and label heights per section; the last section's link is a button of its own height.
-constexpr std::array<double, introduce::kSections> kRowHeights = {200, 120, 60, 120, 40, 40, 250, 40, 40};
-constexpr std::array<double, introduce::kSections> kLabelHeights = {180, 100, 40, 100, 20, 20, 230, 20, 20};
+// The given label heights of the text sections; each row is 20 points taller (its label stands
+// 10 in from its top and bottom, 20 from its sides). The last section's row holds the link.
+constexpr std::array<double, introduce::kTextSections> kLabelHeights = {180, 100, 40, 100, 20, 20, 230, 20};
+constexpr double kLinkRowHeight = 40;
+constexpr double kLabelSideInset = 20;
+constexpr double kLabelEndInset = 10;
+constexpr double kTextFontSize = 13;
 constexpr Rect kLinkFrame{20, 10, 200, 20};
 
 bool isIntroduceSection(int64_t section) {
     return section >= 0 && section < introduce::kSections;
 }
 
+bool isTextSection(int64_t section) {
+    return section >= 0 && section < introduce::kTextSections;
+}
+
 }  // namespace
 
 introduceDetailViewController::introduceDetailViewController() : TableViewController(TableViewStyle::Plain) {}
 
-double introduceDetailViewController::rowHeight(int64_t section) {
-    return isIntroduceSection(section) ? kRowHeights[size_t(section)] : 0;
+Rect introduceDetailViewController::labelFrame(int64_t section) const {
+    if (!isTextSection(section)) return {};
+    const double width = Screen::main().bounds().width() - 2 * kLabelSideInset;
+    const std::string text = introduce::sectionTexts(fields)[size_t(section)];
+    const double needed =
+        TextMeasurer::current().measure(text, Font::systemFont(kTextFontSize), width).height;
+    return {kLabelSideInset, kLabelEndInset, width,
+            std::max(kLabelHeights[size_t(section)], std::ceil(needed))};
 }
 
-double introduceDetailViewController::labelHeight(int64_t section) {
-    return isIntroduceSection(section) ? kLabelHeights[size_t(section)] : 0;
+double introduceDetailViewController::rowHeight(int64_t section) const {
+    if (isTextSection(section)) return labelFrame(section).maxY() + kLabelEndInset;
+    return section == introduce::kSections - 1 ? kLinkRowHeight : 0;
 }
 
 void introduceDetailViewController::viewDidLoad() {
@@ -133,14 +151,12 @@ std::shared_ptr<TableViewCell> introduceDetailViewController::cellForRowAtIndexP
         return cell;
     }
     if (!isIntroduceSection(path.section)) return cell;
-    const auto texts = introduce::sectionTexts(fields);
-    auto label = std::make_shared<Label>(
-        Rect{20, 10, Screen::main().bounds().width() - 40, labelHeight(path.section)});
-    label->setFont(Font::systemFont(13));
+    auto label = std::make_shared<Label>(labelFrame(path.section));
+    label->setFont(Font::systemFont(kTextFontSize));
     label->setTextColor(Color::gray());
     label->setNumberOfLines(0);
     label->setLineBreakMode(LineBreakMode::WordWrapping);
-    label->setText(texts[size_t(path.section)]);
+    label->setText(introduce::sectionTexts(fields)[size_t(path.section)]);
     cell->contentView()->addSubview(label);
     return cell;
 }

@@ -14,7 +14,8 @@
 // from the period's answer, asked once when the page loads for the period the plan detail
 // stored (see StoredFundPeriod); the request is public (no token, no signature). Until that
 // answer arrives, or when it fails, those places show "—" and nothing else is said: no
-// spinner, no toast. Rows have fixed heights and label frames on every screen width.
+// spinner, no toast. Each section's text shows whole: its label and row have their given
+// heights, taller where the text needs more.
 class introduceDetailViewController : public platform::TableViewController {
 public:
     static constexpr const char* kPath = "fp/info/introduction.htm";
@@ -32,9 +33,13 @@ public:
     // The agreement link: pushes the service agreement on the stack that holds the page.
     void btnClick();
 
-    // Row height and label height of each section (the last holds the agreement link).
-    static double rowHeight(int64_t section);
-    static double labelHeight(int64_t section);
+    // The frame of a text section's label: at (20, 10), W - 40 wide, as high as the section's
+    // given height or, where its text needs more in the app's font, as tall as its text (it
+    // grows down from its top edge). Empty for the agreement's section.
+    platform::Rect labelFrame(int64_t section) const;
+    // A text section's row holds its label 10 points in from its top and bottom; the
+    // agreement's row has its given height.
+    double rowHeight(int64_t section) const;
 
     // TableViewDataSource / TableViewDelegate
     int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;

@@ -135,7 +135,7 @@ void TableView::setAllowsSelection(bool allows) {
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
     auto pool = reusePool_.find(identifier);
-    if (pool != reusePool_.end() && !pool->second.empty()) {
+    if (!makingForReading_ && pool != reusePool_.end() && !pool->second.empty()) {
         auto cell = std::move(pool->second.back());
         pool->second.pop_back();
         cell->prepareForReuse();
@@ -406,12 +406,7 @@ Rect TableView::headerRectInView(int64_t section) const {
     return rect;
 }
 
-std::shared_ptr<View> TableView::makeSectionView(int64_t section, bool header) {
-    auto pending = pendingSectionViews_.find(section);
-    if (pending != pendingSectionViews_.end()) {
-        auto& slot = header ? pending->second.header : pending->second.footer;
-        if (slot) return std::move(slot);
-    }
+std::shared_ptr<View> TableView::askSectionView(int64_t section, bool header) {
     if (const auto d = tableDelegate()) {
         auto view =
             header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section);
@@ -423,6 +418,22 @@ std::shared_ptr<View> TableView::makeSectionView(int64_t section, bool header) {
         if (title) return std::make_shared<SectionTitleView>(*title, style_);
     }
     return nullptr;
+}
+
+std::shared_ptr<View> TableView::makeSectionView(int64_t section, bool header) {
+    auto pending = pendingSectionViews_.find(section);
+    if (pending != pendingSectionViews_.end()) {
+        auto& slot = header ? pending->second.header : pending->second.footer;
+        if (slot) return std::move(slot);
+    }
+    return askSectionView(section, header);
+}
+
+std::shared_ptr<View> TableView::sectionViewForReading(int64_t section, bool header) {
+    if (const auto pending = pendingSectionViews_.find(section); pending != pendingSectionViews_.end()) {
+        if (const auto& kept = header ? pending->second.header : pending->second.footer) return kept;
+    }
+    return askSectionView(section, header);
 }
 
 void TableView::layoutSectionViews() {

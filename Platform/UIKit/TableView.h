@@ -142,7 +142,8 @@ public:
 
     // --- Cells ---
     // A pooled cell with this identifier (after its prepareForReuse), else a new one from the
-    // factory registered for it, else null.
+    // factory registered for it, else null. While views are made for a reading of the whole
+    // content (TableContentForReading), the pool is left alone: only the factory's new cell.
     std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
     void registerCellFactory(const std::string& identifier, CellFactory factory);
 
@@ -198,6 +199,8 @@ protected:
     void dragDidBegin() override;
 
 private:
+    friend class TableContentForReading;
+
     struct SectionViews {
         std::shared_ptr<View> header;
         std::shared_ptr<View> footer;
@@ -217,7 +220,12 @@ private:
     void recycleAll();
     void recycleSection(int64_t section);
     std::shared_ptr<TableViewCell> makeCell(const IndexPath& path);
+    // The delegate's header (footer) view of a section, else one showing the data source's title.
+    std::shared_ptr<View> askSectionView(int64_t section, bool header);
     std::shared_ptr<View> makeSectionView(int64_t section, bool header);
+    // The header (footer) view of a section as makeSectionView gives it, but leaving a view
+    // asked for while measuring where it is kept.
+    std::shared_ptr<View> sectionViewForReading(int64_t section, bool header);
     Rect headerRectInView(int64_t section) const;
     std::shared_ptr<TableViewCell> shownCell(const IndexPath& path) const;
     std::shared_ptr<TableViewCell> cellUnderTouch(const Touch& touch) const;
@@ -242,6 +250,7 @@ private:
     detail::TableLayout layout_;
     bool needsReload_ = true;
     bool inLayout_ = false;
+    bool makingForReading_ = false;
     std::optional<TableViewRowAnimation> lastRowAnimation_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visibleCells_;
     std::map<int64_t, SectionViews> sectionViews_;

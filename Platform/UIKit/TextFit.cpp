@@ -75,24 +75,35 @@ std::optional<Rect> shownTextBox(const Label& label) {
     return label.convertRectToView(box, nullptr);
 }
 
+std::optional<std::string> cutFault(const Label& label) {
+    if (label.text().empty()) return std::nullopt;
+    const FittedText shown = fitText(label);
+    if (shown.layout.lines.empty()) return std::nullopt;
+    const bool cut =
+        shown.layout.truncated || shown.layout.size.width * shown.scale > shown.box.width() + 0.5;
+    if (!cut || keptWhole(label, shown)) return std::nullopt;
+    return "\"" + label.text() + "\" is cut to its label's width (" + std::to_string(int(shown.box.width())) +
+           " points)";
+}
+
+std::optional<std::string> linesFault(const Label& label) {
+    if (label.text().empty()) return std::nullopt;
+    const FittedText shown = fitText(label);
+    const double lineHeight = TextMeasurer::current().lineHeight(label.font()) * shown.scale;
+    if (shown.layout.lines.size() < 2 ||
+        shown.layout.size.height * shown.scale <= label.bounds().height() + lineHeight / 2)
+        return std::nullopt;
+    return "\"" + label.text() + "\" needs " + std::to_string(shown.layout.lines.size()) +
+           " lines, more than its label's height holds";
+}
+
 std::vector<std::string> readingFaults(const Label& label, const View& layer) {
     std::vector<std::string> faults;
     const auto box = shownTextBox(label);
     if (!box) return faults;
     const std::string quoted = "\"" + label.text() + "\"";
-    const FittedText shown = fitText(label);
-    const bool cut =
-        shown.layout.truncated || shown.layout.size.width * shown.scale > shown.box.width() + 0.5;
-    if (cut && !keptWhole(label, shown)) {
-        faults.push_back(quoted + " is cut to its label's width (" + std::to_string(int(shown.box.width())) +
-                         " points)");
-    }
-    const double lineHeight = TextMeasurer::current().lineHeight(label.font()) * shown.scale;
-    if (shown.layout.lines.size() > 1 &&
-        shown.layout.size.height * shown.scale > label.bounds().height() + lineHeight / 2) {
-        faults.push_back(quoted + " needs " + std::to_string(shown.layout.lines.size()) +
-                         " lines, more than its label's height holds");
-    }
+    if (auto cut = cutFault(label)) faults.push_back(std::move(*cut));
+    if (auto lines = linesFault(label)) faults.push_back(std::move(*lines));
     const Rect mine = visiblePart(label, *box);
     for (const auto& view : showingViews(layer)) {
         const auto* other = dynamic_cast<const Label*>(view.get());

@@ -26,6 +26,14 @@ std::optional<Rect> shownTextBox(const Label& label);
 // side bearings. Nothing for an empty label or one of spaces only.
 std::vector<Rect> shownLetterBoxes(const Label& label);
 
+// Whether `label` cuts its text to its width (or to the room it widened into): a sentence
+// saying so, or none. A one-glyph text drawn whole past the label's edges is not cut.
+std::optional<std::string> cutFault(const Label& label);
+
+// Whether `label`'s lines need more height than it has (more than half a line more): a sentence
+// saying so, or none. The renderer draws them all, centred on the label, standing out of it.
+std::optional<std::string> linesFault(const Label& label);
+
 // What keeps `label`'s text from being read whole, one sentence each; none when nothing does:
 // its text is cut (to its width, or to the room it widened into), its lines need more height
 // than it has, or the text of another showing label inside `layer` lies over it (where both

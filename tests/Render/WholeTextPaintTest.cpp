@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "Classes/claim/DetailAmountSection.h"
+#include "Classes/fund/FundRoutes.h"
+#include "Classes/fund/introduceDetailViewController.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/funding/cardShowViewController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/popWindowView.h"
@@ -15,7 +18,9 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/ReadingCheck.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TableViewCell.h"
+#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/ViewSearch.h"
 #include "RenderTestSupport.h"
 
@@ -100,6 +105,55 @@ TEST(WholeTextPaintTest, TheCardFaceShowsAllThreeGroupsOfItsMaskedNumber) {
     ASSERT_EQ(fitted.layout.lines.size(), 1u);
     EXPECT_EQ(fitted.layout.lines[0], cardShowViewController::kMaskedDigits) << "no ellipsis";
     EXPECT_LT(fitted.scale, 0.5);
+}
+
+// A fund plan's introduction in the app's font, where 计息规则 takes fourteen lines and 投资期限
+// six: each section's label is as tall as its text, so the page read through shows every text
+// whole at its top and at its end, and 计息规则 scrolled to its section shows every line in its
+// row, "募集期：" first, under its title and above the next.
+TEST(WholeTextPaintTest, EveryLineOfTheFundIntroductionShowsInItsSection) {
+    RenderScope scope;
+    installClientTestConfig();
+    scope.platform.defaults().setObject(platform::Value("101"), SessionKey::productId);
+    scope.platform.defaults().setObject(platform::Value("002"), SessionKey::periodNo);
+    scope.platform.http().respond(
+        introduceDetailViewController::kPath,
+        platform::FakeHttpClient::Answer::ok(
+            R"({"success":1,"msg":{"minBidAmount":"1,000","mjStart":"2026-12-08","mjEnd":"2026-12-10",)"
+            R"("fbStart":"2026-12-11","fbEnd":"2026-12-17","period":7}})"));
+    auto stack = std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());
+    scope.window->setRootViewController(stack);
+    stack->pushViewController(makeFoundationintrodouceController(), false);
+    scope.platform.runUntilIdle();
+
+    std::shared_ptr<platform::TableView> table;
+    for (const auto& view : platform::showingViews(*scope.window)) {
+        if (auto found = std::dynamic_pointer_cast<platform::TableView>(view)) table = found;
+    }
+    ASSERT_TRUE(table);
+    EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+    table->setContentOffset(table->maximumContentOffset());
+    EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+
+    table->setContentOffset({0, table->rectForSection(6).minY()});
+    scope.window->layoutAndDisplayIfNeeded();
+    const auto row = table->cellForRowAtIndexPath({6, 0});
+    ASSERT_TRUE(row);
+    std::shared_ptr<platform::Label> rule;
+    for (const auto& view : platform::showingViews(*row)) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && !label->text().empty())
+            rule = label;
+    }
+    ASSERT_TRUE(rule);
+    const auto lines = platform::fitText(*rule).layout.lines;
+    EXPECT_EQ(lines.front(), "募集期：");
+    EXPECT_GE(lines.size(), 14u);
+    const platform::Rect rowShows = row->convertRectToView(row->bounds(), nullptr);
+    const platform::Rect tableShows = table->convertRectToView(table->bounds(), nullptr);
+    for (const platform::Rect& letters : platform::shownLetterBoxes(*rule)) {
+        EXPECT_TRUE(rowShows.contains(letters)) << letters.y() << " in " << rowShows.y();
+        EXPECT_TRUE(tableShows.contains(letters)) << letters.y() << " in " << tableShows.y();
+    }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // 产品详情 of a fund plan's introduction, on the fake HTTP client.
 #include "Classes/fund/introduceDetailViewController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "Classes/fund/XieYiViewController.h"
 #include "IntroductionTestSupport.h"
+#include "Platform/UIKit/LabelFitting.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TextFit.h"
 #include "support/PagedTabReading.h"
 
 using platform::Value;
@@ -118,31 +123,87 @@ TEST(IntroduceDetailViewControllerTest, TheTermScopeAndMinimumShowTheAnswerAsItC
     }
 }
 
-TEST(IntroduceDetailViewControllerTest, NineSectionsOfFixedHeightsWithTheAgreementLinkLast) {
-    for (const platform::Size screen : {platform::Size{320, 568}, platform::Size{414, 736}}) {
+// Each text's label stands at (20, 10), W - 40 wide, with its given height where its text fits
+// and as tall as its text where it needs more; its row holds it 10 points in from its top and
+// bottom. On the narrow screen 回款方式 takes two lines and 计息规则 more than its 230 points.
+TEST(IntroduceDetailViewControllerTest, NineSectionsEachAsTallAsItsTextAtLeastTheGivenHeights) {
+    const double given[] = {180, 100, 40, 100, 20, 20, 230, 20};
+    const struct {
+        platform::Size screen;
+        std::map<int64_t, double> grown;  // section: label height; the others keep theirs
+    } cases[] = {
+        {{320, 568}, {{5, 32}, {6, 234}}},
+        {{414, 736}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.width);
+        shelltest::ShellScope scope;
+        introtest::storePeriod(scope, "101", "002");
+        scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
+        introtest::Opened opened(scope, c.screen);
+        auto& page = *opened.introduction();
+        auto& table = *page.tableView();
+        ASSERT_EQ(table.numberOfSections(), 9);
+        for (int64_t section = 0; section < 8; ++section) {
+            SCOPED_TRACE(section);
+            const auto grown = c.grown.find(section);
+            const double height = grown == c.grown.end() ? given[section] : grown->second;
+            const auto shown = introtest::rowLabels(opened.app, table, section);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->frame(), (platform::Rect{20, 10, c.screen.width - 40, height}));
+            EXPECT_LE(platform::fitText(*shown[0]).layout.size.height, height);
+            EXPECT_EQ(page.heightForRowAtIndexPath(table, {section, 0}), height + 20);
+            EXPECT_EQ(page.heightForHeaderInSection(table, section), 50);
+        }
+        EXPECT_EQ(page.heightForRowAtIndexPath(table, {8, 0}), 40);
+        table.scrollToRowAtIndexPath({8, 0}, platform::TableViewScrollPosition::Bottom, false);
+        opened.app.runUntilIdle();
+        EXPECT_TRUE(opened.app.shows("协议"));
+        EXPECT_TRUE(opened.app.shows(introduceDetailViewController::kAgreementTitle));
+    }
+}
+
+// Read through, at its top and scrolled to its end, the page shows every text whole; scrolled
+// to 计息规则, every line of it stands in its row, from "募集期：" to the last "收益到账。", clear
+// of the section titles above and below.
+TEST(IntroduceDetailViewControllerTest, EverySectionShowsWholeAtTheTopAndAtTheEnd) {
+    for (const platform::Size screen : {platform::Size{320, 568}, platform::Size{375, 667}}) {
         SCOPED_TRACE(screen.width);
         shelltest::ShellScope scope;
         introtest::storePeriod(scope, "101", "002");
         scope.platform.http().respond(kIntroducePath, fundtest::answer(goodIntroduction(kPeriod)));
         introtest::Opened opened(scope, screen);
-        auto& page = *opened.introduction();
-        auto& table = *page.tableView();
-        ASSERT_EQ(table.numberOfSections(), 9);
-        const double rows[] = {200, 120, 60, 120, 40, 40, 250, 40, 40};
-        const double labels[] = {180, 100, 40, 100, 20, 20, 230, 20};
-        for (int64_t section = 0; section < 9; ++section) {
-            EXPECT_EQ(page.heightForRowAtIndexPath(table, {section, 0}), rows[section]);
-            EXPECT_EQ(page.heightForHeaderInSection(table, section), 50);
-            if (section == 8) break;
-            const auto shown = introtest::rowLabels(opened.app, table, section);
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0]->frame(), (platform::Rect{20, 10, screen.width - 40, labels[section]}));
-        }
-        EXPECT_TRUE(opened.app.shows("计息规则"));
-        table.scrollToRowAtIndexPath({8, 0}, platform::TableViewScrollPosition::Bottom, false);
+        auto& table = *opened.introduction()->tableView();
+        const auto faults = [&] {
+            opened.app.window().layoutAndDisplayIfNeeded();
+            std::vector<std::string> messages;
+            for (const auto& fault : platform::readingFaultsOnScreen(opened.app.window()))
+                messages.push_back(fault.message);
+            return messages;
+        };
+        EXPECT_THAT(faults(), ::testing::IsEmpty());
+        table.setContentOffset(table.maximumContentOffset());
+        EXPECT_THAT(faults(), ::testing::IsEmpty());
+
+        table.setContentOffset({0, table.rectForSection(6).minY()});
         opened.app.runUntilIdle();
-        EXPECT_TRUE(opened.app.shows("协议"));
-        EXPECT_TRUE(opened.app.shows(introduceDetailViewController::kAgreementTitle));
+        const auto rule = introtest::rowLabels(opened.app, table, 6);
+        ASSERT_EQ(rule.size(), 1u);
+        table.setContentOffset({0, table.rectForSection(6).minY()});
+        opened.app.runUntilIdle();
+        EXPECT_THAT(opened.app.readingFaults(rule[0]->text()), ::testing::IsEmpty());
+        const auto lines = platform::fitText(*rule[0]).layout.lines;
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.front(), "募集期：");
+        EXPECT_TRUE(lines.back().ends_with("收益到账。")) << lines.back();
+        const auto row = table.cellForRowAtIndexPath({6, 0});
+        ASSERT_NE(row, nullptr);
+        const platform::Rect rowShows = row->convertRectToView(row->bounds(), nullptr);
+        const platform::Rect tableShows = table.convertRectToView(table.bounds(), nullptr);
+        for (const platform::Rect& letters : platform::shownLetterBoxes(*rule[0])) {
+            EXPECT_TRUE(rowShows.contains(letters)) << letters.y() << " in " << rowShows.y();
+            EXPECT_TRUE(tableShows.contains(letters)) << letters.y() << " in " << tableShows.y();
+        }
     }
 }
 

@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/WebView.h"
 #include "Platform/UIKit/Window.h"
 
@@ -18,6 +21,54 @@ using platform::Rect;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+
+// A table's rows as a screen makes them: a cell dequeued, else a new one, with one label of
+// `labelWidth` points; section titles every `perSection` rows. It counts what the table tells it.
+class TextRows : public platform::TableViewDataSource, public platform::TableViewDelegate {
+public:
+    TextRows(std::vector<std::string> texts, size_t perSection)
+        : texts_(std::move(texts)), perSection_(perSection) {}
+
+    int64_t numberOfSectionsInTableView(platform::TableView&) override {
+        return int64_t((texts_.size() + perSection_ - 1) / perSection_);
+    }
+    int64_t numberOfRowsInSection(platform::TableView&, int64_t section) override {
+        return int64_t(std::min(perSection_, texts_.size() - size_t(section) * perSection_));
+    }
+    std::optional<std::string> titleForHeaderInSection(platform::TableView&, int64_t section) override {
+        if (perSection_ == texts_.size()) return std::nullopt;
+        return "第" + std::to_string(section + 1) + "组";
+    }
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& table,
+                                                                   const platform::IndexPath& path) override {
+        auto cell = table.dequeueReusableCellWithIdentifier("row");
+        if (!cell) {
+            cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, "row");
+            auto label = std::make_shared<platform::Label>(Rect{15, 12, 300, 20});
+            label->setFont(platform::Font::systemFont(15));
+            label->setTag(kLabelTag);
+            cell->contentView()->addSubview(label);
+        }
+        auto label = std::dynamic_pointer_cast<platform::Label>(cell->viewWithTag(kLabelTag));
+        label->setText(texts_[size_t(path.section) * perSection_ + size_t(path.row)]);
+        handedOut.push_back(cell);
+        return cell;
+    }
+    void willDisplayCell(platform::TableView&, platform::TableViewCell&,
+                         const platform::IndexPath&) override {
+        ++displayed;
+    }
+    void scrollViewDidScroll(platform::ScrollView&) override { ++scrolled; }
+
+    std::vector<std::weak_ptr<platform::TableViewCell>> handedOut;
+    int displayed = 0;
+    int scrolled = 0;
+
+private:
+    static constexpr int64_t kLabelTag = 7;
+    std::vector<std::string> texts_;
+    size_t perSection_;
+};
 
 class ReadingCheckTest : public ::testing::Test {
 protected:
@@ -46,6 +97,16 @@ protected:
         std::vector<std::string> messages;
         for (const auto& fault : platform::readingFaultsOnScreen(*window)) messages.push_back(fault.message);
         return messages;
+    }
+
+    // A table of `texts`, one a row, under a navigation bar's height.
+    std::shared_ptr<platform::TableView> table(const std::shared_ptr<TextRows>& rows) {
+        auto made = std::make_shared<platform::TableView>(Rect{0, 64, 375, 603});
+        made->setDataSource(rows);
+        made->setDelegate(rows);
+        screen->addSubview(made);
+        window->layoutAndDisplayIfNeeded();
+        return made;
     }
 
     platform::testing::PlatformTestScope scope;
@@ -220,6 +281,103 @@ TEST_F(ReadingCheckTest, AWebPagesTextClippedByTheViewAroundItIsFoundItsPageBelo
     for (const auto& fault : found) EXPECT_THAT(fault, HasSubstr("is clipped at its right")) << fault;
     EXPECT_THAT(found.front(), HasSubstr("\"本页面由第三方支付机构提供"));
     for (const auto& fault : found) EXPECT_THAT(fault, ::testing::Not(HasSubstr("条\""))) << fault;
+}
+
+// A row out of view reads as it will once scrolled to: one the table built and put back when it
+// scrolled past, and one it never built. Reading them leaves the table as it was: its offset, its
+// cells, what its delegate heard, and no cell made for the reading left anywhere.
+TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuiltOrNot) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 60; ++i) texts.push_back("2026-03-" + std::to_string(10 + i % 20) + " 转入");
+    const std::string passed = "已经滚过的一行写着一个很长很长很长很长的名字";  // 22 characters of 15 points
+    const std::string ahead = "还没有建起的一行也写着一个很长很长很长的名字";
+    texts[2] = passed;
+    texts[50] = ahead;
+    const auto rows = std::make_shared<TextRows>(texts, texts.size());
+    const auto list = table(rows);
+    list->setContentOffset({0, 880});
+    window->layoutAndDisplayIfNeeded();
+    // Shorter, the table puts the cells of the rows below back in its pool.
+    list->setFrame({0, 64, 375, 300});
+    window->layoutAndDisplayIfNeeded();
+    const std::vector<std::shared_ptr<platform::View>> subviews = list->subviews();
+    std::set<const platform::TableViewCell*> before;
+    for (const auto& cell : rows->handedOut) before.insert(cell.lock().get());
+    const size_t handedOut = rows->handedOut.size();
+    const int displayed = rows->displayed, scrolled = rows->scrolled;
+
+    EXPECT_THAT(faults(), ElementsAre("\"" + passed + "\" is cut to its label's width (300 points)",
+                                      "\"" + ahead + "\" is cut to its label's width (300 points)"));
+    EXPECT_EQ(list->contentOffset(), (platform::Point{0, 880}));
+    EXPECT_EQ(list->subviews(), subviews);
+    EXPECT_EQ(rows->displayed, displayed);
+    EXPECT_EQ(rows->scrolled, scrolled);
+    // The rows out of view were made afresh, not taken from the pool, and are gone.
+    ASSERT_EQ(rows->handedOut.size(), handedOut + 60 - list->visibleCells().size());
+    for (size_t i = handedOut; i < rows->handedOut.size(); ++i) {
+        EXPECT_TRUE(rows->handedOut[i].expired()) << i;
+        EXPECT_FALSE(before.count(rows->handedOut[i].lock().get())) << i;
+    }
+}
+
+// Five hundred rows in sections whose titles are held at the top as their rows pass under them,
+// read scrolled to the middle of a section: nothing is found.
+TEST_F(ReadingCheckTest, ALongTableWhoseTextsAllFitHasNoFault) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 500; ++i)
+        texts.push_back("第" + std::to_string(i + 1) + "笔 2026-03-01 转入 1,000.00");
+    const auto list = table(std::make_shared<TextRows>(texts, 50));
+    list->setContentOffset({0, 1000});
+    window->layoutAndDisplayIfNeeded();
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Lines that stand out of their label are drawn there: in a scroll view's content they are at
+// fault only where a view of the same content in front hides them; a bar over the list, which
+// they scroll out from under, does not.
+TEST_F(ReadingCheckTest, LinesStandingOutOfTheirLabelInAScrollViewAreFoundWhereAViewOfItsContentHidesThem) {
+    auto list = std::make_shared<platform::ScrollView>(Rect{0, 64, 375, 603});
+    list->setContentSize({375, 2000});
+    screen->addSubview(list);
+    auto bar = std::make_shared<platform::View>(Rect{0, 0, 375, 64});
+    bar->setBackgroundColor(platform::Color::white());
+    screen->addSubview(bar);
+    // Three lines of 15 points (54 high) in a label 30 high: 12 points out at its top and bottom.
+    const std::string rule = "募集期：\nT日12:00前买入的资金T+1日进行份额确认\n收益T+2日到账。";
+    const auto text = label(*list, {20, 900, 335, 30}, rule, 15);
+    text->setNumberOfLines(0);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    auto header = std::make_shared<platform::View>(Rect{0, 850, 375, 50});
+    header->setBackgroundColor(platform::Color::groupTableViewBackground());
+    list->addSubview(header);
+    EXPECT_THAT(faults(), ElementsAre("\"" + rule + "\" is hidden at its top by a view in front of it"));
+    // Scrolled under the bar, it reads the same.
+    list->setContentOffset({0, 920});
+    EXPECT_THAT(faults(), ElementsAre("\"" + rule + "\" is hidden at its top by a view in front of it"));
+    header->removeFromSuperview();
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Pages side by side (tabs, a banner) are each read when they show; a list in the page that
+// shows is read through, to its content's end, where a text standing past it is clipped.
+TEST_F(ReadingCheckTest, APagersOtherPagesAreReadWhenTheyShowAListInThePageShownIsReadThrough) {
+    auto pager = std::make_shared<platform::ScrollView>(Rect{0, 114, 375, 553});
+    pager->setContentSize({750, 553});
+    pager->setPagingEnabled(true);
+    screen->addSubview(pager);
+    auto list = std::make_shared<platform::ScrollView>(Rect{0, 0, 375, 553});
+    list->setContentSize({375, 1200});
+    pager->addSubview(list);
+    label(*list, {20, 900, 100, 20}, "第一页列表里被截断的名字");
+    label(*list, {20, 1190, 200, 20}, "内容末尾以外");
+    label(*pager, {395, 300, 100, 20}, "第二页上被截断的名字");
+
+    const std::string firstPage[] = {"\"第一页列表里被截断的名字\" is cut to its label's width (100 points)",
+                                     "\"内容末尾以外\" is clipped at its bottom by a view that clips it"};
+    EXPECT_THAT(faults(), ElementsAre(firstPage[0], firstPage[1]));
+    pager->setContentOffset({375, 0});
+    EXPECT_THAT(faults(), ElementsAre("\"第二页上被截断的名字\" is cut to its label's width (100 points)"));
 }
 
 }  // namespace
