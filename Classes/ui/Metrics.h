@@ -19,4 +19,8 @@ inline constexpr double kCornerRadius = 5;
 // room beside its label.
 inline constexpr double kFigureMinimumScale = 0.5;
 
+// The least room kept between a server's text (a name, a tag) and the text beside it on its
+// line: a text that needs more ends in "…" short of it.
+inline constexpr double kTextGap = 6;
+
 }  // namespace Metrics
