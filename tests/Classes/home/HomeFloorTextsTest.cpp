@@ -48,10 +48,6 @@ struct HomeFloors {
     }
 };
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // A product name of 17 characters and a tag of 60 end in "…" in the room up to the texts beside
 // them; the rate, its caption, the term and the floor's title show whole and nothing overlaps.
 TEST(HomeFloorTextsTest, ALongNameAndTagEndInAnEllipsisAndOverlapNothing) {
@@ -79,8 +75,8 @@ TEST(HomeFloorTextsTest, ALongNameAndTagEndInAnEllipsisAndOverlapNothing) {
             ASSERT_NE(cell, nullptr);
             const auto nameLines = cell->shopName->textLayout().lines;
             ASSERT_EQ(nameLines.size(), 1u);
-            EXPECT_TRUE(endsWith(nameLines.front(), kEllipsis)) << nameLines.front();
-            EXPECT_TRUE(endsWith(cell->imgLable->titleLabel()->textLayout().lines.front(), kEllipsis));
+            EXPECT_TRUE(nameLines.front().ends_with(kEllipsis)) << nameLines.front();
+            EXPECT_TRUE(cell->imgLable->titleLabel()->textLayout().lines.front().ends_with(kEllipsis));
             // The only texts not read whole are the name, the tag and a title too long for the
             // line it shares with the tag: each cut to its own room, ending in "…".
             for (const auto& fault : platform::readingFaultsOnScreen(f.app->window())) {
@@ -103,13 +99,12 @@ TEST(HomeFloorTextsTest, ALongNameAndTagEndInAnEllipsisAndOverlapNothing) {
 // name with U+FFFD in place of the cut character, and every floor shows, from the answer and
 // from the cache it became.
 TEST(HomeFloorTextsTest, ALoneSurrogateInOneNameLeavesEveryFloorShowing) {
+    const std::vector<std::string> floors{"新手专享", "活期理财", "精选债权", "公募基金"};
     std::vector<platform::Value> rows;
-    for (const char* floorName : {"新手专享", "活期理财", "精选债权", "公募基金"})
-        rows.push_back(floorRow(floorName, 0, 1));
+    for (const std::string& floorName : floors) rows.push_back(floorRow(floorName, 0, 1));
     rows[2]["productName"] = "招财鲸CUT";
     std::string answer = floorAnswer(rows);
     answer.replace(answer.find("CUT"), 3, "\\ud83d");
-    const std::vector<std::string> floors{"新手专享", "活期理财", "精选债权", "公募基金"};
 
     HomeFloors f(answer);
     EXPECT_EQ(hometest::floorNames(*f.app), floors);
