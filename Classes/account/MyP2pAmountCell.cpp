@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
@@ -54,6 +55,17 @@ void show(Label& label, const std::optional<std::string>& text) {
 
 double textWidth(const Label& label) {
     return std::max(0.0, label.intrinsicContentSize().width);
+}
+
+// The width of a label at `x` sized to its text, but ending at `maxX` at the most: a longer name
+// or number ends in "…" there.
+double widthBefore(const Label& label, double x, double maxX) {
+    return std::clamp(maxX - x, 0.0, textWidth(label));
+}
+
+// Where a text left of `neighbour` on its line may end.
+double endBefore(const Label& neighbour) {
+    return neighbour.frame().minX() - Metrics::kTextGap;
 }
 
 }  // namespace
@@ -119,7 +131,6 @@ void MyP2pAmountCell::setFRame() {
 
     leftOneLB->setFrame({m, kTop, kNameWidth, kAmountCellLineHeight});
     leftTwoLB->setFrame({m + kNameWidth + kLineGap, kTop, kNumberWidth, kAmountCellLineHeight});
-    leftThreeLB->setFrame({m, secondLine, textWidth(*leftThreeLB), kAmountCellLineHeight});
     leftThreeOneLB->setFrame({m, secondLine, kRateWidth, kAmountCellLineHeight});
     leftThreeTwoLB->setFrame({m + kRateWidth + s * kLineGap, secondLine, kRateWidth, kAmountCellLineHeight});
 
@@ -127,6 +138,8 @@ void MyP2pAmountCell::setFRame() {
     midOneLB->setFrame({(content.width() - midOneWidth) / 2, kTop, midOneWidth, kAmountCellLineHeight});
     const double midTwoWidth = textWidth(*midTwoLB);
     midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, secondLine, midTwoWidth, kAmountCellLineHeight});
+    leftThreeLB->setFrame(
+        {m, secondLine, widthBefore(*leftThreeLB, m, endBefore(*midTwoLB)), kAmountCellLineHeight});
 
     const double rightLeft = midOneLB->frame().maxX() + kLineGap;
     rightLB->setFrame({rightLeft, (content.height() - kAmountCellLineHeight) / 2,
@@ -145,17 +158,21 @@ void MyP2pAmountCell::setNumberedFrames() {
     const double line1 = kNumberedTop, line2 = line1 + h + kNumberedLineGap,
                  line3 = line2 + h + kNumberedLineGap;
 
-    leftOneLB->setFrame({m, line1, textWidth(*leftOneLB), h});
-    leftTwoLB->setFrame({m, line2, textWidth(*leftTwoLB), h});
-    leftThreeLB->setFrame({m, line3, textWidth(*leftThreeLB), h});
-    leftThreeOneLB->setFrame({m, line3, std::max(kRateWidth / 2, textWidth(*leftThreeOneLB)), h});
-    leftThreeTwoLB->setFrame(
-        {leftThreeOneLB->frame().maxX() + s * kLineGap, line3, textWidth(*leftThreeTwoLB), h});
-
     const double midOneWidth = textWidth(*midOneLB);
     midOneLB->setFrame({(content.width() - midOneWidth) / 2, line1, midOneWidth, h});
     const double midTwoWidth = textWidth(*midTwoLB);
     midTwoLB->setFrame({(content.width() - midTwoWidth) / 2, line2, midTwoWidth, h});
+
+    // The name and the number end short of the amounts beside them, the third line short of the
+    // row's margin.
+    const double lineEnd = content.width() - m;
+    leftOneLB->setFrame({m, line1, widthBefore(*leftOneLB, m, endBefore(*midOneLB)), h});
+    leftTwoLB->setFrame({m, line2, widthBefore(*leftTwoLB, m, endBefore(*midTwoLB)), h});
+    leftThreeLB->setFrame({m, line3, widthBefore(*leftThreeLB, m, lineEnd), h});
+    leftThreeOneLB->setFrame(
+        {m, line3, std::min(std::max(kRateWidth / 2, textWidth(*leftThreeOneLB)), lineEnd - m), h});
+    const double thirdX = leftThreeOneLB->frame().maxX() + s * kLineGap;
+    leftThreeTwoLB->setFrame({thirdX, line3, widthBefore(*leftThreeTwoLB, thirdX, lineEnd), h});
 
     const double rightLeft = std::max(midOneLB->frame().maxX(), midTwoLB->frame().maxX()) + kLineGap;
     rightLB->setFrame(

@@ -42,7 +42,9 @@ FoundationCell::FoundationCell(double screenWidth)
     const Color text = Color::black();
     const Color orange = Color::orange();
     const Color gray = Color::gray();
-    titleLabel = cellLabel({10, 10, w, 30}, Font::boldSystemFont(20), text, TextAlignment::Left);
+    // As far from the right edge as from the left: a plan's name too long for the row ends in
+    // "…" on the screen instead of past its edge.
+    titleLabel = cellLabel({10, 10, w - 20, 30}, Font::boldSystemFont(20), text, TextAlignment::Left);
     midOneLabel =
         cellLabel({10, 45, 100, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "年化收益率");
     midTwoLabel = cellLabel({w / 2, 45, 50, 20}, Font::boldSystemFont(15), gray, TextAlignment::Left, "期限");

@@ -1,9 +1,11 @@
 #include "Classes/home/HomeListCell.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/home/HomeLayoutScale.h"
 #include "Classes/ui/AmountLabel.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
@@ -30,10 +32,19 @@ const char* placeholderForFloorType(int64_t floorType) {
     }
 }
 
-// A view sized to its content, placed by one horizontal and one vertical rule.
-void place(View& view, double x, double y) {
-    const Size size = view.sizeThatFits({});
-    view.setFrame({x, y, size.width, size.height});
+// How far the tag's left end cap stands out of the tag.
+constexpr double kCapOutside = 6;
+
+// Two texts that share a line of `room` points, each wanting its own width: both keep theirs
+// when they fit; otherwise the one that needs less than half keeps its width and the other takes
+// the rest, or both take half. A text given less than it needs ends in "…".
+std::pair<double, double> shareLine(double room, double first, double second) {
+    room = std::max(0.0, room);
+    if (first + second <= room) return {first, second};
+    const double half = room / 2;
+    if (first <= half) return {first, room - first};
+    if (second <= half) return {room - second, second};
+    return {half, half};
 }
 
 }  // namespace
@@ -148,14 +159,32 @@ void HomeListCell::setFRame() {
     const Rect content = contentView()->bounds();
     const double line = 36 * s;
 
-    place(*title, 15 * s, 10 * s);
+    // The title and the tag are the server's texts on one line: each ends in "…" short of the
+    // other instead of running over it.
+    const Size titleSize = title->sizeThatFits({});
+    const bool tagged = !imgLable->isHidden();
+    const Size tag = tagged ? imgLable->sizeThatFits({}) : Size{};
+    const double titleX = 15 * s;
+    const double tagMaxX = content.width() - 12 * s;
+    const auto [titleWidth, tagWidth] =
+        tagged ? shareLine(tagMaxX - titleX - Metrics::kTextGap - kCapOutside, titleSize.width, tag.width)
+               : std::pair{std::clamp(content.width() - 2 * titleX, 0.0, titleSize.width), 0.0};
+    title->setFrame({titleX, 10 * s, titleWidth, titleSize.height});
     lineView->setFrame({0, line, content.width(), 1});
     shopView->setFrame({20 * s, line + 15 * s, 40, 40});
 
-    // Centred under the picture, but never pushed past the cell's left edge by a long name.
+    const Size caption = earningsName->sizeThatFits({});
+    earningsName->setFrame({content.width() / 2 - caption.width / 2,
+                            content.height() - 15 * s - caption.height, caption.width, caption.height});
+
+    // Centred under the picture, but never pushed past the cell's left edge by a long name, and
+    // ending in "…" short of the rate's caption beside it.
     const Size name = shopName->sizeThatFits({});
-    const double nameX = std::max(kNameEdge, shopView->frame().midX() - name.width / 2);
-    shopName->setFrame({nameX, content.height() - 15 * s - name.height, name.width, name.height});
+    const double nameMaxX = earningsName->frame().minX() - Metrics::kTextGap;
+    const double nameWidth = std::max(0.0, std::min(name.width, nameMaxX - kNameEdge));
+    const double nameX = std::clamp(shopView->frame().midX() - nameWidth / 2, kNameEdge,
+                                    std::max(kNameEdge, nameMaxX - nameWidth));
+    shopName->setFrame({nameX, content.height() - 15 * s - name.height, nameWidth, name.height});
 
     const Size rate = earningsLable->sizeThatFits({});
     earningsLable->setFrame({content.width() / 2 - rate.width / 2, line + 18 * s, rate.width, rate.height});
@@ -169,15 +198,11 @@ void HomeListCell::setFRame() {
     expiresLable->setFrame(
         {monthLable->frame().minX() - 1 - number.width, line + 22 * s, number.width, number.height});
 
-    const Size caption = earningsName->sizeThatFits({});
-    earningsName->setFrame({content.width() / 2 - caption.width / 2,
-                            content.height() - 15 * s - caption.height, caption.width, caption.height});
     const Size termSize = term->sizeThatFits({});
     term->setFrame({content.width() - 20 * s - termSize.width, content.height() - 15 * s - termSize.height,
                     termSize.width, termSize.height});
 
-    const Size tag = imgLable->sizeThatFits({});
-    imgLable->setFrame({content.width() - 12 * s - tag.width, 15 * s, tag.width, tag.height});
+    imgLable->setFrame({tagMaxX - tagWidth, 15 * s, tagWidth, tag.height});
     const double tagMiddle = imgLable->frame().midY();
     imgLeft->setFrame({imgLable->frame().minX() + 1 - 7, tagMiddle - 7.5, 7, 15});
     imgRight->setFrame({imgLable->frame().maxX(), tagMiddle - 7.5, 4, 15});

@@ -1,10 +1,12 @@
 #include "Classes/products/ProductCellBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/AmountRing.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
@@ -20,9 +22,14 @@ namespace {
 // The interface file's texts and looks.
 const char* const kLogoPlaceholder = "jingjingkeLogo";
 const char* const kStampImage = "yimane";  // the stamp the interface file shows
-constexpr double kTitleWidth = 240;
 constexpr double kInvestWayFontSize = 12;
 const Rect kLogoFrame{73, 18, 60, 22};
+// The left column's texts from the server, as the interface file places them.
+const Rect kTitleFrame{15, 44, 240, 22};
+const Rect kClaimSnFrame{15, 68, 240, 16};
+const Rect kExpiresFrame{130, 92, 110, 22};
+// Where the right-hand side (count-down, ring, stamp) starts, from the right edge.
+constexpr double kRightSideWidth = 110;
 
 std::shared_ptr<Label> makeLabel(const Rect& frame, const Font& font, const Color& color) {
     auto label = std::make_shared<Label>(frame);
@@ -53,10 +60,10 @@ void ProductCellBase::buildInterface() {
     danbaoLogoView = makeImage({150, 18, 50, 22}, "danbao");
     newerJuan = makeImage({205, 18, 52, 22}, "zhaocj");
     newerJuan->setContentMode(ContentMode::ScaleAspectFit);
-    titleLB = makeLabel({15, 44, kTitleWidth, 22}, Font::boldSystemFont(16), Palette::kTextDark);
-    claimSn = makeLabel({15, 68, kTitleWidth, 16}, Font::systemFont(12), Palette::kTextLight);
+    titleLB = makeLabel(kTitleFrame, Font::boldSystemFont(16), Palette::kTextDark);
+    claimSn = makeLabel(kClaimSnFrame, Font::systemFont(12), Palette::kTextLight);
     yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), Palette::kRateOrange);
-    expiresLB = makeLabel({130, 92, 110, 22}, Font::systemFont(16), Palette::kTextDark);
+    expiresLB = makeLabel(kExpiresFrame, Font::systemFont(16), Palette::kTextDark);
     keepFigureWhole(*yieldRateLB);
     investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), Palette::kTextLight);
     awardImageV = makeImage({}, "productCell_award");
@@ -74,24 +81,39 @@ void ProductCellBase::buildInterface() {
              expiresLB, investWay, awardImageV, barView, completImage, daojishiImage, fabuLb, timeLB}) {
         content.addSubview(view);
     }
-    placeRightSide(Screen::main().bounds().size.width);
+    placeColumns(Screen::main().bounds().size.width);
     resetFill();
 }
 
 void ProductCellBase::layoutSubviews() {
     TableViewCell::layoutSubviews();
-    placeRightSide(contentView()->bounds().size.width);
+    placeColumns(contentView()->bounds().size.width);
 }
 
-void ProductCellBase::placeRightSide(double W) {
+void ProductCellBase::placeColumns(double W) {
     // The right-hand side keeps to the right edge whatever the screen's width. A row is filled
     // before it is first laid out, so this runs when the cell is made too.
     awardImageV->setFrame({W - 150, 14, 24, 24});
     barView->setFrame({W - 105, 35, 85, 85});
     completImage->setFrame({W - 105, 35, 85, 85});
-    daojishiImage->setFrame({W - 110, 50, 18, 18});
+    daojishiImage->setFrame({W - kRightSideWidth, 50, 18, 18});
     fabuLb->setFrame({W - 88, 50, 80, 18});
-    timeLB->setFrame({W - 110, 74, 100, 24});
+    timeLB->setFrame({W - kRightSideWidth, 74, 100, 24});
+
+    // The title, the claim number and the term end short of the right-hand side: on a 320-point
+    // screen the designed 240 points reached under the count-down and the ring's figure, so that
+    // a long title or number there ends in "…" instead. The older cells' title takes 0.6 of the
+    // row there, as wide as the row is when it is laid out.
+    const double leftEnd = W - kRightSideWidth - Metrics::kTextGap;
+    const auto placeLeft = [leftEnd](Label& label, Rect frame) {
+        frame.size.width = std::clamp(leftEnd - frame.x(), 0.0, frame.width());
+        label.setFrame(frame);
+    };
+    Rect title = kTitleFrame;
+    if (narrowTitle_) title.size.width = 0.6 * bounds().size.width;
+    placeLeft(*titleLB, title);
+    placeLeft(*claimSn, kClaimSnFrame);
+    placeLeft(*expiresLB, kExpiresFrame);
 }
 
 void ProductCellBase::resetFill(bool hideAward) {
@@ -102,7 +124,8 @@ void ProductCellBase::resetFill(bool hideAward) {
     timerExample11.reset();  // its ticking ends with it
 
     titleLB->setText("");
-    titleLB->setFrame({15, 44, kTitleWidth, 22});
+    narrowTitle_ = false;
+    setNeedsLayout();
     claimSn->setText("");
     yieldRateLB->setText("");
     expiresLB->setText("");
@@ -187,10 +210,8 @@ void ProductCellBase::addFilledView(const std::shared_ptr<View>& parent, std::sh
 }
 
 void ProductCellBase::narrowTitleOnSmallScreen() {
-    if (!isSmallScreen()) return;
-    Rect frame = titleLB->frame();
-    frame.size.width = 0.6 * bounds().size.width;
-    titleLB->setFrame(frame);
+    narrowTitle_ = isSmallScreen();
+    setNeedsLayout();
 }
 
 bool ProductCellBase::isSmallScreen() {

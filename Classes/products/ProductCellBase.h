@@ -85,14 +85,16 @@ protected:
     void loadLogo(const std::string& url);
     // A view this fill adds on top of the interface file's; the next fill removes it.
     void addFilledView(const std::shared_ptr<platform::View>& parent, std::shared_ptr<platform::View> view);
-    // The title made narrower on a 320-point screen, as the older cells do.
+    // The title made narrower on a 320-point screen, as the older cells do: 0.6 of the row's
+    // width, whenever the row is laid out.
     void narrowTitleOnSmallScreen();
 
     static bool isSmallScreen();
 
 private:
     void buildInterface();
-    void placeRightSide(double width);
+    void placeColumns(double width);
 
     std::vector<std::weak_ptr<platform::View>> filledViews_;
+    bool narrowTitle_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/promo/AwardCellLook.h"
 #include "Classes/ui/AmountLabel.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -41,7 +42,7 @@ AwardCell::AwardCell() : TableViewCell(TableViewCellStyle::Default, kReuseIdenti
     codeLB_ = label({24, 84, 0.35 * w, 20}, Font::systemFont(12), Color::darkGray());
     shoumingLB_ = label({0.4 * w, small ? 30.0 : 20.0, 0.6 * w - 10, 40}, Font::systemFont(small ? 12 : 14),
                         Color::darkGray());
-    shoumingLB_->setNumberOfLines(0);
+    keepLinesWithinHeight(*shoumingLB_);
     timeLB_ = label({0.4 * w, 72, 0.6 * w - 10, 20}, Font::systemFont(12), Color::gray());
     doneBtn_ = std::make_shared<Button>(Rect{0.4 * w, 96, 80, 26});
     doneBtn_->setTitleColor(Color::white());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/ui/AmountLabel.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -63,10 +64,9 @@ HongBaoCell::HongBaoCell(const std::string& reuseIdentifier, const Look& look)
     keepFigureWhole(*moneyLB_);
 
     ruleLB_ = std::make_shared<Label>(f.rule);
-    ruleLB_->setNumberOfLines(0);
-    ruleLB_->setLineBreakMode(LineBreakMode::WordWrapping);
     ruleLB_->setFont(Font::systemFont(small || six ? 12 : 14));
     ruleLB_->setTextColor(Color::white());
+    keepLinesWithinHeight(*ruleLB_);
 
     dateLB_ = std::make_shared<Label>(f.date);
     dateLB_->setFont(Font::systemFont(small ? 10 : six ? 12 : 14));

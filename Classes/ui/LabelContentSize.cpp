@@ -1,5 +1,6 @@
 #include "Classes/ui/LabelContentSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/UIKit/TextMeasurer.h"
@@ -35,4 +36,12 @@ void growToHoldText(platform::Label& label) {
     const platform::Rect frame = label.frame();
     const double needed = std::ceil(label.sizeThatFits({frame.width(), 0}).height);
     if (needed > frame.height()) label.setFrame({frame.x(), frame.y(), frame.width(), needed});
+}
+
+void keepLinesWithinHeight(platform::Label& label) {
+    const double lineHeight = TextMeasurer::current().lineHeight(label.font());
+    // A hair of slack: a frame made to hold three lines holds three.
+    const int lines = lineHeight > 0 ? int(std::floor((label.frame().height() + 0.5) / lineHeight)) : 1;
+    label.setNumberOfLines(std::max(1, lines));
+    label.setLineBreakMode(LineBreakMode::TruncatingTail);
 }

@@ -12,3 +12,8 @@ platform::Size contentSize(const platform::Label& label);
 // date in a 10-point line, a note of three lines in a box of two), the label grows downwards,
 // its top and width kept, to hold the text whole; a frame that holds it stays as it is.
 void growToHoldText(platform::Label& label);
+
+// Where a multi-line label's frame cannot grow (a row's text from the server: a red packet's
+// rule, a coupon's description), the label shows the lines its height holds, the last ending in
+// "…", instead of drawing the rest over what lies above and below it. Set after its font.
+void keepLinesWithinHeight(platform::Label& label);

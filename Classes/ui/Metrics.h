@@ -19,4 +19,9 @@ inline constexpr double kCornerRadius = 5;
 // room beside its label.
 inline constexpr double kFigureMinimumScale = 0.5;
 
+// The least room kept between a server's text (a name, a tag) and the text beside it on its
+// line: a text that needs more ends in "…" short of it. As much as a figure that widens keeps
+// from its neighbours (the letters' own side bearings add to it).
+inline constexpr double kTextGap = 2;
+
 }  // namespace Metrics

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <limits>
 
+#include "Platform/Foundation/JsonSurrogates.h"
+
 namespace platform {
 
 namespace {
@@ -141,6 +143,9 @@ bool jsonNestsDeeperThan(std::string_view bytes, size_t limit) {
 std::optional<Value> parseJsonContainer(std::string_view bytes) {
     // Checked before parsing: nothing deeper may exist as a Value at all.
     if (jsonNestsDeeperThan(bytes, kMaxNestingDepth)) return std::nullopt;
+    // A text cut inside an emoji reads with U+FFFD in place of the cut half.
+    const std::optional<std::string> mended = replaceLoneSurrogateEscapes(bytes);
+    if (mended) bytes = *mended;
     Value parsed = Value::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return std::nullopt;
     return parsed;

@@ -21,7 +21,8 @@ inline constexpr size_t kMaxNestingDepth = 512;
 
 // Parses bytes the way the platform's JSON reader does: only a top-level object or array is
 // accepted (a bare value such as `null` or `3` does not parse), nested at most
-// kMaxNestingDepth deep. Nothing on failure.
+// kMaxNestingDepth deep. A lone surrogate escape in a string reads as U+FFFD
+// (replaceLoneSurrogateEscapes); bytes that are not UTF-8 do not parse. Nothing on failure.
 std::optional<Value> parseJsonContainer(std::string_view bytes);
 // True when the JSON text nests arrays and objects deeper than `limit`. Brackets inside
 // strings do not count; the text need not be valid JSON (the parser judges that).

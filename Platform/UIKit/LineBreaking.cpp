@@ -111,7 +111,10 @@ std::vector<LineSpan> fillLines(std::u32string_view text, std::span<const double
         for (size_t k = textEnd; k < pieceEnd; ++k) spaceWidth += widths[k];
 
         if (textEnd > pieceBegin) {
-            if (hasText() && filled + textWidth > limit) startLine(pieceBegin);
+            // Spaces that open the paragraph count as a piece of its first line: a piece that
+            // does not fit after them starts the next line, and they hang past the first one's
+            // end, as at the end of any line, instead of taking a character's place.
+            if ((hasText() || filled > 0) && filled + textWidth > limit) startLine(pieceBegin);
             if (filled + textWidth <= limit) {
                 line.end = textEnd;
                 line.width = filled + textWidth;
@@ -126,7 +129,7 @@ std::vector<LineSpan> fillLines(std::u32string_view text, std::span<const double
                 }
             }
         }
-        // Spaces alone only open a paragraph: they indent its first line.
+        // Spaces alone only open a paragraph: they indent its first line when what follows fits.
         filled += spaceWidth;
         pieceBegin = pieceEnd;
     }

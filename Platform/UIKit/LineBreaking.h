@@ -36,7 +36,9 @@ struct LineSpan {
 
 // Fills lines no wider than `maxWidth` (> 0), one after the other: each line takes as many of
 // the pieces between the `breaks` (as lineBreakOpportunities gives them) as fit. Spaces that end
-// a piece may stand past the width and are dropped where the line ends. A piece wider than a
+// a piece may stand past the width and are dropped where the line ends; spaces that open the
+// paragraph indent its first line only when its first piece fits after them, else they make
+// a line of their own that shows nothing (never costing a character). A piece wider than a
 // whole line is broken between characters, at least one character to a line. `widths` holds the
 // width of each code point of `text`. A paragraph always has one line, if empty.
 std::vector<LineSpan> fillLines(std::u32string_view text, std::span<const double> widths,

@@ -42,6 +42,18 @@ void trimTrailingSpaces(Line& line) {
     while (!line.empty() && isSpaceOrTab(line.back().c)) line.pop_back();
 }
 
+// Spaces give way before any character of a line too wide for `maxWidth`: those at its end hang
+// past it, and those that open it narrow (one by one, from the first) to the room the text after
+// them leaves, down to none.
+void yieldSpaces(Line& line, double maxWidth) {
+    trimTrailingSpaces(line);
+    double width = widthOf(line);
+    size_t opening = 0;
+    while (opening < line.size() && isSpaceOrTab(line[opening].c) && width > maxWidth + kSlack)
+        width -= line[opening++].width;
+    line.erase(line.begin(), line.begin() + long(opening));
+}
+
 // The font of each code point of `text`: that of the last range setting one, else `baseFont`.
 std::vector<const Font*> fontsPerCodePoint(const AttributedString& text, const std::u32string& points,
                                            const Font& baseFont) {
@@ -204,6 +216,8 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& baseFo
     }
     if (options.maxWidth > 0) {
         for (auto& line : lines) {
+            if (widthOf(line) <= options.maxWidth + kSlack) continue;
+            yieldSpaces(line, options.maxWidth);
             if (widthOf(line) > options.maxWidth + kSlack) {
                 result.truncated = true;
                 truncate(line, options.maxWidth, ellipsis, *this, baseFont);

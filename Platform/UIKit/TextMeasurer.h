@@ -20,7 +20,9 @@ struct TextLayoutOptions {
 };
 
 // Text broken into lines. Truncated text ends its last line with "…" (every truncating mode
-// is laid out as tail truncation; clipping just cuts).
+// is laid out as tail truncation; clipping just cuts). Spaces never cost a character: those
+// that end a line hang past its end, and a line too wide gives up its opening spaces before
+// any character.
 struct TextLayout {
     std::vector<std::string> lines;
     std::vector<double> lineWidths;

@@ -128,6 +128,12 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Toasts::standard, Scene::plain, 1, Ending::answer},
         {"real of many digits", ok(R"({"success":1,"msg":[{"rate":2.1e48}]})"), Toasts::standard,
          Scene::plain, 1, Ending::failure, Reason::unreadable, true, kBusyHud},
+        // A text cut inside an emoji reads with U+FFFD in its place; bytes that are not UTF-8
+        // are no answer.
+        {"lone surrogate", ok(R"({"success":1,"msg":{"name":"鲸\ud83d"}})"), Toasts::standard, Scene::plain,
+         1, Ending::answer},
+        {"not UTF-8", ok("{\"success\":1,\"msg\":{\"name\":\"\xe9\xb2\"}}"), Toasts::standard, Scene::plain,
+         1, Ending::failure, Reason::unreadable, true, kBusyHud},
         {"5xx html", ok("<html>502</html>", 502), Toasts::standard, Scene::plain, 1, Ending::failure,
          Reason::serverError, true, kBusyHud},
         {"5xx says success", ok(R"({"success":1,"msg":{"token":"T"}})", 500), Toasts::standard, Scene::plain,
@@ -173,6 +179,8 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Reason::timeout, true, kBusyHud},
         {"api figure of many digits", ok(R"({"success":1,"msg":{"balance":"1,000,000,000,000.00"}})"),
          Toasts::standard, Scene::throughTheApi, 1, Ending::failure, Reason::unreadable, true, kBusyHud},
+        {"api lone surrogate", ok(R"({"success":1,"msg":{"\udc33":"鲸"}})"), Toasts::standard,
+         Scene::throughTheApi, 1, Ending::answer},
         {"api 5xx", ok(R"({"success":1})", 500), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
          Reason::serverError, true, kBusyHud},
         {"api session gone", ok(R"({"success":6})"), Toasts::standard, Scene::throughTheApi, 1,

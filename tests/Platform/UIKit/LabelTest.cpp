@@ -124,6 +124,45 @@ TEST(LabelTest, TruncationKeepsAOneGlyphTextAndMarksEveryOtherCut) {
     }
 }
 
+// Spaces never take a character's place: those that end a line hang past its end, and a run
+// that opens a text wider than its line leaves the characters after it whole, on the next line
+// of a label that wraps, in the room the spaces give up on a label of one line.
+TEST(LabelTest, SpacesWiderThanTheLineNeverCostACharacter) {
+    PlatformTestScope scope;
+    const std::string spaces(20, ' ');  // 170 points at 17: wider than the label
+    struct Case {
+        const char* what;
+        std::string text;
+        int numberOfLines;
+        std::vector<std::string> lines;
+        bool truncated = false;
+    };
+    const Case cases[] = {
+        {"opening spaces, wrapping", spaces + "鲸鲸宝收益", 0, {"", "鲸鲸宝收益"}},
+        {"opening spaces, two lines", spaces + "鲸鲸宝收益", 2, {"", "鲸鲸宝收益"}},
+        {"opening spaces, one line", spaces + "鲸鲸宝收益", 1, {" 鲸鲸宝收益"}},
+        {"opening spaces, one line, a longer text", spaces + "鲸鲸宝收益鲸鲸宝", 1, {"鲸鲸宝收益…"}, true},
+        {"closing spaces, wrapping", "鲸鲸宝收益" + spaces, 0, {"鲸鲸宝收益"}},
+        {"closing spaces, one line", "鲸鲸宝收益" + spaces, 1, {"鲸鲸宝收益"}},
+        {"spaces between, wrapping", "鲸鲸" + spaces + "宝收益", 0, {"鲸鲸", "宝收益"}},
+        // On one line the text after them is cut as any text too long: the ellipsis says so.
+        {"spaces between, one line", "鲸鲸" + spaces + "宝收益", 1, {"鲸鲸…"}, true},
+        {"an indent that leaves room stays", "  鲸鲸宝收益鲸", 0, {"  鲸鲸宝收", "益鲸"}},
+        {"spaces only", spaces, 0, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Label label({0, 0, 100, 60});
+        label.setFont(platform::Font::systemFont(17));
+        label.setNumberOfLines(c.numberOfLines);
+        label.setText(c.text);
+        const platform::TextLayout layout = label.textLayout();
+        EXPECT_EQ(layout.lines, c.lines);
+        EXPECT_EQ(layout.truncated, c.truncated);
+        EXPECT_LE(layout.size.width, 100);
+    }
+}
+
 TEST(LabelTest, SizeToFitKeepsOneLineUnlessToldOtherwise) {
     PlatformTestScope scope;
     auto label = std::make_shared<platform::Label>(platform::Rect{10, 10, 100, 20});
