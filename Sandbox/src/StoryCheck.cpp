@@ -10,6 +10,7 @@
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Offers.h"
+#include "Sandbox/src/WithdrawalStoryCheck.h"
 #include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
@@ -531,6 +532,7 @@ std::vector<std::string> storyFaults(Context& context) {
         oneDateFaults(ledger, userFaults);
         fundFaults(context, ledger, userFaults);
         newcomerCouponFaults(context.fixtures(), ledger, userFaults);
+        for (const auto& fault : withdrawalArrivalFaults(ledger)) userFaults.add(fault);
     }
     return faults;
 }

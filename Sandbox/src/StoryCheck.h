@@ -34,7 +34,9 @@ namespace sandbox {
 //   state;
 // - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
 //   payment), a newcomer coupon holds that money, the interest ticket registration gave is the
-//   offer's, and each claim's description states the claim's own figures.
+//   offer's, and each claim's description states the claim's own figures;
+// - a withdrawal that went through reaches the card on the day the stated rule gives
+//   (WithdrawalStoryCheck.h).
 std::vector<std::string> storyFaults(Context& context);
 
 // The offers a served page or answer states, against the catalogue (Offers.h): "N元体验金" is

@@ -198,6 +198,18 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
              ledger["coupons"].push_back(ticket);
          },
          "registration's interest ticket 7905 is 1.5%"},
+        {"a withdrawal arriving on another day than the stated rule gives",
+         [](Value& ledger, int64_t) {
+             Value& withdrawal = byKey(ledger["withdrawals"], "exchangeId", "TX2026111601");
+             withdrawal["arrivalMs"] = withdrawal["arrivalMs"].get<int64_t>() + sandbox::kDayMs;
+         },
+         "withdrawal TX2026111601, applied for"},
+        {"a withdrawal arriving before it was applied for",
+         [](Value& ledger, int64_t) {
+             Value& withdrawal = byKey(ledger["withdrawals"], "exchangeId", "TX2026111601");
+             withdrawal["arrivalMs"] = sandbox::chinaMidnight(withdrawal["appliedMs"].get<int64_t>());
+         },
+         "withdrawal TX2026111601, applied for"},
     };
     DemoState demo;
     const Value demoState = demo.context.state().toJson();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/WithdrawalArrival.h"
 
 namespace sandbox {
 
@@ -60,6 +61,8 @@ void finishWithdrawal(Ledger& ledger, WithdrawalEntry& withdrawal, int64_t ms) {
     if (!withdrawal.processing()) return;
     withdrawal.status = withdrawal.outcome;
     withdrawal.finalMs = ms;
+    if (withdrawal.status == WithdrawalEntry::kDone)
+        withdrawal.arrivalMs = withdrawalArrivalMs(withdrawal.appliedMs, ms);
     if (withdrawal.status != WithdrawalEntry::kDone)
         ledger.book(ms, trade::kWithdraw, "提现", "提现失败退回", withdrawal.amount);
 }
