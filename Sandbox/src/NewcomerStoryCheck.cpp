@@ -21,20 +21,24 @@ bool speaksOfTheProduct(const NewcomerOffer& offer, const std::string& sentence,
     return !offer.productName.empty() && sentence.find(offer.productName) != std::string::npos;
 }
 
+// "投资1元享2000元收益", from the catalogue.
+std::string whatTheProductIs(const NewcomerOffer& offer) {
+    return "投资" + yuanText(kNewcomerPayment) + "元享" + yuanText(offer.experienceMoney) + "元收益";
+}
+
 // "投资1元享2000元收益" / "1元体验2000元本金": what is paid and what earns.
 void paidAndEarningFaults(const NewcomerOffer& offer, const std::string& sentence,
                           std::vector<std::string>& faults) {
     static const std::regex kInvestToEarn(
         R"(投资\s*(\d+(?:\.\d+)?)\s*元\s*享\s*(\d+(?:\.\d+)?)\s*元\s*收益)");
     static const std::regex kExperience(R"((?:(\d+(?:\.\d+)?)\s*元\s*)?体验\s*(\d+(?:\.\d+)?)\s*元\s*本金)");
-    const std::string product = "the newcomer product is 投资" + yuanText(kNewcomerPayment) + "元享" +
-                                yuanText(offer.experienceMoney) + "元收益";
     for (const std::regex* pattern : {&kInvestToEarn, &kExperience}) {
         for (std::sregex_iterator it(sentence.begin(), sentence.end(), *pattern), end; it != end; ++it) {
             const bool paidAgrees = !(*it)[1].matched || parseYuan((*it)[1].str()) == kNewcomerPayment;
             const bool earningAgrees = parseYuan((*it)[2].str()) == offer.experienceMoney;
             if (!paidAgrees || !earningAgrees)
-                faults.push_back("「" + sentence + "」 states " + it->str() + ", but " + product);
+                faults.push_back("「" + sentence + "」 states " + it->str() +
+                                 ", but the newcomer product is " + whatTheProductIs(offer));
         }
     }
 }
@@ -49,9 +53,8 @@ std::vector<std::string> newcomerStatementFaults(const NewcomerOffer& offer, con
     if (!speaksOfTheProduct(offer, sentence, subject)) return faults;
     for (std::sregex_iterator it(sentence.begin(), sentence.end(), kMinimum), end; it != end; ++it) {
         faults.push_back("「" + sentence + "」 states " + it->str() +
-                         ", but the newcomer product has no minimum: it is 投资" +
-                         yuanText(kNewcomerPayment) + "元享" + yuanText(offer.experienceMoney) +
-                         "元收益, with " + yuanText(offer.experienceMoney) + "元体验金");
+                         ", but the newcomer product has no minimum: it is " + whatTheProductIs(offer) +
+                         ", with " + yuanText(offer.experienceMoney) + "元体验金");
     }
     return faults;
 }

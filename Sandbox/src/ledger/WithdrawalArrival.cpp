@@ -8,7 +8,7 @@ namespace sandbox {
 
 namespace {
 
-// The last moment of a working day a withdrawal is still paid out that day.
+// A withdrawal applied for on a working day from this time on arrives on the next one.
 constexpr const char* kSameDayCutOff = "15:30:00";
 // When the bank credits the withdrawals it takes on a later day.
 constexpr const char* kBankDayOpens = "09:00:00";
