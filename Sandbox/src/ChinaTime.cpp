@@ -70,4 +70,8 @@ int64_t atTimeOfDay(int64_t ms, const std::string& hhmmss) {
     return chinaMidnight(ms) + ((hours * 60LL + minutes) * 60 + seconds) * 1000;
 }
 
+int chinaWeekday(int64_t ms) {
+    return chinaParts(ms).tm_wday;
+}
+
 }  // namespace sandbox

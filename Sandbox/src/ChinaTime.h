@@ -21,5 +21,7 @@ int64_t chinaMidnight(int64_t ms);
 int64_t addMonths(int64_t ms, int months);
 // `ms` on its China day moved to the time of day "HH:MM:SS" (an unreadable text: midnight).
 int64_t atTimeOfDay(int64_t ms, const std::string& hhmmss);
+// The day of the week of `ms` in China: 0 Sunday, 1 Monday, ... 6 Saturday.
+int chinaWeekday(int64_t ms);
 
 }  // namespace sandbox

@@ -67,7 +67,7 @@ std::vector<std::pair<std::string, std::string>> offerFigures(const Fixtures& fi
             {"newcomerTicket", offer.interestTicket},
             {"newcomerProduct", offer.productName},
             {"newcomerRate", offer.yieldRate},
-            {"newcomerMinimum", yuanText(offer.minimum)},
+            {"newcomerPayment", yuanText(kNewcomerPayment)},
             {"newcomerTerm", offer.term},
             {"firstInvestmentPacket", yuanText(packet.amount)},
             {"firstInvestmentPacketMinimum", yuanText(packet.minBid)},

@@ -44,7 +44,8 @@ FirstInvestmentPacket firstInvestmentPacket(const Fixtures& fixtures);
 
 // The figures that page texts and fixture answers name, by name ("newcomerGift" for
 // "${newcomerGift}"): the newcomer offer (newcomerGift, newcomerTicket, newcomerProduct,
-// newcomerRate, newcomerMinimum, newcomerTerm), the first investment's red packet
+// newcomerRate, newcomerTerm, and newcomerPayment, what a newcomer pays for the newcomer product
+// beside the gift), the first investment's red packet
 // (firstInvestmentPacket, firstInvestmentPacketMinimum) and 鲸鲸宝 (jjbRate, jjbMinimum).
 std::vector<std::pair<std::string, std::string>> offerFigures(const Fixtures& fixtures);
 

@@ -10,11 +10,14 @@
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/FundStoryCheck.h"
+#include "Sandbox/src/NewcomerStoryCheck.h"
 #include "Sandbox/src/Offers.h"
 #include "Sandbox/src/StoryFaults.h"
+#include "Sandbox/src/WithdrawalStoryCheck.h"
 #include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/ledger/UserSettlement.h"
 #include "Sandbox/src/routes/FundPlans.h"
+#include "Sandbox/src/routes/Records.h"
 
 namespace sandbox {
 
@@ -44,6 +47,9 @@ struct StatedFigures {
     std::string rate;
     Fen minimum = 0;
     std::string term;
+    // What the newcomer product is, and whether the text is its own description.
+    NewcomerOffer newcomer;
+    NewcomerSubject newcomerSubject = NewcomerSubject::judgedBySentence;
 };
 
 // The text a reader sees: inline markup dropped, every other tag a line break, so that a
@@ -103,7 +109,6 @@ void checkStatements(const std::string& sentence, const std::regex& pattern, Agr
 void statedFigureFaults(const std::string& text, const StatedFigures& figures, bool productEverywhere,
                         Faults& faults) {
     static const std::regex kGift(R"((\d+(?:\.\d+)?)\s*元\s*体验金)");
-    static const std::regex kGiftPrincipal(R"(体验\s*(\d+(?:\.\d+)?)\s*元\s*本金)");
     static const std::regex kTicket(R"((\d+(?:\.\d+)?)\s*(?:%|％)\s*加息券)");
     static const std::regex kPacket(R"((\d+(?:\.\d+)?)\s*元\s*(?:现金)?红包)");
     static const std::regex kRate(R"(年化(?:收益)?\s*(\d+(?:\.\d+)?)\s*(?:%|％))");
@@ -118,17 +123,19 @@ void statedFigureFaults(const std::string& text, const StatedFigures& figures, b
     for (const std::string& sentence : sentences(readableText(text))) {
         checkStatements(sentence, kGift, amountIs(figures.gift),
                         "the newcomer gift is " + yuanText(figures.gift) + "元", faults);
-        checkStatements(sentence, kGiftPrincipal, amountIs(figures.minimum),
-                        "the product's minimum is " + yuanText(figures.minimum) + "元", faults);
         checkStatements(sentence, kTicket, rateIs(figures.ticket),
                         "the newcomer interest ticket is " + figures.ticket + "%", faults);
         checkStatements(sentence, kPacket, amountIs(figures.packet),
                         "the first investment's red packet is " + yuanText(figures.packet) + "元", faults);
+        for (const auto& fault : newcomerStatementFaults(figures.newcomer, sentence, figures.newcomerSubject))
+            faults.add(fault);
+        // A claim's own minimum; the newcomer product has none (NewcomerStoryCheck.h).
+        if (productEverywhere)
+            checkStatements(sentence, kMinimum, amountIs(figures.minimum),
+                            "the product's minimum is " + yuanText(figures.minimum) + "元", faults);
         if (!productEverywhere && sentence.find("新手") == std::string::npos) continue;
         checkStatements(sentence, kRate, rateIs(figures.rate), "the product's rate is " + figures.rate + "%",
                         faults);
-        checkStatements(sentence, kMinimum, amountIs(figures.minimum),
-                        "the product's minimum is " + yuanText(figures.minimum) + "元", faults);
         checkStatements(
             sentence, kTerm,
             [&](const std::string& term) {
@@ -142,8 +149,13 @@ void statedFigureFaults(const std::string& text, const StatedFigures& figures, b
 
 StatedFigures newcomerFigures(const Fixtures& fixtures) {
     const NewcomerOffer offer = newcomerOffer(fixtures);
-    return StatedFigures{offer.experienceMoney, offer.interestTicket, firstInvestmentPacket(fixtures).amount,
-                         offer.yieldRate,       offer.minimum,        offer.term};
+    return StatedFigures{offer.experienceMoney,
+                         offer.interestTicket,
+                         firstInvestmentPacket(fixtures).amount,
+                         offer.yieldRate,
+                         offer.minimum,
+                         offer.term,
+                         offer};
 }
 
 // ---- The catalogue ----
@@ -162,6 +174,8 @@ void catalogueFaults(Context& context, std::vector<std::string>& list) {
         own.minimum = claim.minBid();
         own.term =
             termText(claim.entry().value("expires", int64_t(0)), claim.entry().value("expireUnit", 0) == 1);
+        own.newcomerSubject =
+            isNewcomerLine(claim) ? NewcomerSubject::theProduct : NewcomerSubject::anotherProduct;
         Faults claimFaults(list, "claim " + claim.claimSn());
         statedFigureFaults(claim.entry().value("description", ""), own, true, claimFaults);
     }
@@ -486,6 +500,9 @@ std::vector<std::string> storyFaults(Context& context) {
         wealthIncomeFaults(ledger, wealthRate(context), userFaults);
         oneDateFaults(ledger, userFaults);
         newcomerCouponFaults(context.fixtures(), ledger, userFaults);
+        for (const auto& fault : newcomerCouponTextFaults(newcomerOffer(context.fixtures()), ledger))
+            userFaults.add(fault);
+        for (const auto& fault : withdrawalArrivalFaults(ledger)) userFaults.add(fault);
     }
     fundStoryFaults(context, faults);
     return faults;

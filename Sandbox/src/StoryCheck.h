@@ -34,14 +34,17 @@ namespace sandbox {
 //   and bids (FundStoryCheck.h);
 // - the newcomer offer holds: its experience money buys the newcomer product (less the newcomer
 //   payment), a newcomer coupon holds that money, the interest ticket registration gave is the
-//   offer's, and each claim's description states the claim's own figures.
+//   offer's, each claim's description states the claim's own figures, and the coupons' texts
+//   describe the newcomer product as what it is (NewcomerStoryCheck.h);
+// - a withdrawal that went through reaches the card on the day the stated rule gives
+//   (WithdrawalStoryCheck.h).
 std::vector<std::string> storyFaults(Context& context);
 
 // The offers a served page or answer states, against the catalogue (Offers.h): "N元体验金" is
 // the newcomer gift, "N%加息券" its interest ticket, "N元现金红包" the first investment's red
-// packet, "体验N元本金" the newcomer product's minimum, and in a sentence about newcomers (新手)
-// "年化N%", "N元起投" and "期限N天" are the newcomer product's rate, minimum and term. Markup is
-// read as text.
+// packet, in a sentence about newcomers (新手) "年化N%" and "期限N天" are the newcomer product's
+// rate and term, and the newcomer product is described as what it is, never with a minimum
+// (NewcomerStoryCheck.h). Markup is read as text.
 std::vector<std::string> offerFaults(const Fixtures& fixtures, const std::string& text);
 
 // One rate per product: every object of an answer that names a claim of the catalogue

@@ -213,6 +213,11 @@ TEST(LedgerTest, ALedgerComesBackWholeFromTheStateFile) {
     withdrawal.appliedMs = kEndOfJanuary;
     withdrawal.outcome = 4;
     saved.withdrawals.push_back(withdrawal);
+    sandbox::WithdrawalEntry paid = withdrawal;
+    paid.exchangeId = "W2";
+    paid.outcome = sandbox::WithdrawalEntry::kDone;
+    sandbox::finishWithdrawal(saved, paid, kEndOfJanuary + 60000);
+    saved.withdrawals.push_back(paid);
     saved.redPackets.push_back(platform::Value{{"id", 1}, {"status", 2}});
 
     const sandbox::Ledger loaded = sandbox::Ledger::fromJson(platform::Value::parse(saved.toJson().dump()));
@@ -225,6 +230,20 @@ TEST(LedgerTest, ALedgerComesBackWholeFromTheStateFile) {
     EXPECT_EQ(loaded.fundsHeld(), 100000) << "a redemption in transit stays with the funds by its amount";
     EXPECT_EQ(loaded.totalAssets(), 380000 + 5000 + 100000 + 100000 + 20003);
     EXPECT_EQ(loaded.usableRedPackets(), 1);
+}
+
+// A state saved before withdrawals kept their arrival: one that went through arrives on the day the
+// rule gives. Applied for on Saturday 31 January, it reaches the card when Monday's bank day opens.
+TEST(LedgerTest, AWithdrawalSavedWithoutItsArrivalArrivesOnTheDayTheRuleGives) {
+    const platform::Value saved = {
+        {"withdrawals", platform::Value::array({platform::Value{{"exchangeId", "W1"},
+                                                                {"amount", 5000},
+                                                                {"appliedMs", kEndOfJanuary},
+                                                                {"status", 3},
+                                                                {"finalMs", kEndOfJanuary + 60000}}})}};
+    const sandbox::Ledger loaded = sandbox::Ledger::fromJson(saved);
+    ASSERT_EQ(loaded.withdrawals.size(), 1u);
+    EXPECT_EQ(sandbox::formatDateTime(loaded.withdrawals[0].arrivalMs), "2026-02-02 09:00:00");
 }
 
 }  // namespace

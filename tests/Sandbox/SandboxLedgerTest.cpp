@@ -317,7 +317,8 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     EXPECT_EQ(result(done)["success"], 2);
     EXPECT_EQ(result(done)["success"], 2);
     EXPECT_EQ(result(done)["success"], 1);
-    EXPECT_EQ(post("user/withdrawStatus.htm", {{"exchangeId", done}}, "")["msg"]["status"], 3);
+    // Paid out on a Saturday: at the payment service until the bank credits the card on Monday.
+    EXPECT_EQ(post("user/withdrawStatus.htm", {{"exchangeId", done}}, "")["msg"]["status"], 2);
     EXPECT_EQ(figuresAgree(), beforeWithdrawal - 50000);
 
     ASSERT_TRUE(server->setWithdrawalOutcome(kLedgerMobile, 4));

@@ -235,6 +235,23 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
              ledger["coupons"].push_back(ticket);
          },
          "registration's interest ticket 7905 is 1.5%"},
+        {"a withdrawal arriving on another day than the stated rule gives",
+         [](Value& ledger, int64_t) {
+             Value& withdrawal = byKey(ledger["withdrawals"], "exchangeId", "TX2026111601");
+             withdrawal["arrivalMs"] = withdrawal["arrivalMs"].get<int64_t>() + sandbox::kDayMs;
+         },
+         "withdrawal TX2026111601, applied for"},
+        {"a withdrawal arriving before it was applied for",
+         [](Value& ledger, int64_t) {
+             Value& withdrawal = byKey(ledger["withdrawals"], "exchangeId", "TX2026111601");
+             withdrawal["arrivalMs"] = sandbox::chinaMidnight(withdrawal["appliedMs"].get<int64_t>());
+         },
+         "withdrawal TX2026111601, applied for"},
+        {"a newcomer coupon's text giving the newcomer product a minimum",
+         [](Value& ledger, int64_t) {
+             byKey(ledger["coupons"], "id", 7003)["desc"] = "新手体验金，新手标2000元起投";
+         },
+         "coupon 7003's desc 「新手体验金，新手标2000元起投」 states 2000元起投"},
     };
     DemoState demo;
     const Value demoState = demo.context.state().toJson();
@@ -431,7 +448,16 @@ TEST(SandboxStoryTest, AnOfferStatedAgainstTheCatalogueIsFound) {
     } cases[] = {
         {"<p>注册即送 2000 元体验金和 1.5% 加息券。</p>", 0},
         {"2000元体验金＋1.5％加息券", 0},
-        {"<p class=\"step\">新手标招财鲸·新手体验年化收益 <b>8.5%</b>，2000 元起投，期限 30天。</p>", 0},
+        {"<p class=\"step\">新手标招财鲸·新手体验：投资1元享2000元收益，用 2000 元体验金投资，年化收益 "
+         "<b>8.5%</b>，期限 30天。</p>",
+         0},
+        {"投资 1 元享 2000 元收益 (限购一次)", 0},
+        {"新用户专享，1元体验2000元本金的收益", 0},
+        // The newcomer product's amount is fixed: it has no minimum, whatever its claim's reads.
+        {"<p class=\"step\">新手标招财鲸·新手体验年化收益 <b>8.5%</b>，2000 元起投，期限 30天。</p>", 1},
+        {"体验金可投资招财鲸·新手体验：1元起投", 1},
+        {"投资1元享3000元收益", 1},
+        {"投资2元享2000元收益", 1},
         {"<p>注册即送 888 元体验金，首次投资再享加息券。</p>", 1},
         {"2000元体验金＋2.0％加息券", 1},
         {"<p>注册即送 <b>188 元</b> 红包。</p>", 1},

@@ -139,8 +139,9 @@ struct FundOrder {
 };
 
 // A withdrawal: applied, its amount out of the available balance and frozen while the payment
-// service and the bank handle it; then done (3), or failed (4 after the payment service, 5 at
-// once), when its amount comes back to the available balance.
+// service handles it; then done (3), paid out to reach the card at `arrivalMs`
+// (WithdrawalArrival.h), or failed (4 after the payment service, 5 at once), when its amount
+// comes back to the available balance.
 struct WithdrawalEntry {
     static constexpr int kProcessing = 2;
     static constexpr int kDone = 3;
@@ -152,9 +153,12 @@ struct WithdrawalEntry {
     int status = kProcessing;
     int outcome = kDone;  // the state it ends in
     int64_t finalMs = 0;
-    int polls = 0;  // how often the client asked for the outcome
+    int64_t arrivalMs = 0;  // done: when the bank credits the card
+    int polls = 0;          // how often the client asked for the outcome
 
     bool processing() const { return status == kProcessing; }
+    // Done, and on the card by `nowMs`.
+    bool arrived(int64_t nowMs) const { return status == kDone && arrivalMs <= nowMs; }
 };
 
 // Everything a user owns and owes on the platform, from which every figure the sandbox answers

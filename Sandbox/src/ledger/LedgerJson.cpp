@@ -1,5 +1,6 @@
 // The ledger in the state file ("state.json"): amounts in fen, times in milliseconds.
 #include "Sandbox/src/ledger/Ledger.h"
+#include "Sandbox/src/ledger/WithdrawalArrival.h"
 
 namespace sandbox {
 
@@ -132,7 +133,8 @@ Value Ledger::toJson() const {
                                        {"appliedMs", withdrawal.appliedMs},
                                        {"status", withdrawal.status},
                                        {"outcome", withdrawal.outcome},
-                                       {"finalMs", withdrawal.finalMs}});
+                                       {"finalMs", withdrawal.finalMs},
+                                       {"arrivalMs", withdrawal.arrivalMs}});
     }
     return Value{{"balanceLog", std::move(log)},
                  {"claims", std::move(claimList)},
@@ -180,6 +182,10 @@ Ledger Ledger::fromJson(const Value& json) {
         withdrawal.status = entry.value("status", WithdrawalEntry::kProcessing);
         withdrawal.outcome = entry.value("outcome", WithdrawalEntry::kDone);
         withdrawal.finalMs = entry.value("finalMs", int64_t(0));
+        // A state saved before withdrawals kept their arrival: the day the rule gives.
+        const bool done = withdrawal.status == WithdrawalEntry::kDone;
+        withdrawal.arrivalMs = entry.value(
+            "arrivalMs", done ? withdrawalArrivalMs(withdrawal.appliedMs, withdrawal.finalMs) : int64_t(0));
         ledger.withdrawals.push_back(withdrawal);
     }
     ledger.nextWithdrawalOutcome = json.value("nextWithdrawalOutcome", 0);

@@ -115,6 +115,21 @@ void seedBid(Context& context, Ledger& ledger, const Value& bid, int64_t bidMs, 
     if (!added.nextDue()) added.status = BidStatus::Finished;
 }
 
+// A withdrawal of the demo history: out of the balance when it was applied for, then paid out
+// by the payment service and on the card on the day the rule gives (WithdrawalArrival.h).
+void seedWithdrawal(Ledger& ledger, const Value& event, int64_t appliedMs, int64_t nowMs,
+                    std::vector<CashLine>& cash) {
+    WithdrawalEntry withdrawal;
+    withdrawal.exchangeId = event.value("exchangeId", "");
+    withdrawal.amount = seedYuan(event, "withdraw");
+    withdrawal.fee = kWithdrawalFee;
+    withdrawal.appliedMs = appliedMs;
+    if (appliedMs + kWithdrawalProcessingMs <= nowMs)
+        finishWithdrawal(ledger, withdrawal, appliedMs + kWithdrawalProcessingMs);
+    ledger.withdrawals.push_back(withdrawal);
+    cash.push_back({appliedMs, trade::kWithdraw, "提现", event.value("desc", ""), -withdrawal.amount});
+}
+
 // The fund plan period of the catalogue (data/demo/funds.json) that sells `productCode`.
 Value fundPlanOf(const Context& context, const std::string& productCode) {
     for (const auto& plan : context.fixtures().demo("funds").value("plans", Value::array())) {
@@ -187,7 +202,7 @@ Ledger seedLedger(Context& context, const Value& seed, int64_t nowMs) {
             cash.push_back({ms, trade::kRecharge, "充值", desc.empty() ? "网银充值" : desc,
                             seedYuan(event, "recharge")});
         } else if (event.contains("withdraw")) {
-            cash.push_back({ms, trade::kWithdraw, "提现", desc, -seedYuan(event, "withdraw")});
+            seedWithdrawal(ledger, event, ms, nowMs, cash);
         } else if (event.contains("reward")) {
             cash.push_back({ms, trade::kReward, "红包", desc, seedYuan(event, "reward")});
         } else if (event.contains("bid")) {

@@ -5,6 +5,7 @@
 
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/ledger/FundIncome.h"
+#include "Sandbox/src/ledger/WithdrawalArrival.h"
 
 namespace sandbox {
 
@@ -91,6 +92,8 @@ void finishWithdrawal(Ledger& ledger, WithdrawalEntry& withdrawal, int64_t ms) {
     if (!withdrawal.processing()) return;
     withdrawal.status = withdrawal.outcome;
     withdrawal.finalMs = ms;
+    if (withdrawal.status == WithdrawalEntry::kDone)
+        withdrawal.arrivalMs = withdrawalArrivalMs(withdrawal.appliedMs, ms);
     if (withdrawal.status != WithdrawalEntry::kDone)
         ledger.book(ms, trade::kWithdraw, "提现", "提现失败退回", withdrawal.amount);
 }

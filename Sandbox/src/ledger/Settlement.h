@@ -8,8 +8,9 @@
 
 namespace sandbox {
 
-// How long the payment service and the bank take with a withdrawal.
+// How long the payment service takes with a withdrawal, and its fee.
 inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
+inline constexpr Fen kWithdrawalFee = 200;
 
 // Brings the ledger up to `nowMs`, in the order things fell due: a claim's period that fell due
 // is received into the balance (a holding whose last period came in is finished), a fund
@@ -45,7 +46,8 @@ void creditWealthIncome(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
 // the newest one still processed, else the next one applied. False for another status.
 bool setWithdrawalOutcome(Ledger& ledger, int status);
 
-// Ends a withdrawal being processed, at `ms`, in its outcome.
+// Ends a withdrawal being processed, at `ms`, in its outcome; a done one reaches the card on the
+// day WithdrawalArrival.h gives.
 void finishWithdrawal(Ledger& ledger, WithdrawalEntry& withdrawal, int64_t ms);
 
 }  // namespace sandbox

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "Sandbox/src/Catalogue.h"
+#include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/ledger/Settlement.h"
+#include "Sandbox/src/ledger/WithdrawalArrival.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
@@ -14,9 +16,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-// The payment service's fee for a withdrawal.
-constexpr Fen kWithdrawFee = 200;
 
 Reply bankMessage(Call& call) {
     Value cards = Value::array();
@@ -142,22 +141,12 @@ Reply cities(Call& call) {
     return refused("省份不存在");
 }
 
-std::string nextWorkDay(int64_t nowMs) {
-    // Saturday and Sunday move to Monday (China Standard Time).
-    int64_t day = nowMs + 24LL * 3600 * 1000;
-    for (;;) {
-        const int64_t days = (day / 1000 + 8 * 3600) / 86400;
-        const int weekday = int((days + 4) % 7);  // 1970-01-01 was a Thursday; 0 is Sunday
-        if (weekday != 0 && weekday != 6) return formatDate(day);
-        day += 24LL * 3600 * 1000;
-    }
-}
-
+// The fee, and the day the money of a withdrawal applied for now arrives (`nextWorkDay`).
 Reply withdrawPreview(Call& call) {
     auto amount = parseYuan(call.param("amount"));
     if (!amount || *amount <= 0) return refused("请输入正确的提现金额");
-    return ok(
-        Value{{"withDrawFee", formatYuan(kWithdrawFee)}, {"nextWorkDay", nextWorkDay(call.context.nowMs())}});
+    return ok(Value{{"withDrawFee", formatYuan(kWithdrawalFee)},
+                    {"nextWorkDay", formatDate(withdrawalArrivalDay(call.context.nowMs()))}});
 }
 
 Reply withdraw(Call& call) {
@@ -166,14 +155,15 @@ Reply withdraw(Call& call) {
     if (!user.hasTradePassword()) return refused("请先设置交易密码");
     if (!verifySecret(call.param("tradePassword"), user.tradePasswordHash)) return refused("交易密码错误");
     auto amount = parseYuan(call.param("amount"));
-    if (!amount || *amount <= kWithdrawFee) return refused("提现金额须大于手续费");
+    if (!amount || *amount <= kWithdrawalFee) return refused("提现金额须大于手续费");
     Ledger& ledger = user.ledger;
     if (*amount > ledger.balance()) return refused("可用余额不足");
-    // Out of the available balance, frozen until the bank has it (or back if it fails).
+    // Out of the available balance, frozen until the payment service pays it out (or back if it
+    // fails); it reaches the card on the day WithdrawalArrival.h gives.
     WithdrawalEntry withdrawal;
     withdrawal.exchangeId = std::to_string(call.context.state().nextSerial());
     withdrawal.amount = *amount;
-    withdrawal.fee = kWithdrawFee;
+    withdrawal.fee = kWithdrawalFee;
     withdrawal.appliedMs = call.context.nowMs();
     if (ledger.nextWithdrawalOutcome != 0)
         withdrawal.outcome = std::exchange(ledger.nextWithdrawalOutcome, 0);
@@ -185,17 +175,25 @@ Reply withdraw(Call& call) {
     return ok(Value{{"exchangeId", withdrawal.exchangeId}});
 }
 
-// Where a withdrawal stands: at the payment service (2) while it is processed, then done (3) or
-// failed (4 after the payment service, 5 at once), its amount back in the available balance.
+// Where a withdrawal stands: at the payment service (2) while it is processed and, once paid
+// out, until the bank credits the card on its arrival day; then done (3), with the bank's time
+// of that day. Or failed (4 after the payment service, 5 at once), its amount back in the
+// available balance.
 Reply withdrawStatus(Call& call) {
     const WithdrawalEntry* withdrawal = call.user->ledger.findWithdrawal(call.param("exchangeId"));
     if (!withdrawal) return refused("提现记录不存在");
-    const bool atBank = withdrawal->status == WithdrawalEntry::kDone || withdrawal->status == 4;
+    const bool arrived = withdrawal->arrived(call.context.nowMs());
+    const int status = withdrawal->status == WithdrawalEntry::kDone && !arrived
+                           ? int(WithdrawalEntry::kProcessing)
+                           : withdrawal->status;
+    const std::string bankTime = arrived                   ? formatDateTime(withdrawal->arrivalMs)
+                                 : withdrawal->status == 4 ? formatDateTime(withdrawal->finalMs)
+                                                           : "";
     return ok(
         Value{{"applyTime", formatDateTime(withdrawal->appliedMs)},
               {"thirdpartTime", withdrawal->status == 5 ? "" : formatDateTime(withdrawal->appliedMs + 1000)},
-              {"bankTime", atBank ? formatDateTime(withdrawal->finalMs) : ""},
-              {"status", withdrawal->status},
+              {"bankTime", bankTime},
+              {"status", status},
               {"amount", formatYuan(withdrawal->amount)},
               {"fee", formatYuan(withdrawal->fee)}});
 }

@@ -2,6 +2,8 @@
 // certificate checks on.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 
 #include "Classes/funding/ChargeReturnViewController.h"
@@ -12,13 +14,30 @@
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "FundingTestSupport.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/Decimal.h"
+#include "Sandbox/src/ChinaTime.h"
 #include "support/LiveSandbox.h"
 
 using platform::Decimal;
 using platform::Value;
 
 namespace {
+
+// The real clock with its wall time held at one moment, which the Sandbox and the client read as
+// now, while timers and transfers run on real time.
+class HeldWallClock final : public platform::Clock {
+public:
+    explicit HeldWallClock(int64_t ms) : held_(platform::dates::fromMilliseconds(ms)) {}
+    platform::WallTime wallNow() const override { return held_; }
+    platform::Duration monotonicNow() const override {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+
+private:
+    platform::WallTime held_;
+};
 
 class WithdrawSandboxTest : public ::testing::Test {
 protected:
@@ -105,4 +124,31 @@ TEST_F(WithdrawSandboxTest, TheDemoUserWithdraws100ThroughThePopUpToTheSuccessVi
     const auto after = withdrawable();
     ASSERT_TRUE(after);
     EXPECT_EQ(*before - *after, Decimal(100));
+}
+
+// The fee preview's 到账日期 for a withdrawal asked for now, the Sandbox's clock held: on a Monday
+// at 15:29 the money arrives that Monday; a minute later, at the 15:30 cut-off, on Tuesday.
+TEST_F(WithdrawSandboxTest, TheFeePreviewNamesTheDayAWithdrawalAskedForNowArrives) {
+    ASSERT_TRUE(live.fetchDefaultToken());
+    int64_t monday = sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) + sandbox::kDayMs;
+    while (sandbox::chinaWeekday(monday) != 1) monday += sandbox::kDayMs;
+    platform::Clock::install(std::make_shared<HeldWallClock>(sandbox::atTimeOfDay(monday, "15:29:00")));
+    logIn("13800000001");
+
+    fundingtest::Pushed pushed(
+        scope, fundingtest::scene<ChargeViewController>(kMainStoryboard, ChargeViewController::kIdentifier));
+    auto& app = pushed.app;
+    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("广东省 深圳市"); }));
+    ASSERT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "5"));
+    EXPECT_TRUE(live.pumpUntil([&] { return app.shows("3.00元"); }))
+        << ::testing::PrintToString(app.visibleTexts());
+    EXPECT_TRUE(app.shows(sandbox::formatDate(monday))) << ::testing::PrintToString(app.visibleTexts());
+
+    platform::Clock::install(std::make_shared<HeldWallClock>(sandbox::atTimeOfDay(monday, "15:30:00")));
+    ASSERT_TRUE(app.typeInto("5", "0"));
+    EXPECT_TRUE(live.pumpUntil([&] { return app.shows("48.00元"); }))
+        << ::testing::PrintToString(app.visibleTexts());
+    EXPECT_TRUE(app.shows(sandbox::formatDate(monday + sandbox::kDayMs)))
+        << ::testing::PrintToString(app.visibleTexts());
+    EXPECT_EQ(live.server().requests("pay/withDraw/getWithDrawMessage.htm").size(), 2u);
 }
