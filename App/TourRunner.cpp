@@ -34,6 +34,8 @@ constexpr int kDragSteps = 12;
 // How often an expect step looks again while its text has not shown yet.
 constexpr auto kExpectPoll = 100ms;
 constexpr auto kControlTimeout = 10s;
+// A double tap's two taps are this far apart, as a quick finger taps.
+constexpr auto kDoubleTapGap = 120ms;
 // How many of the texts that do show a failed expect step names.
 constexpr size_t kShownInMessage = 40;
 
@@ -74,6 +76,12 @@ void TourRunner::waitIdle() {
         loop.runFor(settling ? std::min<platform::Duration>(*next, 50ms) : platform::Duration(10ms));
     }
     if (const auto window = window_()) window->layoutAndDisplayIfNeeded();
+}
+
+void TourRunner::letMovesEnd(platform::Window& window) {
+    platform::waitUntilAtRest(window,
+                              [](platform::Duration span) { platform::RunLoop::main().runFor(span); });
+    window.layoutAndDisplayIfNeeded();
 }
 
 bool TourRunner::expectText(const TourStep& step, std::string& why) {
@@ -172,8 +180,10 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
             loop.runFor(
                 std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(step.seconds)));
             return true;
-        case Kind::Tap: {
+        case Kind::Tap:
+        case Kind::DoubleTap: {
             const auto window = requireWindow();
+            letMovesEnd(*window);
             Point point;
             if (step.point) {
                 point = *step.point;
@@ -186,11 +196,20 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                 point = centerInWindow(*view);
             }
             window->tap(point);
+            if (step.kind == Kind::DoubleTap) {
+                // The app and its requests run meanwhile (the loop serves the network while it
+                // waits); the finger comes down again on the screen as it is then, moving or not.
+                loop.runFor(kDoubleTapGap);
+                const auto now = requireWindow();
+                now->layoutAndDisplayIfNeeded();
+                now->tap(point);
+            }
             return true;
         }
         case Kind::Type: {
             const auto window = requireWindow();
             if (!step.target.empty()) {
+                letMovesEnd(*window);
                 const auto field = findViewShowing(*window, step.target);
                 if (!field) {
                     why = "no field shows \"" + step.target + "\"";
@@ -227,6 +246,7 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         }
         case Kind::Scroll: {
             const auto window = requireWindow();
+            letMovesEnd(*window);
             if (!platform::ScrollView::scrollWheel(*window, *step.point, step.vector)) {
                 why = "nothing under the point scrolls that way";
                 return false;
@@ -235,6 +255,7 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         }
         case Kind::Drag: {
             const auto window = requireWindow();
+            letMovesEnd(*window);
             const Point from = *step.point, to = step.vector;
             window->touchDown(from);
             for (int i = 1; i <= kDragSteps; ++i) {

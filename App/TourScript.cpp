@@ -41,12 +41,14 @@ TourStep parseStep(const Value& json, size_t index) {
         } else {
             throw std::runtime_error("tour step " + where + ": wait takes \"idle\" or seconds");
         }
-    } else if (json.contains("tap")) {
-        step.kind = Kind::Tap;
-        if (json["tap"].is_array()) {
-            step.point = pointOf(json["tap"], where);
+    } else if (json.contains("tap") || json.contains("doubleTap")) {
+        const bool twice = json.contains("doubleTap");
+        step.kind = twice ? Kind::DoubleTap : Kind::Tap;
+        const Value& target = json[twice ? "doubleTap" : "tap"];
+        if (target.is_array()) {
+            step.point = pointOf(target, where);
         } else {
-            step.text = textOf(json["tap"], where);
+            step.text = textOf(target, where);
         }
     } else if (json.contains("type")) {
         step.kind = Kind::Type;

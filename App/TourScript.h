@@ -16,6 +16,9 @@
 //   {"wait": 1.5}                    let 1.5 seconds pass (timers fire), then wait for idle
 //   {"tap": "登录"}                  tap the front-most visible view showing this text
 //   {"tap": [187, 400]}              tap a point (window points)
+//   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
+//                                    it) 0.12 s apart, the app and its requests running in
+//                                    between without waiting for idle; also [x, y]
 //   {"type": "13800000000"}          type into the focused text field
 //   {"type": "123456", "into": "登录密码"}  tap the field showing that text (or placeholder) first
 //   {"key": "return" | "backspace"}  a key for the focused text field
@@ -34,6 +37,9 @@
 //                                    the Sandbox answers the path's next request so (its
 //                                    control path; "actFirst": true lets the path act first,
 //                                    "drop": true closes the connection instead)
+// A step that touches the screen (tap, doubleTap, type with "into", scroll, drag) first lets
+// the views that animations move come to rest, as a user looks before touching: a moving view
+// takes no touch. Only a double tap's second tap comes without waiting.
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
@@ -51,6 +57,7 @@ struct TourStep {
         WaitIdle,
         Wait,
         Tap,
+        DoubleTap,
         Type,
         Key,
         Scroll,
@@ -64,10 +71,10 @@ struct TourStep {
     };
 
     Kind kind = Kind::WaitIdle;
-    std::string text;    // Tap (by text), Type, Key, Show and Push (identifier), Snapshot (name),
-                         // Expect, Fault (the path)
+    std::string text;    // Tap and DoubleTap (by text), Type, Key, Show and Push (identifier),
+                         // Snapshot (name), Expect, Fault (the path)
     std::string target;  // Type: the field to tap first; Show and Push: the storyboard
-    std::optional<platform::Point> point;  // Tap at a point, Scroll at, Drag from
+    std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll at, Drag from
     platform::Point vector;                // Scroll by, Drag to
     double seconds = 0;                    // Wait; Expect: how long the text may take
     platform::Value fault;                 // Fault: the answer the Sandbox is to give

@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/Sandbox.h"
 #include "Platform/Net/Reachability.h"
+#include "Platform/UIKit/View.h"
 
 namespace platform::testing {
 
@@ -137,6 +138,16 @@ void PlatformTestScope::advance(Duration duration) {
     const Duration now = clock_->monotonicNow();
     if (target > now) clock_->advance(target - now);
     runUntilIdle();
+}
+
+void PlatformTestScope::letMovesEnd(const View& root) {
+    waitUntilAtRest(root, [this](Duration span) {
+        if (Clock::current().isManual()) {
+            advance(span);
+        } else {
+            RunLoop::main().runFor(span);
+        }
+    });
 }
 
 }  // namespace platform::testing

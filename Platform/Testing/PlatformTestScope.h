@@ -26,6 +26,10 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TextMeasurer.h"
 
+namespace platform {
+class View;
+}
+
 namespace platform::testing {
 
 // Gives one test fresh process-wide objects and puts the previous ones back afterwards:
@@ -67,6 +71,10 @@ public:
     void advance(Duration duration);
     // Runs what is ready on the main loop and the background queue until neither has work.
     void runUntilIdle();
+    // Lets time pass until no view in `root` moves (waitUntilAtRest): the manual clock's, or the
+    // real clock's in a test against a live server (the main loop then serves the network
+    // meanwhile). Nothing runs when nothing moves.
+    void letMovesEnd(const View& root);
 
     // The wall time every scope starts at.
     static WallTime startTime();

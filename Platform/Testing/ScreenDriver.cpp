@@ -17,6 +17,11 @@ namespace platform::testing {
 
 namespace {
 
+Point centreInWindow(const View& view) {
+    const Rect b = view.bounds();
+    return view.convertPointToView({b.midX(), b.midY()}, nullptr);
+}
+
 // The UTF-8 characters of a text, one string each.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
@@ -105,34 +110,54 @@ std::vector<std::string> ScreenDriver::readingFaults(const std::string& text) {
 
 // --- Acting ---
 
-bool ScreenDriver::tap(const std::string& text) {
+std::shared_ptr<View> ScreenDriver::tapTarget(const std::string& text) {
     auto matches = findAllWithText(text);
-    if (matches.empty()) return false;
+    if (matches.empty()) return nullptr;
     std::reverse(matches.begin(), matches.end());  // front-most first
     std::stable_partition(matches.begin(), matches.end(), [](const auto& view) {
         return dynamic_cast<const Control*>(view.get()) != nullptr;
     });
-    return tap(*matches.front());
+    return matches.front();
+}
+
+bool ScreenDriver::tap(const std::string& text) {
+    letMovesEnd();
+    const auto view = tapTarget(text);
+    return view && tap(*view);
 }
 
 bool ScreenDriver::tap(const View& view) {
-    window_->layoutAndDisplayIfNeeded();
+    letMovesEnd();
     if (view.window() != window_) return false;
-    const Rect b = view.bounds();
-    const Point centre = view.convertPointToView({b.midX(), b.midY()}, nullptr);
+    const Point centre = centreInWindow(view);
     // The view meant to take the touch: the target, or, when it takes no touches itself (a
     // label), the first ancestor that does.
     std::shared_ptr<const View> expected = std::dynamic_pointer_cast<const View>(view.shared_from_this());
     while (expected && !expected->isUserInteractionEnabled()) expected = expected->superview();
-    const auto hit = tapAt(centre);
+    const auto hit = tapNow(centre);
     return hit && (hit == expected || hit->isDescendantOf(view));
 }
 
 std::shared_ptr<View> ScreenDriver::tapAt(Point point) {
-    window_->layoutAndDisplayIfNeeded();
+    letMovesEnd();
+    return tapNow(point);
+}
+
+std::shared_ptr<View> ScreenDriver::tapNow(Point point) {
     auto hit = window_->tap(point);
     runUntilIdle();
     return hit;
+}
+
+std::shared_ptr<View> ScreenDriver::doubleTap(const std::string& text, Duration between) {
+    letMovesEnd();
+    const auto view = tapTarget(text);
+    if (!view) return nullptr;
+    const Point centre = centreInWindow(*view);
+    window_->tap(centre);
+    advance(between);
+    window_->layoutAndDisplayIfNeeded();
+    return tapNow(centre);
 }
 
 bool ScreenDriver::type(TextField& field, const std::string& text) {
@@ -158,7 +183,7 @@ bool ScreenDriver::pressReturn() {
 }
 
 void ScreenDriver::drag(Point from, Point to, int steps) {
-    window_->layoutAndDisplayIfNeeded();
+    letMovesEnd();
     window_->touchDown(from);
     steps = std::max(1, steps);
     for (int i = 1; i <= steps; ++i) {
@@ -170,9 +195,8 @@ void ScreenDriver::drag(Point from, Point to, int steps) {
 }
 
 void ScreenDriver::scroll(ScrollView& view, Point distance) {
-    window_->layoutAndDisplayIfNeeded();
-    const Rect b = view.bounds();
-    const Point from = view.convertPointToView({b.midX(), b.midY()}, nullptr);
+    letMovesEnd();
+    const Point from = centreInWindow(view);
     drag(from, {from.x - distance.x, from.y - distance.y}, 10);
 }
 
@@ -195,6 +219,12 @@ void ScreenDriver::advance(Duration duration) {
 
 void ScreenDriver::runUntilIdle() {
     scope_.runUntilIdle();
+    window_->layoutAndDisplayIfNeeded();
+}
+
+void ScreenDriver::letMovesEnd() {
+    window_->layoutAndDisplayIfNeeded();
+    scope_.letMovesEnd(*window_);
     window_->layoutAndDisplayIfNeeded();
 }
 

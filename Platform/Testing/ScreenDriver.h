@@ -27,7 +27,9 @@ class PlatformTestScope;
 // Drives screens the way a user does, for screen tests: an app window of a phone's size with
 // a root controller, taps delivered through the window's touch handling at a view's centre (so
 // a hidden or covered view does not get them), typing through a text field's delegate, the
-// manual clock, and readings of what the user sees.
+// manual clock, and readings of what the user sees. A user looks before touching: every touch
+// first lets the views that animations move come to rest (View::isMoving), moving the manual
+// clock as far as that takes; only a double tap's second tap comes without waiting.
 //
 //     PlatformTestScope scope;
 //     ScreenDriver app(scope,
@@ -94,6 +96,11 @@ public:
     bool tap(const View& view);
     // A tap at a point of the window; the view that took it.
     std::shared_ptr<View> tapAt(Point point);
+    // Two taps at the centre of the view showing `text` (chosen as tap chooses it), `between`
+    // apart on the manual clock, the main loop and the background queue run in between; the
+    // second tap finds the screen as it is then, whatever is still moving. The view that took
+    // the second tap; null when nothing shows the text or nothing took it.
+    std::shared_ptr<View> doubleTap(const std::string& text, Duration between);
     // Taps the field (it becomes the first responder through its delegate) and types the
     // text one character at a time. True when all of it went in.
     bool type(TextField& field, const std::string& text);
@@ -137,6 +144,12 @@ public:
 
 private:
     std::vector<std::shared_ptr<View>> showingViews();
+    // The view a tap on `text` is meant for: a control first, then the front-most; or null.
+    std::shared_ptr<View> tapTarget(const std::string& text);
+    // Lets time pass until no view in the window moves.
+    void letMovesEnd();
+    // A tap at the point as the screen is now, then what is ready runs; the view that took it.
+    std::shared_ptr<View> tapNow(Point point);
 
     PlatformTestScope& scope_;
     std::shared_ptr<Window> window_;

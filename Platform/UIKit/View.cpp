@@ -40,8 +40,9 @@ void View::setFrame(const Rect& frame) {
 
 void View::setBounds(const Rect& bounds) {
     if (bounds == bounds_) return;
-    noteAnimatedChange();
     const bool resized = bounds.size != bounds_.size;
+    // The origin alone is a scroll: the content moves, the view stays where it is.
+    noteAnimatedChange(resized ? AnimatedChange::motion : AnimatedChange::appearance);
     bounds_ = bounds;
     if (resized) {
         setNeedsLayout();
@@ -51,24 +52,24 @@ void View::setBounds(const Rect& bounds) {
 
 void View::setCenter(Point center) {
     if (center == center_) return;
-    noteAnimatedChange();
+    noteAnimatedChange(AnimatedChange::motion);
     center_ = center;
 }
 
 void View::setTransform(const AffineTransform& transform) {
-    noteAnimatedChange();
+    noteAnimatedChange(transform == transform_ ? AnimatedChange::appearance : AnimatedChange::motion);
     transform_ = transform;
 }
 
 // --- Appearance ---
 
 void View::setBackgroundColor(const Color& color) {
-    noteAnimatedChange();
+    noteAnimatedChange(AnimatedChange::appearance);
     backgroundColor_ = color;
 }
 
 void View::setAlpha(double alpha) {
-    noteAnimatedChange();
+    noteAnimatedChange(AnimatedChange::appearance);
     alpha_ = std::clamp(alpha, 0.0, 1.0);
 }
 
@@ -273,7 +274,8 @@ Rect View::convertRectFromView(const Rect& rect, const View* view) const {
 // --- Hit testing ---
 
 std::shared_ptr<View> View::hitTest(Point point) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point)) return nullptr;
+    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point) || isMoving())
+        return nullptr;
     const auto subviews = subviews_;
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
         const View& subview = **it;

@@ -143,10 +143,24 @@ public:
 
     // --- Hit testing ---
     // The deepest visible, interactive view under `point` (in this view's bounds coordinates):
-    // later subviews are on top; hidden views, views with alpha below 0.01 and views with user
-    // interaction off are skipped together with their subviews.
+    // later subviews are on top; hidden views, views with alpha below 0.01, views with user
+    // interaction off and moving views (isMoving) are skipped together with their subviews, so
+    // a touch there goes to what lies beneath.
     virtual std::shared_ptr<View> hitTest(Point point);
     virtual bool pointInside(Point point) const;
+
+    // A view that an animation block moves takes no touch until that animation has ended, as on
+    // the phone: a sheet sliding in where a button was never takes the second tap of a double
+    // tap. "Moves" means its place or size in its superview changes inside View::animate or
+    // animateNamed: the frame, the centre, the bounds' size or the transform. A fade or a
+    // colour change does not, nor does a change of the bounds' origin alone, which is how a
+    // scroll view scrolls (animated or not; its content moves, the view stays). Keyed layer
+    // animations (addAnimation: rings, shakes, marquees, repeating ones) never hold touches
+    // back. The view is at rest again at the animation's end (delay + duration) on the run
+    // loop's clock.
+    bool isMoving() const;
+    // How long until this view and every view inside it are at rest; zero when none moves.
+    Duration timeUntilAtRest() const;
 
     // --- Layout ---
     // Marks the view for a layout pass, which its window runs on the main run loop (or call
@@ -196,6 +210,7 @@ public:
     // --- Animations ---
     // The changes are applied at once and recorded in the AnimationLog (with the views they
     // touched); the completion runs on the main run loop after delay + duration, with true.
+    // The views the changes move take no touch until then (isMoving).
     static void animate(double duration, const std::function<void()>& changes,
                         std::function<void(bool)> completion = {});
     static void animate(double duration, double delay, const std::function<void()>& changes,
@@ -216,8 +231,10 @@ public:
     void shake();
 
 protected:
+    // Whether a property change inside an animation block moves the view (see isMoving).
+    enum class AnimatedChange { appearance, motion };
     // Called by property setters that an animation block may change.
-    void noteAnimatedChange();
+    void noteAnimatedChange(AnimatedChange change);
 
 private:
     friend class Window;
@@ -261,6 +278,14 @@ private:
 
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     std::map<std::string, KeyedAnimation> animations_;
+    // The end of the latest animation block that moved the view, on the clock's monotonic time.
+    Duration restsAt_{0};
 };
+
+// Lets time pass through `pass` (a run loop's or a test's way to let a span go by) until no view
+// in `root` moves, as a user looks before touching. The end of one motion may start another (a
+// slide's completion slides the next view in): each is waited out in turn, up to 10 s in all,
+// since a view that moves for ever never takes a touch anyway.
+void waitUntilAtRest(const View& root, const std::function<void(Duration)>& pass);
 
 }  // namespace platform

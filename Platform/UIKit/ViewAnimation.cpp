@@ -1,6 +1,7 @@
 // The animation side of View: end states are applied at once and only recorded.
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/View.h"
@@ -19,16 +20,22 @@ Duration nonNegativeDuration(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(std::max(value, 0.0)));
 }
 
+// Makes `record` (or none) the animation block that changes are noted in, for a scope.
+class ActiveAnimationScope {
+public:
+    explicit ActiveAnimationScope(AnimationRecord* record)
+        : outer_(std::exchange(activeAnimation(), record)) {}
+    ~ActiveAnimationScope() { activeAnimation() = outer_; }
+    ActiveAnimationScope(const ActiveAnimationScope&) = delete;
+    ActiveAnimationScope& operator=(const ActiveAnimationScope&) = delete;
+
+private:
+    AnimationRecord* outer_;
+};
+
 void runAnimation(AnimationRecord record, const std::function<void()>& changes,
                   std::function<void(bool)> completion) {
-    AnimationRecord*& active = activeAnimation();
-    AnimationRecord* outer = active;
-    struct Restore {
-        AnimationRecord*& slot;
-        AnimationRecord* value;
-        ~Restore() { slot = value; }
-    } restore{active, outer};
-    active = &record;
+    ActiveAnimationScope scope(&record);
     if (changes) changes();
     const double total = record.delay + record.duration;
     AnimationLog::shared().record(std::move(record));
@@ -40,9 +47,14 @@ void runAnimation(AnimationRecord record, const std::function<void()>& changes,
 
 }  // namespace
 
-void View::noteAnimatedChange() {
+void View::noteAnimatedChange(AnimatedChange change) {
     AnimationRecord* active = activeAnimation();
     if (!active) return;
+    if (change == AnimatedChange::motion) {
+        const Duration end =
+            Clock::current().monotonicNow() + nonNegativeDuration(active->delay + active->duration);
+        restsAt_ = std::max(restsAt_, end);
+    }
     const auto self = sharedSelf<View>();
     if (!self || active->involves(*self)) return;
     active->views.push_back(self);
@@ -72,7 +84,12 @@ void View::animateNamed(const std::string& name, double duration, const std::fun
 void View::addAnimation(const std::string& key, double duration, const std::function<void()>& finalState,
                         std::function<void(bool)> completion) {
     if (animations_.count(key)) finishKeyedAnimation(key, false);
-    if (finalState) finalState();
+    if (finalState) {
+        // A layer's animation, even one started inside an animation block, holds no touches
+        // back: its end state is no change of the block.
+        ActiveAnimationScope outsideAnyBlock(nullptr);
+        finalState();
+    }
     AnimationRecord record;
     record.name = key;
     record.duration = duration;
@@ -108,6 +125,25 @@ void View::removeAnimation(const std::string& key) {
 
 void View::removeAllAnimations() {
     for (const auto& key : animationKeys()) finishKeyedAnimation(key, false);
+}
+
+bool View::isMoving() const {
+    return Clock::current().monotonicNow() < restsAt_;
+}
+
+Duration View::timeUntilAtRest() const {
+    Duration left = restsAt_ - Clock::current().monotonicNow();
+    for (const auto& subview : subviews_) left = std::max(left, subview->timeUntilAtRest());
+    return std::max(left, Duration::zero());
+}
+
+void waitUntilAtRest(const View& root, const std::function<void(Duration)>& pass) {
+    constexpr Duration kLongestMotion = std::chrono::seconds(10);
+    Duration waited{0};
+    for (Duration left; (left = root.timeUntilAtRest()) > Duration::zero() && waited < kLongestMotion;) {
+        pass(left);
+        waited += left;
+    }
 }
 
 std::vector<std::string> View::animationKeys() const {

@@ -67,6 +67,50 @@ TEST_F(TourRunnerTest, TypesTapsAndSnapshotsAsAUserWould) {
     EXPECT_EQ(shot.size(), QSize(750, 1334));
 }
 
+// A button that slides a sheet up over itself, above a cover, as the order page's pay button
+// brings up the pay sheet; where the button was, the sheet's card row stands once it rests. A
+// double tap's second tap finds the sheet as it is 0.12 s after the first: still sliding over
+// 0.4 s, it takes no touch; at rest after 0.1 s, it does. Any other touch waits for it to rest.
+TEST_F(TourRunnerTest, ADoubleTapsSecondTapFindsTheScreenAsItIsOtherTouchesWaitForItToRest) {
+    const struct {
+        double slide;
+        const char* steps;
+        const char* echo;
+    } cases[] = {
+        {0.4, R"({"doubleTap": "下单"})", ""},
+        {0.4, R"({"doubleTap": "下单"}, {"tap": "卡"})", "选了卡"},
+        {0.1, R"({"doubleTap": [187, 322]})", "选了卡"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        echo->setText("");
+        auto order = std::make_shared<platform::Button>(platform::Rect{20, 300, 335, 44});
+        order->setTitle("下单");
+        auto sheet = std::make_shared<platform::View>(platform::Rect{0, 667, 375, 400});
+        auto card = std::make_shared<platform::Button>(platform::Rect{0, 0, 375, 100});
+        card->setTitle("卡");
+        card->addAction(platform::ControlEvent::TouchUpInside,
+                        [this](platform::Control&) { echo->setText("选了卡"); });
+        sheet->addSubview(card);
+        auto cover = std::make_shared<platform::View>(window->bounds());
+        int orders = 0;
+        order->addAction(platform::ControlEvent::TouchUpInside, [&](platform::Control&) {
+            ++orders;
+            window->insertSubviewBelow(cover, *sheet);
+            platform::View::animate(c.slide, [&] { sheet->setFrame({0, 267, 375, 400}); });
+        });
+        window->addSubview(order);
+        window->addSubview(sheet);
+
+        run(c.steps);
+        EXPECT_EQ(orders, 1);
+        EXPECT_EQ(echo->text(), c.echo);
+        order->removeFromSuperview();
+        sheet->removeFromSuperview();
+        cover->removeFromSuperview();
+    }
+}
+
 TEST_F(TourRunnerTest, OptionalStepsThatCannotRunAreSkippedOthersStopTheTour) {
     const auto result = run(R"({"tap": "不存在", "optional": true}, {"snapshot": "after"})");
     EXPECT_EQ(result.skipped.size(), 1u);

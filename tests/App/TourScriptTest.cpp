@@ -24,6 +24,13 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     const TourStep tapPoint = only(R"({"tap": [10, 20]})");
     ASSERT_TRUE(tapPoint.point.has_value());
     EXPECT_EQ(*tapPoint.point, (platform::Point{10, 20}));
+    const TourStep doubleTapText = only(R"({"doubleTap": "实付:500.00元"})");
+    EXPECT_EQ(doubleTapText.kind, Kind::DoubleTap);
+    EXPECT_EQ(doubleTapText.text, "实付:500.00元");
+    EXPECT_FALSE(doubleTapText.point.has_value());
+    const TourStep doubleTapPoint = only(R"({"doubleTap": [187, 400]})");
+    EXPECT_EQ(doubleTapPoint.kind, Kind::DoubleTap);
+    EXPECT_EQ(*doubleTapPoint.point, (platform::Point{187, 400}));
     const TourStep type = only(R"({"type": "123", "into": "手机号"})");
     EXPECT_EQ(type.kind, Kind::Type);
     EXPECT_EQ(type.target, "手机号");
@@ -65,6 +72,7 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"wait": "forever"})",        // neither idle nor seconds
         R"({"wait": -1})",               // time does not run backwards
         R"({"tap": [1]})",               // half a point
+        R"({"doubleTap": 5})",           // neither a text nor a point
         R"({"key": "escape"})",          // only return and backspace
         R"({"drag": [[1, 2]]})",         // a drag needs two points
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder

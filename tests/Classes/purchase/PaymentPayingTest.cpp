@@ -91,6 +91,69 @@ TEST(PaymentPayingTest, TheSheetComesUpWithTheSplitAndFiveMinutes) {
     EXPECT_EQ(model->cardPay.formatted(2), "995.00");
 }
 
+// Two quick taps on the pay button: the first creates the order, answered at once, and the sheet
+// slides up over 0.4 s; the second comes 0.12 s later where the button was, where the sheet's
+// card row stands once the sheet rests. The sliding sheet takes no touch, so the balance stays
+// chosen and pays the whole amount; once the sheet rests, a tap there chooses the card.
+TEST(PaymentPayingTest, ADoubleTapOnThePayButtonLeavesTheBalanceChosenOnTheSlidingSheet) {
+    const struct {
+        const char* name;
+        bool wealthTool;
+        const char* pay;
+        const char* amount;
+    } cases[] = {
+        {"鲸鲸宝 transfer in", true, "实付:500.00元", "500.00"},
+        {"claim", false, "实付:995.00元", "995.00"},
+    };
+    const auto openWithBalance = [](Paying& f, bool wealthTool) {
+        f.page.http.respond(paymenttest::kJJBOrderPath, paymenttest::ok({{"orderId", 6001}}));
+        f.page.http.respond(kDeskPath, paymenttest::ok({{"toLianLian", false}}));
+        if (wealthTool) {
+            f.page.openJJB("500", *platform::Decimal::parse("52380.50"));
+        } else {
+            f.page.openClaim(paymenttest::claim("other"), "1000");
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Paying f("52380.50");
+        openWithBalance(f, c.wealthTool);
+        ASSERT_EQ(f.page.payTitle(), c.pay);
+        f.page.app.doubleTap(c.pay, 120ms);
+        f.sheet = f.page.app.findFirst<PayView>();
+        f.panel = f.page.app.findFirst<CommitPayView>();
+        ASSERT_NE(f.sheet, nullptr);
+        EXPECT_TRUE(f.sheet->balanceBtn()->isSelected());
+        EXPECT_FALSE(f.sheet->cardBtn()->isSelected());
+        EXPECT_EQ(f.sheet->cardLable()->text(), "支付：");
+        f.toPanel();
+        ASSERT_TRUE(f.page.app.tap("确认"));
+        f.page.app.advance(1s);
+        const auto desk = f.page.http.requestsTo(kDeskPath);
+        ASSERT_EQ(desk.size(), 1u);
+        EXPECT_EQ(field(desk[0], "accountValue"), c.amount);
+        EXPECT_EQ(field(desk[0], "bankcardValue"), "0.00");
+        EXPECT_EQ(f.page.app.visible<WAPRechargeViewController>(), nullptr);
+        EXPECT_EQ(f.page.http.requestsTo(c.wealthTool ? paymenttest::kJJBOrderPath : paymenttest::kOrderPath)
+                      .size(),
+                  1u);
+
+        // Where the pay button was, the card row stands once the sheet rests.
+        Paying rested("52380.50");
+        openWithBalance(rested, c.wealthTool);
+        const auto pay = rested.page.button(PaymentControllerViewController::kPayBtnTag);
+        ASSERT_NE(pay, nullptr);
+        const platform::Point where =
+            pay->convertPointToView({pay->bounds().midX(), pay->bounds().midY()}, nullptr);
+        ASSERT_TRUE(rested.page.tapPay());
+        const auto sheet = rested.page.app.findFirst<PayView>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(rested.page.app.tapAt(where), sheet->cardBtn());
+        EXPECT_TRUE(sheet->cardBtn()->isSelected());
+        EXPECT_EQ(PayModel::sharedPayModel()->cardPay.formatted(2), c.amount);
+    }
+}
+
 TEST(PaymentPayingTest, CancellingOrExpiringWithThePanelUpTakesTheSheetDownAndForgetsThePassword) {
     struct Case {
         const char* name;

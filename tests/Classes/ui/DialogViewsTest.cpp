@@ -25,8 +25,10 @@ struct DialogPage {
         cover->setBackgroundColor(platform::Color::gray().withAlpha(0.5));
         window->addSubview(cover);
     }
+    // Once the dialog has popped in: a moving view takes no touch.
     void tap(const std::shared_ptr<platform::Button>& button) {
         scope.runUntilIdle();
+        scope.letMovesEnd(*window);
         const platform::Rect place = button->convertRectToView(button->bounds(), nullptr);
         window->tap(place.center());
     }

@@ -72,7 +72,9 @@ struct SharePanelFixture {
         scope.runUntilIdle();
         return panel;
     }
+    // Once the panel has slid up: a moving view takes no touch.
     void tapCentre(const platform::View& view) {
+        scope.letMovesEnd(*window);
         window->tap(view.convertRectToView(view.bounds(), nullptr).center());
         scope.runUntilIdle();
     }
@@ -258,6 +260,7 @@ TEST(SharePanelTest, ShowInViewCoversTheMainWindowsRootScreen) {
     f.scope.runUntilIdle();
     EXPECT_EQ(over->superview(), shell->view());
     const auto& icon = *over->itemViews()[1];
+    f.scope.letMovesEnd(*appDelegate->mainWindow);
     appDelegate->mainWindow->tap(icon.convertRectToView(icon.bounds(), nullptr).center());
     f.scope.runUntilIdle();
     EXPECT_EQ(f.screen->told, (std::vector<std::string>{"follow 1"}));
