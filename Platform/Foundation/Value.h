@@ -14,6 +14,15 @@ namespace platform {
 // of form fields. Dictionaries keep their insertion order.
 using Value = nlohmann::ordered_json;
 
+// An empty dictionary with room for `entries` entries. A dictionary that outgrows its room
+// copies its entries, nested values and all (their keys are constant, so they cannot move):
+// one that takes large values, such as a whole saved state, is made with its room first.
+inline Value dictionaryWithRoom(size_t entries) {
+    Value dictionary = Value::object();
+    dictionary.get_ref<Value::object_t&>().reserve(entries);
+    return dictionary;
+}
+
 // How deep arrays and dictionaries may nest in what the platform reads (JSON answers, files,
 // property lists). Copying, printing and freeing a value recurse once per level, so a hostile
 // input nested far deeper would exhaust the stack; real answers and files nest a few levels.

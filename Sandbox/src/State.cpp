@@ -263,7 +263,7 @@ Fen State::soldThroughSandbox(const std::string& claimSn) const {
 }
 
 Value State::toJson() const {
-    Value json = Value::object();
+    Value json = platform::dictionaryWithRoom(9);
     Value tokens = Value::object();
     for (const auto& [token, entry] : tokens_) {
         tokens[token] = Value{{"login", entry.kind == TokenKind::Login},

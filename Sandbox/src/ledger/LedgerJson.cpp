@@ -136,18 +136,20 @@ Value Ledger::toJson() const {
                                        {"finalMs", withdrawal.finalMs},
                                        {"arrivalMs", withdrawal.arrivalMs}});
     }
-    return Value{{"balanceLog", std::move(log)},
-                 {"claims", std::move(claimList)},
-                 {"wealth", std::move(wealthList)},
-                 {"wealthIncomeUntilMs", wealthIncomeUntilMs},
-                 {"funds", std::move(fundList)},
-                 {"withdrawals", std::move(withdrawalList)},
-                 {"nextWithdrawalOutcome", nextWithdrawalOutcome},
-                 {"firstInvestmentOrder", firstInvestmentOrder},
-                 {"coupons", coupons},
-                 {"redPackets", redPackets},
-                 {"sharePackets", sharePackets},
-                 {"ecoupons", eCoupons}};
+    Value json = platform::dictionaryWithRoom(12);
+    json["balanceLog"] = std::move(log);
+    json["claims"] = std::move(claimList);
+    json["wealth"] = std::move(wealthList);
+    json["wealthIncomeUntilMs"] = wealthIncomeUntilMs;
+    json["funds"] = std::move(fundList);
+    json["withdrawals"] = std::move(withdrawalList);
+    json["nextWithdrawalOutcome"] = nextWithdrawalOutcome;
+    json["firstInvestmentOrder"] = firstInvestmentOrder;
+    json["coupons"] = coupons;
+    json["redPackets"] = redPackets;
+    json["sharePackets"] = sharePackets;
+    json["ecoupons"] = eCoupons;
+    return json;
 }
 
 Ledger Ledger::fromJson(const Value& json) {
