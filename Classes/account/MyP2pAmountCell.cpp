@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -57,15 +57,10 @@ double textWidth(const Label& label) {
     return std::max(0.0, label.intrinsicContentSize().width);
 }
 
-// The width of a label at `x` sized to its text, but ending at `maxX` at the most: a longer name
+// The width of a label at `x` sized to its text, but ending at `end` at the most: a longer name
 // or number ends in "…" there.
-double widthBefore(const Label& label, double x, double maxX) {
-    return std::clamp(maxX - x, 0.0, textWidth(label));
-}
-
-// Where a text left of `neighbour` on its line may end.
-double endBefore(const Label& neighbour) {
-    return neighbour.frame().minX() - Metrics::kTextGap;
+double widthBefore(const Label& label, double x, double end) {
+    return widthUpTo(x, end, textWidth(label));
 }
 
 }  // namespace

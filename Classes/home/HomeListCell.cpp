@@ -7,6 +7,7 @@
 #include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -168,7 +169,7 @@ void HomeListCell::setFRame() {
     const double tagMaxX = content.width() - 12 * s;
     const auto [titleWidth, tagWidth] =
         tagged ? shareLine(tagMaxX - titleX - Metrics::kTextGap - kCapOutside, titleSize.width, tag.width)
-               : std::pair{std::clamp(content.width() - 2 * titleX, 0.0, titleSize.width), 0.0};
+               : std::pair{widthUpTo(titleX, content.width() - titleX, titleSize.width), 0.0};
     title->setFrame({titleX, 10 * s, titleWidth, titleSize.height});
     lineView->setFrame({0, line, content.width(), 1});
     shopView->setFrame({20 * s, line + 15 * s, 40, 40});
@@ -180,8 +181,8 @@ void HomeListCell::setFRame() {
     // Centred under the picture, but never pushed past the cell's left edge by a long name, and
     // ending in "…" short of the rate's caption beside it.
     const Size name = shopName->sizeThatFits({});
-    const double nameMaxX = earningsName->frame().minX() - Metrics::kTextGap;
-    const double nameWidth = std::max(0.0, std::min(name.width, nameMaxX - kNameEdge));
+    const double nameMaxX = endBefore(*earningsName);
+    const double nameWidth = widthUpTo(kNameEdge, nameMaxX, name.width);
     const double nameX = std::clamp(shopView->frame().midX() - nameWidth / 2, kNameEdge,
                                     std::max(kNameEdge, nameMaxX - nameWidth));
     shopName->setFrame({nameX, content.height() - 15 * s - name.height, nameWidth, name.height});

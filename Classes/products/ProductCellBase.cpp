@@ -8,6 +8,7 @@
 #include "Classes/ui/AmountRing.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/UIKit/Font.h"
@@ -106,7 +107,7 @@ void ProductCellBase::placeColumns(double W) {
     // row there, as wide as the row is when it is laid out.
     const double leftEnd = W - kRightSideWidth - Metrics::kTextGap;
     const auto placeLeft = [leftEnd](Label& label, Rect frame) {
-        frame.size.width = std::clamp(leftEnd - frame.x(), 0.0, frame.width());
+        frame.size.width = widthUpTo(frame.x(), leftEnd, frame.width());
         label.setFrame(frame);
     };
     Rect title = kTitleFrame;
