@@ -27,7 +27,8 @@ constexpr double kButtonRadius = 10;
 // A row of the holding lists, which also shows the claim's number: the default font cannot
 // hold a product's name beside its number left of the amounts, so the name, the number and the
 // date or rate line stand one under the other in the list's own sizes, each label as wide as
-// its text.
+// its text where that fits: the name and the number end in "…" short of the amount beside them,
+// the third line short of the row's margin.
 constexpr double kNumberedTop = 8;
 constexpr double kNumberedLineHeight = 18;
 constexpr double kNumberedLineGap = 2;

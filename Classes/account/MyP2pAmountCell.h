@@ -13,8 +13,9 @@
 // the right a status text or the "查看" button. A receipt plan's row keeps the default font. A
 // holding list's row also shows the claim's number, which the default font cannot hold beside
 // the name: there the name, the number and the date or rate line stand one under the other in
-// smaller sizes, each whole (kNumberedRowHeight). Colours and alignments are fixed, except the
-// status text's colour, which each row sets (or resets to the default).
+// smaller sizes (kNumberedRowHeight), a text too long for its line ending in "…" short of the
+// amount beside it or of the margin. Colours and alignments are fixed, except the status
+// text's colour, which each row sets (or resets to the default).
 class MyP2pAmountCell : public platform::TableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "cell";
