@@ -33,8 +33,11 @@ const char* placeholderForFloorType(int64_t floorType) {
     }
 }
 
-// How far the tag's left end cap stands out of the tag.
-constexpr double kCapOutside = 6;
+// The tag's left end cap: its width, how far it reaches over the tag, and so how far it stands
+// out of the tag.
+constexpr double kCapWidth = 7;
+constexpr double kCapOverlap = 1;
+constexpr double kCapOutside = kCapWidth - kCapOverlap;
 
 // Two texts that share a line of `room` points, each wanting its own width: both keep theirs
 // when they fit; otherwise the one that needs less than half keeps its width and the other takes
@@ -205,7 +208,7 @@ void HomeListCell::setFRame() {
 
     imgLable->setFrame({tagMaxX - tagWidth, 15 * s, tagWidth, tag.height});
     const double tagMiddle = imgLable->frame().midY();
-    imgLeft->setFrame({imgLable->frame().minX() + 1 - 7, tagMiddle - 7.5, 7, 15});
+    imgLeft->setFrame({imgLable->frame().minX() + kCapOverlap - kCapWidth, tagMiddle - 7.5, kCapWidth, 15});
     imgRight->setFrame({imgLable->frame().maxX(), tagMiddle - 7.5, 4, 15});
 
     const Size demand = huoqiLable->sizeThatFits({});
