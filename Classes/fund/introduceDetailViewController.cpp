@@ -1,13 +1,12 @@
 #include "Classes/fund/introduceDetailViewController.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "Classes/common/Tools.h"
 #include "Classes/fund/StoredFundPeriod.h"
 #include "Classes/fund/XieYiViewController.h"
 #include "Classes/net/ServerPost.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/Button.h"
@@ -17,7 +16,6 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TableViewCell.h"
-#include "Platform/UIKit/TextMeasurer.h"
 
 using namespace platform;
 
@@ -40,18 +38,28 @@ bool isTextSection(int64_t section) {
     return section >= 0 && section < introduce::kTextSections;
 }
 
+// A text section's label: at its place in the row with the section's given height, taller where
+// its text needs more at the row's width.
+std::shared_ptr<Label> sectionLabel(int64_t section, const std::string& text) {
+    auto label = std::make_shared<Label>();
+    label->setFont(Font::systemFont(kTextFontSize));
+    label->setTextColor(Color::gray());
+    label->setNumberOfLines(0);
+    label->setLineBreakMode(LineBreakMode::WordWrapping);
+    label->setText(text);
+    const double width = Screen::main().bounds().width() - 2 * kLabelSideInset;
+    label->setFrame({kLabelSideInset, kLabelEndInset, width, kLabelHeights[size_t(section)]});
+    growToHoldText(*label);
+    return label;
+}
+
 }  // namespace
 
 introduceDetailViewController::introduceDetailViewController() : TableViewController(TableViewStyle::Plain) {}
 
 Rect introduceDetailViewController::labelFrame(int64_t section) const {
     if (!isTextSection(section)) return {};
-    const double width = Screen::main().bounds().width() - 2 * kLabelSideInset;
-    const std::string text = introduce::sectionTexts(fields)[size_t(section)];
-    const double needed =
-        TextMeasurer::current().measure(text, Font::systemFont(kTextFontSize), width).height;
-    return {kLabelSideInset, kLabelEndInset, width,
-            std::max(kLabelHeights[size_t(section)], std::ceil(needed))};
+    return sectionLabel(section, introduce::sectionTexts(fields)[size_t(section)])->frame();
 }
 
 double introduceDetailViewController::rowHeight(int64_t section) const {
@@ -150,13 +158,8 @@ std::shared_ptr<TableViewCell> introduceDetailViewController::cellForRowAtIndexP
         cell->contentView()->addSubview(link);
         return cell;
     }
-    if (!isIntroduceSection(path.section)) return cell;
-    auto label = std::make_shared<Label>(labelFrame(path.section));
-    label->setFont(Font::systemFont(kTextFontSize));
-    label->setTextColor(Color::gray());
-    label->setNumberOfLines(0);
-    label->setLineBreakMode(LineBreakMode::WordWrapping);
-    label->setText(introduce::sectionTexts(fields)[size_t(path.section)]);
-    cell->contentView()->addSubview(label);
+    if (!isTextSection(path.section)) return cell;
+    cell->contentView()->addSubview(
+        sectionLabel(path.section, introduce::sectionTexts(fields)[size_t(path.section)]));
     return cell;
 }
