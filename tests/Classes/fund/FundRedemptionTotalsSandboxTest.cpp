@@ -18,23 +18,21 @@
 #include "FundAccountSandboxSupport.h"
 #include "FundTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
-#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 #include "tests/Sandbox/SandboxClient.h"
 
 namespace {
 
+// The texts that show inside `view`, as a user reads them.
 std::vector<std::string> textsIn(const platform::View& view) {
     std::vector<std::string> texts;
-    for (const auto& child : view.subviews()) {
-        if (const auto label = std::dynamic_pointer_cast<platform::Label>(child))
-            texts.push_back(label->text());
-        for (auto& text : textsIn(*child)) texts.push_back(std::move(text));
-    }
+    for (const auto& shown : platform::showingViews(view))
+        for (auto& text : platform::shownTexts(*shown)) texts.push_back(std::move(text));
     return texts;
 }
 
