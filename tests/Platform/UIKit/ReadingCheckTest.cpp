@@ -52,6 +52,7 @@ public:
         auto label = std::dynamic_pointer_cast<platform::Label>(cell->viewWithTag(kLabelTag));
         label->setText(texts_[size_t(path.section) * perSection_ + size_t(path.row)]);
         handedOut.push_back(cell);
+        handedOutAt.push_back(cell.get());
         return cell;
     }
     void willDisplayCell(platform::TableView&, platform::TableViewCell&,
@@ -61,6 +62,8 @@ public:
     void scrollViewDidScroll(platform::ScrollView&) override { ++scrolled; }
 
     std::vector<std::weak_ptr<platform::TableViewCell>> handedOut;
+    // Where each cell handed out lived, kept after it is gone.
+    std::vector<const platform::TableViewCell*> handedOutAt;
     int displayed = 0;
     int scrolled = 0;
 
@@ -301,8 +304,11 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     list->setFrame({0, 64, 375, 300});
     window->layoutAndDisplayIfNeeded();
     const std::vector<std::shared_ptr<platform::View>> subviews = list->subviews();
+    // The cells alive now, in view or pooled, stay alive while nothing takes them, so no cell
+    // made for the reading can be given one of their addresses.
     std::set<const platform::TableViewCell*> before;
-    for (const auto& cell : rows->handedOut) before.insert(cell.lock().get());
+    for (const auto& cell : rows->handedOut)
+        if (const auto alive = cell.lock()) before.insert(alive.get());
     const size_t handedOut = rows->handedOut.size();
     const int displayed = rows->displayed, scrolled = rows->scrolled;
 
@@ -316,8 +322,11 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     ASSERT_EQ(rows->handedOut.size(), handedOut + 60 - list->visibleCells().size());
     for (size_t i = handedOut; i < rows->handedOut.size(); ++i) {
         EXPECT_TRUE(rows->handedOut[i].expired()) << i;
-        EXPECT_FALSE(before.count(rows->handedOut[i].lock().get())) << i;
+        EXPECT_FALSE(before.count(rows->handedOutAt[i])) << i;
     }
+    const auto pooled = list->dequeueReusableCellWithIdentifier("row");
+    ASSERT_TRUE(pooled);
+    EXPECT_TRUE(before.count(pooled.get()));
 }
 
 // Five hundred rows in sections whose titles are held at the top as their rows pass under them,
