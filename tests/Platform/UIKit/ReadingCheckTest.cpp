@@ -11,6 +11,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TableContentForReading.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/WebView.h"
 #include "Platform/UIKit/Window.h"
@@ -327,6 +328,33 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     const auto pooled = list->dequeueReusableCellWithIdentifier("row");
     ASSERT_TRUE(pooled);
     EXPECT_TRUE(before.count(pooled.get()));
+}
+
+// Rows taller than the table's estimate, out of view and never built, are read where the
+// layout the table scrolls through puts them: one after another, none over the next.
+TEST_F(ReadingCheckTest, RowsReadAtTheirEstimatedPlacesDoNotOverlap) {
+    class TallRows : public TextRows {
+    public:
+        using TextRows::TextRows;
+        std::optional<double> heightForRowAtIndexPath(platform::TableView&,
+                                                      const platform::IndexPath&) override {
+            return 60;
+        }
+    };
+    const auto rows = std::make_shared<TallRows>(std::vector<std::string>(40, "2026-03-10 转入"), 40);
+    auto list = std::make_shared<platform::TableView>(Rect{0, 64, 375, 603});
+    list->setEstimatedRowHeight(44);
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    screen->addSubview(list);
+    window->layoutAndDisplayIfNeeded();
+
+    const platform::TableContentForReading reading(*list);
+    std::vector<Rect> made;
+    for (const auto& part : reading.parts())
+        if (!part.shownNow) made.push_back(part.view->frame());
+    ASSERT_EQ(made.size(), 40 - list->visibleCells().size());
+    for (size_t i = 1; i < made.size(); ++i) EXPECT_LE(made[i - 1].maxY(), made[i].minY()) << i;
 }
 
 // Five hundred rows in sections whose titles are held at the top as their rows pass under them,
