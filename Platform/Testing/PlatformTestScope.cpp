@@ -140,14 +140,16 @@ void PlatformTestScope::advance(Duration duration) {
     runUntilIdle();
 }
 
+void PlatformTestScope::letTimePass(Duration duration) {
+    if (Clock::current().isManual()) {
+        advance(duration);
+    } else {
+        RunLoop::main().runFor(duration);
+    }
+}
+
 void PlatformTestScope::letMovesEnd(const View& root) {
-    waitUntilAtRest(root, [this](Duration span) {
-        if (Clock::current().isManual()) {
-            advance(span);
-        } else {
-            RunLoop::main().runFor(span);
-        }
-    });
+    waitUntilAtRest(root, [this](Duration span) { letTimePass(span); });
 }
 
 }  // namespace platform::testing

@@ -71,9 +71,11 @@ public:
     void advance(Duration duration);
     // Runs what is ready on the main loop and the background queue until neither has work.
     void runUntilIdle();
-    // Lets time pass until no view in `root` moves (waitUntilAtRest): the manual clock's, or the
-    // real clock's in a test against a live server (the main loop then serves the network
-    // meanwhile). Nothing runs when nothing moves.
+    // Lets `duration` pass on the clock in force: the manual clock as advance does, or, in a test
+    // against a live server, the real one, the main loop serving the network meanwhile.
+    void letTimePass(Duration duration);
+    // Lets time pass (letTimePass) until no view in `root` moves (waitUntilAtRest). Nothing runs
+    // when nothing moves.
     void letMovesEnd(const View& root);
 
     // The wall time every scope starts at.

@@ -155,7 +155,7 @@ std::shared_ptr<View> ScreenDriver::doubleTap(const std::string& text, Duration 
     if (!view) return nullptr;
     const Point centre = centreInWindow(*view);
     window_->tap(centre);
-    advance(between);
+    scope_.letTimePass(between);
     window_->layoutAndDisplayIfNeeded();
     return tapNow(centre);
 }

@@ -28,8 +28,9 @@ class PlatformTestScope;
 // a root controller, taps delivered through the window's touch handling at a view's centre (so
 // a hidden or covered view does not get them), typing through a text field's delegate, the
 // manual clock, and readings of what the user sees. A user looks before touching: every touch
-// first lets the views that animations move come to rest (View::isMoving), moving the manual
-// clock as far as that takes; only a double tap's second tap comes without waiting.
+// first lets the views that animations move come to rest (View::isMoving), letting time pass as
+// far as that takes (on the manual clock, or the real one in a test against a live server); only
+// a double tap's second tap comes without waiting.
 //
 //     PlatformTestScope scope;
 //     ScreenDriver app(scope,
@@ -97,9 +98,10 @@ public:
     // A tap at a point of the window; the view that took it.
     std::shared_ptr<View> tapAt(Point point);
     // Two taps at the centre of the view showing `text` (chosen as tap chooses it), `between`
-    // apart on the manual clock, the main loop and the background queue run in between; the
-    // second tap finds the screen as it is then, whatever is still moving. The view that took
-    // the second tap; null when nothing shows the text or nothing took it.
+    // apart (PlatformTestScope::letTimePass: on the manual clock, or the real one against a live
+    // server), the app running in between; the second tap finds the screen as it is then,
+    // whatever is still moving. The view that took the second tap; null when nothing shows the
+    // text or nothing took it.
     std::shared_ptr<View> doubleTap(const std::string& text, Duration between);
     // Taps the field (it becomes the first responder through its delegate) and types the
     // text one character at a time. True when all of it went in.

@@ -29,7 +29,6 @@ TableContentForReading::TableContentForReading(TableView& table)
     const auto source = table.dataSource();
 
     for (int64_t section = 0; section < layout.sectionCount(); ++section) {
-        const auto& s = layout.sections[size_t(section)];
         for (int64_t row = 0; row < layout.rowCount(section); ++row) {
             const IndexPath path{section, row};
             if (auto shown = table.shownCell(path)) {
@@ -39,11 +38,11 @@ TableContentForReading::TableContentForReading(TableView& table)
             }
             auto cell = source ? source->cellForRowAtIndexPath(table, path) : nullptr;
             if (!cell || cell->superview()) continue;
-            const double height =
-                s.rowHeightKnown[size_t(row)] ? layout.rowHeight(path) : table.readRowHeight(path);
+            // At the layout's own place and height (an estimate for a row not yet seen), as the
+            // rows it is read among stand: a height read afresh could overlap the next row.
             cell->setTableSeparator(separators, table.separatorColor_, table.separatorInset_);
             cell->setSelected(table.selected_ == path);
-            addMade(std::move(cell), {0, layout.rowTop(path), width, height});
+            addMade(std::move(cell), {0, layout.rowTop(path), width, layout.rowHeight(path)});
         }
     }
     // Then the footers and the headers, which the table puts over the rows.

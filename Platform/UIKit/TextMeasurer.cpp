@@ -96,16 +96,18 @@ std::vector<Line> wrapParagraph(const std::vector<Glyph>& glyphs, std::u32string
     return lines;
 }
 
-// Cuts a line so that it fits maxWidth, ending it with "…" when `ellipsis`. A one-glyph line
-// too wide for its box keeps its glyph, clipped by the box: a lone "…" in place of a close
-// button's "×" shows nothing of it. A longer line with no room for a character beside the
-// ellipsis shows the ellipsis alone, so that a cut is never silent.
+// Cuts a line so that it fits maxWidth, ending it with "…" when `ellipsis`; whether it is too
+// wide or the last of the lines a label keeps, its spaces give way (yieldSpaces) before any
+// character does. A one-glyph line too wide for its box keeps its glyph, clipped by the box: a
+// lone "…" in place of a close button's "×" shows nothing of it. A longer line with no room for
+// a character beside the ellipsis shows the ellipsis alone, so that a cut is never silent.
 void truncate(Line& line, double maxWidth, bool ellipsis, const TextMeasurer& measurer,
               const Font& baseFont) {
     const Font& font = line.empty() ? baseFont : *line.back().font;
     const Glyph mark{kEllipsis, &font,
                      ellipsis ? measurer.textWidth(std::u32string(1, kEllipsis), font) : 0.0};
     const double limit = maxWidth > 0 ? maxWidth : widthOf(line) + mark.width;
+    yieldSpaces(line, limit - mark.width);
     const std::optional<Glyph> only = line.size() == 1 ? std::optional<Glyph>(line.front()) : std::nullopt;
     // The glyphs that fit beside the mark, summed once from the start: a long one-line text
     // is not measured again for every glyph taken off.

@@ -141,8 +141,9 @@ void waitUntilAtRest(const View& root, const std::function<void(Duration)>& pass
     constexpr Duration kLongestMotion = std::chrono::seconds(10);
     Duration waited{0};
     for (Duration left; (left = root.timeUntilAtRest()) > Duration::zero() && waited < kLongestMotion;) {
-        pass(left);
-        waited += left;
+        const Duration step = std::min(left, kLongestMotion - waited);
+        pass(step);
+        waited += step;
     }
 }
 

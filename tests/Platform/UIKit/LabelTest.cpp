@@ -142,6 +142,7 @@ TEST(LabelTest, SpacesWiderThanTheLineNeverCostACharacter) {
         {"opening spaces, two lines", spaces + "鲸鲸宝收益", 2, {"", "鲸鲸宝收益"}},
         {"opening spaces, one line", spaces + "鲸鲸宝收益", 1, {" 鲸鲸宝收益"}},
         {"opening spaces, one line, a longer text", spaces + "鲸鲸宝收益鲸鲸宝", 1, {"鲸鲸宝收益…"}, true},
+        {"opening spaces, one line, a second paragraph", spaces + "鲸鲸宝收益\nx", 1, {"鲸鲸宝收益…"}, true},
         {"closing spaces, wrapping", "鲸鲸宝收益" + spaces, 0, {"鲸鲸宝收益"}},
         {"closing spaces, one line", "鲸鲸宝收益" + spaces, 1, {"鲸鲸宝收益"}},
         {"spaces between, wrapping", "鲸鲸" + spaces + "宝收益", 0, {"鲸鲸", "宝收益"}},

@@ -11,6 +11,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/MarqueeLabel.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/TableContentForReading.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/WebView.h"
 #include "Platform/UIKit/Window.h"
@@ -52,6 +53,7 @@ public:
         auto label = std::dynamic_pointer_cast<platform::Label>(cell->viewWithTag(kLabelTag));
         label->setText(texts_[size_t(path.section) * perSection_ + size_t(path.row)]);
         handedOut.push_back(cell);
+        handedOutAt.push_back(cell.get());
         return cell;
     }
     void willDisplayCell(platform::TableView&, platform::TableViewCell&,
@@ -61,6 +63,8 @@ public:
     void scrollViewDidScroll(platform::ScrollView&) override { ++scrolled; }
 
     std::vector<std::weak_ptr<platform::TableViewCell>> handedOut;
+    // Where each cell handed out lived, kept after it is gone.
+    std::vector<const platform::TableViewCell*> handedOutAt;
     int displayed = 0;
     int scrolled = 0;
 
@@ -301,8 +305,11 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     list->setFrame({0, 64, 375, 300});
     window->layoutAndDisplayIfNeeded();
     const std::vector<std::shared_ptr<platform::View>> subviews = list->subviews();
+    // The cells alive now, in view or pooled, stay alive while nothing takes them, so no cell
+    // made for the reading can be given one of their addresses.
     std::set<const platform::TableViewCell*> before;
-    for (const auto& cell : rows->handedOut) before.insert(cell.lock().get());
+    for (const auto& cell : rows->handedOut)
+        if (const auto alive = cell.lock()) before.insert(alive.get());
     const size_t handedOut = rows->handedOut.size();
     const int displayed = rows->displayed, scrolled = rows->scrolled;
 
@@ -316,8 +323,38 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     ASSERT_EQ(rows->handedOut.size(), handedOut + 60 - list->visibleCells().size());
     for (size_t i = handedOut; i < rows->handedOut.size(); ++i) {
         EXPECT_TRUE(rows->handedOut[i].expired()) << i;
-        EXPECT_FALSE(before.count(rows->handedOut[i].lock().get())) << i;
+        EXPECT_FALSE(before.count(rows->handedOutAt[i])) << i;
     }
+    const auto pooled = list->dequeueReusableCellWithIdentifier("row");
+    ASSERT_TRUE(pooled);
+    EXPECT_TRUE(before.count(pooled.get()));
+}
+
+// Rows taller than the table's estimate, out of view and never built, are read where the
+// layout the table scrolls through puts them: one after another, none over the next.
+TEST_F(ReadingCheckTest, RowsReadAtTheirEstimatedPlacesDoNotOverlap) {
+    class TallRows : public TextRows {
+    public:
+        using TextRows::TextRows;
+        std::optional<double> heightForRowAtIndexPath(platform::TableView&,
+                                                      const platform::IndexPath&) override {
+            return 60;
+        }
+    };
+    const auto rows = std::make_shared<TallRows>(std::vector<std::string>(40, "2026-03-10 转入"), 40);
+    auto list = std::make_shared<platform::TableView>(Rect{0, 64, 375, 603});
+    list->setEstimatedRowHeight(44);
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    screen->addSubview(list);
+    window->layoutAndDisplayIfNeeded();
+
+    const platform::TableContentForReading reading(*list);
+    std::vector<Rect> made;
+    for (const auto& part : reading.parts())
+        if (!part.shownNow) made.push_back(part.view->frame());
+    ASSERT_EQ(made.size(), 40 - list->visibleCells().size());
+    for (size_t i = 1; i < made.size(); ++i) EXPECT_LE(made[i - 1].maxY(), made[i].minY()) << i;
 }
 
 // Five hundred rows in sections whose titles are held at the top as their rows pass under them,

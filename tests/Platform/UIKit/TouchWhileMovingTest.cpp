@@ -93,6 +93,31 @@ TEST(TouchWhileMovingTest, AMovedViewAndItsSubviewsTakeNoTouchUntilTheAnimationE
     }
 }
 
+// Waiting for the views to rest stops after 10 s in all: a view that moves longer is waited for
+// no further, whether its motion is one long block or one that starts itself again.
+TEST(TouchWhileMovingTest, WaitingForAViewToRestStopsAfterTenSeconds) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "a motion that starts itself again" : "one long motion");
+        Page page;
+        std::function<void()> slide = [&] {
+            const bool up = page.sheet->frame().minY() > 250;
+            View::animate(
+                again ? 3.0 : 60.0,
+                [&page, up] {
+                    page.sheet->setCenter({187.5, up ? 350.0 : 351.0});
+                },
+                [&slide, again](bool) {
+                    if (again) slide();
+                });
+        };
+        slide();
+        const platform::Duration start = platform::Clock::current().monotonicNow();
+        page.scope.letMovesEnd(*page.window);
+        EXPECT_EQ(platform::Clock::current().monotonicNow() - start, 10s);
+        EXPECT_TRUE(page.sheet->isMoving());
+    }
+}
+
 TEST(TouchWhileMovingTest, FadesColoursScrollingAndLayerAnimationsNeverHoldATouchBack) {
     const struct {
         const char* name;
