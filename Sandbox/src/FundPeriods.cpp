@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/ledger/Settlement.h"
 
 namespace sandbox {
 
@@ -33,7 +34,7 @@ int64_t demoDay(Context& context) {
 }  // namespace
 
 FundPeriod::FundPeriod(const Value& entry, Context& context) : entry_(entry), nowMs_(context.nowMs()) {
-    size_ = parseYuan(field(entry, "amount")).value_or(0);
+    size_ = fundPlanFen(entry, "amount");
     const int64_t day = demoDay(context);
     for (const auto& bid : entry.value("bids", Value::array())) {
         const int64_t payMs =
@@ -41,7 +42,7 @@ FundPeriod::FundPeriod(const Value& entry, Context& context) : entry_(entry), no
         if (payMs > nowMs_) continue;
         FundBid other;
         other.mobile = field(bid, "mobile");
-        other.amount = parseYuan(field(bid, "amount")).value_or(0);
+        other.amount = fundPlanFen(bid, "amount");
         other.payMs = payMs;
         purchases_.push_back(other);
     }
@@ -60,13 +61,18 @@ FundPeriod::FundPeriod(const Value& entry, Context& context) : entry_(entry), no
     const int64_t raiseStart = day - entry.value("raiseDaysAgo", int64_t(0)) * kDayMs;
     const int64_t raiseDays = context.fixtures().demo("funds").value("raiseDays", kRaiseDays);
     calendar_ = fundCalendar(raiseStart, raiseDays, termDays(), false);
-    const int64_t firstRaiseOver = calendar_.raiseEndMs + kDayMs;
+    const int64_t firstRaiseOver = calendar_.firstRaiseOverMs();
     Fen raised = 0;
     for (const auto& purchase : purchases_) raised += purchase.payMs < firstRaiseOver ? purchase.amount : 0;
     if (nowMs_ >= firstRaiseOver && raised < size_)
         calendar_ = fundCalendar(raiseStart, raiseDays, termDays(), true);
     for (auto& purchase : purchases_)
         purchase.withdrawn = purchase.redeemedMs != 0 && purchase.redeemedMs < calendar_.termStartMs;
+    for (auto purchase = purchases_.rbegin(); purchase != purchases_.rend(); ++purchase) {
+        if (purchase->withdrawn) continue;
+        bids_.push_back(*purchase);
+        sold_ += purchase->amount;
+    }
 }
 
 std::string FundPeriod::productId() const {
@@ -88,19 +94,6 @@ int64_t FundPeriod::termDays() const {
     return std::max<int64_t>(entry_.value("period", int64_t(7)), 1);
 }
 
-std::vector<FundBid> FundPeriod::bids() const {
-    std::vector<FundBid> held;
-    for (auto purchase = purchases_.rbegin(); purchase != purchases_.rend(); ++purchase)
-        if (!purchase->withdrawn) held.push_back(*purchase);
-    return held;
-}
-
-Fen FundPeriod::sold() const {
-    Fen total = 0;
-    for (const auto& bid : bids()) total += bid.amount;
-    return total;
-}
-
 int FundPeriod::soldPercent() const {
     return size_ > 0 ? int(std::min<Fen>(sold() * 100 / size_, 100)) : 0;
 }
@@ -114,6 +107,16 @@ int FundPeriod::phase() const {
     if (calendar_.inRaise(nowMs_)) return sold() >= size_ ? fundphase::kFull : fundphase::kRaising;
     if (nowMs_ < calendar_.maturityMs) return fundphase::kClosed;
     return nowMs_ < calendar_.repaidMs ? fundphase::kMaturing : fundphase::kRepaid;
+}
+
+bool FundPeriod::redeemable(const FundOrder& order) const {
+    return order.state == "holding" && calendar_.inSecondRaise(nowMs_);
+}
+
+int FundPeriod::purchaseOutcome(const FundOrder& order) const {
+    if (order.state == "failed") return 3;
+    const bool raising = phase() == fundphase::kRaising || phase() == fundphase::kFull;
+    return order.state == "holding" && raising ? 1 : 2;
 }
 
 Value FundPeriod::record() const {
@@ -147,6 +150,20 @@ std::optional<FundPeriod> findFundPeriod(Context& context, const std::string& pr
             return FundPeriod(entry, context);
     }
     return std::nullopt;
+}
+
+Fen fundPlanFen(const Value& plan, const char* key) {
+    return parseYuan(field(plan, key)).value_or(0);
+}
+
+FundOrder* redeemFundOrder(Context& context, User& user, const std::string& orderId) {
+    FundOrder* order = user.ledger.findFund(orderId);
+    if (!order) return nullptr;
+    const auto period = findFundPeriod(context, order->productId, order->periodNo);
+    if (!period || !period->redeemable(*order)) return nullptr;
+    const int64_t now = context.nowMs();
+    redeemFund(*order, now, now + kFundRedemptionArrivalDays * kDayMs);
+    return order;
 }
 
 std::string fundAmountText(Fen amount) {

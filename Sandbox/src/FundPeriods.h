@@ -40,7 +40,9 @@ constexpr int kRepaid = 5;
 // day.
 class FundPeriod {
 public:
+    // The period keeps a reference to its catalogue entry, which must outlive it.
     FundPeriod(const platform::Value& entry, Context& context);
+    FundPeriod(platform::Value&& entry, Context& context) = delete;
 
     const platform::Value& entry() const { return entry_; }
     std::string productId() const;
@@ -56,14 +58,22 @@ public:
     const std::vector<FundBid>& purchases() const { return purchases_; }
     // Its bids: the purchases whose money is in it, newest first. Its buyers list shows them and
     // its sold share is their sum over its size.
-    std::vector<FundBid> bids() const;
-    Fen sold() const;
+    const std::vector<FundBid>& bids() const { return bids_; }
+    Fen sold() const { return sold_; }
     int soldPercent() const;  // rounded down: 100 only when full
     // What may still be bought: only in a raise, what the bids leave of its size.
     Fen remaining() const;
     bool onSale() const { return remaining() > 0; }
     // Where it stands now (fundphase).
     int phase() const;
+
+    // Whether the holder of `order`, an order of this period, may redeem it now: only a holding,
+    // and only in the period's second raise.
+    bool redeemable(const FundOrder& order) const;
+    // Whether the order's purchase went through, as its records say it (`isSuccess`): 3 it
+    // failed; 1 the period still raises with its money (募集中); 2 the raise is over, or the
+    // order was redeemed.
+    int purchaseOutcome(const FundOrder& order) const;
 
     // The fund plan record the plan list and the plan detail send.
     platform::Value record() const;
@@ -74,12 +84,25 @@ private:
     Fen size_ = 0;
     FundCalendar calendar_;
     std::vector<FundBid> purchases_;
+    std::vector<FundBid> bids_;
+    Fen sold_ = 0;
 };
 
 // The periods of the catalogue, in list order.
 std::vector<FundPeriod> allFundPeriods(Context& context);
 std::optional<FundPeriod> findFundPeriod(Context& context, const std::string& productId,
                                          const std::string& periodNo);
+
+// An amount of a catalogue entry or a plan record (`amount`, `bidResidueValue`, `minBidAmount`,
+// `stepAmount`, ...), given as whole yuan or as a text of yuan, in fen; 0 when it is missing or
+// unreadable.
+Fen fundPlanFen(const platform::Value& plan, const char* key);
+
+// Redeems the user's held order in its period's second raise, the only time a holder may: the
+// order leaves the holdings; its amount stays in the fund account's figures while in transit, as
+// it stood there held, and reaches the balance within two days with the income it earned
+// (Settlement.h). The order redeemed; none when it may not be redeemed now.
+FundOrder* redeemFundOrder(Context& context, User& user, const std::string& orderId);
 
 // "174,000" for whole yuan, "174,000.50" otherwise, as the plan records show amounts.
 std::string fundAmountText(Fen amount);

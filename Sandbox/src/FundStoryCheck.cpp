@@ -5,13 +5,13 @@
 #include "Sandbox/src/Router.h"
 #include "Sandbox/src/StoryFaults.h"
 #include "Sandbox/src/ledger/FundIncome.h"
-#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
 namespace sandbox {
 
 using platform::Value;
+using platform::ValueRef;
 
 namespace {
 
@@ -112,27 +112,11 @@ std::optional<FundAnswers::Redemption> tryRedemption(Context& context, const std
 
 // ---- Reading the answers ----
 
-std::string shownText(const Value& value) {
-    if (value.is_string()) return value.get<std::string>();
-    return value.is_null() ? "" : value.dump();
-}
-
-int64_t integerOf(const Value& value) {
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_string()) return std::atoll(value.get<std::string>().c_str());
-    return 0;
-}
-
 // A display amount ("20,000.00") in fen; -1 when it is not one.
 Fen fenOf(const Value& value) {
-    std::string digits = shownText(value);
+    std::string digits = textOf(value);
     std::erase(digits, ',');
     return parseYuan(digits).value_or(-1);
-}
-
-bool sameRate(const std::string& a, const std::string& b) {
-    const auto first = parseRate(a), second = parseRate(b);
-    return first && second && *first == *second;
 }
 
 std::string raiseText(const FundCalendar& calendar) {
@@ -184,7 +168,7 @@ void saleFaults(const FundPeriod& period, const FundAnswers::Period& answers, in
         faults.add("shows 剩余可投 " + fundAmountText(remaining) + "元, its bids leave " +
                    fundAmountText(period.remaining()) + "元 to buy");
     }
-    const int64_t percent = integerOf(answers.listed.value("bidPercentage", Value()));
+    const int64_t percent = ValueRef(answers.listed)["bidPercentage"].integerValue();
     if (percent != period.soldPercent())
         faults.add("shows " + std::to_string(percent) + "% sold, its bids of " +
                    fundAmountText(period.sold()) + "元 of " + fundAmountText(period.size()) + "元 make " +
@@ -192,8 +176,8 @@ void saleFaults(const FundPeriod& period, const FundAnswers::Period& answers, in
     for (const char* key : {"bidPercentage", "bidResidueValue", "bidResidueValueCN"}) {
         const Value shown = answers.detail.value(key, Value());
         if (shown != answers.listed.value(key, Value()))
-            faults.add("the plan detail shows " + std::string(key) + " " + shownText(shown) +
-                       ", the plan list " + shownText(answers.listed.value(key, Value())));
+            faults.add("the plan detail shows " + std::string(key) + " " + textOf(shown) +
+                       ", the plan list " + textOf(answers.listed.value(key, Value())));
     }
 }
 
@@ -207,7 +191,7 @@ void introductionFaults(const FundPeriod& period, const FundAnswers::Period& ans
         {"period", std::to_string(period.termDays())},
     };
     for (const auto& [key, value] : expected) {
-        const std::string shown = shownText(answers.introduction.value(key, Value()));
+        const std::string shown = textOf(answers.introduction.value(key, Value()));
         if (shown != value)
             faults.add("its introduction says " + std::string(key) + " " + shown + ", its calendar " + value +
                        " (" + raiseText(calendar) + ", " + termText(calendar) + ")");
@@ -215,9 +199,9 @@ void introductionFaults(const FundPeriod& period, const FundAnswers::Period& ans
 }
 
 std::string buyerText(const Value& row) {
-    return shownText(row.value("mobilePhone", Value())) + " " +
-           formatDateTime(integerOf(row.value("payTime", Value()))) + " " +
-           shownText(row.value("amountCN", Value()));
+    return textOf(row.value("mobilePhone", Value())) + " " +
+           formatDateTime(ValueRef(row)["payTime"].integerValue()) + " " +
+           textOf(row.value("amountCN", Value()));
 }
 
 void buyersFaults(const FundPeriod& period, const FundAnswers::Period& answers, Faults& faults) {
@@ -245,16 +229,8 @@ std::map<std::string, Value> byOrder(const Value& rows) {
     return found;
 }
 
-// `isSuccess` as the purchase records say it: 3 a purchase that failed, 1 a holding whose period
-// still raises, 2 a purchase whose raise is over or which was redeemed.
-int expectedOutcome(const FundOrder& order, const FundPeriod& period) {
-    if (order.state == "failed") return 3;
-    const int phase = period.phase();
-    return order.state == "holding" && (phase == fundphase::kRaising || phase == fundphase::kFull) ? 1 : 2;
-}
-
 void orderListFaults(const FundOrder& order, const FundPeriod& period, const FundAnswers::User& answers,
-                     int64_t nowMs, Faults& faults) {
+                     Faults& faults) {
     const std::string what = "fund order " + order.orderId;
     // The order's row of a list, which holds it exactly in `state` (any, when empty).
     const auto rowOn = [&](const Value& rows, const std::string& state,
@@ -268,39 +244,39 @@ void orderListFaults(const FundOrder& order, const FundPeriod& period, const Fun
     };
     // The row's time and date group are the order's `ms`, when it was `done`.
     const auto datedAs = [&](const Value& row, const char* key, int64_t ms, const char* done) {
-        const int64_t shown = integerOf(row.value(key, Value()));
-        const std::string group = shownText(row.value("date", Value()));
+        const int64_t shown = ValueRef(row)[key].integerValue();
+        const std::string group = textOf(row.value("date", Value()));
         if (shown != ms || group != formatDate(ms))
             faults.add(what + " is listed as " + done + " " + formatDateTime(shown) + " under " + group +
                        ", it was " + done + " " + formatDateTime(ms));
     };
     if (const auto held = rowOn(answers.holdings, "holding", "holdings list")) {
         datedAs(*held, "payTime", order.payMs, "paid");
-        const int64_t state = integerOf(held->value("productDetailStatus", Value()));
+        const int64_t state = ValueRef(*held)["productDetailStatus"].integerValue();
         if (state != period.phase())
             faults.add(what + ": the holdings list shows its period " + phaseText(int(state)) +
                        ", its calendar " + phaseText(period.phase()) + " (" + raiseText(period.calendar()) +
                        ", " + termText(period.calendar()) + ")");
-        const bool redeemable = period.calendar().inSecondRaise(nowMs);
-        if ((integerOf(held->value("canRepurchase", Value())) == 1) != redeemable)
+        const bool redeemable = period.redeemable(order);
+        if ((ValueRef(*held)["canRepurchase"].integerValue() == 1) != redeemable)
             faults.add(what + (redeemable ? " is not offered for redemption in its period's second raise"
                                           : " is offered for redemption outside a second raise (" +
                                                 raiseText(period.calendar()) + ")"));
     }
     if (const auto bought = rowOn(answers.purchases, "", "purchase records")) {
         datedAs(*bought, "payTime", order.payMs, "paid");
-        if (integerOf(bought->value("isSuccess", Value())) != expectedOutcome(order, period))
+        if (ValueRef(*bought)["isSuccess"].integerValue() != period.purchaseOutcome(order))
             faults.add(what + ": the purchase records show isSuccess " +
-                       shownText(bought->value("isSuccess", Value())) + ", its period " +
+                       textOf(bought->value("isSuccess", Value())) + ", its period " +
                        phaseText(period.phase()) + " makes it " +
-                       std::to_string(expectedOutcome(order, period)));
+                       std::to_string(period.purchaseOutcome(order)));
     }
     if (const auto redeemed = rowOn(answers.redemptions, "redeemed", "redemption records")) {
         datedAs(*redeemed, "repurchaseTime", order.repurchaseMs, "redeemed");
         const std::string offered = formatYuanGrouped(order.amount);
-        if (shownText(redeemed->value("repurchaseAmountCN", Value())) != offered)
+        if (textOf(redeemed->value("repurchaseAmountCN", Value())) != offered)
             faults.add(what + "'s redemption record says " +
-                       shownText(redeemed->value("repurchaseAmountCN", Value())) + ", its form offered " +
+                       textOf(redeemed->value("repurchaseAmountCN", Value())) + ", its form offered " +
                        offered);
     }
 }
@@ -311,25 +287,25 @@ void orderPageFaults(const FundOrder& order, const FundPeriod& period, const Fun
     const FundCalendar& calendar = period.calendar();
     if (const auto log = answers.incomeLogs.find(order.orderId); log != answers.incomeLogs.end()) {
         for (const auto& day : log->second.is_array() ? log->second : Value::array()) {
-            const int64_t ms = integerOf(day.value("dataTime", Value()));
+            const int64_t ms = ValueRef(day)["dataTime"].integerValue();
             const std::string expected = ms < calendar.termStartMs ? "募集期收益" : "封闭期收益";
-            if (shownText(day.value("description", Value())) != expected)
+            if (textOf(day.value("description", Value())) != expected)
                 faults.add(what + "'s income log calls " + formatDate(ms) + " " +
-                           shownText(day.value("description", Value())) + ", its calendar " + expected +
-                           " (" + termText(calendar) + ")");
+                           textOf(day.value("description", Value())) + ", its calendar " + expected + " (" +
+                           termText(calendar) + ")");
         }
     }
     if (const auto result = answers.results.find(order.orderId); result != answers.results.end()) {
         const Value& shown = result->second;
-        const std::string full = formatDate(integerOf(shown.value("fullTime", Value())));
+        const std::string full = formatDate(ValueRef(shown)["fullTime"].integerValue());
         if (full != formatDate(calendar.lastRaiseEndMs()))
             faults.add(what + "'s purchase result says 募集期满 " + full + ", its period's introduction " +
                        formatDate(calendar.lastRaiseEndMs()));
-        if (integerOf(shown.value("payTime", Value())) != order.payMs ||
-            integerOf(shown.value("incomeTime", Value())) != chinaMidnight(order.payMs) + kDayMs)
+        if (ValueRef(shown)["payTime"].integerValue() != order.payMs ||
+            ValueRef(shown)["incomeTime"].integerValue() != fundIncomeStartMs(order))
             faults.add(what + "'s purchase result says paid " +
-                       formatDateTime(integerOf(shown.value("payTime", Value()))) + " earning from " +
-                       formatDate(integerOf(shown.value("incomeTime", Value()))) + ", it was paid " +
+                       formatDateTime(ValueRef(shown)["payTime"].integerValue()) + " earning from " +
+                       formatDate(ValueRef(shown)["incomeTime"].integerValue()) + ", it was paid " +
                        formatDateTime(order.payMs));
     }
 }
@@ -340,18 +316,18 @@ void fundTotalFaults(const FundAnswers::User& answers, Faults& faults) {
     Fen held = 0;
     for (const auto& row : answers.holdings) held += fenOf(row.value("amountCN", Value()));
     for (const auto& row : answers.redemptions)
-        if (integerOf(row.value("repurchaseStatus", Value())) == 0)
+        if (ValueRef(row)["repurchaseStatus"].integerValue() == 0)
             held += fenOf(row.value("repurchaseAmountCN", Value()));
     const Value total = answers.fund.value("totalAmountCN", Value());
     if (fenOf(total) != held || answers.mine.value("fpAmountF", Value()) != total)
-        faults.add("the fund account's total is " + shownText(total) + " and 我的's 基金账户 " +
-                   shownText(answers.mine.value("fpAmountF", Value())) +
+        faults.add("the fund account's total is " + textOf(total) + " and 我的's 基金账户 " +
+                   textOf(answers.mine.value("fpAmountF", Value())) +
                    ", its holdings and redemptions in transit come to " + formatYuanGrouped(held));
     if (!answers.redemption) return;
     const FundAnswers::Redemption& redemption = *answers.redemption;
     const std::string what = "redeeming fund order " + redemption.orderId;
     if (redemption.recorded.is_null()) return faults.add(what + " makes no redemption record");
-    const std::string recorded = shownText(redemption.recorded.value("repurchaseAmountCN", Value()));
+    const std::string recorded = textOf(redemption.recorded.value("repurchaseAmountCN", Value()));
     if (recorded != redemption.offered)
         faults.add(what + " records " + recorded + ", its form offered " + redemption.offered);
     const std::pair<const Value*, const Value*> figures[] = {{&redemption.mineBefore, &redemption.mineAfter},
@@ -359,8 +335,8 @@ void fundTotalFaults(const FundAnswers::User& answers, Faults& faults) {
     for (const auto& [before, after] : figures) {
         for (const char* key : {"totalAmountF", "fpAmountF", "totalAmountCN"}) {
             if (!before->contains(key) || before->value(key, Value()) == after->value(key, Value())) continue;
-            faults.add(what + " changes " + key + " from " + shownText(before->value(key, Value())) + " to " +
-                       shownText(after->value(key, Value())));
+            faults.add(what + " changes " + key + " from " + textOf(before->value(key, Value())) + " to " +
+                       textOf(after->value(key, Value())));
         }
     }
 }
@@ -424,8 +400,8 @@ FundAnswers fundAnswers(Context& context) {
         found.productId = period.productId();
         found.periodNo = period.periodNo();
         for (const auto& row : plans) {
-            if (shownText(row.value("id", Value())) == found.productId &&
-                shownText(row.value("periodNo", Value())) == found.periodNo)
+            if (textOf(row.value("id", Value())) == found.productId &&
+                textOf(row.value("periodNo", Value())) == found.periodNo)
                 found.listed = row;
         }
         const Params key = periodKey(found.productId, found.periodNo);
@@ -474,7 +450,7 @@ std::vector<std::string> fundAnswerFaults(Context& context, const FundAnswers& a
         for (const auto& order : user->ledger.funds) {
             const auto period = findFundPeriod(context, order.productId, order.periodNo);
             if (!period) continue;
-            orderListFaults(order, *period, shown, now, faults);
+            orderListFaults(order, *period, shown, faults);
             orderPageFaults(order, *period, shown, faults);
         }
         fundTotalFaults(shown, faults);

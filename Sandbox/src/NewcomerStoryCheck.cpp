@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "Sandbox/src/StoryFaults.h"
+
 namespace sandbox {
 
 namespace {
@@ -62,8 +64,7 @@ std::vector<std::string> newcomerStatementFaults(const NewcomerOffer& offer, con
 std::vector<std::string> newcomerCouponTextFaults(const NewcomerOffer& offer, const Ledger& ledger) {
     std::vector<std::string> faults;
     for (const auto& coupon : ledger.coupons) {
-        const platform::Value idValue = coupon.value("id", platform::Value());
-        const std::string id = idValue.is_string() ? idValue.get<std::string>() : idValue.dump();
+        const std::string id = textOf(coupon.value("id", platform::Value()));
         for (const char* key : {"title", "desc"}) {
             const platform::Value text = coupon.value(key, platform::Value());
             if (!text.is_string()) continue;

@@ -25,16 +25,6 @@ using platform::Value;
 
 namespace {
 
-std::string textOf(const Value& value) {
-    if (value.is_string()) return value.get<std::string>();
-    return value.is_null() ? "" : value.dump();
-}
-
-bool sameRate(const std::string& a, const std::string& b) {
-    const auto first = parseRate(a), second = parseRate(b);
-    return first && second && *first == *second;
-}
-
 // ---- Offers stated in texts ----
 
 // The figures a text's statements are held to.

@@ -111,14 +111,15 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
         {"a holding's rate that is not its claim's",
          [](Value& ledger, int64_t) { byKey(ledger["claims"], "detailId", 5002)["yieldRate"] = "9"; },
          "bid 5002 on JJ20260915007 pays 9%"},
-        {"a redemption of what was never held: a purchase that failed, redeemed",
+        {"a redemption of what was never held: a purchase that failed, redeemed, whose payment the balance "
+         "log never had",
          [&](Value& ledger, int64_t nowMs) {
              Value& failed = byKey(ledger["funds"], "orderId", "FO2026111001");
              failed["state"] = "redeemed";
              failed["repurchaseMs"] = daysAgo(nowMs, 2);
              failed["arrivalMs"] = nowMs + sandbox::kDayMs;
          },
-         "fund order FO2026111001 is dated"},
+         ", but the balance log has no line of it"},
         {"a withdrawal beyond the balance",
          [](Value& ledger, int64_t) {
              // The first recharge a withdrawal instead: what follows is paid from nothing.

@@ -25,8 +25,8 @@ bool FundCalendar::inSecondRaise(int64_t ms) const {
     return secondRaise && within(ms, secondRaiseStartMs, secondRaiseEndMs);
 }
 
-bool FundCalendar::inTerm(int64_t ms) const {
-    return within(ms, termStartMs, termEndMs);
+int64_t FundCalendar::firstRaiseOverMs() const {
+    return raiseEndMs + kDayMs;
 }
 
 FundCalendar fundCalendar(int64_t raiseStartMs, int64_t raiseDays, int64_t termDays, bool secondRaise) {
@@ -37,7 +37,7 @@ FundCalendar fundCalendar(int64_t raiseStartMs, int64_t raiseDays, int64_t termD
     calendar.raiseEndMs = calendar.raiseStartMs + (raiseDays - 1) * kDayMs;
     calendar.secondRaise = secondRaise;
     if (secondRaise) {
-        calendar.secondRaiseStartMs = calendar.raiseEndMs + kDayMs;
+        calendar.secondRaiseStartMs = calendar.firstRaiseOverMs();
         calendar.secondRaiseEndMs = calendar.secondRaiseStartMs + (raiseDays - 1) * kDayMs;
     }
     calendar.termStartMs = calendar.lastRaiseEndMs() + kDayMs;

@@ -27,9 +27,11 @@ struct FundCalendar {
     int64_t lastRaiseStartMs() const { return secondRaise ? secondRaiseStartMs : raiseStartMs; }
     int64_t lastRaiseEndMs() const { return secondRaise ? secondRaiseEndMs : raiseEndMs; }
 
+    // The midnight after the first raise's last day: when a second raise begins, if one follows.
+    int64_t firstRaiseOverMs() const;
+
     bool inRaise(int64_t ms) const;  // in the first raise or the second
     bool inSecondRaise(int64_t ms) const;
-    bool inTerm(int64_t ms) const;
 };
 
 // A period's calendar from its first raise's first day (any time of that day), the days of a

@@ -6,16 +6,12 @@
 
 namespace sandbox {
 
-namespace {
-
-int64_t firstIncomeDay(const FundOrder& order) {
+int64_t fundIncomeStartMs(const FundOrder& order) {
     return chinaMidnight(order.payMs) + kDayMs;
 }
 
-}  // namespace
-
 int64_t fundIncomeDaysSoFar(const FundOrder& order, int64_t nowMs) {
-    const int64_t firstDay = firstIncomeDay(order);
+    const int64_t firstDay = fundIncomeStartMs(order);
     return nowMs < firstDay ? 0 : (chinaMidnight(nowMs) - firstDay) / kDayMs + 1;
 }
 
@@ -23,13 +19,13 @@ int64_t fundIncomeDaysDue(const FundOrder& order, const FundCalendar& calendar, 
     if (order.state == "failed") return 0;
     int64_t lastDay = std::min(chinaMidnight(nowMs), calendar.termEndMs);
     if (order.state == "redeemed") lastDay = std::min(lastDay, chinaMidnight(order.repurchaseMs));
-    const int64_t firstDay = firstIncomeDay(order);
+    const int64_t firstDay = fundIncomeStartMs(order);
     return lastDay < firstDay ? 0 : (lastDay - firstDay) / kDayMs + 1;
 }
 
 std::vector<FundIncomeDay> fundIncomeLog(const FundOrder& order, const FundCalendar& calendar,
                                          int64_t nowMs) {
-    const int64_t firstDay = firstIncomeDay(order);
+    const int64_t firstDay = fundIncomeStartMs(order);
     const int64_t days = std::clamp<int64_t>(order.logDays, 0, fundIncomeDaysSoFar(order, nowMs));
     const int64_t rate = parseRate(order.yieldRate).value_or(0);
     std::vector<FundIncomeDay> log;

@@ -18,6 +18,9 @@ struct FundIncomeDay {
     bool raising = false;
 };
 
+// The China midnight the order's income starts from: the day after its purchase's.
+int64_t fundIncomeStartMs(const FundOrder& order);
+
 // How many days of income the order can have by `nowMs`: the days from the day after its
 // purchase up to today's.
 int64_t fundIncomeDaysSoFar(const FundOrder& order, int64_t nowMs);

@@ -19,8 +19,6 @@ namespace {
 constexpr int64_t kRefundDays = 3;
 // A period received late came in this many days after it fell due.
 constexpr int64_t kLateDays = 3;
-// A fund redemption's money arrives this many days after it was asked for.
-constexpr int64_t kFundArrivalDays = 2;
 
 struct CashLine {
     int64_t ms;
@@ -157,9 +155,9 @@ FundOrder boughtFundOrder(const Context& context, const Value& seed, int64_t now
     order.payMs = atTimeOfDay(nowMs - seed.value("payDaysAgo", int64_t(1)) * kDayMs, "10:30:00");
     order.state = seed.value("state", "holding");
     if (order.state == "redeemed") {
-        order.repurchaseMs =
+        const int64_t redeemedMs =
             atTimeOfDay(nowMs - seed.value("repurchaseDaysAgo", int64_t(1)) * kDayMs, "15:00:00");
-        order.arrivalMs = order.repurchaseMs + kFundArrivalDays * kDayMs;
+        redeemFund(order, redeemedMs, redeemedMs + kFundRedemptionArrivalDays * kDayMs);
     }
     return order;
 }

@@ -28,13 +28,17 @@ void receivePeriod(Ledger& ledger, ClaimHolding& claim, ReceiptPeriod& period) {
 
 }  // namespace
 
+void redeemFund(FundOrder& order, int64_t atMs, int64_t arrivalMs) {
+    order.state = "redeemed";
+    order.repurchaseMs = atMs;
+    order.arrivalMs = arrivalMs;
+    order.repurchaseStatus = 0;
+}
+
 bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t nowMs) {
     bool changed = false;
     if (order.state == "holding" && nowMs >= calendar.maturityMs) {
-        order.state = "redeemed";
-        order.repurchaseMs = calendar.maturityMs;
-        order.arrivalMs = calendar.repaidMs;
-        order.repurchaseStatus = 0;
+        redeemFund(order, calendar.maturityMs, calendar.repaidMs);
         changed = true;
     }
     const int64_t days = fundIncomeDaysDue(order, calendar, nowMs);

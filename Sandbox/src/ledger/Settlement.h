@@ -12,6 +12,9 @@ namespace sandbox {
 inline constexpr int64_t kWithdrawalProcessingMs = 2 * 60 * 1000;
 inline constexpr Fen kWithdrawalFee = 200;
 
+// A fund redemption's money arrives this many days after its holder asked for it.
+inline constexpr int64_t kFundRedemptionArrivalDays = 2;
+
 // Brings the ledger up to `nowMs`, in the order things fell due: a claim's period that fell due
 // is received into the balance (a holding whose last period came in is finished), a fund
 // redemption's money arrives, a withdrawal ends (a failed one's amount comes back), and each
@@ -24,6 +27,10 @@ bool settleDue(Ledger& ledger, int64_t nowMs, int64_t wealthRate);
 // income the order earned is credited up to today (FundIncome.h). True when anything changed.
 // Call it before settleDue, which books the money arriving.
 bool settleFundOrder(FundOrder& order, const FundCalendar& calendar, int64_t nowMs);
+
+// Redeems a fund order at `atMs`, by its holder or at the end of its term: it leaves the
+// holdings, its money in transit until `arrivalMs`, when settleDue books it.
+void redeemFund(FundOrder& order, int64_t atMs, int64_t arrivalMs);
 
 // The balance lines of a fund redemption's money arriving: its amount (赎回到账) and, on a line of
 // its own, the income the order earned (收益到账), when it earned any.

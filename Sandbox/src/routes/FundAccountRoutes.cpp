@@ -5,7 +5,6 @@
 #include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/Secrets.h"
 #include "Sandbox/src/ledger/FundIncome.h"
-#include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
 #include "Sandbox/src/routes/Routes.h"
 
@@ -15,21 +14,13 @@ using platform::Value;
 
 namespace {
 
-// Whether the order's purchase went through (`isSuccess`): 3 it failed; 1 its period still raises
-// with its money (募集中); 2 the raise is over, or the order was redeemed.
-int purchaseOutcome(const FundOrder& order, const std::optional<FundPeriod>& period) {
-    if (order.state == "failed") return 3;
-    const bool raising =
-        period && (period->phase() == fundphase::kRaising || period->phase() == fundphase::kFull);
-    return order.state == "holding" && raising ? 1 : 2;
-}
-
 // An order as the lists send it: where its period stands and whether it may be redeemed are its
 // period's calendar's; a redemption is of the order's amount, its income paid apart.
 Value listed(Context& context, const FundOrder& order) {
     const auto period = findFundPeriod(context, order.productId, order.periodNo);
-    const bool redeemable =
-        order.state == "holding" && period && period->calendar().inSecondRaise(context.nowMs());
+    const bool redeemable = period && period->redeemable(order);
+    // An order of a period the catalogue no longer has: its raise is over.
+    const int outcome = period ? period->purchaseOutcome(order) : order.state == "failed" ? 3 : 2;
     Value row{{"orderId", order.orderId},
               {"productName", order.productName},
               {"productCode", order.productCode},
@@ -38,7 +29,7 @@ Value listed(Context& context, const FundOrder& order) {
               {"amountCN", formatYuanGrouped(order.amount)},
               {"interestCN", formatYuanGrouped(order.interest)},
               {"productDetailStatus", period ? period->phase() : fundphase::kComing},
-              {"isSuccess", purchaseOutcome(order, period)},
+              {"isSuccess", outcome},
               {"canRepurchase", redeemable ? 1 : 0},
               {"payTime", order.payMs}};
     if (order.state == "redeemed") {
@@ -108,16 +99,16 @@ Reply incomeLog(Call& call) {
     return Reply::json(envelope::msgPage(slice.rows, std::max<int64_t>(0, slice.totalPage - 1)));
 }
 
-// The redemption form's confirmation (FundPlans.h).
+// The redemption form's confirmation (FundPeriods.h).
 Reply redeem(Call& call) {
     User& user = *call.user;
     if (!user.hasTradePassword()) return Reply::json(envelope::code(101, "请先设置交易密码"));
     if (!verifySecret(call.param("tradePwd"), user.tradePasswordHash))
         return Reply::json(envelope::code(101, "交易密码错误"));
-    const auto answer = redeemFundOrder(call.context, user, call.param("orderId"));
-    if (!answer) return refused("该订单暂不可赎回");
+    const FundOrder* order = redeemFundOrder(call.context, user, call.param("orderId"));
+    if (!order) return refused("该订单暂不可赎回");
     call.context.changed();
-    return ok(*answer);
+    return ok(Value{{"createTime", order->repurchaseMs}, {"expectedTime", order->arrivalMs}});
 }
 
 }  // namespace

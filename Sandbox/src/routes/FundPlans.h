@@ -20,19 +20,9 @@ platform::Value fundPlans(Context& context);
 // One plan period by product id and period number; none for an unknown period.
 std::optional<platform::Value> fundPlan(Context& context, const std::string& productId,
                                         const std::string& periodNo);
-// An amount of a plan period (`bidResidueValue`, `minBidAmount`, `stepAmount`, ...), given as
-// whole yuan or as a text of yuan, in fen; 0 when it is missing or unreadable.
-Fen fundPlanFen(const platform::Value& plan, const char* key);
 
 // A paid fund order: the user's ledger gains the purchase as a fund holding, a bid of its
 // period from its pay time (now).
 void recordFundPurchase(Context& context, User& user, const Order& order);
-
-// Redeems the user's held order in its period's second raise, the only time a holder may: the
-// order leaves the holdings; its amount stays in the fund account's figures while in transit, as
-// it stood there held, and reaches the balance within two days with the income it earned
-// (Settlement.h). The answer's `createTime` and `expectedTime`; none when the order may not be
-// redeemed now.
-std::optional<platform::Value> redeemFundOrder(Context& context, User& user, const std::string& orderId);
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 // the fund purchase requests come.
 #include "Sandbox/src/FundPeriods.h"
 #include "Sandbox/src/Secrets.h"
+#include "Sandbox/src/ledger/FundIncome.h"
 #include "Sandbox/src/routes/FundPlans.h"
 #include "Sandbox/src/routes/Records.h"
 #include "Sandbox/src/routes/RouteHelpers.h"
@@ -57,9 +58,8 @@ Reply bidConfirm(Call& call) {
     if (*amount > remaining) return refusedWithErrMsg("投资金额超过剩余可投金额");
     // The whole remaining amount may always be bought; anything else keeps to the minimum and
     // the step.
-    const Value plan = period->record();
-    const Fen minimum = fundPlanFen(plan, "minBidAmount");
-    const Fen step = fundPlanFen(plan, "stepAmount");
+    const Fen minimum = fundPlanFen(period->entry(), "minBidAmount");
+    const Fen step = fundPlanFen(period->entry(), "stepAmount");
     if (*amount != remaining) {
         if (*amount < minimum) return refusedWithErrMsg("金额应不小于起投金额");
         if (step > 0 ? (*amount - minimum) % step != 0 : *amount != minimum)
@@ -101,7 +101,7 @@ Reply fundReturn(Call& call) {
     const auto period = findFundPeriod(call.context, order->productId, order->periodNo);
     if (held && period) {
         answer["payTime"] = held->payMs;
-        answer["incomeTime"] = chinaMidnight(held->payMs) + kDayMs;
+        answer["incomeTime"] = fundIncomeStartMs(*held);
         answer["fullTime"] = period->calendar().lastRaiseEndMs();
     }
     return ok(answer);

@@ -116,11 +116,12 @@ bool settleOrder(Context& context, User& user, Order& order) {
     Ledger& ledger = user.ledger;
     if (order.balancePart > ledger.balance()) return false;
     const int64_t now = context.nowMs();
-    // A fund period is bought only in a raise, and only what is left of it: a card part paid on
-    // the cashier after the raise ended or filled buys nothing.
+    // A fund period is bought only in a raise, and only what is left of it (nothing outside a
+    // raise; a fund order is never of nothing): a card part paid on the cashier after the raise
+    // ended or filled buys nothing.
     if (order.orderType == kFundOrderType) {
         const auto period = findFundPeriod(context, order.productId, order.periodNo);
-        if (!period || !period->calendar().inRaise(now) || order.amount > period->remaining()) return false;
+        if (!period || order.amount > period->remaining()) return false;
     }
     const bool first = neverInvested(user);
     order.status = "paid";
