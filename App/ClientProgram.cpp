@@ -25,6 +25,8 @@ ClientProgram::ClientProgram(const ProgramArguments& arguments, int argc, const 
     platform::Log::setInfoEnabled(arguments.verbose);
     platform::Config::loadAtStart(argc, argv);
     platform::Sandbox::setHome(arguments.home.empty() ? platform::Sandbox::defaultHome() : arguments.home);
+    // The phone it runs as: every screen lays itself out for its size from the start.
+    platform::Screen::installMain(arguments.phoneScreen());
 
     platform::TextMeasurer::install(std::make_shared<render::QtTextMeasurer>());
     auto images = std::make_shared<render::ImageLibrary>(

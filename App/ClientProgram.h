@@ -13,9 +13,9 @@ class FrameRenderer;
 class CountingHttpClient;
 
 // What both programs do around the client: before the start, the configuration, the sandbox
-// home folder, the log's info lines (written only with --verbose), the real text metrics, the
-// app's images (their sizes registered) and the HTTP client (counted, for the tour's waits);
-// outside addresses the app asks to open are shown in a banner instead. Then the client's
+// home folder, the phone's screen (its size and scale), the log's info lines (written only with --verbose),
+// the real text metrics, the app's images (their sizes registered) and the HTTP client (counted, for the
+// tour's waits); outside addresses the app asks to open are shown in a banner instead. Then the client's
 // application delegate starts.
 class ClientProgram {
 public:

@@ -13,7 +13,7 @@ namespace render {
 class FrameRenderer;
 }
 
-// The desktop window that shows the phone's screen (375 x 667 points) and plays the user:
+// The desktop window that shows the phone's main screen, at its size, and plays the user:
 // mouse press, move and release are the finger on the hit-tested view (a press and release
 // at one place is a tap), the wheel scrolls the scroll view under the pointer, keys, pastes and
 // input method commits go to the text field being edited (which takes only what its keyboard

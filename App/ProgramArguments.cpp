@@ -1,9 +1,38 @@
 #include "App/ProgramArguments.h"
 
+#include <charconv>
 #include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+namespace {
+
+std::string sizeText(platform::Size size) {
+    return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+}
+
+// "320x568": one of the phones' screens, else a usage error naming them.
+platform::Size phoneSize(const std::string& text) {
+    const auto number = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && !part.empty();
+    };
+    const size_t x = text.find('x');
+    int width = 0, height = 0;
+    if (x != std::string::npos && number(std::string_view(text).substr(0, x), width) &&
+        number(std::string_view(text).substr(x + 1), height)) {
+        const platform::Size size{double(width), double(height)};
+        if (platform::Screen::phone(size)) return size;
+    }
+    std::string known;
+    for (const auto& phone : platform::Screen::phones())
+        known += (known.empty() ? "" : ", ") + sizeText(phone->bounds().size);
+    throw ProgramArguments::UsageError("--screen takes one of " + known + ", not " + text);
+}
+
+}  // namespace
 
 ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
     ProgramArguments result;
@@ -32,7 +61,7 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
             arg = arg.substr(0, equals);
             hasValue = true;
         }
-        const bool known = arg == "--config" || paths.contains(arg);
+        const bool known = arg == "--config" || arg == "--screen" || paths.contains(arg);
         if (!known) throw UsageError("unknown option " + arg);
         if (!hasValue) {
             if (i + 1 >= argc) throw UsageError(arg + " needs a value");
@@ -40,9 +69,17 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
         }
         if (value.empty()) throw UsageError(arg + " needs a value");
         if (arg == "--config") continue;  // read by the configuration itself
+        if (arg == "--screen") {
+            result.screen = phoneSize(value);
+            continue;
+        }
         *paths.at(arg) = value;
     }
     return result;
+}
+
+std::shared_ptr<platform::Screen> ProgramArguments::phoneScreen() const {
+    return platform::Screen::phone(screen);
 }
 
 bool ProgramArguments::asksForHelp(int argc, const char* const* argv) {
@@ -62,9 +99,23 @@ const char* const kCommonOptions =
     "  --verbose       also print the log's info lines (each request's outcome and the like);\n"
     "                  warnings and errors print without it\n";
 
-std::string joined(std::initializer_list<const char*> parts) {
+// The phones' screens, each with its pixels per point: "375x667 (default, 2x), 320x568 (2x), ...".
+std::string screenOption() {
     std::ostringstream text;
-    for (const char* part : parts) text << part;
+    text << "  --screen WxH    the phone's screen in points:";
+    bool first = true;
+    for (const auto& phone : platform::Screen::phones()) {
+        text << (first ? " " : ", ") << sizeText(phone->bounds().size) << " (" << (first ? "default, " : "")
+             << phone->scale() << "x)";
+        first = false;
+    }
+    text << "\n";
+    return text.str();
+}
+
+std::string joined(std::initializer_list<std::string> parts) {
+    std::ostringstream text;
+    for (const auto& part : parts) text << part;
     return text.str();
 }
 
@@ -72,9 +123,9 @@ std::string joined(std::initializer_list<const char*> parts) {
 
 std::string ProgramArguments::clientUsage() {
     return joined(
-        {"usage: client [--config PATH] [--home DIR] [--images DIR] [--verbose]\n"
+        {"usage: client [--config PATH] [--home DIR] [--images DIR] [--screen WxH] [--verbose]\n"
          "Shows the phone client in a window against the configured server.\n",
-         kCommonOptions,
+         kCommonOptions, screenOption(),
          "  --home DIR      the app's home folder: its settings and caches (default: the user's\n"
          "                  data folder, kept between runs as on a phone)\n"
          "  --help, -h      this text\n"});
@@ -82,10 +133,10 @@ std::string ProgramArguments::clientUsage() {
 
 std::string ProgramArguments::tourUsage() {
     return joined(
-        {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--tour FILE] [--out DIR] [--strict]\n"
-         "            [--keep-sandbox-state] [--verbose]\n"
+        {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--screen WxH] [--tour FILE] [--out DIR]\n"
+         "            [--strict] [--keep-sandbox-state] [--verbose]\n"
          "Plays a scripted tour of the client headless and writes its snapshots as PNGs.\n",
-         kCommonOptions,
+         kCommonOptions, screenOption(),
          "  --home DIR      the app's home folder (default: a fresh, empty one made for the run and\n"
          "                  removed afterwards, so every run starts as a new install)\n"
          "  --tour FILE     the tour to follow (default: App/tours/default.json)\n"

@@ -4,11 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/UIKit/Geometry.h"
+#include "Platform/UIKit/Screen.h"
+
 // What the programs take on their command line ("--name value" or "--name=value"):
 //   --config PATH   the client configuration (else JJ_CONFIG, else client-config.json beside
 //                   the program)
 //   --home DIR      the app's sandbox home folder (else the default one)
 //   --images DIR    the images folder (else JJ_IMAGES_DIR, else the source tree's)
+//   --screen WxH    the phone's screen in points, one of platform::Screen::phones() (else
+//                   375x667)
 //   --tour FILE     tour: the script to follow (else the default tour)
 //   --out DIR       tour: where the PNGs go (else ./tour-shots)
 //   --strict        tour: a step that cannot run stops the tour with an error
@@ -22,6 +27,7 @@ struct ProgramArguments {
     std::filesystem::path images;
     std::filesystem::path tour;
     std::filesystem::path out;
+    platform::Size screen = platform::Screen().bounds().size;
     bool strict = false;
     bool keepSandboxState = false;
     bool verbose = false;
@@ -32,6 +38,9 @@ struct ProgramArguments {
     };
     // Throws UsageError.
     static ProgramArguments parse(int argc, const char* const* argv);
+
+    // The main screen the programs install before the app starts: the phone of `screen`.
+    std::shared_ptr<platform::Screen> phoneScreen() const;
 
     // Whether the command line asks for the usage, read before anything else is started (a
     // window system that is missing must not stand between a user and the help text).

@@ -23,4 +23,11 @@ void Screen::installMain(std::shared_ptr<Screen> screen) {
     screenSlot().install(std::move(screen));
 }
 
+std::shared_ptr<Screen> Screen::phone(Size points) {
+    for (auto& screen : phones()) {
+        if (screen->bounds().size == points) return screen;
+    }
+    return nullptr;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/UIKit/Geometry.h"
 
@@ -25,6 +26,11 @@ public:
     static std::shared_ptr<Screen> iPhone5() { return std::make_shared<Screen>(Size{320, 568}, 2); }
     static std::shared_ptr<Screen> iPhone6() { return std::make_shared<Screen>(Size{375, 667}, 2); }
     static std::shared_ptr<Screen> iPhone6Plus() { return std::make_shared<Screen>(Size{414, 736}, 3); }
+    // The screens the app is laid out for, every size a phone of its time had, the default
+    // first; the programs start as one of them.
+    static std::vector<std::shared_ptr<Screen>> phones() { return {iPhone6(), iPhone5(), iPhone6Plus()}; }
+    // The one of phones() that is `points` in size, else null.
+    static std::shared_ptr<Screen> phone(Size points);
 
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
     double scale() const { return scale_; }

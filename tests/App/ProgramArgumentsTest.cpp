@@ -53,6 +53,41 @@ TEST(ProgramArgumentsTest, HelpIsAskedAnywhereOnTheLineAndEveryOptionIsInTheUsag
         EXPECT_NE(ProgramArguments::tourUsage().find(option), std::string::npos) << option;
 }
 
+// The phone a program runs as is one of the phones of the time: 375 × 667 points unless told,
+// 414 × 736 drawn at three pixels a point, the others at two. Any other size is refused with
+// the sizes it takes.
+TEST(ProgramArgumentsTest, AScreenIsOneOfThePhonesOfTheTime) {
+    const struct {
+        std::vector<const char*> args;
+        platform::Size size;
+        double scale;
+    } cases[] = {{{}, {375, 667}, 2},
+                 {{"--screen", "320x568"}, {320, 568}, 2},
+                 {{"--screen=414x736"}, {414, 736}, 3},
+                 {{"--screen", "375x667"}, {375, 667}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.width);
+        const ProgramArguments arguments = parse(c.args);
+        EXPECT_EQ(arguments.screen, c.size);
+        const auto phone = arguments.phoneScreen();
+        ASSERT_TRUE(phone);
+        EXPECT_EQ(phone->bounds().size, c.size);
+        EXPECT_EQ(phone->scale(), c.scale);
+    }
+    for (const char* wrong :
+         {"360x640", "320x480", "320X568", "320x", "x568", "320x568x2", "320 x 568", "big"})
+        EXPECT_THROW(parse({"--screen", wrong}), ProgramArguments::UsageError) << wrong;
+    EXPECT_THROW(parse({"--screen"}), ProgramArguments::UsageError);
+    try {
+        parse({"--screen", "360x640"});
+    } catch (const ProgramArguments::UsageError& error) {
+        for (const char* size : {"375x667", "320x568", "414x736"})
+            EXPECT_NE(std::string(error.what()).find(size), std::string::npos) << size;
+    }
+    for (const std::string& usage : {ProgramArguments::clientUsage(), ProgramArguments::tourUsage()})
+        EXPECT_NE(usage.find("--screen WxH"), std::string::npos);
+}
+
 // A tour given no home runs in one of its own that it removes: two runs start alike, and the
 // user's own app folder is never touched.
 TEST(ProgramArgumentsTest, ATourWithoutAHomeRunsInAFreshOneAndLeavesNothing) {
