@@ -1,7 +1,9 @@
 #include "App/TourRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "App/CountingHttpClient.h"
@@ -38,6 +40,14 @@ constexpr auto kControlTimeout = 10s;
 constexpr auto kDoubleTapGap = 120ms;
 // How many of the texts that do show a failed expect step names.
 constexpr size_t kShownInMessage = 40;
+// A scrollTo step scrolls a page at a time, a share of the scroll view's height, while the text
+// is not among its views (a table builds its rows as they come into view), and brings a view it
+// finds this far clear of the edge.
+constexpr double kScrollToPage = 0.75;
+constexpr double kScrollToMargin = 8;
+// A list that loads more as it is scrolled ends somewhere: a text not found after this many
+// pages is not there.
+constexpr int kScrollToPages = 50;
 
 Point centerInWindow(const platform::View& view) {
     const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
@@ -55,11 +65,37 @@ std::shared_ptr<platform::NavigationController> showingNavigation(const platform
     return std::dynamic_pointer_cast<platform::NavigationController>(controller);
 }
 
+// What of the window a view can show in: the screen, narrowed by each scroll view around it.
+platform::Rect shownArea(const platform::View& view, const platform::Rect& screen) {
+    platform::Rect area = screen;
+    for (auto around = view.superview(); around; around = around->superview()) {
+        if (dynamic_cast<const platform::ScrollView*>(around.get()))
+            area = area.intersection(around->convertRectToView(around->bounds(), nullptr));
+    }
+    return area;
+}
+
+// The innermost scroll view under `point` whose content reaches further down than it shows.
+std::shared_ptr<platform::ScrollView> verticalScrollViewAt(platform::View& root, Point point) {
+    for (auto view = root.hitTest(point); view; view = view->superview()) {
+        auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(view);
+        if (scroll && scroll->isScrollEnabled() &&
+            scroll->maximumContentOffset().y > scroll->minimumContentOffset().y)
+            return scroll;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TourRunner::TourRunner(render::FrameRenderer& renderer, CountingHttpClient& http,
                        std::function<std::shared_ptr<platform::Window>()> window, std::filesystem::path out)
     : renderer_(renderer), http_(http), window_(std::move(window)), out_(std::move(out)) {}
+
+platform::Point TourRunner::onScreen(platform::Point written, platform::Size size) {
+    return {written.x < 0 ? size.width + written.x : written.x,
+            written.y < 0 ? size.height + written.y : written.y};
+}
 
 void TourRunner::waitIdle() {
     auto& loop = platform::RunLoop::main();
@@ -116,6 +152,47 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
         loop.runFor(slice);
         loop.runUntilIdle();
         waited += slice;
+    }
+}
+
+bool TourRunner::scrollTo(const TourStep& step, std::string& why) {
+    double direction = 1;  // down the content first; back up once its end comes
+    for (int pages = 0;; ++pages) {
+        const auto window = requireWindow();
+        letMovesEnd(*window);
+        std::optional<double> by;  // as far as the view found needs, when one is found
+        if (const auto view = findViewShowing(*window, step.text)) {
+            const platform::Rect frame = view->convertRectToView(view->bounds(), nullptr);
+            const platform::Rect area = shownArea(*view, window->bounds());
+            // A view taller than what shows is in view from its top.
+            const bool tall = frame.height() > area.height();
+            if (area.contains(frame) || (tall && frame.minY() >= area.minY() && frame.minY() < area.maxY()))
+                return true;
+            by = frame.minY() < area.minY() || tall ? frame.minY() - area.minY() - kScrollToMargin
+                                                    : frame.maxY() - area.maxY() + kScrollToMargin;
+        }
+        if (pages == kScrollToPages) {
+            why = "nothing showed \"" + step.text + "\" whole after " + std::to_string(pages) + " pages";
+            return false;
+        }
+        const auto scroll = verticalScrollViewAt(*window, onScreen(*step.point, window->bounds().size));
+        if (!scroll) {
+            why = "nothing under the point scrolls up and down";
+            return false;
+        }
+        const double page = scroll->bounds().height() * kScrollToPage;
+        const double delta = by ? std::clamp(*by, -page, page) : direction * page;
+        // At the end too: pulling past it may load more (a list's "上拉可以加载更多").
+        const double before = scroll->contentOffset().y, length = scroll->contentSize().height;
+        scroll->scrollWheel({0, delta});
+        waitIdle();
+        if (scroll->contentOffset().y != before || scroll->contentSize().height != length) continue;
+        if (!by && direction > 0) {
+            direction = -1;
+            continue;
+        }
+        why = "the scroll view reached its end before anything showed \"" + step.text + "\" whole";
+        return false;
     }
 }
 
@@ -186,7 +263,14 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
             letMovesEnd(*window);
             Point point;
             if (step.point) {
-                point = *step.point;
+                point = onScreen(*step.point, window->bounds().size);
+            } else if (!step.image.empty()) {
+                const auto view = findViewShowingImage(*window, step.image);
+                if (!view) {
+                    why = "nothing on screen shows the image \"" + step.image + "\"";
+                    return false;
+                }
+                point = centerInWindow(*view);
             } else {
                 const auto view = findViewShowing(*window, step.text);
                 if (!view) {
@@ -247,16 +331,20 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         case Kind::Scroll: {
             const auto window = requireWindow();
             letMovesEnd(*window);
-            if (!platform::ScrollView::scrollWheel(*window, *step.point, step.vector)) {
+            if (!platform::ScrollView::scrollWheel(*window, onScreen(*step.point, window->bounds().size),
+                                                   step.vector)) {
                 why = "nothing under the point scrolls that way";
                 return false;
             }
             return true;
         }
+        case Kind::ScrollTo:
+            return scrollTo(step, why);
         case Kind::Drag: {
             const auto window = requireWindow();
             letMovesEnd(*window);
-            const Point from = *step.point, to = step.vector;
+            const Point from = onScreen(*step.point, window->bounds().size),
+                        to = onScreen(step.vector, window->bounds().size);
             window->touchDown(from);
             for (int i = 1; i <= kDragSteps; ++i) {
                 const double t = double(i) / kDragSteps;

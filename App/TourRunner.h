@@ -8,6 +8,7 @@
 
 #include "App/TourScript.h"
 #include "App/TourTextCheck.h"
+#include "Platform/UIKit/Geometry.h"
 
 namespace platform {
 class Window;
@@ -37,6 +38,10 @@ public:
     // `strict`, any step), and at the end when the tour fails on its text findings.
     Result run(const TourScript& script, bool strict = false);
 
+    // A step's point on a screen of `size`: a negative coordinate counts back from its right or
+    // bottom edge.
+    static platform::Point onScreen(platform::Point written, platform::Size size);
+
     // Runs the main loop until nothing is ready, no request is in flight and no timer is due
     // within a short while (a transition's end), or until the time limit.
     void waitIdle();
@@ -48,6 +53,10 @@ private:
     // before touching.
     void letMovesEnd(platform::Window& window);
 
+    // True once a view showing the step's text stands whole in view, scrolling the scroll view
+    // under the step's point as far as that view needs, or while none shows the text a page at
+    // a time further down, then back up once the content's end came first.
+    bool scrollTo(const TourStep& step, std::string& why);
     // True once a visible view shows the step's text, looking again as time passes up to the
     // step's limit.
     bool expectText(const TourStep& step, std::string& why);

@@ -11,6 +11,8 @@ using platform::Value;
 // Each step already starts once the app is idle (its requests answered), so a text that is
 // still missing after this long is not coming.
 constexpr double kDefaultExpectWithin = 3;
+// Where a scroll step scrolls when it does not say.
+constexpr platform::Point kScrollAt{187.5, 400};
 
 platform::Point pointOf(const Value& value, const std::string& step) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
@@ -47,6 +49,11 @@ TourStep parseStep(const Value& json, size_t index) {
         const Value& target = json[twice ? "doubleTap" : "tap"];
         if (target.is_array()) {
             step.point = pointOf(target, where);
+        } else if (target.is_object()) {
+            if (!target.contains("image") || target.size() != 1)
+                throw std::runtime_error("tour step " + where + ": expected {\"image\": NAME}");
+            step.image = textOf(target["image"], where);
+            if (step.image.empty()) throw std::runtime_error("tour step " + where + ": an image has a name");
         } else {
             step.text = textOf(target, where);
         }
@@ -62,7 +69,12 @@ TourStep parseStep(const Value& json, size_t index) {
     } else if (json.contains("scroll")) {
         step.kind = Kind::Scroll;
         step.vector = pointOf(json["scroll"], where);
-        step.point = json.contains("at") ? pointOf(json["at"], where) : platform::Point{187.5, 400};
+        step.point = json.contains("at") ? pointOf(json["at"], where) : kScrollAt;
+    } else if (json.contains("scrollTo")) {
+        step.kind = Kind::ScrollTo;
+        step.text = textOf(json["scrollTo"], where);
+        if (step.text.empty()) throw std::runtime_error("tour step " + where + ": scrollTo takes a text");
+        step.point = json.contains("at") ? pointOf(json["at"], where) : kScrollAt;
     } else if (json.contains("drag")) {
         step.kind = Kind::Drag;
         const Value& drag = json["drag"];

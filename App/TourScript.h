@@ -15,7 +15,11 @@
 //   {"wait": "idle"}                 run until nothing is ready and no request is in flight
 //   {"wait": 1.5}                    let 1.5 seconds pass (timers fire), then wait for idle
 //   {"tap": "登录"}                  tap the front-most visible view showing this text
-//   {"tap": [187, 400]}              tap a point (window points)
+//   {"tap": [187, 400]}              tap a point (window points; a negative coordinate counts
+//                                    back from the right or the bottom edge, so [-19, 42] is
+//                                    the right bar button on every screen size)
+//   {"tap": {"image": "guanbi"}}     tap the front-most visible view showing that bundle image
+//                                    (a close button's "×", which shows no text)
 //   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
 //                                    it) 0.12 s apart, the app and its requests running in
 //                                    between without waiting for idle; also [x, y]
@@ -23,6 +27,12 @@
 //   {"type": "123456", "into": "登录密码"}  tap the field showing that text (or placeholder) first
 //   {"key": "return" | "backspace"}  a key for the focused text field
 //   {"scroll": [0, 300], "at": [187, 400]}  wheel-scroll the scroll view under the point
+//                                    (at [187.5, 400] when no "at" is given)
+//   {"scrollTo": "立即投资", "at": [187, 400]}  wheel-scroll the scroll view under the point
+//                                    until a view showing the text stands whole in view (not at
+//                                    all when it already does), as a user looks for it on a
+//                                    smaller screen: down first, then back up; it cannot run
+//                                    when neither way shows it
 //   {"drag": [[187, 500], [187, 200]]}      a finger drag from one point to another
 //   {"background": true}             the app goes to the background and comes back
 //   {"show": "Identifier", "storyboard": "Main"}  present the storyboard scene
@@ -61,6 +71,7 @@ struct TourStep {
         Type,
         Key,
         Scroll,
+        ScrollTo,
         Drag,
         Background,
         Show,
@@ -71,11 +82,14 @@ struct TourStep {
     };
 
     Kind kind = Kind::WaitIdle;
-    std::string text;    // Tap and DoubleTap (by text), Type, Key, Show and Push (identifier),
-                         // Snapshot (name), Expect, Fault (the path)
-    std::string target;  // Type: the field to tap first; Show and Push: the storyboard
-    std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll at, Drag from
+    std::string text;                      // Tap and DoubleTap (by text), Type, Key, ScrollTo, Show and Push
+                                           // (identifier), Snapshot (name), Expect, Fault (the path)
+    std::string target;                    // Type: the field to tap first; Show and Push: the storyboard
+    std::string image;                     // Tap and DoubleTap by the image a view shows
+    std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll and ScrollTo at,
+                                           // Drag from
     platform::Point vector;                // Scroll by, Drag to
+                                           // (points as written: see TourRunner::onScreen)
     double seconds = 0;                    // Wait; Expect: how long the text may take
     platform::Value fault;                 // Fault: the answer the Sandbox is to give
     bool optional = false;

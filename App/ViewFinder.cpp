@@ -1,6 +1,8 @@
 #include "App/ViewFinder.h"
 
+#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Control.h"
+#include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/SegmentedControl.h"
 #include "Platform/UIKit/ViewSearch.h"
 
@@ -41,6 +43,28 @@ std::shared_ptr<View> findViewShowing(View& root, const std::string& text) {
     for (const auto& view : showingTree(root)) {
         for (const auto& shown : textsOf(*view)) {
             if (!shown.empty() && shown == text) found = tapTarget(*view);
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<View> findViewShowingImage(View& root, const std::string& name) {
+    const auto bare = [](std::string text) {
+        if (text.ends_with(".png")) text.resize(text.size() - 4);
+        return text;
+    };
+    const std::string wanted = bare(name);
+    std::shared_ptr<View> found;
+    for (const auto& view : showingTree(root)) {
+        std::vector<std::string> images;
+        if (const auto* picture = dynamic_cast<const platform::ImageView*>(view.get())) {
+            images.push_back(picture->currentImage().name());
+        } else if (const auto* button = dynamic_cast<const platform::Button*>(view.get())) {
+            images.push_back(button->currentImage().name());
+            images.push_back(button->currentBackgroundImage().name());
+        }
+        for (const auto& image : images) {
+            if (!image.empty() && bare(image) == wanted) found = tapTarget(*view);
         }
     }
     return found;

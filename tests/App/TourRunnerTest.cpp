@@ -11,7 +11,9 @@
 #include "App/TourRunner.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
@@ -195,6 +197,61 @@ TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrLies
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
     }
+}
+
+// One tour for every phone: a point counts back from the right or the bottom edge where it is
+// written negative (a bar's right button), and a picture without a text (a close button's "×")
+// is tapped by its image.
+TEST_F(TourRunnerTest, APointFromTheFarEdgesAndAPictureAreTappedWhereTheyStandOnThisScreen) {
+    const platform::Size size = window->bounds().size;
+    auto corner =
+        std::make_shared<platform::Button>(platform::Rect{size.width - 40, size.height - 40, 40, 40});
+    corner->addAction(platform::ControlEvent::TouchUpInside,
+                      [this](platform::Control&) { echo->setText("角"); });
+    window->addSubview(corner);
+    run(R"({"tap": [-20, -20]})");
+    EXPECT_EQ(echo->text(), "角");
+
+    auto close = std::make_shared<platform::Button>(platform::Rect{size.width - 60, 40, 20, 20});
+    close->setBackgroundImage(platform::Image::named("guanbi"));
+    close->addAction(platform::ControlEvent::TouchUpInside,
+                     [this](platform::Control&) { echo->setText("关"); });
+    window->addSubview(close);
+    run(R"({"tap": {"image": "guanbi.png"}})");
+    EXPECT_EQ(echo->text(), "关");
+    close->setHidden(true);
+    EXPECT_EQ(run(R"({"tap": {"image": "guanbi"}, "optional": true})").skipped.size(), 1u);
+}
+
+// A scroll view of 200 points with 1,000 points of content, a button at its foot and a label at
+// its head: scrolling to a text brings its view whole into view, down or back up as far as it
+// needs, and not at all when it already shows; a text that neither way shows stops the tour.
+TEST_F(TourRunnerTest, ScrollingToATextBringsItsViewWholeIntoViewEitherWay) {
+    auto scroll = std::make_shared<platform::ScrollView>(platform::Rect{0, 300, 375, 200});
+    scroll->setContentSize({375, 1000});
+    auto head = std::make_shared<platform::Label>(platform::Rect{20, 10, 200, 20});
+    head->setText("顶部");
+    scroll->addSubview(head);
+    auto foot = std::make_shared<platform::Button>(platform::Rect{20, 940, 335, 44});
+    foot->setTitle("到底");
+    foot->addAction(platform::ControlEvent::TouchUpInside,
+                    [this](platform::Control&) { echo->setText("到底了"); });
+    scroll->addSubview(foot);
+    window->addSubview(scroll);
+    const auto whole = [&](const platform::View& view) {
+        const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
+        return scroll->frame().contains(frame);
+    };
+
+    run(R"({"scrollTo": "顶部", "at": [187, 400]})");
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    run(R"({"scrollTo": "到底", "at": [187, 400]}, {"tap": "到底"})");
+    EXPECT_TRUE(whole(*foot));
+    EXPECT_EQ(echo->text(), "到底了");
+    run(R"({"scrollTo": "顶部", "at": [187, 400]})");
+    EXPECT_TRUE(whole(*head));
+    EXPECT_THROW(run(R"({"scrollTo": "不存在", "at": [187, 400]})"), std::runtime_error);
+    EXPECT_EQ(run(R"({"scrollTo": "到底", "at": [187, 100], "optional": true})").skipped.size(), 1u);
 }
 
 std::string fileText(const std::filesystem::path& path) {

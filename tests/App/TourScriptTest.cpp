@@ -37,6 +37,15 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     const TourStep scroll = only(R"({"scroll": [0, 300]})");
     EXPECT_EQ(scroll.vector, (platform::Point{0, 300}));
     EXPECT_TRUE(scroll.point.has_value());  // the middle of the screen when not given
+    const TourStep scrollTo = only(R"({"scrollTo": "立即投资"})");
+    EXPECT_EQ(scrollTo.kind, Kind::ScrollTo);
+    EXPECT_EQ(scrollTo.text, "立即投资");
+    EXPECT_TRUE(scrollTo.point.has_value());
+    EXPECT_EQ(*only(R"({"scrollTo": "立即投资", "at": [160, -100]})").point, (platform::Point{160, -100}));
+    const TourStep tapImage = only(R"({"tap": {"image": "guanbi"}})");
+    EXPECT_EQ(tapImage.kind, Kind::Tap);
+    EXPECT_EQ(tapImage.image, "guanbi");
+    EXPECT_FALSE(tapImage.point.has_value());
     const TourStep drag = only(R"({"drag": [[300, 400], [40, 400]]})");
     EXPECT_EQ(*drag.point, (platform::Point{300, 400}));
     EXPECT_EQ(drag.vector, (platform::Point{40, 400}));
@@ -73,6 +82,9 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"wait": -1})",               // time does not run backwards
         R"({"tap": [1]})",               // half a point
         R"({"doubleTap": 5})",           // neither a text nor a point
+        R"({"tap": {"image": ""}})",     // an image has a name
+        R"({"tap": {"picture": "x"}})",  // only an image
+        R"({"scrollTo": ""})",           // an empty text is on every screen
         R"({"key": "escape"})",          // only return and backspace
         R"({"drag": [[1, 2]]})",         // a drag needs two points
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder
