@@ -97,6 +97,10 @@ void MyP2pAmountCell::setTexts(const MyP2pCellTexts& texts) {
     rightLB->setFont(sized(kStatusSize));
     for (const auto& label : {leftTwoLB, leftThreeLB, leftThreeOneLB, leftThreeTwoLB, midTwoLB})
         label->setFont(sized(kSecondarySize));
+    // The claim's name ("剩余75天") and number tell the rows apart: short of the amount beside
+    // them their font shrinks before they are cut.
+    keepNameWhole(*leftOneLB);
+    keepNameWhole(*leftTwoLB);
     leftOneLB->setText(texts.leftOne);
     show(*leftTwoLB, texts.leftTwo);
     show(*leftThreeLB, texts.leftThree);

@@ -8,6 +8,7 @@
 #include "Classes/account/MyP2pTexts.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
@@ -67,6 +68,8 @@ void MyP2pAmountController::setbackview() {
         label->setBackgroundColor(Color::white());
         label->setFont(Font::systemFont(kHeadingFontSize));
         label->setTextAlignment(TextAlignment::Center);
+        // A third of a narrow screen is too little for "投资金额/下次收款金额" at its font.
+        keepNameWhole(*label);
         scrollView->addSubview(label);
     }
 }

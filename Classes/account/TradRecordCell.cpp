@@ -2,6 +2,7 @@
 
 #include "Classes/account/RecordTexts.h"
 #include "Classes/ui/AmountLabel.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/UIKit/Image.h"
 
 using namespace platform;
@@ -15,6 +16,8 @@ TradRecordCell::TradRecordCell(double width) : TableViewCell(TableViewCellStyle:
     // The name takes six tenths of the row, whatever the screen.
     nameLB = std::make_shared<Label>(Rect{15, 12, width * 0.6, 22});
     nameLB->setFont(Font::systemFont(15));
+    // "收益到账:鲸鲸七日盈第003期": the period's number tells the rows apart.
+    keepNameWhole(*nameLB);
     timeLB = std::make_shared<Label>(Rect{15, 40, width * 0.6, 18});
     timeLB->setFont(Font::systemFont(12));
     timeLB->setTextColor(Color::gray());

@@ -1,6 +1,7 @@
 #include "Classes/fund/FundOrderCell.h"
 
 #include "Classes/fund/FundLabels.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/ImageView.h"
 
@@ -12,8 +13,10 @@ std::shared_ptr<TableViewCell> makeFundOrderCell(const FundOrderRowTexts& texts,
     if (texts.opensDetail) cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
     const auto& content = cell->contentView();
     const double third = W / 3;
-    content->addSubview(
-        fundui::label({0, 10, third, 20}, texts.name, Color::gray(), TextAlignment::Center, 14));
+    // The period's number tells one plan's periods apart: on a narrow screen its font shrinks.
+    auto name = fundui::label({0, 10, third, 20}, texts.name, Color::gray(), TextAlignment::Center, 14);
+    keepNameWhole(*name);
+    content->addSubview(name);
     content->addSubview(
         fundui::label({0, 30, third, 20}, texts.code, Color::gray(), TextAlignment::Center, 13));
     content->addSubview(

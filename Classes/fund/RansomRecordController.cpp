@@ -5,6 +5,7 @@
 #include "Classes/fund/RansomController.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -115,8 +116,10 @@ void RansomRecordController::addHeader() {
     strip->setBackgroundColor(Palette::kFundHeadingStrip);
     view()->addSubview(strip);
     view()->addSubview(fundui::label({0, 150, W / 3, 20}, "收益时间", Color::gray(), TextAlignment::Center));
-    view()->addSubview(
-        fundui::label({W / 3, 150, W / 6, 20}, "收益(元)", Color::gray(), TextAlignment::Center));
+    // The column's heading is wider than its sixth of a narrow screen: its font shrinks.
+    auto income = fundui::label({W / 3, 150, W / 6, 20}, "收益(元)", Color::gray(), TextAlignment::Center);
+    keepNameWhole(*income);
+    view()->addSubview(income);
     view()->addSubview(fundui::label({W / 2, 150, W / 2, 20}, "信息", Color::gray(), TextAlignment::Center));
 }
 

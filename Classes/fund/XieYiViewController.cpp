@@ -1,5 +1,8 @@
 #include "Classes/fund/XieYiViewController.h"
 
+#include <algorithm>
+
+#include "Classes/ui/LabelContentSize.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -22,4 +25,9 @@ void XieYiViewController::viewDidLoad() {
     textLabel_->setFont(Font::systemFont(14));
     textLabel_->setText(agreementText());
     scrollView_->addSubview(textLabel_);
+    // On a narrow screen the text needs more than its height in the app's font: the label grows
+    // downward and the content with it, as far below it as it reaches.
+    growToHoldText(*textLabel_);
+    const double below = kContentHeight - kTextHeight - textLabel_->frame().y();
+    scrollView_->setContentSize({W, std::max(kContentHeight, textLabel_->frame().maxY() + below)});
 }

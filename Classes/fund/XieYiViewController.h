@@ -7,7 +7,8 @@
 #include "Platform/UIKit/ViewController.h"
 
 // 公募基金理财服务协议: the fund plan's three-party service agreement as one long text in a
-// scroll view of a fixed content height, whatever the screen. It asks nothing and reads
+// scroll view of a fixed content height, unless the screen is so narrow that the text needs
+// more: then the label and the content grow downward to hold it. It asks nothing and reads
 // nothing stored; the stack's back button closes it.
 class XieYiViewController : public platform::ViewController {
 public:

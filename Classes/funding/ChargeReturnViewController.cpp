@@ -7,11 +7,13 @@
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TextMeasurer.h"
 
 using namespace platform;
 
@@ -38,11 +40,36 @@ Frames framesFor(const Rect& screen) {
                   {(width - 120) / 2, small ? 250.0 : 350.0, 120, 20}};
 }
 
-// Where the hotline button sits after the end of the notice.
-Point hotlineOrigin(const Rect& screen) {
-    if (screen.height() < 600) return {80, 100};
-    if (screen.height() > 700) return {55, 95};
-    return {200, 95};
+constexpr Size kHotlineSize{100, 20};
+// Between the notice's last word and the hotline after it.
+constexpr double kHotlineGap = 4;
+
+// Where the hotline button sits after the end of the notice: at the place the layout gives for
+// the screen's height where that stands on the notice's last line past its end; else, in the
+// app's fonts, right after that end, or at the start of the line below when the end leaves no
+// room for it.
+Point hotlineOrigin(const Rect& screen, const Label& notice) {
+    const Point given = screen.height() < 600   ? Point{80, 100}
+                        : screen.height() > 700 ? Point{55, 95}
+                                                : Point{200, 95};
+    TextLayoutOptions options;
+    options.maxWidth = notice.frame().width();
+    options.lineBreakMode = notice.lineBreakMode();
+    const TextLayout layout = TextMeasurer::current().layout(notice.attributedText(), notice.font(), options);
+    if (layout.lines.empty() || layout.lineWidths.size() != layout.lines.size() ||
+        layout.lineHeights.size() != layout.lines.size())
+        return given;
+    const Rect frame = notice.frame();
+    // The lines stand in the middle of the label's height.
+    const double lastHeight = layout.lineHeights.back();
+    const double lastTop = frame.midY() + layout.size.height / 2 - lastHeight;
+    const double lastEnd = frame.x() + layout.lineWidths.back();
+    const double givenMiddle = given.y + kHotlineSize.height / 2;
+    if (given.x >= lastEnd && givenMiddle >= lastTop && givenMiddle <= lastTop + lastHeight) return given;
+    const double middle = lastTop + lastHeight / 2;
+    if (lastEnd + kHotlineGap + kHotlineSize.width <= frame.maxX())
+        return {lastEnd + kHotlineGap, middle - kHotlineSize.height / 2};
+    return {frame.x(), middle + lastHeight / 2};
 }
 
 }  // namespace
@@ -192,10 +219,12 @@ void ChargeReturnViewController::creatBottomView() {
     notice->setFont(Font::systemFont(13));
     notice->setLineBreakMode(LineBreakMode::WordWrapping);
     notice->setNumberOfLines(0);
+    // On a narrow screen the notice needs more lines than its place holds: it grows downward.
+    growToHoldText(*notice);
     bottomView->addSubview(notice);
     auto hotline = Button::withType(ButtonType::Custom);
-    const Point origin = hotlineOrigin(screen);
-    hotline->setFrame({origin.x, origin.y, 100, 20});
+    const Point origin = hotlineOrigin(screen, *notice);
+    hotline->setFrame({origin.x, origin.y, kHotlineSize.width, kHotlineSize.height});
     hotline->setTitle(Hotline::hyphenated());
     hotline->titleLabel()->setFont(Font::systemFont(13));
     hotline->setTitleColor(Color::systemTint());

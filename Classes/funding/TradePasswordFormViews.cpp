@@ -1,6 +1,7 @@
 #include "Classes/funding/TradePasswordFormViews.h"
 
 #include "Classes/forms/SessionFormViews.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Platform/UIKit/TextInputTraits.h"
 
 using namespace platform;
@@ -82,6 +83,9 @@ SetForm addSetForm(View& screenView, const std::weak_ptr<TextFieldDelegate>& del
     hint->setText(kHint);
     hint->setFont(Font::systemFont(kHintFont));
     hint->setTextColor(Color::gray());
+    // On a narrow screen the line wraps, and the panels below move down with it.
+    hint->setNumberOfLines(0);
+    growToHoldText(*hint);
     screenView.addSubview(hint);
     auto numberPanel = SessionForm::rowsPanel(hint->frame().maxY() + kPanelGap, width, 1);
     numberPanel->addSubview(SessionForm::caption(

@@ -6,6 +6,7 @@
 
 #include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/AmountRing.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/ui/TextRoom.h"
@@ -29,6 +30,7 @@ const Rect kLogoFrame{73, 18, 60, 22};
 const Rect kTitleFrame{15, 44, 240, 22};
 const Rect kClaimSnFrame{15, 68, 240, 16};
 const Rect kExpiresFrame{130, 92, 110, 22};
+const Rect kRateFrame{15, 88, 100, 28};
 // Where the right-hand side (count-down, ring, stamp) starts, from the right edge.
 constexpr double kRightSideWidth = 110;
 
@@ -63,7 +65,10 @@ void ProductCellBase::buildInterface() {
     newerJuan->setContentMode(ContentMode::ScaleAspectFit);
     titleLB = makeLabel(kTitleFrame, Font::boldSystemFont(16), Palette::kTextDark);
     claimSn = makeLabel(kClaimSnFrame, Font::systemFont(12), Palette::kTextLight);
-    yieldRateLB = makeLabel({15, 88, 100, 28}, Font::systemFont(24), Palette::kRateOrange);
+    // The claim's number (or the 鲸鲸宝 row's slogan) shrinks before it is cut short of the
+    // right-hand side on a narrow screen.
+    keepNameWhole(*claimSn);
+    yieldRateLB = makeLabel(kRateFrame, Font::systemFont(24), Palette::kRateOrange);
     expiresLB = makeLabel(kExpiresFrame, Font::systemFont(16), Palette::kTextDark);
     keepFigureWhole(*yieldRateLB);
     investWay = makeLabel({15, 118, 250, 16}, Font::systemFont(kInvestWayFontSize), Palette::kTextLight);
@@ -114,7 +119,20 @@ void ProductCellBase::placeColumns(double W) {
     if (narrowTitle_) title.size.width = 0.6 * bounds().size.width;
     placeLeft(*titleLB, title);
     placeLeft(*claimSn, kClaimSnFrame);
-    placeLeft(*expiresLB, kExpiresFrame);
+    claimSn->setNumberOfLines(1);
+    double lower = 0;  // how far the rate's line moves down under a wrapped claim-number line
+    if (wrapsClaimSn_ && claimSn->intrinsicContentSize().width > claimSn->frame().width()) {
+        claimSn->setNumberOfLines(0);
+        growToHoldText(*claimSn);
+        lower = claimSn->frame().height() - kClaimSnFrame.height();
+    }
+    yieldRateLB->setFrame(kRateFrame.offsetBy(0, lower));
+    placeLeft(*expiresLB, kExpiresFrame.offsetBy(0, lower));
+}
+
+void ProductCellBase::wrapClaimSnLine() {
+    wrapsClaimSn_ = true;
+    setNeedsLayout();
 }
 
 void ProductCellBase::resetFill(bool hideAward) {
@@ -126,6 +144,7 @@ void ProductCellBase::resetFill(bool hideAward) {
 
     titleLB->setText("");
     narrowTitle_ = false;
+    wrapsClaimSn_ = false;
     setNeedsLayout();
     claimSn->setText("");
     yieldRateLB->setText("");

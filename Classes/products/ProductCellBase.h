@@ -88,6 +88,10 @@ protected:
     // The title made narrower on a 320-point screen, as the older cells do: 0.6 of the row's
     // width, whenever the row is laid out.
     void narrowTitleOnSmallScreen();
+    // The claim-number line shows a sentence, not a number (the 鲸鲸宝 row's slogan): where it
+    // does not fit on its line, it wraps onto a second one and the rate's line moves down under
+    // it, instead of shrinking as a number does.
+    void wrapClaimSnLine();
 
     static bool isSmallScreen();
 
@@ -97,4 +101,5 @@ private:
 
     std::vector<std::weak_ptr<platform::View>> filledViews_;
     bool narrowTitle_ = false;
+    bool wrapsClaimSn_ = false;
 };

@@ -52,6 +52,7 @@ void ProductListCell::setHotData(ValueRef jjb) {
     addCornerBadge("hot");
     investWay->setHidden(true);
     claimSn->setText("收益相当于银行活期的23倍，余额宝的2.5倍");
+    wrapClaimSnLine();
     yieldRateLB->setText(
         rateText(jjb["yieldRate"].isNil() ? std::nullopt : std::optional(jjb["yieldRate"].stringValue())));
     expiresLB->setText(" ");

@@ -3,6 +3,7 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Hotline.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -29,6 +30,9 @@ void FeedBackController::viewDidLoad() {
     placeholderLB->setFont(Font::systemFont(14));
     placeholderLB->setTextColor(Color::lightGray());
     placeholderLB->setUserInteractionEnabled(false);
+    // On a narrow screen the hint wraps inside the text box, growing downward.
+    placeholderLB->setNumberOfLines(0);
+    growToHoldText(*placeholderLB);
     view()->addSubview(placeholderLB);
 
     doneBtn = std::make_shared<Button>(Rect{15, 215, w - 30, 44});

@@ -74,6 +74,9 @@ void GiftOverlay::build() {
 
     auto picture = std::make_shared<ImageView>(Rect{20, m.Y0 - 64, m.S, m.S});
     picture->setImage(Image::named("sytc"));
+    // The picture is a card that hides the page behind it edge to edge (on a small screen the
+    // home page's rates lie right under its reward line); its colour under it says so.
+    picture->setBackgroundColor(Color::red());
     addSubview(picture);
 
     close_ = std::make_shared<Button>(ButtonType::Custom);

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "Classes/common/BankTable.h"
+#include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/TextRoom.h"
 #include "Platform/Foundation/Dates.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -90,6 +92,9 @@ void PayView::build() {
     balanceRow_->setBackgroundColor(Palette::kPaySheetRow);
     balanceIcon_ = std::make_shared<ImageView>();
     balanceCount_ = makeLabel(14, Palette::kTextDark);
+    // The balance and the card's limits are figures, and the card's tail tells the card: on a
+    // narrow screen their fonts shrink before anything of them is cut.
+    keepFigureWhole(*balanceCount_);
     accountLable_ = makeLabel(13, Palette::kTextGrey);
     balanceBtn_ = makeCheckButton(insets.balance);
     for (const auto& view : std::initializer_list<std::shared_ptr<View>>{balanceIcon_, balanceCount_,
@@ -102,7 +107,9 @@ void PayView::build() {
     cardIcon_ = std::make_shared<ImageView>();
     bankLable_ = makeLabel(14, Palette::kTextDark);
     cardNum_ = makeLabel(14, Palette::kTextDark);
+    keepNameWhole(*cardNum_);
     limitLable_ = makeLabel(12, Palette::kTextGrey);
+    keepFigureWhole(*limitLable_);
     cardLable_ = makeLabel(13, Palette::kTextGrey);
     cardBtn_ = makeCheckButton(insets.card);
     for (const auto& view : std::initializer_list<std::shared_ptr<View>>{cardIcon_, bankLable_, cardNum_,

@@ -19,6 +19,11 @@ inline constexpr double kCornerRadius = 5;
 // room beside its label.
 inline constexpr double kFigureMinimumScale = 0.5;
 
+// The smallest font a name shrinks to (a fund period's, a claim's, a column's), in points,
+// before it is cut: what tells a row from its neighbours stays in sight while a smaller font
+// still shows it.
+inline constexpr double kNameFontFloor = 10;
+
 // The least room kept between a server's text (a name, a tag) and the text beside it on its
 // line: a text that needs more ends in "…" short of it. As much as a figure that widens keeps
 // from its neighbours (the letters' own side bearings add to it).

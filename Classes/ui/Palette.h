@@ -119,8 +119,8 @@ inline constexpr Color kRateCoupon = Color::rgb255(253, 134, 94);  // a rate cou
 // pure green barely shows (1.4:1).
 inline constexpr Color kInvitedInvested = Color::rgb255(0, 136, 0);
 
-// The share sheet.
-inline constexpr Color kShareSheet = Color::rgb255(252, 252, 252, 0.9);
+// The share sheet; opaque, so that no text of the page under it shows through across its own.
+inline constexpr Color kShareSheet = Color::rgb255(252, 252, 252);
 inline constexpr Color kShareCancel = Color::rgb255(0, 163, 242);
 inline constexpr Color kShareDestructive = Color::rgb255(255, 68, 79);
 inline constexpr Color kShareListCancel = Color::rgb255(186, 186, 186);

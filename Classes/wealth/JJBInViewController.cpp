@@ -1,5 +1,8 @@
 #include "Classes/wealth/JJBInViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/login/LoginRoutes.h"
@@ -7,6 +10,7 @@
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/AmountLabel.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/Palette.h"
@@ -28,6 +32,11 @@
 using namespace platform;
 
 namespace {
+
+// The daily-income line's height, one line of it; the agreement line's, and its margin.
+constexpr double kIncomeLineHeight = 20;
+constexpr double kAgreementLine = 20;
+constexpr double kAgreementMargin = 10;
 
 std::shared_ptr<Label> label(const Rect& frame, const std::string& text, double size, const Color& color,
                              TextAlignment alignment = TextAlignment::Left) {
@@ -111,10 +120,12 @@ void JJBInViewController::creatView() {
     row->addSubview(label({W - 40, 0, 25, 50}, "元", 15, Color::black()));
     view()->addSubview(row);
 
-    yujiLB = label({15, 195, W - 30, 20}, "", 13, Color::gray());
+    yujiLB = label({15, 195, W - 30, kIncomeLineHeight}, "", 13, Color::gray());
+    yujiLB->setNumberOfLines(0);
     view()->addSubview(yujiLB);
 
-    view()->addSubview(label({10, H - 100, 170, 20}, "点击立即转入即表示您同意并签署", 11, Color::gray()));
+    auto consent = label({10, H - 100, 170, 20}, "点击立即转入即表示您同意并签署", 11, Color::gray());
+    view()->addSubview(consent);
     xieyiBtn = Button::withType(ButtonType::Custom);
     xieyiBtn->setFrame({180, H - 100, 170, 20});
     xieyiBtn->setTitle(JJBAgreement::kLinkTitle);
@@ -123,6 +134,13 @@ void JJBInViewController::creatView() {
     xieyiBtn->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::xieyiBtnClick,
                         ControlEvent::TouchUpInside);
     view()->addSubview(xieyiBtn);
+    // A screen too narrow for the words and the link side by side has the link on the line
+    // under the words, as wide as its title, so that it shows whole with its "》".
+    if (xieyiBtn->frame().maxX() > W - kAgreementMargin) {
+        consent->setFrame({10, H - 100 - kAgreementLine, 170, kAgreementLine});
+        const double link = std::ceil(xieyiBtn->titleLabel()->intrinsicContentSize().width);
+        xieyiBtn->setFrame({10, H - 100, std::min(link, W - 2 * kAgreementMargin), kAgreementLine});
+    }
 
     GoBtn = orangeButton({10, H - 70, W - 20, 50}, "立即转入");
     GoBtn->addTarget(sharedSelf<JJBInViewController>(), &JJBInViewController::GoBtnClick,
@@ -233,15 +251,23 @@ void JJBInViewController::yujishouyi() {
     if (!Decimal::parseUserAmount(amount)) {
         // Nothing to preview: the line must not keep an income of another amount.
         interest_.cancel();
-        yujiLB->setText("");
+        showIncomeLine("");
         return;
     }
     ServerPost::send(interest_, wealthPost(kInterestPath, Value{{"amount", amount}}),
                      [this, amount](const Reply& reply) {
                          if (moneyTF->text() != amount) return;  // the user has typed on
                          if (!reply.succeeded()) return showWealthFailure(reply, reply.refusalText());
-                         yujiLB->setText(jjbIncomeLine(reply.msg()["interest"], yujiDate));
+                         showIncomeLine(jjbIncomeLine(reply.msg()["interest"], yujiDate));
                      });
+}
+
+// On a narrow screen the line wraps and grows downward from its place.
+void JJBInViewController::showIncomeLine(const std::string& text) {
+    yujiLB->setText(text);
+    const Rect frame = yujiLB->frame();
+    yujiLB->setFrame({frame.x(), frame.y(), frame.width(), kIncomeLineHeight});
+    growToHoldText(*yujiLB);
 }
 
 // --- 立即转入 ------------------------------------------------------------------------------

@@ -63,6 +63,7 @@ private:
     void buildHeader(double width);
     void buildAgreement(double width, double height);
     void didLoadProduct(const Reply& reply);
+    void showIncomeLine(const std::string& text);
     void didPrepay(const Reply& reply);
 
     std::shared_ptr<platform::Label> RateLB, numLB, moneyLB, qigouLB, dizengLB, yujiLB;

@@ -5,6 +5,7 @@
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBInViewController.h"
@@ -210,11 +211,17 @@ void JJBResultViewController::drawTimeline(const JJBResultView& result) {
         const Rect titleFrame =
             right ? Rect{centre + 25, tops[index], W / 2 - 35, 18} : Rect{10, tops[index], centre - 35, 18};
         const TextAlignment alignment = right ? TextAlignment::Left : TextAlignment::Right;
-        noHoldView->addSubview(resultLabel(titleFrame, step.title, right ? 13 : 15,
-                                           step.titleGreen ? Palette::kJjbStepDone : Color::black(),
-                                           alignment));
+        auto title = resultLabel(titleFrame, step.title, right ? 13 : 15,
+                                 step.titleGreen ? Palette::kJjbStepDone : Color::black(), alignment);
+        // Half a narrow screen is too little for "转出金额到账户可用余额": the title wraps, and
+        // its time stands under its last line.
+        if (title->intrinsicContentSize().width > titleFrame.width()) {
+            title->setNumberOfLines(0);
+            growToHoldText(*title);
+        }
+        noHoldView->addSubview(title);
         Rect timeFrame = titleFrame;
-        timeFrame.origin.y += 18;
+        timeFrame.origin.y = title->frame().maxY();
         noHoldView->addSubview(resultLabel(timeFrame, step.time, 12, Color::gray(), alignment));
         if (index < 2)
             noHoldView->addSubview(filled({centre, tops[index] + 30, 1, 50}, step.lineBelowGreen

@@ -6,6 +6,7 @@
 #include "Classes/products/ProductListCell.h"
 #include "Classes/products/Product_For4Inch_Cell.h"
 #include "Classes/ui/AmountRing.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Window.h"
 #include "ProductListTestSupport.h"
@@ -391,3 +392,33 @@ TEST(ProductListCellTest, OlderCellsDecideByTheAmountStillOpen) {
 }
 
 }  // namespace
+
+// On a narrow screen the 鲸鲸宝 row's slogan does not fit its line: it wraps onto a second line
+// and the rate moves down under it, inside the row; on a wider one it keeps its one line. A
+// claim's number that does not fit shrinks instead, as a name does, and reads whole.
+TEST(ProductListCellTest, TheSloganWrapsAndAClaimNumberShrinksWhereTheRowIsNarrow) {
+    for (const auto& phone : platform::Screen::phones()) {
+        const platform::Size size = phone->bounds().size;
+        SCOPED_TRACE(size.width);
+        liststest::ListScope scope;
+        scope.platform.screen().setSize(size);
+        const auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, size});
+        auto cell = std::make_shared<ProductListCell>();
+        cell->setFrame({0, 0, size.width, ProductCellBase::kRowHeight});
+        window->addSubview(cell);
+        cell->setHotData(platform::Value{{"asMobileLogoUrl", ""}, {"yieldRate", "4.85"}});
+        cell->layoutIfNeeded();
+        for (const auto& fault : platform::readingFaultsOnScreen(*window)) ADD_FAILURE() << fault.message;
+        EXPECT_GE(cell->yieldRateLB->frame().minY(), cell->claimSn->frame().maxY());
+        EXPECT_LE(cell->yieldRateLB->frame().maxY(), ProductCellBase::kRowHeight);
+        EXPECT_EQ(cell->claimSn->frame().height() > 16, size.width == 320);
+
+        platform::Value row = liststest::claimRow(7, "鲸选稳盈·12个月");
+        row["claimSn"] = "JJ20261201007123456789012345678901";
+        const Claim claim = parsedClaim(row);
+        cell->setData(&claim);
+        cell->layoutIfNeeded();
+        for (const auto& fault : platform::readingFaultsOnScreen(*window)) ADD_FAILURE() << fault.message;
+        EXPECT_EQ(cell->claimSn->frame().height(), 16);
+    }
+}
