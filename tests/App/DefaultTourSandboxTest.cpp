@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,13 @@
 
 namespace {
 
-TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
+// The tour on the default phone and on the smallest one a user of the time had: on 320 points
+// every text still reads whole (names shrink or wrap, long lines wrap), and the steps reach
+// what lies below the fold by scrolling to it. Each screen is a test of its own, so that the
+// two start together beside the others.
+class DefaultTourSandboxTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
     // Background work runs on its own thread, as in the program.
@@ -29,7 +36,8 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
     const TourScript script = TourScript::load(std::filesystem::path(source) / "App/tours/default.json");
     const std::string config = live.server().configFile().string();
     const std::string home = scope.home().string();
-    const std::array<const char*, 5> argv = {"tour", "--config", config.c_str(), "--home", home.c_str()};
+    const std::array<const char*, 7> argv = {"tour",       "--config", config.c_str(), "--home",
+                                             home.c_str(), "--screen", GetParam()};
     const ProgramArguments arguments = ProgramArguments::parse(int(argv.size()), argv.data());
     const std::filesystem::path out = scope.home() / "tour";
 
@@ -53,11 +61,21 @@ TEST(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
         EXPECT_TRUE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0) << path;
     }
     EXPECT_EQ(result.snapshots.size(), snapshots);
+    // Painted at the phone's size and scale.
+    ASSERT_FALSE(result.snapshots.empty());
+    const platform::Size pixels = arguments.phoneScreen()->pixelSize();
+    EXPECT_EQ(QImage(QString::fromStdString(result.snapshots.front().string())).size(),
+              QSize(int(pixels.width), int(pixels.height)));
     // Every snapshot's texts were checked; what was found (nothing) is beside the pictures.
     EXPECT_TRUE(std::filesystem::is_regular_file(out / "text-findings.txt"));
     // The program ends the app as the phone does: the delegate heard of it and saved its local
     // object store in the home's documents folder.
     EXPECT_TRUE(std::filesystem::is_regular_file(scope.home() / "Documents" / "JingJingKe.sqlite"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, DefaultTourSandboxTest, ::testing::Values("375x667", "320x568"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string("Screen") + info.param;
+                         });
 
 }  // namespace
