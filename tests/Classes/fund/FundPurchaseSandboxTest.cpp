@@ -1,12 +1,16 @@
 // A user with 500.00 buys 1000 of a fund plan period in its raise against the local Sandbox over
 // HTTPS (the real libcurl client, certificate checks on): 500 from the balance, the rest on the
 // web cashier, whose fund return opens the result, whose 募集期满 is the last day of the raise the
-// period's introduction names; 确定 goes back to the period's detail.
+// period's introduction names; 确定 goes back to the period's detail. When a second login takes
+// the 500 out of the balance while the cashier is open, the card's payment ends in 购买失败, and
+// the purchase records show the order 失败.
 #include <gtest/gtest.h>
 
 #include "Classes/fund/BuySuccessController.h"
+#include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/fund/FoundationDetailController.h"
+#include "Classes/fund/FundRoutes.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/session/SessionKeys.h"
@@ -21,6 +25,33 @@ namespace {
 
 constexpr const char* kPurchaseMobile = "13800000500";
 
+// From the period's detail to its cashier: 1000 typed, 500.00 from the balance and 500.00 by the
+// bound card, the trade password given. Call from a test body: a failed step fails the test.
+void toTheCashier(fundtest::Pushed& pushed, FoundationDetailController& detail) {
+    auto& app = pushed.app;
+    const auto top = [&] { return pushed.stack->topViewController(); };
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return app.shows("鲸鲸七日盈第006期") && app.findTextField("￥1,000起投") &&
+               !platform::ValueRef(detail.dicInfo)["isCert"].isNil();
+    })) << fundingtest::hud();
+    ASSERT_TRUE(app.typeInto("￥1,000起投", "1000"));
+    ASSERT_TRUE(app.tap(FoundationDetailController::kInvestTitle));
+    const auto buy = std::dynamic_pointer_cast<FoundationBuyViewController>(top());
+    ASSERT_TRUE(buy) << fundingtest::hud();
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return buy->split().balancePart() == platform::Decimal(500) && buy->_cardNo.has_value();
+    })) << fundingtest::hud();
+    EXPECT_TRUE(app.shows("1000.00"));
+    EXPECT_EQ(app.findAllWithText("500.00元").size(), 2u);
+    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
+    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, "123456"));
+    ASSERT_TRUE(app.tap("确定"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return std::dynamic_pointer_cast<WAPRechargeViewController>(top()) &&
+               app.shows("银行卡支付：500.00 元") && app.findTextField("短信验证码");
+    })) << fundingtest::hud();
+}
+
 }  // namespace
 
 TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDetail) {
@@ -34,31 +65,10 @@ TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDet
     auto& app = pushed.app;
     const auto top = [&] { return pushed.stack->topViewController(); };
 
-    // The period and the user's account data, then the amount.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return app.shows("鲸鲸七日盈第006期") && app.findTextField("￥1,000起投") &&
-               !platform::ValueRef(detail->dicInfo)["isCert"].isNil();
-    })) << fundingtest::hud();
-    ASSERT_TRUE(app.typeInto("￥1,000起投", "1000"));
-    ASSERT_TRUE(app.tap(FoundationDetailController::kInvestTitle));
-    const auto buy = std::dynamic_pointer_cast<FoundationBuyViewController>(top());
-    ASSERT_TRUE(buy) << fundingtest::hud();
-
-    // 500.00 from the balance, 500.00 by the bound card.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return buy->split().balancePart() == platform::Decimal(500) && buy->_cardNo.has_value();
-    })) << fundingtest::hud();
-    EXPECT_TRUE(app.shows("1000.00"));
-    EXPECT_EQ(app.findAllWithText("500.00元").size(), 2u);
-    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
-    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, "123456"));
-    ASSERT_TRUE(app.tap("确定"));
+    toTheCashier(pushed, *detail);
+    if (HasFatalFailure()) return;
 
     // The card part on the cashier, paid with the code the service sent.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return std::dynamic_pointer_cast<WAPRechargeViewController>(top()) &&
-               app.shows("银行卡支付：500.00 元") && app.findTextField("短信验证码");
-    })) << fundingtest::hud();
     ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kPurchaseMobile)));
     ASSERT_TRUE(app.tap("确认支付"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
@@ -80,4 +90,44 @@ TEST(FundPurchaseSandboxTest, HalfFromTheBalanceHalfOnTheCashierThenBackToTheDet
     const auto info = client.post("fp/bid/orderInfo.htm", {{"productId", "101"}, {"periodNo", "006"}});
     ASSERT_TRUE(info);
     EXPECT_EQ((*info)["msg"]["cashBalance"], 0);
+}
+
+TEST(FundPurchaseSandboxTest, ABalanceWithdrawnWhileOnTheCashierFailsThePurchaseOnTheResultAndTheRecords) {
+    shelltest::ShellScope scope;
+    LiveSandbox live;
+    testsupport::logInDemoUser(live, kPurchaseMobile);
+    const auto detail = std::make_shared<FoundationDetailController>();
+    detail->productId = "101";
+    detail->periodNo = "006";
+    fundtest::Pushed pushed(scope, detail);
+    auto& app = pushed.app;
+    const auto top = [&] { return pushed.stack->topViewController(); };
+    toTheCashier(pushed, *detail);
+    if (HasFatalFailure()) return;
+
+    // The same user, logged in elsewhere, withdraws the balance the purchase counts on.
+    sandbox::testing::SandboxClient second{live.server()};
+    ASSERT_FALSE(second.fetchDefaultToken().empty());
+    ASSERT_EQ(second.login(kPurchaseMobile, "jj123456")["success"], 1);
+    const auto withdrawn =
+        second.post("pay/withdrawToLianLian.htm", {{"amount", "500.00"}, {"tradePassword", "123456"}}, "1.0");
+    ASSERT_TRUE(withdrawn);
+    ASSERT_EQ((*withdrawn)["success"], 1) << withdrawn->dump();
+
+    ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kPurchaseMobile)));
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return std::dynamic_pointer_cast<BuySuccessController>(top()) && app.shows("购买失败");
+    })) << fundingtest::hud();
+    EXPECT_FALSE(app.shows("后台处理中"));
+
+    // The fund account's purchase records: the order of 1,000.00, 失败.
+    const auto account = std::dynamic_pointer_cast<FoundationAccountController>(
+        makeFoundationAccountController("0.00", "0.00"));
+    pushed.stack->pushViewController(account, false);
+    app.runUntilIdle();
+    ASSERT_TRUE(app.tap("申购纪录"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("1,000.00"); })) << fundingtest::hud();
+    EXPECT_TRUE(app.shows("失败"));
+    EXPECT_FALSE(app.shows("募集中"));
 }

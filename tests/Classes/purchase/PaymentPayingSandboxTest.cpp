@@ -1,7 +1,9 @@
 // A user with 500.00 buys 1000 of a claim against the local Sandbox over HTTPS (the real
 // libcurl client, certificate checks on): 500 from the balance, the rest on the Sandbox's web
 // cashier, which the user leaves once for the pay-wait page and returns to, to reach 投标成功
-// (once the order's state, lost the first time, is asked for again).
+// (once the order's state, lost the first time, is asked for again). When a second login takes
+// the 500 out of the balance while the cashier is open, the card's payment ends in the failed
+// view, never in one that waits for a payment.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,6 +46,24 @@ protected:
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
     }
 
+    // The payment page of 1000 of claim 1003, its pay button's title shown; null on failure.
+    std::shared_ptr<PaymentControllerViewController> paymentPage(platform::testing::ScreenDriver& app,
+                                                                 MainNavigationController& stack) {
+        const auto detail = claim("1003");
+        if (!detail) return nullptr;
+        stack.pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""),
+                                 false);
+        const auto page = app.visible<PaymentControllerViewController>();
+        const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+            app.findByTag(PaymentControllerViewController::kPayBtnTag));
+        if (!page || !payBtn || !LiveSandbox::pumpUntil([&] {
+                return payBtn->currentTitle() == "实付:1,000.00元" &&
+                       !testsupport::payLimitsShown(app).empty();
+            }))
+            return nullptr;
+        return page;
+    }
+
     std::optional<ClaimDetail> claim(const std::string& id) {
         std::optional<Reply> detail;
         APISDK::getProductByPid(id, [&detail](const Reply& result) { detail = result; });
@@ -60,19 +80,12 @@ protected:
 
 TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourToThePayWaitPage) {
     logIn();
-    const auto detail = claim("1003");
-    ASSERT_TRUE(detail);
     auto opener = std::make_shared<platform::ViewController>();
     auto stack = std::make_shared<MainNavigationController>(opener);
     platform::testing::ScreenDriver app(scope, stack);
-    stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""), false);
-    const auto page = app.visible<PaymentControllerViewController>();
-    ASSERT_NE(page, nullptr);
+    ASSERT_NE(paymentPage(app, *stack), nullptr);
     const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
         app.findByTag(PaymentControllerViewController::kPayBtnTag));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return payBtn->currentTitle() == "实付:1,000.00元" && !testsupport::payLimitsShown(app).empty();
-    })) << payBtn->currentTitle();
 
     // The order, the sheet: 500.00 from the balance, 500.00 by card.
     ASSERT_TRUE(app.tap(*payBtn));
@@ -117,4 +130,41 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     const auto balance = client.post("claim/payDetail.htm", {{"claimsSn", "JJ20261201003"}});
     ASSERT_TRUE(balance);
     EXPECT_EQ((*balance)["cashBalanceF"], "0.00");
+}
+
+TEST_F(PaymentPayingSandboxTest, ABalanceWithdrawnWhileOnTheCashierEndsInTheFailedView) {
+    logIn();
+    auto opener = std::make_shared<platform::ViewController>();
+    auto stack = std::make_shared<MainNavigationController>(opener);
+    platform::testing::ScreenDriver app(scope, stack);
+    ASSERT_NE(paymentPage(app, *stack), nullptr);
+    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
+        app.findByTag(PaymentControllerViewController::kPayBtnTag));
+    ASSERT_TRUE(app.tap(*payBtn));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !payBtn->isEnabled(); }));
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
+    ASSERT_TRUE(app.tap("确认"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
+        return app.visible<WAPRechargeViewController>() != nullptr && app.shows("银行卡支付：500.00 元") &&
+               app.findTextField("短信验证码") != nullptr;
+    }));
+
+    // The same user, logged in elsewhere, withdraws the balance the order counts on.
+    sandbox::testing::SandboxClient second{live.server()};
+    ASSERT_FALSE(second.fetchDefaultToken().empty());
+    ASSERT_EQ(second.login(kPayingMobile, "jj123456")["success"], 1);
+    const auto withdrawn =
+        second.post("pay/withdrawToLianLian.htm", {{"amount", "500.00"}, {"tradePassword", "123456"}}, "1.0");
+    ASSERT_TRUE(withdrawn);
+    ASSERT_EQ((*withdrawn)["success"], 1) << withdrawn->dump();
+
+    const auto code = live.server().lastSmsCode(kPayingMobile);
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.typeInto("短信验证码", code); }));
+    ASSERT_TRUE(app.tap("确认支付"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<BuyReturnController>() != nullptr; }));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("购买失败"); }));
+    EXPECT_TRUE(app.shows("去看投标记录"));
+    EXPECT_FALSE(app.shows(BuyReturnController::kWaitingText));
+    EXPECT_FALSE(app.shows("刷新订单状态"));
 }
