@@ -1,9 +1,36 @@
 #include "Classes/forms/SessionFormViews.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
+#include "Platform/UIKit/TextMeasurer.h"
 
 using namespace platform;
+
+namespace {
+
+// A placeholder wider than its field where the row leaves it little room (a code row on a
+// narrow screen, "请输入短信验证码" beside "获取验证码") is drawn in a smaller font, down to the
+// name floor, instead of being cut at the field's edge.
+void fitPlaceholder(TextField& field) {
+    const std::string hint = field.placeholder();
+    if (hint.empty()) return;
+    const Font font = field.font();
+    TextLayoutOptions oneLine;
+    oneLine.numberOfLines = 1;
+    const TextLayout layout = TextMeasurer::current().layout(hint, font, oneLine);
+    const double needed = layout.lineWidths.empty() ? 0 : layout.lineWidths.front();
+    const double room = field.placeholderRectForBounds(field.bounds()).width();
+    if (needed <= room || needed <= 0) return;
+    const double size = std::max(Metrics::kNameFontFloor, std::floor(font.pointSize() * room / needed));
+    TextAttributes smaller;
+    smaller.font = font.withSize(size);
+    field.setAttributedPlaceholder(AttributedString(hint, smaller));
+}
+
+}  // namespace
 
 namespace SessionForm {
 
@@ -69,6 +96,7 @@ Rect addRow(View& panel, int index, const std::string& text, const std::shared_p
     panel.addSubview(caption({15, top, 80, kRowHeight}, text));
     const Rect frame{95, top + 10, panel.bounds().width() - 95 - trailing, 30};
     field->setFrame(frame);
+    fitPlaceholder(*field);
     panel.addSubview(field);
     return frame;
 }
