@@ -252,8 +252,8 @@ void NavigationBar::refresh() {
     }
 }
 
-std::shared_ptr<View> NavigationBar::hitTest(Point point) {
-    auto hit = View::hitTest(point);
+std::shared_ptr<View> NavigationBar::hitTest(Point point, Duration moment) {
+    auto hit = View::hitTest(point, moment);
     if (hit.get() != this) return hit;
     std::shared_ptr<View> nearest;
     double best = std::numeric_limits<double>::infinity();
@@ -268,7 +268,7 @@ std::shared_ptr<View> NavigationBar::hitTest(Point point) {
     }
     if (!nearest) return hit;
     const Point inside = convertPointToView(nearestInside(nearest->frame(), point), nearest.get());
-    if (auto taken = nearest->hitTest(inside)) return taken;
+    if (auto taken = nearest->hitTest(inside, moment)) return taken;
     return hit;
 }
 

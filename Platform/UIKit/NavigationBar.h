@@ -69,7 +69,8 @@ public:
     // The bar's buttons take taps over at least 44 x 44 points around what they draw, as a
     // finger needs: a tap on the bar that no view of it takes goes to the nearest bar button
     // whose tap area holds it.
-    std::shared_ptr<View> hitTest(Point point) override;
+    using View::hitTest;
+    std::shared_ptr<View> hitTest(Point point, Duration moment) override;
 
 private:
     void refresh();

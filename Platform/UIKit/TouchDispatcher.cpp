@@ -1,5 +1,7 @@
 #include "Platform/UIKit/TouchDispatcher.h"
 
+#include <algorithm>
+
 #include "Platform/UIKit/Control.h"
 #include "Platform/UIKit/GestureRecognizer.h"
 #include "Platform/UIKit/Window.h"
@@ -15,10 +17,11 @@ bool handlesOwnTouches(const View& view) {
 
 }  // namespace
 
-std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point) {
+std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point, Duration moment) {
     if (isTracking()) cancelled();
+    if (dropsTouchAt(moment)) return nullptr;
     window.layoutIfNeeded();  // touches land on the frames the user sees
-    auto hit = window.hitTest(point);
+    auto hit = window.hitTest(point, moment);
     if (!hit) return nullptr;
     window_ = window.weakSelf<Window>();
     view_ = hit;
@@ -92,6 +95,33 @@ void TouchDispatcher::cancelled() {
 void TouchDispatcher::clear() {
     view_.reset();
     recognizers_.clear();
+}
+
+uint64_t TouchDispatcher::transitionBegan(Duration end) {
+    const uint64_t id = ++nextTransition_;
+    transitions_[id] = end;
+    return id;
+}
+
+void TouchDispatcher::transitionEnded(uint64_t id) {
+    if (transitions_.erase(id) == 0) return;
+    lastTransitionEnd_ = std::max(lastTransitionEnd_, Clock::current().monotonicNow());
+}
+
+Duration TouchDispatcher::timeUntilTransitionsEnd() const {
+    if (transitions_.empty()) return Duration::zero();
+    // The end is told when the run loop gets to it; until then the wait goes on a little.
+    constexpr Duration kOverdue = std::chrono::milliseconds(1);
+    const Duration now = Clock::current().monotonicNow();
+    Duration left = kOverdue;
+    for (const auto& [id, end] : transitions_) left = std::max(left, end - now);
+    return left;
+}
+
+bool TouchDispatcher::dropsTouchAt(Duration moment) const {
+    // Every running transition began before this touch is handled: whenever the touch
+    // happened, the page it was meant for is changing.
+    return !transitions_.empty() || moment < lastTransitionEnd_;
 }
 
 }  // namespace platform::detail

@@ -128,7 +128,11 @@ void View::removeAllAnimations() {
 }
 
 bool View::isMoving() const {
-    return Clock::current().monotonicNow() < restsAt_;
+    return isMovingAt(Clock::current().monotonicNow());
+}
+
+bool View::isMovingAt(Duration moment) const {
+    return moment < restsAt_;
 }
 
 Duration View::timeUntilAtRest() const {
