@@ -65,8 +65,8 @@ void ProductCellBase::buildInterface() {
     newerJuan->setContentMode(ContentMode::ScaleAspectFit);
     titleLB = makeLabel(kTitleFrame, Font::boldSystemFont(16), Palette::kTextDark);
     claimSn = makeLabel(kClaimSnFrame, Font::systemFont(12), Palette::kTextLight);
-    // The claim's number (or the 鲸鲸宝 row's slogan) shrinks before it is cut short of the
-    // right-hand side on a narrow screen.
+    // The claim's number shrinks before it is cut short of the right-hand side on a narrow
+    // screen (the 鲸鲸宝 row's slogan wraps instead: wrapClaimSnLine).
     keepNameWhole(*claimSn);
     yieldRateLB = makeLabel(kRateFrame, Font::systemFont(24), Palette::kRateOrange);
     expiresLB = makeLabel(kExpiresFrame, Font::systemFont(16), Palette::kTextDark);
