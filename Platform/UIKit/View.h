@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Geometry.h"
 #include "Platform/UIKit/GraphicsContext.h"
@@ -227,6 +228,14 @@ public:
     // A named animation (the platform's begin/commit animations).
     static void animateNamed(const std::string& name, double duration, const std::function<void()>& changes,
                              std::function<void(bool)> completion = {});
+    // The same, turning `view` over with `transition` meanwhile (its picture cached or not).
+    struct Transition {
+        AnimationTransition kind = AnimationTransition::None;
+        std::shared_ptr<View> view;
+        bool cache = false;
+    };
+    static void animateNamed(const std::string& name, double duration, const Transition& transition,
+                             const std::function<void()>& changes, std::function<void(bool)> completion = {});
     // A keyed animation of this view's layer (a keyframe or stroke animation): `finalState`
     // is applied at once, the animation is recorded under `key`, and `completion(true)` runs
     // after `duration`. Adding another under the same key replaces it: the replaced one's
