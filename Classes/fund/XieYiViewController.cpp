@@ -31,3 +31,8 @@ void XieYiViewController::viewDidLoad() {
     const double below = kContentHeight - kTextHeight - textLabel_->frame().y();
     scrollView_->setContentSize({W, std::max(kContentHeight, textLabel_->frame().maxY() + below)});
 }
+
+void XieYiViewController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (scrollView_) scrollView_->setFrame(view()->bounds());
+}

@@ -234,14 +234,18 @@ TEST(IntroduceDetailViewControllerTest, TheAgreementOpensFromTheLinkAndBackShows
     EXPECT_EQ(sectionText(opened, 4), "1,000元起购，投资无上限。");
 }
 
-TEST(IntroduceDetailViewControllerTest, TheAgreementTextIs3040HighInA3060ContentAreaOnEveryScreen) {
+TEST(IntroduceDetailViewControllerTest, TheAgreementTextIs3040HighInA3060ContentAreaWhereThatHoldsIt) {
     for (const platform::Size screen :
          {platform::Size{320, 480}, platform::Size{375, 667}, platform::Size{414, 736}}) {
         SCOPED_TRACE(screen.width);
         shelltest::ShellScope scope;
         const auto agreement = std::make_shared<XieYiViewController>();
         introtest::Opened opened(scope, screen, agreement);
-        EXPECT_EQ(agreement->scrollView()->frame(), (platform::Rect{0, 0, screen.width, screen.height}));
+        // As high as the view under the navigation bar: the text's end scrolls into sight.
+        EXPECT_EQ(agreement->scrollView()->frame(), agreement->view()->bounds());
+        EXPECT_LE(
+            agreement->scrollView()->convertRectToView(agreement->scrollView()->bounds(), nullptr).maxY(),
+            screen.height);
         EXPECT_EQ(agreement->scrollView()->contentSize(), (platform::Size{screen.width, 3060}));
         EXPECT_EQ(agreement->textLabel()->frame(), (platform::Rect{20, 10, screen.width - 40, 3040}));
         EXPECT_EQ(agreement->textLabel()->numberOfLines(), 0);
