@@ -50,7 +50,8 @@ void AppearanceTransition::start(Change change) {
     const auto delay = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(change.duration));
     if (const auto window = change.window.lock()) {
         window_ = window;
-        windowTransition_ = window->beginTransition(Clock::current().monotonicNow() + delay);
+        windowTransition_ =
+            window->beginTransition(Clock::current().monotonicNow() + delay, [this] { finish(); });
     }
     timer_ = RunLoop::main().postAfter(delay, [this] { finish(); });
 }

@@ -19,6 +19,7 @@ bool handlesOwnTouches(const View& view) {
 
 std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point, Duration moment) {
     if (isTracking()) cancelled();
+    finishTransitionsEndedBy(moment);
     if (dropsTouchAt(moment)) return nullptr;
     window.layoutIfNeeded();  // touches land on the frames the user sees
     auto hit = window.hitTest(point, moment);
@@ -97,15 +98,34 @@ void TouchDispatcher::clear() {
     recognizers_.clear();
 }
 
-uint64_t TouchDispatcher::transitionBegan(Duration end) {
+uint64_t TouchDispatcher::transitionBegan(Duration end, std::function<void()> finish) {
     const uint64_t id = ++nextTransition_;
-    transitions_[id] = end;
+    transitions_[id] = Transition{end, std::move(finish)};
     return id;
 }
 
 void TouchDispatcher::transitionEnded(uint64_t id) {
-    if (transitions_.erase(id) == 0) return;
-    lastTransitionEnd_ = std::max(lastTransitionEnd_, Clock::current().monotonicNow());
+    const auto found = transitions_.find(id);
+    if (found == transitions_.end()) return;
+    // The run loop may get to the end late (a busy client): it ended when it was planned to.
+    const Duration ended = std::min(found->second.end, Clock::current().monotonicNow());
+    transitions_.erase(found);
+    lastTransitionEnd_ = std::max(lastTransitionEnd_, ended);
+}
+
+void TouchDispatcher::finishTransitionsEndedBy(Duration moment) {
+    std::vector<uint64_t> due;
+    for (const auto& [id, transition] : transitions_) {
+        if (transition.end <= moment) due.push_back(id);
+    }
+    for (const uint64_t id : due) {
+        // The end of one may have ended another.
+        const auto found = transitions_.find(id);
+        if (found == transitions_.end()) continue;
+        const auto finish = found->second.finish;  // a copy: the end erases the one kept here
+        if (finish) finish();
+        transitionEnded(id);  // in case `finish` did not
+    }
 }
 
 Duration TouchDispatcher::timeUntilTransitionsEnd() const {
@@ -114,7 +134,7 @@ Duration TouchDispatcher::timeUntilTransitionsEnd() const {
     constexpr Duration kOverdue = std::chrono::milliseconds(1);
     const Duration now = Clock::current().monotonicNow();
     Duration left = kOverdue;
-    for (const auto& [id, end] : transitions_) left = std::max(left, end - now);
+    for (const auto& [id, transition] : transitions_) left = std::max(left, transition.end - now);
     return left;
 }
 

@@ -91,8 +91,8 @@ bool Window::isInTransition() const {
     return touches_->isInTransition();
 }
 
-uint64_t Window::beginTransition(Duration end) {
-    return touches_->transitionBegan(end);
+uint64_t Window::beginTransition(Duration end, std::function<void()> finish) {
+    return touches_->transitionBegan(end, std::move(finish));
 }
 
 void Window::endTransition(uint64_t id) {

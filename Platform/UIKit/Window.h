@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Platform/UIKit/Banner.h"
@@ -26,7 +28,8 @@ class TouchDispatcher;
 // transition is dropped (its whole sequence), not delivered after it. A touch is judged at the
 // moment it happened, which the desktop window takes from its input event: one that happened
 // before a transition had ended is dropped even when it is handled after the end, as it was
-// meant for the page that was there; one that happened after the end is delivered. Views that
+// meant for the page that was there; one that happened at or after the planned end is delivered,
+// also when a busy run loop has not got to that end yet (the end then runs first). Views that
 // move in a view animation are judged at the same moment (View::hitTest).
 class Window : public View {
 public:
@@ -100,8 +103,9 @@ private:
 
     void showContentOf(const std::shared_ptr<ViewController>& controller);
     // A page transition with animation starts in the window, planned to end at `end`: touches
-    // are dropped from now until endTransition with the id returned.
-    uint64_t beginTransition(Duration end);
+    // are dropped from now until endTransition with the id returned. `finish` ends it at once,
+    // for a touch that came after its planned end before the run loop got to it.
+    uint64_t beginTransition(Duration end, std::function<void()> finish);
     void endTransition(uint64_t id);
 
     void scheduleUpdatePass();

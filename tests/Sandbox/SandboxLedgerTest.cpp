@@ -24,6 +24,7 @@
 #include "Sandbox/src/ledger/UserSettlement.h"
 #include "tests/Sandbox/CashierPages.h"
 #include "tests/Sandbox/SandboxClient.h"
+#include "tests/Sandbox/SecondLogin.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ struct Account {
 constexpr Account kNewUser{"13900007777", "whale-ledger", "135246", "6201020000004321"};  // 中国工商银行
 // A demo user with 500.00 in the balance and a bound card.
 constexpr Account kDemoBuyer{"13800000500", "jj123456", "123456", "6203080000005005"};
+
+// An id as the answers give it, a number or a text.
+std::string idText(const Value& id) {
+    return id.is_string() ? id.get<std::string>() : id.dump();
+}
 
 // Fen of a display text: "1,234.50", "-5.00", "+8.00", or a JSON number of yuan.
 Fen fenOf(const Value& shown) {
@@ -106,12 +112,24 @@ protected:
     // Pays an order at the cashier desk, the balance part and the card part as given.
     Value payAtDesk(const Value& orderId, const char* orderType, const char* balancePart,
                     const char* cardPart) {
-        return post("claim/wapCashierDesk.htm",
-                    {{"orderId", orderId.is_string() ? orderId.get<std::string>() : orderId.dump()},
-                     {"orderType", orderType},
+        return post("claim/wapCashierDesk.htm", {{"orderId", idText(orderId)},
+                                                 {"orderType", orderType},
+                                                 {"accountValue", balancePart},
+                                                 {"bankcardValue", cardPart},
+                                                 {"tradePassword", account.tradePassword}});
+    }
+
+    // Buys 1,000.00 of a period of the seven-day fund plan, the balance part and the card part
+    // as given.
+    Value buyFund(const char* periodNo, const char* balancePart, const char* cardPart) {
+        return post("fp/bid/bidConfirm.htm",
+                    {{"productId", "101"},
+                     {"periodNo", periodNo},
+                     {"password", account.tradePassword},
+                     {"amount", "1000"},
                      {"accountValue", balancePart},
-                     {"bankcardValue", cardPart},
-                     {"tradePassword", account.tradePassword}});
+                     {"bankcardValue", cardPart}},
+                    "");
     }
 
     // Opens the web cashier for an order's card part; its ticket ("" when refused).
@@ -364,14 +382,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     // fund account's figures, two days later it is in the balance. Two days after the demo began,
     // period 006 of the seven-day plan, whose first raise did not fill, raises a second time, in
     // which its holders may redeem.
-    const Value bought = post("fp/bid/bidConfirm.htm",
-                              {{"productId", "101"},
-                               {"periodNo", "006"},
-                               {"password", account.tradePassword},
-                               {"amount", "1000"},
-                               {"accountValue", "1000"},
-                               {"bankcardValue", "0"}},
-                              "");
+    const Value bought = buyFund("006", "1000", "0");
     ASSERT_EQ(bought["success"], 1) << bought.dump();
     EXPECT_EQ(mine()["fpAmountF"], "1,000.00");
     EXPECT_EQ(figuresAgree(), beforeFund);
@@ -433,10 +444,6 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
         << "the claims' and the 鲸鲸宝's income";
 }
 
-std::string idText(const Value& id) {
-    return id.is_string() ? id.get<std::string>() : id.dump();
-}
-
 std::string joined(const std::vector<std::string>& faults) {
     std::string text;
     for (const auto& fault : faults) text += "\n  " + fault;
@@ -455,14 +462,7 @@ TEST_F(SandboxLedgerTest, ACardPaymentThatComesAfterTheRaiseClosedStaysInTheBala
     ASSERT_EQ(
         post("fp/info/introduction.htm", {{"productId", "101"}, {"periodNo", "005"}}, "")["msg"]["mjEnd"],
         "2026-12-02");
-    const Value bought = post("fp/bid/bidConfirm.htm",
-                              {{"productId", "101"},
-                               {"periodNo", "005"},
-                               {"password", account.tradePassword},
-                               {"amount", "1000"},
-                               {"accountValue", "500"},
-                               {"bankcardValue", "500"}},
-                              "");
+    const Value bought = buyFund("005", "500", "500");
     ASSERT_EQ(bought["msg"]["toLianLian"], true) << bought.dump();
     const std::string orderId = idText(bought["msg"]["fpOrderId"]);
     const std::string ticket = CashierPages::ticketOf(openCashier(orderId, "3", "500.00"));
@@ -486,9 +486,6 @@ TEST_F(SandboxLedgerTest, ACardPaymentThatComesAfterTheRaiseClosedStaysInTheBala
 TEST_F(SandboxLedgerTest, ACardPaymentAfterASecondLoginWithdrewTheBalancePartStaysInTheBalance) {
     account = kDemoBuyer;
     logIn();
-    SandboxClient second(*server);
-    ASSERT_FALSE(second.fetchDefaultToken().empty());
-    ASSERT_EQ(second.login(account.mobile, account.password)["success"], 1);
     const struct {
         const char* what;
         const char* orderType;
@@ -498,14 +495,7 @@ TEST_F(SandboxLedgerTest, ACardPaymentAfterASecondLoginWithdrewTheBalancePartSta
     } orders[] = {
         {"a fund order", "3", "pay/fp/return.htm",
          [&] {
-             const Value bought = post("fp/bid/bidConfirm.htm",
-                                       {{"productId", "101"},
-                                        {"periodNo", "006"},
-                                        {"password", account.tradePassword},
-                                        {"amount", "1000"},
-                                        {"accountValue", "500"},
-                                        {"bankcardValue", "500"}},
-                                       "");
+             const Value bought = buyFund("006", "500", "500");
              EXPECT_EQ(bought["msg"]["toLianLian"], true) << bought.dump();
              return idText(bought["msg"]["fpOrderId"]);
          }},
@@ -523,12 +513,8 @@ TEST_F(SandboxLedgerTest, ACardPaymentAfterASecondLoginWithdrewTheBalancePartSta
         const std::string orderId = order.place();
         const std::string ticket = CashierPages::ticketOf(openCashier(orderId, order.orderType, "500.00"));
         ASSERT_FALSE(ticket.empty());
-        const Value withdrawn =
-            second
-                .post("pay/withdrawToLianLian.htm",
-                      {{"amount", "500.00"}, {"tradePassword", account.tradePassword}}, "1.0")
-                .value_or(Value());
-        ASSERT_EQ(withdrawn["success"], 1) << withdrawn.dump();
+        ASSERT_TRUE(sandbox::testing::withdrawnByASecondLogin(*server, account.mobile, account.password,
+                                                              account.tradePassword, "500.00"));
         const Fen before = figuresAgree();
         cardMoneyKeptAndOrderFailed(orderId, order.orderType, ticket, order.resultPath, 50000, before);
         EXPECT_EQ(mine()["balanceF"], "500.00");

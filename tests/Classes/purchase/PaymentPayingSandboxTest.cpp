@@ -26,6 +26,7 @@
 #include "support/LiveSandbox.h"
 #include "support/PaySheetReading.h"
 #include "tests/Sandbox/SandboxClient.h"
+#include "tests/Sandbox/SecondLogin.h"
 
 using testsupport::LiveSandbox;
 
@@ -46,22 +47,31 @@ protected:
         scope.defaults().setObject(login->dictionary()["msg"]["token"].copy(), SessionKey::loginToken);
     }
 
-    // The payment page of 1000 of claim 1003, its pay button's title shown; null on failure.
-    std::shared_ptr<PaymentControllerViewController> paymentPage(platform::testing::ScreenDriver& app,
-                                                                 MainNavigationController& stack) {
+    // The payment page of 1000 of claim 1003, its pay button tapped once its title shows: the
+    // order is placed and the pay sheet comes up, 500.00 from the balance and 500.00 by card.
+    // The sheet, null on failure.
+    std::shared_ptr<PayView> paySheet() {
         const auto detail = claim("1003");
         if (!detail) return nullptr;
-        stack.pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""),
-                                 false);
-        const auto page = app.visible<PaymentControllerViewController>();
+        stack->pushViewController(makePaymentControllerViewController(detail, std::nullopt, "1000", ""),
+                                  false);
         const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
             app.findByTag(PaymentControllerViewController::kPayBtnTag));
-        if (!page || !payBtn || !LiveSandbox::pumpUntil([&] {
+        if (!app.visible<PaymentControllerViewController>() || !payBtn || !LiveSandbox::pumpUntil([&] {
                 return payBtn->currentTitle() == "实付:1,000.00元" &&
                        !testsupport::payLimitsShown(app).empty();
             }))
             return nullptr;
-        return page;
+        if (!app.tap(*payBtn) || !LiveSandbox::pumpUntil([&] { return !payBtn->isEnabled(); }))
+            return nullptr;
+        return app.findFirst<PayView>();
+    }
+
+    // The sheet's 确认支付 with the trade password, which sends the card part to the cashier.
+    void payFromTheSheet() {
+        ASSERT_TRUE(app.tap("确认支付"));
+        ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
+        ASSERT_TRUE(app.tap("确认"));
     }
 
     std::optional<ClaimDetail> claim(const std::string& id) {
@@ -74,28 +84,22 @@ protected:
 
     platform::testing::PlatformTestScope scope;
     LiveSandbox live;
+    std::shared_ptr<MainNavigationController> stack =
+        std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());
+    platform::testing::ScreenDriver app{scope, stack};
 };
 
 }  // namespace
 
 TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourToThePayWaitPage) {
     logIn();
-    auto opener = std::make_shared<platform::ViewController>();
-    auto stack = std::make_shared<MainNavigationController>(opener);
-    platform::testing::ScreenDriver app(scope, stack);
-    ASSERT_NE(paymentPage(app, *stack), nullptr);
-    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
-        app.findByTag(PaymentControllerViewController::kPayBtnTag));
 
     // The order, the sheet: 500.00 from the balance, 500.00 by card.
-    ASSERT_TRUE(app.tap(*payBtn));
-    const auto sheet = app.findFirst<PayView>();
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !payBtn->isEnabled(); }));
+    const auto sheet = paySheet();
+    ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->accountLable()->text(), "支付：500.00元");
     EXPECT_EQ(sheet->cardLable()->text(), "支付：500.00元");
-    ASSERT_TRUE(app.tap("确认支付"));
-    ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
-    ASSERT_TRUE(app.tap("确认"));
+    ASSERT_NO_FATAL_FAILURE(payFromTheSheet());
 
     // The cashier for the card part; the user leaves it for the pay-wait page once.
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); }));
@@ -134,30 +138,16 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
 
 TEST_F(PaymentPayingSandboxTest, ABalanceWithdrawnWhileOnTheCashierEndsInTheFailedView) {
     logIn();
-    auto opener = std::make_shared<platform::ViewController>();
-    auto stack = std::make_shared<MainNavigationController>(opener);
-    platform::testing::ScreenDriver app(scope, stack);
-    ASSERT_NE(paymentPage(app, *stack), nullptr);
-    const auto payBtn = std::dynamic_pointer_cast<platform::Button>(
-        app.findByTag(PaymentControllerViewController::kPayBtnTag));
-    ASSERT_TRUE(app.tap(*payBtn));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !payBtn->isEnabled(); }));
-    ASSERT_TRUE(app.tap("确认支付"));
-    ASSERT_TRUE(app.typeInto("请输入密码", "123456"));
-    ASSERT_TRUE(app.tap("确认"));
+    ASSERT_NE(paySheet(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(payFromTheSheet());
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
         return app.visible<WAPRechargeViewController>() != nullptr && app.shows("银行卡支付：500.00 元") &&
                app.findTextField("短信验证码") != nullptr;
     }));
 
     // The same user, logged in elsewhere, withdraws the balance the order counts on.
-    sandbox::testing::SandboxClient second{live.server()};
-    ASSERT_FALSE(second.fetchDefaultToken().empty());
-    ASSERT_EQ(second.login(kPayingMobile, "jj123456")["success"], 1);
-    const auto withdrawn =
-        second.post("pay/withdrawToLianLian.htm", {{"amount", "500.00"}, {"tradePassword", "123456"}}, "1.0");
-    ASSERT_TRUE(withdrawn);
-    ASSERT_EQ((*withdrawn)["success"], 1) << withdrawn->dump();
+    ASSERT_TRUE(sandbox::testing::withdrawnByASecondLogin(live.server(), kPayingMobile, "jj123456", "123456",
+                                                          "500.00"));
 
     const auto code = live.server().lastSmsCode(kPayingMobile);
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.typeInto("短信验证码", code); }));

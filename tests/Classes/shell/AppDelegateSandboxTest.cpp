@@ -20,6 +20,16 @@ class AppDelegateSandboxTest : public ::testing::Test {
 protected:
     AppDelegateSandboxTest() { registerStoryboardScenes(); }
 
+    // The app started with its delegate, the first start's notification prompt answered.
+    std::shared_ptr<AppDelegate> startTheApp() {
+        auto delegate = std::make_shared<AppDelegate>();
+        auto& application = platform::Application::shared();
+        application.setDelegate(delegate);
+        application.launch();
+        if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+        return delegate;
+    }
+
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
 };
@@ -27,11 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellWithTheLaunchGift) {
-    auto delegate = std::make_shared<AppDelegate>();
-    auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+    const auto delegate = startTheApp();
 
     auto window = delegate->window();
     auto launch = std::dynamic_pointer_cast<platform::NavigationController>(window->rootViewController());
@@ -71,11 +77,8 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
 // A push payload of type 3, handled while the app is in the background, opens the detail page
 // of the claim it names, loaded from the server.
 TEST_F(AppDelegateSandboxTest, APushedClaimOpensItsDetailPageLoadedFromTheServer) {
-    auto delegate = std::make_shared<AppDelegate>();
+    const auto delegate = startTheApp();
     auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
     ASSERT_TRUE(
         live.pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
     application.enterBackground();

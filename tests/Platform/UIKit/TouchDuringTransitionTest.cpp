@@ -186,6 +186,25 @@ TEST(TouchDuringTransitionTest, ATouchIsJudgedByTheMomentItHappened) {
         << "a moment still to come counts as now";
     EXPECT_EQ(pages.b->taps, 2);
 
+    // A busy run loop gets to a push's end late. A touch that came after the planned end finds
+    // the page arrived, whether the loop has got to the end yet (it runs first) or only since.
+    pages.stack->popViewController(false);
+    const Duration popped = monotonicNow();
+    pages.stack->pushViewController(pages.b, true);
+    pages.scope.clock().advance(500ms);  // the loop has not run meanwhile
+    ASSERT_TRUE(pages.window->isInTransition());
+    EXPECT_EQ(pages.tapThatHappenedAt(popped + 300ms), nullptr) << "it came during the push";
+    EXPECT_EQ(pages.tapThatHappenedAt(popped + 400ms), pages.b->row) << "it came after the push's end";
+    EXPECT_FALSE(pages.window->isInTransition());
+    EXPECT_EQ(pages.b->appearance(), platform::ViewController::Appearance::Appeared);
+    pages.stack->popViewController(false);
+    const Duration late = monotonicNow();
+    pages.stack->pushViewController(pages.b, true);
+    pages.scope.clock().advance(500ms);
+    pages.scope.runUntilIdle();  // the end, 0.15 s late
+    EXPECT_EQ(pages.tapThatHappenedAt(late + 400ms), pages.b->row) << "it came after the push's end";
+    EXPECT_EQ(pages.b->taps, 4);
+
     // A view sliding in: a touch that came while it moved goes beneath it, however late it is
     // handled.
     auto beneath = std::make_shared<platform::Button>(Rect{0, 250, 375, 100});
