@@ -86,6 +86,14 @@ void TiXianDetailController::viewDidAppear(bool animated) {
         scroll->setContentSize({Screen::main().bounds().width(), kContentHeight});
 }
 
+void TiXianDetailController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // Made with the whole screen's height, then laid out below the navigation bar: the scroll
+    // view ends where the screen does, so that the end of its content (查看交易记录 and the
+    // margin below it) scrolls into view where the screen is shorter than the content.
+    if (const auto scroll = myScroll.lock()) scroll->setFrame(view()->bounds());
+}
+
 // The page as the interface file lays it out: stage 1 done, stages 2 and 3 waiting.
 void TiXianDetailController::buildContent() {
     const double width = Screen::main().bounds().width();

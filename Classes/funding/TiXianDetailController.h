@@ -14,7 +14,8 @@
 // application, the payment service and the bank as a three-stage timeline with their times,
 // an overall status image with two status lines, and tips with the hotline and the trade
 // records. It reads the withdrawal's state once, when it loads; without a `recordId` it asks
-// nothing and shows the page as laid out.
+// nothing and shows the page as laid out. The scroll view follows the view as it is laid out
+// below the navigation bar, so the content's end scrolls into view on a short screen.
 class TiXianDetailController : public BaseViewController, public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kIdentifier = "TiXianDetailController";
@@ -27,6 +28,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     // Calls the customer-service hotline, after asking.
     void phoneCallACT();

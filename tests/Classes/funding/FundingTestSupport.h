@@ -33,10 +33,11 @@ inline const platform::Value kNoSuccess{{"msg", "处理中"}};
 
 // A funding screen pushed over an opener on a tab's stack, in a phone-sized window.
 struct Pushed {
-    Pushed(shelltest::ShellScope& scope, std::shared_ptr<platform::ViewController> screen)
+    Pushed(shelltest::ShellScope& scope, std::shared_ptr<platform::ViewController> screen,
+           platform::Size screenSize = {375, 667})
         : opener(std::make_shared<platform::ViewController>()),
           stack(std::make_shared<MainNavigationController>(opener)),
-          app(scope.platform, stack) {
+          app(scope.platform, stack, screenSize) {
         stack->pushViewController(std::move(screen), false);
         app.runUntilIdle();
     }

@@ -5,6 +5,10 @@
 
 #include "Classes/funding/TiXianDetailController.h"
 #include "Platform/UIKit/ImageView.h"
+#include "Platform/UIKit/NavigationBar.h"
+#include "Platform/UIKit/ReadingCheck.h"
+#include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "WithdrawTestSupport.h"
 
 using fundingtest::hud;
@@ -18,11 +22,12 @@ std::set<std::string> shownImages(platform::testing::ScreenDriver& app) {
 }
 
 struct WithdrawDetailPage {
-    WithdrawDetailPage(withdrawtest::WithdrawScope& scope, const std::string& recordId)
+    WithdrawDetailPage(withdrawtest::WithdrawScope& scope, const std::string& recordId,
+                       platform::Size screenSize = {375, 667})
         : screen(fundingtest::scene<TiXianDetailController>(kMainStoryboard,
                                                             TiXianDetailController::kIdentifier)) {
         screen->recordId = recordId;
-        pushed.emplace(scope, screen);
+        pushed.emplace(scope, screen, screenSize);
     }
     platform::testing::ScreenDriver& app() { return pushed->app; }
 
@@ -110,4 +115,33 @@ TEST(TiXianDetailControllerTest, TheTipsHighlightsNeedATextLongEnough) {
     EXPECT_EQ(tip.attributesAt(16).foregroundColor, platform::Color::rgb255(0, 144, 219));
     const auto shortTip = TiXianDetailController::highlightedTip("1、提现后请留意银行短信。");
     EXPECT_TRUE(shortTip.runs().empty());
+}
+
+// Laid out below the navigation bar, the page scrolls to the end of its content, which then
+// ends no lower than the screen's bottom: on the shortest phone the content is taller than the
+// room under the bar, and its end (the trade records' button and the margin below it) is not
+// left below the screen.
+TEST(TiXianDetailControllerTest, ScrolledToItsEndTheContentEndsOnTheScreen) {
+    for (const auto& phone : platform::Screen::phones()) {
+        const platform::Size size = phone->bounds().size;
+        SCOPED_TRACE(size.width);
+        withdrawtest::WithdrawScope scope;
+        scope.platform.http().respond(withdrawtest::kStatus, fundingtest::answer(statusAnswer(3)));
+        WithdrawDetailPage page(scope, "1001", size);
+        auto& app = page.app();
+        app.runUntilIdle();
+        for (const auto& fault : platform::readingFaultsOnScreen(app.window()))
+            ADD_FAILURE() << fault.message;
+
+        const auto scroll = app.findFirst<platform::ScrollView>();
+        ASSERT_TRUE(scroll);
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        app.runUntilIdle();
+        const platform::Point end = scroll->convertPointToView({0, scroll->contentSize().height}, nullptr);
+        EXPECT_LE(end.y, size.height);
+        const auto records = app.find("查看交易记录");
+        ASSERT_TRUE(records);
+        EXPECT_GE(records->convertRectToView(records->bounds(), nullptr).minY(),
+                  platform::kStatusBarHeight + platform::NavigationBar::kHeight);
+    }
 }
