@@ -74,7 +74,7 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDelayed(3s));
     client.setReadTimeout(300);
     EXPECT_FALSE(transferOut()) << "the answer comes after the client's 300 ms";
-    client.setReadTimeout(10000);
+    client.setReadTimeout(SandboxClient::kAmpleReadTimeoutMs);
     EXPECT_EQ(client.lastError, httplib::Error::Read);
     EXPECT_EQ(canOut(), before - 20000);
 
