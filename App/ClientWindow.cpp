@@ -81,21 +81,24 @@ void ClientWindow::afterInput() {
 }
 
 void ClientWindow::mousePressEvent(QMouseEvent* event) {
+    const platform::Duration happened = eventClock_.momentOf(event->timestamp());
     if (event->button() != Qt::LeftButton) return;
     if (const auto window = shown_()) {
-        window->touchDown(platformPoint(event->position()));
+        window->touchDown(platformPoint(event->position()), happened);
         pressed_ = true;
     }
     afterInput();
 }
 
 void ClientWindow::mouseMoveEvent(QMouseEvent* event) {
+    eventClock_.momentOf(event->timestamp());  // every event sharpens the clock's estimate
     if (!pressed_) return;
     if (const auto window = shown_()) window->touchMove(platformPoint(event->position()));
     afterInput();
 }
 
 void ClientWindow::mouseReleaseEvent(QMouseEvent* event) {
+    eventClock_.momentOf(event->timestamp());
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
     if (const auto window = shown_()) window->touchUp(platformPoint(event->position()));

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "App/InputEventClock.h"
+
 namespace platform {
 class Window;
 }
@@ -15,9 +17,10 @@ class FrameRenderer;
 
 // The desktop window that shows the phone's screen (375 x 667 points) and plays the user:
 // mouse press, move and release are the finger on the hit-tested view (a press and release
-// at one place is a tap), the wheel scrolls the scroll view under the pointer, keys, pastes and
-// input method commits go to the text field being edited (which takes only what its keyboard
-// can type; a field on a pad of digits gets no input method), and the window losing or
+// at one place is a tap; the press is judged at the moment its event happened, not when the
+// window gets to it after a paint), the wheel scrolls the scroll view under the pointer, keys,
+// pastes and input method commits go to the text field being edited (which takes only what its
+// keyboard can type; a field on a pad of digits gets no input method), and the window losing or
 // regaining the focus sends the app to the background and back.
 class ClientWindow : public QRasterWindow {
 public:
@@ -45,5 +48,6 @@ private:
     std::function<std::shared_ptr<platform::Window>()> shown_;
     QImage frame_;
     QTimer animation_;
+    InputEventClock eventClock_;
     bool pressed_ = false;
 };

@@ -34,8 +34,6 @@ constexpr int kDragSteps = 12;
 // How often an expect step looks again while its text has not shown yet.
 constexpr auto kExpectPoll = 100ms;
 constexpr auto kControlTimeout = 10s;
-// A double tap's two taps are this far apart, as a quick finger taps.
-constexpr auto kDoubleTapGap = 120ms;
 // How many of the texts that do show a failed expect step names.
 constexpr size_t kShownInMessage = 40;
 
@@ -199,7 +197,8 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
             if (step.kind == Kind::DoubleTap) {
                 // The app and its requests run meanwhile (the loop serves the network while it
                 // waits); the finger comes down again on the screen as it is then, moving or not.
-                loop.runFor(kDoubleTapGap);
+                loop.runFor(std::chrono::duration_cast<platform::Duration>(
+                    std::chrono::duration<double>(step.seconds)));
                 const auto now = requireWindow();
                 now->layoutAndDisplayIfNeeded();
                 now->tap(point);

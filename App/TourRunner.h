@@ -44,8 +44,8 @@ public:
 private:
     // False when the step cannot run; `why` then says why.
     bool perform(const TourStep& step, Result& result, std::string& why);
-    // Runs the main loop until no view of the window moves (View::isMoving), as a user looks
-    // before touching.
+    // Runs the main loop until no view of the window moves (View::isMoving) and no page of it
+    // is in transition, as a user looks before touching.
     void letMovesEnd(platform::Window& window);
 
     // True once a visible view shows the step's text, looking again as time passes up to the

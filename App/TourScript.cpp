@@ -11,6 +11,8 @@ using platform::Value;
 // Each step already starts once the app is idle (its requests answered), so a text that is
 // still missing after this long is not coming.
 constexpr double kDefaultExpectWithin = 3;
+// A double tap's two taps are this far apart, as a quick finger taps.
+constexpr double kDefaultDoubleTapGap = 0.12;
 
 platform::Point pointOf(const Value& value, const std::string& step) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
@@ -49,6 +51,14 @@ TourStep parseStep(const Value& json, size_t index) {
             step.point = pointOf(target, where);
         } else {
             step.text = textOf(target, where);
+        }
+        if (twice) {
+            step.seconds = kDefaultDoubleTapGap;
+            if (json.contains("gap")) {
+                if (!json["gap"].is_number() || json["gap"].get<double>() < 0)
+                    throw std::runtime_error("tour step " + where + ": gap takes seconds");
+                step.seconds = json["gap"].get<double>();
+            }
         }
     } else if (json.contains("type")) {
         step.kind = Kind::Type;

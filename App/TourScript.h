@@ -19,6 +19,7 @@
 //   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
 //                                    it) 0.12 s apart, the app and its requests running in
 //                                    between without waiting for idle; also [x, y]
+//   {"doubleTap": "5元", "gap": 0.3}  ... the second tap 0.3 s after the first
 //   {"type": "13800000000"}          type into the focused text field
 //   {"type": "123456", "into": "登录密码"}  tap the field showing that text (or placeholder) first
 //   {"key": "return" | "backspace"}  a key for the focused text field
@@ -38,8 +39,10 @@
 //                                    control path; "actFirst": true lets the path act first,
 //                                    "drop": true closes the connection instead)
 // A step that touches the screen (tap, doubleTap, type with "into", scroll, drag) first lets
-// the views that animations move come to rest, as a user looks before touching: a moving view
-// takes no touch. Only a double tap's second tap comes without waiting.
+// the views that animations move come to rest and a page in transition (an animated push, pop,
+// presentation or dismissal) arrive, as a user looks before touching: a moving view takes no
+// touch, and neither does a window while a page of it is in transition. Only a double tap's
+// second tap comes without waiting.
 // Any step may carry "optional": true: when it cannot run (its text is not on screen) the
 // tour notes it and goes on instead of stopping. An expect step is a check: keep it
 // not optional, so a screen that comes up without its data fails the tour.
@@ -76,7 +79,8 @@ struct TourStep {
     std::string target;  // Type: the field to tap first; Show and Push: the storyboard
     std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll at, Drag from
     platform::Point vector;                // Scroll by, Drag to
-    double seconds = 0;                    // Wait; Expect: how long the text may take
+    double seconds = 0;                    // Wait; Expect: how long the text may take;
+                                           // DoubleTap: the gap between the taps
     platform::Value fault;                 // Fault: the answer the Sandbox is to give
     bool optional = false;
     bool legible = false;     // Expect: the text must also show whole

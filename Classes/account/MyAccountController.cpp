@@ -24,15 +24,21 @@ void MyAccountController::viewDidLoad() {
 void MyAccountController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     if (!scroller) {
-        const Rect screen = Screen::main().bounds();
-        scroller = std::make_shared<ScrollView>(screen);
+        scroller = std::make_shared<ScrollView>(view()->bounds());
         scroller->setShowsVerticalScrollIndicator(false);
-        scroller->setContentSize({screen.width(), kContentHeight});
+        scroller->setContentSize({Screen::main().bounds().width(), kContentHeight});
         view()->addSubview(scroller);
         acountView = MyAcountView::initMyAcountView();
         scroller->addSubview(acountView);
     }
     requestData();
+}
+
+void MyAccountController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar: the scroll view ends where the screen does,
+    // so that the end of its content can be scrolled into view.
+    if (scroller) scroller->setFrame(view()->bounds());
 }
 
 void MyAccountController::requestData() {

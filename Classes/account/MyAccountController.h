@@ -21,6 +21,8 @@ class ScrollView;
 // Contracts:
 // - The scroll view and the account view are built once; every appearance asks the figures
 //   again (no spinner) and the answer refreshes the values and the chart in place.
+// - The scroll view fills the view as it is laid out (below the navigation bar), so that the
+//   whole content can be scrolled into view.
 // - Only the answer to the newest appearance counts; an older one arriving late is dropped.
 // - One chart at a time: each good answer replaces the chart with one of its own holdings'
 //   shares (see myAccountShares).
@@ -36,6 +38,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     void requestData();
     void buildPiechart(const MyAccountTexts& texts);

@@ -1,5 +1,6 @@
 #include "Classes/account/MyP2pRecordDetailController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/account/MyP2pAmountCell.h"
@@ -54,6 +55,14 @@ void MyP2pRecordDetailController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("债权资产详情");
     creatView();
+}
+
+void MyP2pRecordDetailController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // Laid out below the navigation bar after it loaded: the plan ends at the view's bottom.
+    const Rect bounds = view()->bounds();
+    RedeemDetailTableView->setFrame({0, kRecordDetailHeadingHeight, bounds.width(),
+                                     std::max(0.0, bounds.height() - kRecordDetailHeadingHeight)});
 }
 
 void MyP2pRecordDetailController::viewWillAppear(bool animated) {

@@ -29,6 +29,7 @@ public:
     const std::string& detailId() const { return detailId_; }
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
 
     // Asks for page 0 (the argument is not used).

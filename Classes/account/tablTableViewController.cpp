@@ -93,9 +93,24 @@ void tablTableViewController::viewDidLoad() {
     NotificationCenter::defaultCenter().addObserver<tablTableViewController>(
         sharedSelf<tablTableViewController>(), std::string(AppNotification::refPerNotfiy),
         [](tablTableViewController& screen, const Notification&) { screen.fetchData(); });
+    observeBindCard();
     setupRefresh();
     jijinLB->setTextAlignment(TextAlignment::Right);
     timeLB->setText(Tools::getPmOrAm());
+}
+
+void tablTableViewController::observeBindCard() {
+    NotificationCenter::defaultCenter().addObserver<tablTableViewController>(
+        sharedSelf<tablTableViewController>(), std::string(AppNotification::bindCardNotfiy),
+        [](tablTableViewController& screen, const Notification&) { screen.pushBindCard(); });
+}
+
+void tablTableViewController::pushBindCard() {
+    // Observed afresh: the observer added while the notification is delivered hears the next one.
+    NotificationCenter::defaultCenter().removeObserver(weakSelf<tablTableViewController>(),
+                                                       AppNotification::bindCardNotfiy);
+    observeBindCard();
+    push(makeRealBindCardViewController("", ""));
 }
 
 void tablTableViewController::buildRows() {

@@ -42,6 +42,9 @@ public:
     // The header's buttons.
     void chongzhiBtnClick();
     void tixianBtnClick();
+    // On "bindCardNotfiy": the card-binding form, with no identity filled in. The screen
+    // observes the notification afresh each time it runs.
+    void pushBindCard();
 
     int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;
     int64_t numberOfRowsInSection(platform::TableView& tableView, int64_t section) override;
@@ -54,6 +57,7 @@ public:
 
 private:
     void buildRows();
+    void observeBindCard();
     void didGetAssetInfo(const Reply& reply);
     void didGetFundAccount(const Reply& reply);
     void didGetAccountInfo(const Reply& result);

@@ -26,3 +26,7 @@ std::string localizedString(const std::string& key, const std::string& table) {
     const auto entry = found->second.find(key);
     return entry == found->second.end() ? key : entry->second;
 }
+
+std::string localizedString(const std::string& key) {
+    return localizedString(key, kDefaultLocalizationTable);
+}

@@ -8,5 +8,9 @@
 //
 //   Image::named(localizedString("back", kLocalizationTable))  // the result pages' back image
 inline constexpr const char* kLocalizationTable = "Localization";
+// The table a lookup without a table name reads.
+inline constexpr const char* kDefaultLocalizationTable = "Localizable";
 
 std::string localizedString(const std::string& key, const std::string& table);
+// The default table's text for `key`, else the key itself (texts used as their own keys).
+std::string localizedString(const std::string& key);

@@ -110,8 +110,9 @@ public:
     static std::string stringFromDate(platform::WallTime date);     // "yyyy-MM-dd HH:mm"
     static std::string stringDayFromDate(platform::WallTime date);  // "yyyy-MM-dd"
     static std::string hourStrFromDate(platform::WallTime date);    // "HH:mm"
-    // Milliseconds since 1970 (a number or a numeric text) as "yyyy-MM-dd"; nothing when the
-    // value is missing, null or not a number, so no 1970 date is invented.
+    // Milliseconds since 1970 (a number, or the text of a whole number, "1796090400000" or
+    // "1796090400000.0") as "yyyy-MM-dd"; nothing when the value is missing, null or not a
+    // number, so no 1970 date is invented.
     static std::string numberToDate(platform::ValueRef milliseconds);
     // Seconds since 1970 and back (callers holding milliseconds divide by 1000 first).
     static platform::WallTime getDateWithTimeInterval(int64_t seconds);

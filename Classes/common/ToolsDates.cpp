@@ -20,16 +20,21 @@ std::string Tools::hourStrFromDate(platform::WallTime date) {
 
 namespace {
 
-// A whole number as the server may send it, a number or its text ("1796090400000").
+// A whole number as the server may send it, a number or its text ("1796090400000", also
+// "1796090400000.0": a time reads the same in any form the answer reader lets through).
 bool isWholeNumber(platform::ValueRef value) {
     if (value.isNumber()) return true;
     const std::string text = value.text();
     const size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == digitsFrom) return false;
-    for (size_t i = digitsFrom; i < text.size(); ++i) {
+    const size_t point = std::min(text.find('.'), text.size());
+    if (point == digitsFrom) return false;
+    for (size_t i = digitsFrom; i < point; ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
     }
-    return true;
+    if (point == text.size()) return true;
+    // A point is followed by zeros only, at least one.
+    return point + 1 < text.size() &&
+           std::all_of(text.begin() + std::ptrdiff_t(point) + 1, text.end(), [](char c) { return c == '0'; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/MyFoundationController.h"
 #include "Classes/fund/RansomFoundationController.h"
+#include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -19,9 +20,8 @@ constexpr double kTabHeight = 50;
 constexpr double kMarkerTop = 137;
 constexpr double kMarkerHeight = 3;
 constexpr double kPagerTop = 140;
-// A list sits under its page's column headings and ends above the bottom bars.
+// A list sits under its page's column headings.
 constexpr double kListTop = 60;
-constexpr double kListShorterBy = 260;
 
 // The middle column heading of each page.
 constexpr std::array<const char*, 3> kAmountHeadings = {"本金/收益", "投资金额", "赎回金额"};
@@ -32,7 +32,9 @@ void FoundationAccountController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("基金账户");
     const Rect screen = Screen::main().bounds();
-    const double W = screen.width(), H = screen.height();
+    // The page stands below the navigation bar: the pager and its lists end at the screen's
+    // bottom, so that a list's last row can be scrolled into view.
+    const double W = screen.width(), H = screen.height() - Metrics::kBarsHeight;
     addHeader(W);
 
     Layout layout;
@@ -40,7 +42,7 @@ void FoundationAccountController::viewDidLoad() {
     layout.tabBar = {0, kTabTop, W, kTabHeight};
     layout.marker = Rect{0, kMarkerTop, W / 3, kMarkerHeight};
     layout.pager = {0, kPagerTop, W, H - kPagerTop};
-    layout.firstPage = {0, kListTop, W, H - kListShorterBy};
+    layout.firstPage = {0, kListTop, W, H - kPagerTop - kListTop};
     setUpTabs(std::move(layout));
     addColumnHeadings(W);
     btnClick();

@@ -101,6 +101,12 @@ void FoundationBuyViewController::viewDidLoad() {
     loadOrderInfo();
 }
 
+void FoundationBuyViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    table_->setFrame(view()->bounds());
+}
+
 // --- Loads ------------------------------------------------------------------------------
 
 void FoundationBuyViewController::loadAccount() {

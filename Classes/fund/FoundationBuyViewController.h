@@ -57,6 +57,7 @@ public:
     ~FoundationBuyViewController() override;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // The check buttons and 确认付款.
     void yueBtnClick();

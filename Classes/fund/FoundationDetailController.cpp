@@ -64,6 +64,12 @@ void FoundationDetailController::viewDidLoad() {
     if (Session::isLoggedIn()) loadAccount();
 }
 
+void FoundationDetailController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    table_->setFrame(view()->bounds());
+}
+
 void FoundationDetailController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);

@@ -37,6 +37,7 @@ public:
     enum Section : int64_t { kSummary, kIntroduction, kAmount, kButtonArea, kSectionCount };
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
 
     // 立即投资.

@@ -56,6 +56,13 @@ void FoundationViewController::viewDidLoad() {
     headerRereshing();
 }
 
+void FoundationViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The tab page gives the list only the room below its segments: it takes all of it, to the
+    // page's bottom, whatever the page measured when it loaded.
+    productTableView->setFrame(view()->bounds());
+}
+
 void FoundationViewController::headerRereshing() {
     pager_.refresh();
     // The indicator does not wait for the answer.

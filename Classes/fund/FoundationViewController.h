@@ -26,6 +26,7 @@ public:
     FoundationViewController();
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // Pull-to-refresh: page 0 again, whose rows replace the list.
     void headerRereshing();

@@ -1,5 +1,7 @@
 #include "Classes/fund/RansomRecordController.h"
 
+#include <algorithm>
+
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/RansomController.h"
@@ -70,6 +72,14 @@ void RansomRecordController::viewDidLoad() {
     RefreshFooter::install(*myTable, [weak = weakSelf<RansomRecordController>()] {
         if (const auto self = weak.lock()) self->footerRereshing();
     });
+}
+
+void RansomRecordController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // Laid out below the navigation bar after it loaded: the log ends at the view's bottom, not
+    // a bar's height below the screen.
+    const Rect bounds = view()->bounds();
+    myTable->setFrame({0, kTableTop, bounds.width(), std::max(0.0, bounds.height() - kTableTop)});
 }
 
 void RansomRecordController::addHeader() {

@@ -28,6 +28,7 @@ public:
     void setArguments(const FundOrderDetailArguments& arguments);
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     void headerRereshing();
     void footerRereshing();

@@ -12,11 +12,24 @@
 void SetGestureController::viewDidLoad() {
     GestureLockScreen::viewDidLoad();
     setTitleForNavigation("设置手势密码")->setTextColor(platform::Color::black());
-    if (auto navigation = navigationController()) {
-        navigation->navigationBar().setBackgroundImage(platform::Image::named(""));
-        navigation->navigationBar().setTintColor(platform::Color::red());
-    }
     lockView->forgetBtn()->setHidden(true);
+}
+
+void SetGestureController::viewWillAppear(bool animated) {
+    GestureLockScreen::viewWillAppear(animated);
+    // Without its background image the bar would show the dark colour a screen behind gave it,
+    // under the black title: a plain light bar instead, with red buttons.
+    if (auto navigation = navigationController())
+        bar_.show(navigation->navigationBarPtr(), platform::Color::red());
+}
+
+void SetGestureController::viewWillDisappear(bool animated) {
+    GestureLockScreen::viewWillDisappear(animated);
+    bar_.restore();
+}
+
+platform::StatusBarStyle SetGestureController::preferredStatusBarStyle() const {
+    return platform::StatusBarStyle::Default;
 }
 
 void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {

@@ -3,15 +3,21 @@
 #include <string>
 
 #include "Classes/lock/GestureLockScreen.h"
+#include "Classes/ui/LightNavigationBar.h"
 
 // Draw a new pattern twice. Once both drawings agree, the pattern is stored, "setGesture" is
 // posted (the account centre then switches the lock on) and the screen pops back to the
-// account centre half a second later.
+// account centre half a second later. Its black title stands on a plain light bar while it
+// shows; the screens behind get their bar back when it goes.
 class SetGestureController : public GestureLockScreen {
 public:
     static constexpr size_t kMinimumPoints = 4;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    // Dark: the bar is light while the screen shows.
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
 
     // LockViewDelegate
     void LockViewDidClick(LockView& view, const std::string& pwd) override;
@@ -24,4 +30,5 @@ public:
 
 private:
     platform::ScopedTimer popTimer_;
+    LightNavigationBar bar_;
 };

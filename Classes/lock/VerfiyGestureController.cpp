@@ -14,10 +14,19 @@ void VerfiyGestureController::viewDidLoad() {
     lockView->titleLB()->setText("绘制原手势密码");
     lockView->forgetBtn()->setHidden(false);
     lockView->otherLoginBtn()->setHidden(false);
-    if (auto navigation = navigationController()) {
-        navigation->navigationBar().setBackgroundImage(platform::Image::named(""));
-        navigation->navigationBar().setTintColor(Palette::kBrandBlue);
-    }
+}
+
+void VerfiyGestureController::viewWillAppear(bool animated) {
+    GestureLockScreen::viewWillAppear(animated);
+    // Without its background image the bar would show the dark colour a screen behind gave it,
+    // under the black title: a plain light bar instead, with blue buttons.
+    if (auto navigation = navigationController())
+        bar_.show(navigation->navigationBarPtr(), Palette::kBrandBlue);
+}
+
+void VerfiyGestureController::viewWillDisappear(bool animated) {
+    GestureLockScreen::viewWillDisappear(animated);
+    bar_.restore();
 }
 
 platform::StatusBarStyle VerfiyGestureController::preferredStatusBarStyle() const {

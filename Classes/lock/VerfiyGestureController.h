@@ -4,15 +4,19 @@
 
 #include "Classes/lock/GestureLockScreen.h"
 #include "Classes/lock/TipsView.h"
+#include "Classes/ui/LightNavigationBar.h"
 
 // Draw the current pattern before the lock is switched off (type 0) or the pattern changed
-// (type 1). Set the type, and for type 0 the callback, before pushing the screen.
+// (type 1). Set the type, and for type 0 the callback, before pushing the screen. Its black title
+// stands on a plain light bar while it shows; the screens behind get their bar back when it goes.
 class VerfiyGestureController : public GestureLockScreen, public TipsViewDelegate {
 public:
     void setType(int64_t type) { this->type = type; }
     void setVBlock(std::function<void(bool)> block) { vBlock = std::move(block); }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;
 
     // LockViewDelegate
@@ -26,4 +30,7 @@ public:
     int64_t type = 0;
     // Called with true after a correct pattern in type 0, before the screen pops itself.
     std::function<void(bool)> vBlock;
+
+private:
+    LightNavigationBar bar_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -44,11 +45,29 @@ std::optional<std::string> decimalWithPoint(std::string_view text) {
     return digits;
 }
 
+// A real number whose value is a whole number that a JSON integer could hold
+// (1797129000000.0, 1.797129e12): an integer written another way.
+bool isIntegerAsReal(double real) {
+    // 2^63 and 2^64: the bounds of the signed and unsigned integers the reader keeps.
+    constexpr double kSignedLow = -9223372036854775808.0, kUnsignedHigh = 18446744073709551616.0;
+    return std::isfinite(real) && real == std::trunc(real) && real >= kSignedLow && real < kUnsignedHigh;
+}
+
+// The digits of decimalWithPoint are those of a whole number ("1797129000000.000").
+bool isWholeNumberText(std::string_view digits) {
+    const size_t point = digits.find('.');
+    return std::ranges::all_of(digits.substr(point + 1), [](char c) { return c == '0'; });
+}
+
 bool figureWithinRange(const Value& value) {
-    if (value.is_number_float()) return Decimal::fromValue(platform::ValueRef(value)).has_value();
+    if (value.is_number_float()) {
+        const double real = value.get<double>();
+        return isIntegerAsReal(real) || Decimal::fromValue(platform::ValueRef(value)).has_value();
+    }
     if (!value.is_string()) return true;
     const auto digits = decimalWithPoint(value.get_ref<const std::string&>());
-    return !digits || Decimal::fromValue(platform::ValueRef(Value(*digits))).has_value();
+    return !digits || isWholeNumberText(*digits) ||
+           Decimal::fromValue(platform::ValueRef(Value(*digits))).has_value();
 }
 
 // The real number rounded to the decimals a figure keeps, as the nearest double to the rounded

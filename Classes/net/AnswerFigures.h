@@ -27,6 +27,10 @@ std::optional<platform::Value> parse(std::string_view bytes);
 // written as a decimal number with a point ("1234.56", "-0.5", "1,234,567.891"). Whole numbers
 // and texts without a point (ids, card and order numbers, timestamps, counts) are not judged
 // here; where one is read as a figure, Decimal::fromValue refuses it beyond the same bounds.
+// A whole number written as a real (1797129000000.0, 1.797129e12, within the range of the
+// integers an answer holds) or as a text with a point ("1797129000000.0") is an integer
+// written another way, and is not judged either: a time in milliseconds has 13 digits in
+// whichever form the server writes it.
 bool withinRange(const platform::Value& answer);
 
 }  // namespace AnswerFigures

@@ -43,6 +43,15 @@ void TabPagesController::viewDidLoad() {
     buildTagPage();
 }
 
+void TabPagesController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    // The container is laid out below the bars after the first child was shown: the child
+    // follows, so that its list ends where the container does.
+    if (selectedViewController_ && selectedViewController_->isViewLoaded() &&
+        selectedViewController_->view()->superview() == view())
+        selectedViewController_->view()->setFrame(childFrame());
+}
+
 void TabPagesController::viewWillAppear(bool animated) {
     (void)animated;
 }

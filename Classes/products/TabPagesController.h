@@ -21,6 +21,7 @@
 class TabPagesController : public platform::ViewController {
 public:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     // Does nothing.
     void viewWillAppear(bool animated) override;
     // White status-bar text over the black bar.

@@ -44,6 +44,12 @@ void AboutViewController::viewDidLoad() {
     view()->addSubview(tableView_);
 }
 
+void AboutViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    tableView_->setFrame(view()->bounds());
+}
+
 std::shared_ptr<TableViewCell> AboutViewController::introductionCell() {
     auto cell = std::make_shared<TableViewCell>();
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);

@@ -20,6 +20,7 @@ public:
     static constexpr int64_t kWebSiteSection = 3;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // TableViewDataSource / TableViewDelegate
     int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;

@@ -31,6 +31,12 @@ void ActiveController::viewDidLoad() {
     });
 }
 
+void ActiveController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    couponTableView->setFrame(view()->bounds());
+}
+
 void ActiveController::headerRereshing() {
     refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
         banners_.start([](auto done) { APISDK::cmsBannerCallback(done); },

@@ -27,6 +27,7 @@ public:
     static constexpr double kGapHeight = 10;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     void headerRereshing();
 

@@ -72,6 +72,12 @@ void AwardViewController::viewDidLoad() {
     pager_->refresh();
 }
 
+void AwardViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    couponTableView->setFrame(view()->bounds());
+}
+
 void AwardViewController::headerRereshing() {
     refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
         firstPagePending_ = true;

@@ -46,6 +46,7 @@ public:
     static constexpr platform::Duration kPullDelay = std::chrono::seconds(1);
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     void headerRereshing();
     void footerRereshing();

@@ -58,6 +58,12 @@ void DiscoverTableViewController::viewDidLoad() {
     Tools::setExtraCellLineHidden(*tableView_);
 }
 
+void DiscoverTableViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    tableView_->setFrame(view()->bounds());
+}
+
 void DiscoverTableViewController::getShareURL() {
     const bool started = link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
                                      [this](const Reply& result) {

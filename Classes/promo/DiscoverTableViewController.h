@@ -31,6 +31,7 @@ public:
     static constexpr int64_t kFollowSection = 2;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     void getShareURL();
     void checkVersion();

@@ -48,6 +48,12 @@ void EleTicketViewController::viewDidLoad() {
     headerRereshing();
 }
 
+void EleTicketViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    tableView_->setFrame(view()->bounds());
+}
+
 void EleTicketViewController::headerRereshing() {
     pager_.refresh();
     // The indicator does not wait for the answer.

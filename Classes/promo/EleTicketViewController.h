@@ -22,6 +22,7 @@ public:
     EleTicketViewController();
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     void headerRereshing();
     void footerRereshing();

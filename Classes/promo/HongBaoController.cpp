@@ -65,6 +65,12 @@ void HongBaoController::viewDidLoad() {
     headerRereshing();
 }
 
+void HongBaoController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    tableView_->setFrame(view()->bounds());
+}
+
 void HongBaoController::headerRereshing() {
     if (pager_) pager_->refresh();
     // The indicator does not wait for the answer.

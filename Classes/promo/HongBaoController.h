@@ -33,6 +33,7 @@ public:
     static constexpr const char* kChoosePath = "pay/coupon/usableCashredNew.htm";
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // Pull-to-refresh: page 0 again, whose rows replace the list.
     void headerRereshing();

@@ -25,6 +25,12 @@ void MessageViewController::viewDidLoad() {
     Tools::setExtraCellLineHidden(*tableView_);
 }
 
+void MessageViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The view is laid out below the navigation bar after it loaded: the list follows it.
+    tableView_->setFrame(view()->bounds());
+}
+
 int64_t MessageViewController::numberOfSectionsInTableView(TableView&) {
     return int64_t(sections_.size());
 }

@@ -15,6 +15,7 @@ class MessageViewController : public BaseViewController,
                               public platform::TableViewDelegate {
 public:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // TableViewDataSource / TableViewDelegate
     int64_t numberOfSectionsInTableView(platform::TableView& tableView) override;

@@ -1,5 +1,7 @@
 #include "Classes/promo/MyInviteTVC.h"
 
+#include <algorithm>
+
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/MyInviteCell.h"
 #include "Classes/promo/MyInviteRowTexts.h"
@@ -62,6 +64,14 @@ void MyInviteTVC::viewDidLoad() {
     RefreshFooter::install(*myInviteTabV, [weak = weakSelf<MyInviteTVC>()] {
         if (const auto self = weak.lock()) self->footerRereshing();
     });
+}
+
+void MyInviteTVC::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // Laid out below the navigation bar after it loaded: the list ends at the view's bottom.
+    const Rect bounds = view()->bounds();
+    myInviteTabV->setFrame(
+        {0, kHeaderHeight, bounds.width(), std::max(0.0, bounds.height() - kHeaderHeight)});
 }
 
 void MyInviteTVC::buildHeader() {

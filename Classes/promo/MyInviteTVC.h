@@ -36,6 +36,7 @@ public:
     MyInviteTVC();
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
 
     void headerRereshing();

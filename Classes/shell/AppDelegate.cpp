@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "Classes/claim/ClaimRoutes.h"
 #include "Classes/common/AppNotifications.h"
 #include "Classes/common/AppVersion.h"
+#include "Classes/common/Localization.h"
 #include "Classes/common/Tools.h"
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/net/APISDK.h"
@@ -255,23 +257,27 @@ void AppDelegate::didReceiveWeiboResponse(const WeiboResponse& response) {
             // The access token is kept, never shown: the user info (the raw sign-in answer, with
             // its access and refresh tokens) is shown with its secrets masked.
             wbtoken_ = response.accessToken;
-            const std::string message = "响应状态: " + std::to_string(response.statusCode) +
-                                        "\nresponse.userId: " + response.userId +
-                                        "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
-                                        "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
+            const std::string message =
+                localizedString("响应状态") + ": " + std::to_string(response.statusCode) +
+                "\nresponse.userId: " + response.userId + "\n" + localizedString("响应UserInfo数据") + ": " +
+                shownUserInfo(response.userInfo) + "\n" + localizedString("原请求UserInfo数据") + ": " +
+                shownUserInfo(response.requestUserInfo);
             auto alert =
-                std::make_shared<AlertView>("认证结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
+                std::make_shared<AlertView>(localizedString("认证结果"), message,
+                                            std::weak_ptr<AlertViewDelegate>(), localizedString("确定"));
             alert->show();
             return;
         }
         case WeiboResponse::Kind::Payment: {
-            const std::string message = "响应状态: " + std::to_string(response.statusCode) +
-                                        "\nresponse.payStatusCode: " + response.payStatusCode +
-                                        "\nresponse.payStatusMessage: " + response.payStatusMessage +
-                                        "\n响应UserInfo数据: " + shownUserInfo(response.userInfo) +
-                                        "\n原请求UserInfo数据: " + shownUserInfo(response.requestUserInfo);
+            const std::string message =
+                localizedString("响应状态") + ": " + std::to_string(response.statusCode) +
+                "\nresponse.payStatusCode: " + response.payStatusCode +
+                "\nresponse.payStatusMessage: " + response.payStatusMessage + "\n" +
+                localizedString("响应UserInfo数据") + ": " + shownUserInfo(response.userInfo) + "\n" +
+                localizedString("原请求UserInfo数据") + ": " + shownUserInfo(response.requestUserInfo);
             auto alert =
-                std::make_shared<AlertView>("支付结果", message, std::weak_ptr<AlertViewDelegate>(), "确定");
+                std::make_shared<AlertView>(localizedString("支付结果"), message,
+                                            std::weak_ptr<AlertViewDelegate>(), localizedString("确定"));
             alert->show();
             return;
         }
@@ -369,7 +375,9 @@ void AppDelegate::checkVersion() {
 
 void AppDelegate::exitApplication() {
     if (!window_) return;
-    View::animateNamed("exitApplication", 0.5, [window = window_] { window->setBounds({}); });
+    // Nothing follows the flip: the store page the user was sent to has taken over.
+    View::animateNamed("exitApplication", 0.5, {AnimationTransition::FlipFromRight, window_, false},
+                       [window = window_] { window->setBounds({}); });
 }
 
 void AppDelegate::badgeNumberShouldBeZero() {
@@ -387,6 +395,20 @@ void AppDelegate::showWord() {
         });
 }
 
+void AppDelegate::pushClaimOfPayload(const Value& userInfo) {
+    const ValueRef objectId = ValueRef(userInfo)["objectId"];
+    // A payload that names no claim opens no page of blanks.
+    if (!objectId.isString() && !objectId.isNumber()) return;
+    if (isBlankString(objectId.stringValue())) return;
+    auto stack =
+        std::dynamic_pointer_cast<NavigationController>(window_ ? window_->rootViewController() : nullptr);
+    if (!stack) return;
+    ProductDetailRoute route;
+    route.claim = Claim{};
+    route.claim->cId = objectId.stringValue();
+    stack->pushViewController(makeProductDetailController(route), true);
+}
+
 void AppDelegate::dealWithNotifi_userInfo(const Value& userInfo) {
     const auto type = ValueRef(userInfo)["evtType"].integerValue();
     if (Application::shared().state() != Application::State::Active) {
@@ -395,8 +417,7 @@ void AppDelegate::dealWithNotifi_userInfo(const Value& userInfo) {
             openStorePage();
         }
         badgeNumberShouldBeZero();
-        // Type 3 (open the claim `objectId` on a root navigation stack) is not handled yet: it
-        // needs the claim detail page, and nothing delivers such payloads here.
+        if (type == 3) pushClaimOfPayload(userInfo);
     } else if (type == 1) {
         showUpdateAlert();
         badgeNumberShouldBeZero();

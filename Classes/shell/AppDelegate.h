@@ -122,7 +122,11 @@ public:
     // other. The version check compares the server's version with this one.
     void checkVersion();
     void showForceUpdate();
+    // The window flips away from the right and shrinks to nothing over 0.5 s ("exitApplication").
     void exitApplication();
+    // A push payload by its `evtType`. While the app is not active: type 1 opens the store page;
+    // every type lowers the badge; type 3 opens the claim `objectId` on the root when the root
+    // is a navigation stack. While it is active, type 1 offers the update.
     void dealWithNotifi_userInfo(const platform::Value& userInfo);
     void badgeNumberShouldBeZero();
     // Takes the splash picture off the screen at the end of a 0.4 s animation.
@@ -141,6 +145,9 @@ public:
 
 private:
     void registerOutsideServices(const platform::Value& launchOptions);
+    // A push payload's claim (`objectId`): its detail page, pushed onto the root when the root is
+    // a navigation stack.
+    void pushClaimOfPayload(const platform::Value& userInfo);
 
     std::shared_ptr<platform::Window> window_;
     bool isFirst_ = false;

@@ -1,8 +1,14 @@
 #include "Platform/Foundation/Sandbox.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
+
+#include "Platform/Foundation/Log.h"
 
 namespace platform {
 
@@ -20,10 +26,41 @@ HomeSlot& homeSlot() {
     return instance;
 }
 
+// The standard folders, relative to the home.
+constexpr const char* kDocuments = "Documents";
+constexpr const char* kLibrary = "Library";
+constexpr const char* kCaches = "Library/Caches";
+constexpr const char* kPreferences = "Library/Preferences";
+constexpr const char* kTemporary = "tmp";
+
 fs::path standardFolder(const fs::path& relative) {
     fs::path folder = Sandbox::home() / relative;
     Sandbox::createPrivateDirectory(folder);
     return folder;
+}
+
+// Narrows an existing folder to owner-only. One whose permissions cannot be changed (a read-only
+// mount, a folder of another user) is used as it is, and says so once.
+void narrowToOwnerOnly(const fs::path& folder) {
+    std::error_code error;
+    const fs::perms now = fs::status(folder, error).permissions();
+    if (error || (now & fs::perms::mask) == fs::perms::owner_all) return;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) {
+        Log::warning("cannot make " + folder.string() + " owner-only (" + error.message() +
+                     "); it is used as it is");
+    }
+}
+
+// Makes one folder, owner-only from the start: nothing else can look in between its creation
+// and a change of its permissions. A umask that took the owner's own bits is undone. A folder
+// that appeared meanwhile is taken as it is.
+void makeOwnerOnlyFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0) return narrowToOwnerOnly(folder);
+    const int failure = errno;
+    if (failure == EEXIST && fs::is_directory(folder)) return;
+    throw fs::filesystem_error("cannot create folder", folder,
+                               std::error_code(failure, std::generic_category()));
 }
 
 }  // namespace
@@ -34,26 +71,26 @@ void Sandbox::createPrivateDirectory(const fs::path& folder) {
     for (const auto& part : folder) {
         partial /= part;
         if (fs::exists(partial)) continue;
-        fs::create_directory(partial);
-        fs::permissions(partial, fs::perms::owner_all, fs::perm_options::replace);
+        makeOwnerOnlyFolder(partial);
     }
     if (!fs::is_directory(folder)) {
         throw fs::filesystem_error("not a folder", folder, std::make_error_code(std::errc::not_a_directory));
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
 void Sandbox::setHome(const fs::path& home) {
     const fs::path absolute = fs::absolute(home).lexically_normal();
     createPrivateDirectory(absolute);
+    narrowToOwnerOnly(absolute);
     {
         std::lock_guard lock(homeSlot().mutex);
         homeSlot().home = absolute;
     }
-    documentsDirectory();
-    cachesDirectory();
-    preferencesDirectory();
-    temporaryDirectory();
+    // The folders a home had before are narrowed here, once: an access later only makes a folder
+    // that has gone missing.
+    for (const auto& relative : {kDocuments, kLibrary, kCaches, kPreferences, kTemporary}) {
+        narrowToOwnerOnly(standardFolder(relative));
+    }
 }
 
 void Sandbox::resetHome() {
@@ -73,19 +110,19 @@ fs::path Sandbox::home() {
 }
 
 fs::path Sandbox::documentsDirectory() {
-    return standardFolder("Documents");
+    return standardFolder(kDocuments);
 }
 fs::path Sandbox::libraryDirectory() {
-    return standardFolder("Library");
+    return standardFolder(kLibrary);
 }
 fs::path Sandbox::cachesDirectory() {
-    return standardFolder(fs::path("Library") / "Caches");
+    return standardFolder(kCaches);
 }
 fs::path Sandbox::preferencesDirectory() {
-    return standardFolder(fs::path("Library") / "Preferences");
+    return standardFolder(kPreferences);
 }
 fs::path Sandbox::temporaryDirectory() {
-    return standardFolder("tmp");
+    return standardFolder(kTemporary);
 }
 
 fs::path Sandbox::defaultHome() {

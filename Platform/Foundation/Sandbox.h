@@ -11,11 +11,13 @@ namespace platform {
 //   Library/Preferences/  the user-defaults file
 //   tmp/                  scratch files
 // The program sets the home at start; tests get a fresh temporary one from PlatformTestScope.
-// Every folder is created on demand and is owner-only (0700).
+// Every folder is owner-only (0700): a folder made here is made so, and the home and the
+// standard folders it already had are narrowed once, when the home is set. A folder whose
+// permissions cannot be changed (a read-only mount) is used as it is, with a logged warning.
 class Sandbox {
 public:
-    // Sets the home folder, creating it and the standard folders. Throws
-    // std::filesystem::filesystem_error when they cannot be created.
+    // Sets the home folder, creating it and the standard folders and making them owner-only.
+    // Throws std::filesystem::filesystem_error when they cannot be created.
     static void setHome(const std::filesystem::path& home);
     // Forgets the home folder (tests put back "none" with this).
     static void resetHome();
@@ -24,7 +26,7 @@ public:
     static std::filesystem::path home();
     static std::optional<std::filesystem::path> homeIfSet();
 
-    // The standard folders, created (owner-only) when missing.
+    // The standard folders, created (owner-only) when missing; an existing one is left as it is.
     static std::filesystem::path documentsDirectory();
     static std::filesystem::path libraryDirectory();
     static std::filesystem::path cachesDirectory();
@@ -35,8 +37,9 @@ public:
     // $XDG_DATA_HOME/jingjing-client, else ~/.local/share/jingjing-client.
     static std::filesystem::path defaultHome();
 
-    // Creates `folder` and its missing parents with owner-only permissions and makes `folder`
-    // itself owner-only. Throws std::filesystem::filesystem_error.
+    // Creates `folder` and its missing parents, each owner-only from the start; folders that
+    // exist are left as they are. Throws std::filesystem::filesystem_error when one cannot be
+    // created or `folder` is no folder.
     static void createPrivateDirectory(const std::filesystem::path& folder);
 };
 

@@ -74,8 +74,8 @@ public:
     // Lets `duration` pass on the clock in force: the manual clock as advance does, or, in a test
     // against a live server, the real one, the main loop serving the network meanwhile.
     void letTimePass(Duration duration);
-    // Lets time pass (letTimePass) until no view in `root` moves (waitUntilAtRest). Nothing runs
-    // when nothing moves.
+    // Lets time pass (letTimePass) until no view in `root` moves and, for a window, no page of
+    // it is in transition (waitUntilAtRest). Nothing runs when nothing moves.
     void letMovesEnd(const View& root);
 
     // The wall time every scope starts at.

@@ -194,6 +194,15 @@ void ScreenDriver::drag(Point from, Point to, int steps) {
     runUntilIdle();
 }
 
+void ScreenDriver::drag(const std::vector<Point>& path) {
+    if (path.empty()) return;
+    letMovesEnd();
+    window_->touchDown(path.front());
+    for (size_t i = 1; i < path.size(); ++i) window_->touchMove(path[i]);
+    window_->touchUp(path.back());
+    runUntilIdle();
+}
+
 void ScreenDriver::scroll(ScrollView& view, Point distance) {
     letMovesEnd();
     const Point from = centreInWindow(view);

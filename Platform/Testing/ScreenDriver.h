@@ -28,9 +28,10 @@ class PlatformTestScope;
 // a root controller, taps delivered through the window's touch handling at a view's centre (so
 // a hidden or covered view does not get them), typing through a text field's delegate, the
 // manual clock, and readings of what the user sees. A user looks before touching: every touch
-// first lets the views that animations move come to rest (View::isMoving), letting time pass as
-// far as that takes (on the manual clock, or the real one in a test against a live server); only
-// a double tap's second tap comes without waiting.
+// first lets the views that animations move come to rest (View::isMoving) and the pages in an
+// animated push, pop, presentation or dismissal end their transition (Window), letting time pass
+// as far as that takes (on the manual clock, or the real one in a test against a live server);
+// only a double tap's second tap comes without waiting.
 //
 //     PlatformTestScope scope;
 //     ScreenDriver app(scope,
@@ -111,6 +112,9 @@ public:
     bool pressReturn();
     // A finger drag through the window from one point to another.
     void drag(Point from, Point to, int steps = 5);
+    // A finger through the window along the points in turn: down on the first, up on the last
+    // (a gesture drawn on a grid).
+    void drag(const std::vector<Point>& path);
     // Drags the scroll view's content by `distance` (positive y shows content further down;
     // negative y pulls down from the top, as for a refresh) with a finger from its centre.
     void scroll(ScrollView& view, Point distance);
@@ -148,7 +152,7 @@ private:
     std::vector<std::shared_ptr<View>> showingViews();
     // The view a tap on `text` is meant for: a control first, then the front-most; or null.
     std::shared_ptr<View> tapTarget(const std::string& text);
-    // Lets time pass until no view in the window moves.
+    // Lets time pass until no view in the window moves and no page is in transition.
     void letMovesEnd();
     // A tap at the point as the screen is now, then what is ready runs; the view that took it.
     std::shared_ptr<View> tapNow(Point point);

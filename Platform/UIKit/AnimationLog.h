@@ -8,6 +8,9 @@ namespace platform {
 
 class View;
 
+// How an animation may turn over a whole view (the platform's view animation transitions).
+enum class AnimationTransition { None, FlipFromLeft, FlipFromRight, CurlUp, CurlDown };
+
 // One animation that was started: views apply their end state at once, and the animation is
 // only recorded, with the views whose properties it changed.
 struct AnimationRecord {
@@ -15,6 +18,10 @@ struct AnimationRecord {
     double duration = 0;
     double delay = 0;
     std::vector<std::weak_ptr<View>> views;
+    // The transition it plays on a whole view, and whether that view's picture is cached for it.
+    AnimationTransition transition = AnimationTransition::None;
+    std::weak_ptr<View> transitionView{};
+    bool transitionCached = false;
 
     bool involves(const View& view) const;
 };

@@ -4,6 +4,7 @@
 
 #include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
 
 namespace platform::detail {
 
@@ -47,13 +48,29 @@ void AppearanceTransition::start(Change change) {
     }
     AnimationLog::shared().record({change.name, change.duration, 0, std::move(change.views)});
     const auto delay = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(change.duration));
+    if (const auto window = change.window.lock()) {
+        window_ = window;
+        windowTransition_ =
+            window->beginTransition(Clock::current().monotonicNow() + delay, [this] { finish(); });
+    }
     timer_ = RunLoop::main().postAfter(delay, [this] { finish(); });
+}
+
+AppearanceTransition::~AppearanceTransition() {
+    releaseWindow();
+}
+
+void AppearanceTransition::releaseWindow() {
+    if (const auto window = window_.lock()) window->endTransition(windowTransition_);
+    window_.reset();
+    windowTransition_ = 0;
 }
 
 void AppearanceTransition::finish() {
     if (!running_) return;
     running_ = false;
     timer_.invalidate();
+    releaseWindow();
     const auto disappearing = std::move(disappearing_);
     const auto appearing = std::move(appearing_);
     auto completion = std::move(completion_);

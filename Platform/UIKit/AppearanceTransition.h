@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 namespace platform {
 class View;
 class ViewController;
+class Window;
 }  // namespace platform
 
 namespace platform::detail {
@@ -18,7 +20,8 @@ namespace platform::detail {
 // dismissal) and the appearance calls that go with it. The will-calls run when it starts;
 // the did-calls and the completion when it ends: at once when not animated, else after the
 // transition's duration on the main run loop. Starting a new transition on the same
-// container first ends the one still running, so the calls always pair up.
+// container first ends the one still running, so the calls always pair up. While an animated
+// one runs, the window it shows in takes no touch (see Window).
 class AppearanceTransition {
 public:
     // Which of the did-calls comes first: navigation and tabs tell the old screen first,
@@ -42,9 +45,13 @@ public:
         std::function<void()> swapViews;  // puts the views in their end state
         std::function<void()> completion;
         std::vector<std::weak_ptr<View>> views;  // for the animation log
+        // The window that shows the change (none: off screen): it takes no touch until an
+        // animated change ends.
+        std::weak_ptr<Window> window;
     };
 
     AppearanceTransition() = default;
+    ~AppearanceTransition();
     AppearanceTransition(const AppearanceTransition&) = delete;
     AppearanceTransition& operator=(const AppearanceTransition&) = delete;
 
@@ -54,6 +61,9 @@ public:
     bool isRunning() const { return running_; }
 
 private:
+    // The window takes touches again.
+    void releaseWindow();
+
     bool running_ = false;
     bool endCalls_ = false;
     bool animated_ = false;
@@ -62,6 +72,8 @@ private:
     std::vector<std::shared_ptr<ViewController>> appearing_;
     std::function<void()> completion_;
     ScopedTimer timer_;
+    std::weak_ptr<Window> window_;  // whose touches wait for the end
+    uint64_t windowTransition_ = 0;
 };
 
 }  // namespace platform::detail

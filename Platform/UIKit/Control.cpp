@@ -75,9 +75,9 @@ void Control::sendActions(ControlEvent event) {
     for (const auto& handler : handlers) handler(*this);
 }
 
-std::shared_ptr<View> Control::hitTest(Point point) {
+std::shared_ptr<View> Control::hitTest(Point point, Duration moment) {
     if (!enabled_) return nullptr;
-    return View::hitTest(point);
+    return View::hitTest(point, moment);
 }
 
 bool Control::isWithinReach(const Touch& touch) const {

@@ -81,7 +81,8 @@ public:
     // Runs the actions for `event` in the order they were added.
     void sendActions(ControlEvent event);
 
-    std::shared_ptr<View> hitTest(Point point) override;
+    using View::hitTest;
+    std::shared_ptr<View> hitTest(Point point, Duration moment) override;
     void touchesBegan(const Touches& touches) override;
     void touchesMoved(const Touches& touches) override;
     void touchesEnded(const Touches& touches) override;

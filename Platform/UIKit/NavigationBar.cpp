@@ -246,14 +246,30 @@ void NavigationBar::refresh() {
     }
     if (middle) {
         const Rect f = middle->frame();
-        const double room = std::max(0.0, 2 * std::min(width / 2 - x, rightX - width / 2));
-        const double w = middle == titleLabel_ ? std::min(f.width(), room) : f.width();
-        middle->setFrame({(width - w) / 2, (kHeight - f.height()) / 2, w, f.height()});
+        // A title view keeps the width its screen gave it, whatever room the bar left it before.
+        TitleViewWidth* known = nullptr;
+        if (middle != titleLabel_) {
+            std::erase_if(titleViewWidths_, [](const TitleViewWidth& entry) { return entry.view.expired(); });
+            for (auto& entry : titleViewWidths_) {
+                if (entry.view.lock() == middle) known = &entry;
+            }
+            if (!known) known = &titleViewWidths_.emplace_back(TitleViewWidth{middle, f.width(), f.width()});
+            if (f.width() != known->placed) known->own = f.width();  // the screen sized it anew
+        }
+        const double wanted = known ? known->own : f.width();
+        // Centred on the bar when it fits there, else centred in the room between the items;
+        // never wider than that room, so that it lies over no item (a label ends in "…").
+        const double centred = std::max(0.0, 2 * std::min(width / 2 - x, rightX - width / 2));
+        const double between = std::max(0.0, rightX - x);
+        const double w = std::min(wanted, between);
+        const double left = w <= centred ? (width - w) / 2 : x + (between - w) / 2;
+        middle->setFrame({left, (kHeight - f.height()) / 2, w, f.height()});
+        if (known) known->placed = w;
     }
 }
 
-std::shared_ptr<View> NavigationBar::hitTest(Point point) {
-    auto hit = View::hitTest(point);
+std::shared_ptr<View> NavigationBar::hitTest(Point point, Duration moment) {
+    auto hit = View::hitTest(point, moment);
     if (hit.get() != this) return hit;
     std::shared_ptr<View> nearest;
     double best = std::numeric_limits<double>::infinity();
@@ -268,7 +284,7 @@ std::shared_ptr<View> NavigationBar::hitTest(Point point) {
     }
     if (!nearest) return hit;
     const Point inside = convertPointToView(nearestInside(nearest->frame(), point), nearest.get());
-    if (auto taken = nearest->hitTest(inside)) return taken;
+    if (auto taken = nearest->hitTest(inside, moment)) return taken;
     return hit;
 }
 

@@ -18,7 +18,8 @@ class Label;
 
 // The bar at the top of a navigation stack, 44 points high below the status bar. It shows the
 // top item: a back button (the item below's back title, tapping it pops), the left items, the
-// title (or the title view) in the middle, and the right items. Everything it shows is an
+// title (or the title view) in the middle, no wider than the room between the items (a label
+// too long for it ends in "…"), and the right items. Everything it shows is an
 // ordinary subview: the background (its colour, or the background image, reaching up under
 // the status bar), the hairline at its bottom edge, and the items' views.
 class NavigationBar : public View {
@@ -69,7 +70,8 @@ public:
     // The bar's buttons take taps over at least 44 x 44 points around what they draw, as a
     // finger needs: a tap on the bar that no view of it takes goes to the nearest bar button
     // whose tap area holds it.
-    std::shared_ptr<View> hitTest(Point point) override;
+    using View::hitTest;
+    std::shared_ptr<View> hitTest(Point point, Duration moment) override;
 
 private:
     void refresh();
@@ -88,7 +90,15 @@ private:
     std::shared_ptr<ImageView> hairline_;
     std::shared_ptr<Button> backButton_;
     std::shared_ptr<Label> titleLabel_;
-    std::vector<std::shared_ptr<View>> shown_;    // the item views now in the bar
+    std::vector<std::shared_ptr<View>> shown_;  // the item views now in the bar
+    // The items' title views: the width each one's screen gave it, and the width the bar last
+    // gave it.
+    struct TitleViewWidth {
+        std::weak_ptr<View> view;
+        double own = 0;
+        double placed = 0;
+    };
+    std::vector<TitleViewWidth> titleViewWidths_;
     std::vector<std::shared_ptr<View>> buttons_;  // the back button and the left and right items
 };
 

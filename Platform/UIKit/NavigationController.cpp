@@ -128,6 +128,7 @@ void NavigationController::changeTop(std::shared_ptr<ViewController> oldTop,
         };
         if (newTop) change.views.push_back(newTop->viewIfLoaded());
         if (oldTop) change.views.push_back(oldTop->viewIfLoaded());
+        if (const auto view = viewIfLoaded()) change.window = view->window();
         transition_.start(std::move(change));
     }
     (void)gone;

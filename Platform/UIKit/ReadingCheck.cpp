@@ -1,6 +1,7 @@
 #include "Platform/UIKit/ReadingCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -45,15 +46,20 @@ Axes scrollingAxes(const View& view) {
             content.height + inset.top + inset.bottom > bounds.height() + 0.5 || bounds.y() != -inset.top};
 }
 
-// A scroll view that the user scrolls through its content, so that what it holds out of view is
-// read as it stands once scrolled to. Not one that pages: its pages (a banner's pictures, tabs
-// side by side) are each read when they show, as screens of their own; and not one whose
-// scrolling is off.
-const ScrollView* scrolledThrough(const View& view) {
+// A scroll view that the user drags through its content. Not one that pages: its pages (a
+// banner's pictures, tabs side by side) are each read when they show, as screens of their own;
+// and not one whose scrolling is off.
+const ScrollView* draggedThrough(const View& view) {
     const auto* scroll = dynamic_cast<const ScrollView*>(&view);
     if (!scroll || scroll->isPagingEnabled() || !scroll->isScrollEnabled()) return nullptr;
-    const Axes axes = scrollingAxes(view);
-    return axes.x || axes.y ? scroll : nullptr;
+    return scroll;
+}
+
+// How far a scroll view's frame (`rect`, in window points) reaches below the screen's bottom
+// (`screenEdges`, opened along the axes an outer scroll view moves it), or 0.
+double reachBelowScreen(const Rect& rect, const Rect& screenEdges) {
+    const double below = rect.maxY() - screenEdges.maxY();
+    return below > kTolerance ? below : 0;
 }
 
 // What a scroll view brings into view of its content, in window points: from its least offset
@@ -108,6 +114,12 @@ struct Place {
     // The screen's edges where they clip it: the screen, opened along the axes of the scroll
     // views scrolled through that hold it.
     Rect screenEdges;
+    // What of the scroll views' content that hold it ever comes into view: up to their
+    // content's ends, less what stays below the screen, scrolled to the end, of one whose frame
+    // reaches below the screen; everywhere for what stands still.
+    Rect comesIntoView;
+    // How far the scroll view holding it reaches below the screen (0 when it does not).
+    double belowScreen = 0;
     size_t layer = 0;  // the window's subview holding it, or the window
     double opacity = 1;
     bool drawnNow = true;    // drawn now (else made for the reading only)
@@ -153,7 +165,8 @@ public:
         const size_t windowLayer = layers.size();
         for (size_t layer = 0; layer < layers.size(); ++layer) {
             const bool text = dynamic_cast<const Label*>(layers[layer].get()) != nullptr;
-            Place place{screen, screen, screen, nullptr, screen, text ? windowLayer : layer, 1, true, true};
+            Place place{screen, screen, screen, nullptr, screen, kEverywhere, 0, text ? windowLayer : layer,
+                        1,      true,   true};
             visit(*layers[layer], place);
         }
     }
@@ -199,14 +212,21 @@ private:
             }
             texts.push_back(std::move(text));
         }
-        const ScrollView* through = scrolledThrough(view);
+        // A scroll view is scrolled through when its content is larger than it (or it is
+        // scrolled), so that what it holds out of view is read as it stands once scrolled to;
+        // and also, down its height, when it reaches below the screen: what it holds there
+        // is read too, and never comes into view.
+        Axes scrolls = scrollingAxes(view);
+        const ScrollView* dragged = draggedThrough(view);
+        const double below = dragged ? reachBelowScreen(rect, place.screenEdges) : 0;
+        if (below > 0) scrolls.y = true;
+        const ScrollView* through = dragged && (scrolls.x || scrolls.y) ? dragged : nullptr;
         // A table builds no rows out of view: it may have none to show, and yet rows to read.
         if (view.subviews().empty() && !through) return;
 
         // What this view scrolls out of its bounds is out of view; what it or the views around
         // it clip across the way it scrolls is cut. What a scroll view scrolled through holds
         // is read up to its content's ends, where it is cut too.
-        const Axes scrolls = scrollingAxes(view);
         const bool clips = view.clipsToBounds();
         Place inner = place;
         inner.unforgiven = clippedAlong(kEverywhere, place.unforgiven, !scrolls.x, !scrolls.y);
@@ -223,6 +243,11 @@ private:
             inner.reachable = reached ? extentAlong(inner.reachable, range, scrolls.x, scrolls.y) : Rect{};
             inner.home = &view;
             inner.screenEdges = extentAlong(inner.screenEdges, kEverywhere, scrolls.x, scrolls.y);
+            // Scrolled to its end, the content's last `below` points stand below the screen.
+            const Rect comes{range.minX(), range.minY(), range.width(),
+                             std::max(0.0, range.height() - below)};
+            inner.comesIntoView = extentAlong(place.comesIntoView, comes, scrolls.x, scrolls.y);
+            if (scrolls.y) inner.belowScreen = below;
         }
         if (inner.visible.isEmpty() && inner.reachable.isEmpty()) return;
 
@@ -369,6 +394,18 @@ std::optional<std::string> clipFault(const ShownText& text) {
     return std::nullopt;
 }
 
+// Letters of a text of a scroll view's content that never come into view: its scroll view reaches
+// below the screen, and scrolled to its end still holds them there.
+std::optional<std::string> belowScreenFault(const ShownText& text) {
+    for (const Rect& word : text.words) {
+        const Rect full = word.intersection(text.place.reachable);
+        if (full.isEmpty() || !sidesOut(full, text.place.comesIntoView).bottom) continue;
+        return quoted(text.label->text()) + " never comes into view: its scroll view reaches " +
+               std::to_string(int(std::lround(text.place.belowScreen))) + " points below the screen";
+    }
+    return std::nullopt;
+}
+
 // Letters of a text of a scroll view's content that a view in front of them in the same content
 // keeps from showing wherever it is scrolled to.
 std::optional<std::string> hiddenFault(const ShownText& text) {
@@ -511,7 +548,11 @@ std::vector<ReadingFault> readingFaultsOnScreen(Window& window) {
             if (!moves) {
                 if (auto message = linesFault(*text.label)) add(text, std::move(*message));
             }
-            if (auto message = clipFault(text)) add(text, std::move(*message));
+            if (auto message = clipFault(text)) {
+                add(text, std::move(*message));
+            } else if (auto below = belowScreenFault(text)) {
+                add(text, std::move(*below));
+            }
             if (moves) {
                 if (auto message = hiddenFault(text)) add(text, std::move(*message));
             }

@@ -28,11 +28,13 @@ struct ReadingFault {
 // - characters of it do not show: cut to its label (TextFit's cutFault), in a label without
 //   room (nothing is drawn), or clipped by a view that clips it, by the end of its scroll view's
 //   content or by the screen's edge. What a scroll view (or a marquee) moves out of its bounds,
-//   the way it scrolls, is out of view, not cut. Lines that stand out of their label (the
-//   renderer draws them so) are judged letter by letter in a scroll view's content, where they
-//   are at fault when an opaque view of the same content in front of them hides them; elsewhere,
-//   by the label's height (TextFit's linesFault), since what is in front of them may be a pop-up
-//   laid over the screen;
+//   the way it scrolls, is out of view, not cut. What a scroll view holds where its frame reaches
+//   below the screen never comes into view, even scrolled to its end: it is read there and at
+//   fault (a table made for a whole screen and laid out below a bar hides its last rows so).
+//   Lines that stand out of their label (the renderer draws them so) are judged letter by letter
+//   in a scroll view's content, where they are at fault when an opaque view of the same content
+//   in front of them hides them; elsewhere, by the label's height (TextFit's linesFault), since
+//   what is in front of them may be a pop-up laid over the screen;
 // - its letters and another text's letters cross, both in the same layer (the screen, or a
 //   pop-up over it), unless an opaque view in front of the text behind covers where they cross:
 //   two texts of the same scroll view's content as they stand in it, others where they show;

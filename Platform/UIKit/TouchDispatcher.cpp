@@ -1,5 +1,7 @@
 #include "Platform/UIKit/TouchDispatcher.h"
 
+#include <algorithm>
+
 #include "Platform/UIKit/Control.h"
 #include "Platform/UIKit/GestureRecognizer.h"
 #include "Platform/UIKit/Window.h"
@@ -15,10 +17,12 @@ bool handlesOwnTouches(const View& view) {
 
 }  // namespace
 
-std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point) {
+std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point, Duration moment) {
     if (isTracking()) cancelled();
+    finishTransitionsEndedBy(moment);
+    if (dropsTouchAt(moment)) return nullptr;
     window.layoutIfNeeded();  // touches land on the frames the user sees
-    auto hit = window.hitTest(point);
+    auto hit = window.hitTest(point, moment);
     if (!hit) return nullptr;
     window_ = window.weakSelf<Window>();
     view_ = hit;
@@ -92,6 +96,52 @@ void TouchDispatcher::cancelled() {
 void TouchDispatcher::clear() {
     view_.reset();
     recognizers_.clear();
+}
+
+uint64_t TouchDispatcher::transitionBegan(Duration end, std::function<void()> finish) {
+    const uint64_t id = ++nextTransition_;
+    transitions_[id] = Transition{end, std::move(finish)};
+    return id;
+}
+
+void TouchDispatcher::transitionEnded(uint64_t id) {
+    const auto found = transitions_.find(id);
+    if (found == transitions_.end()) return;
+    // The run loop may get to the end late (a busy client): it ended when it was planned to.
+    const Duration ended = std::min(found->second.end, Clock::current().monotonicNow());
+    transitions_.erase(found);
+    lastTransitionEnd_ = std::max(lastTransitionEnd_, ended);
+}
+
+void TouchDispatcher::finishTransitionsEndedBy(Duration moment) {
+    std::vector<uint64_t> due;
+    for (const auto& [id, transition] : transitions_) {
+        if (transition.end <= moment) due.push_back(id);
+    }
+    for (const uint64_t id : due) {
+        // The end of one may have ended another.
+        const auto found = transitions_.find(id);
+        if (found == transitions_.end()) continue;
+        const auto finish = found->second.finish;  // a copy: the end erases the one kept here
+        if (finish) finish();
+        transitionEnded(id);  // in case `finish` did not
+    }
+}
+
+Duration TouchDispatcher::timeUntilTransitionsEnd() const {
+    if (transitions_.empty()) return Duration::zero();
+    // The end is told when the run loop gets to it; until then the wait goes on a little.
+    constexpr Duration kOverdue = std::chrono::milliseconds(1);
+    const Duration now = Clock::current().monotonicNow();
+    Duration left = kOverdue;
+    for (const auto& [id, transition] : transitions_) left = std::max(left, transition.end - now);
+    return left;
+}
+
+bool TouchDispatcher::dropsTouchAt(Duration moment) const {
+    // Every running transition began before this touch is handled: whenever the touch
+    // happened, the page it was meant for is changing.
+    return !transitions_.empty() || moment < lastTransitionEnd_;
 }
 
 }  // namespace platform::detail

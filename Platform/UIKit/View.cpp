@@ -274,7 +274,11 @@ Rect View::convertRectFromView(const Rect& rect, const View* view) const {
 // --- Hit testing ---
 
 std::shared_ptr<View> View::hitTest(Point point) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point) || isMoving())
+    return hitTest(point, Clock::current().monotonicNow());
+}
+
+std::shared_ptr<View> View::hitTest(Point point, Duration moment) {
+    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point) || isMovingAt(moment))
         return nullptr;
     const auto subviews = subviews_;
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
@@ -282,7 +286,7 @@ std::shared_ptr<View> View::hitTest(Point point) {
         const Point local = subview.transform_.inverted().apply(
             Point{point.x - subview.center_.x, point.y - subview.center_.y});
         const Point bc = boundsCenter(subview.bounds_);
-        if (auto hit = (*it)->hitTest({local.x + bc.x, local.y + bc.y})) return hit;
+        if (auto hit = (*it)->hitTest({local.x + bc.x, local.y + bc.y}, moment)) return hit;
     }
     return sharedSelf<View>();
 }

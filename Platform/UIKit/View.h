@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UIKit/AnimationLog.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Geometry.h"
 #include "Platform/UIKit/GraphicsContext.h"
@@ -142,11 +143,14 @@ public:
     Rect convertRectFromView(const Rect& rect, const View* view) const;
 
     // --- Hit testing ---
-    // The deepest visible, interactive view under `point` (in this view's bounds coordinates):
-    // later subviews are on top; hidden views, views with alpha below 0.01, views with user
-    // interaction off and moving views (isMoving) are skipped together with their subviews, so
+    // The deepest visible, interactive view under `point` (in this view's bounds coordinates)
+    // for a touch that happened at `moment` (the clock's monotonic time): later subviews are on
+    // top; hidden views, views with alpha below 0.01, views with user interaction off and views
+    // that were moving at that moment (isMovingAt) are skipped together with their subviews, so
     // a touch there goes to what lies beneath.
-    virtual std::shared_ptr<View> hitTest(Point point);
+    virtual std::shared_ptr<View> hitTest(Point point, Duration moment);
+    // The same for a touch now.
+    std::shared_ptr<View> hitTest(Point point);
     virtual bool pointInside(Point point) const;
 
     // A view that an animation block moves takes no touch until that animation has ended, as on
@@ -159,8 +163,14 @@ public:
     // back. The view is at rest again at the animation's end (delay + duration) on the run
     // loop's clock.
     bool isMoving() const;
-    // How long until this view and every view inside it are at rest; zero when none moves.
-    Duration timeUntilAtRest() const;
+    // Whether a touch that happened at `moment` (the clock's monotonic time) finds the view
+    // moving: before the end of its latest motion. A touch handled late is judged by when it
+    // happened, not by when it is handled; one that came before a motion that has begun since
+    // counts as during it, as it was meant for the view where it stood.
+    bool isMovingAt(Duration moment) const;
+    // How long until this view and every view inside it are at rest; zero when none moves. A
+    // window also waits for the pages in transition in it (Window::timeUntilAtRest).
+    virtual Duration timeUntilAtRest() const;
 
     // --- Layout ---
     // Marks the view for a layout pass, which its window runs on the main run loop (or call
@@ -218,6 +228,14 @@ public:
     // A named animation (the platform's begin/commit animations).
     static void animateNamed(const std::string& name, double duration, const std::function<void()>& changes,
                              std::function<void(bool)> completion = {});
+    // The same, turning `view` over with `transition` meanwhile (its picture cached or not).
+    struct Transition {
+        AnimationTransition kind = AnimationTransition::None;
+        std::shared_ptr<View> view;
+        bool cache = false;
+    };
+    static void animateNamed(const std::string& name, double duration, const Transition& transition,
+                             const std::function<void()>& changes, std::function<void(bool)> completion = {});
     // A keyed animation of this view's layer (a keyframe or stroke animation): `finalState`
     // is applied at once, the animation is recorded under `key`, and `completion(true)` runs
     // after `duration`. Adding another under the same key replaces it: the replaced one's
@@ -283,9 +301,10 @@ private:
 };
 
 // Lets time pass through `pass` (a run loop's or a test's way to let a span go by) until no view
-// in `root` moves, as a user looks before touching. The end of one motion may start another (a
-// slide's completion slides the next view in): each is waited out in turn, up to 10 s in all,
-// since a view that moves for ever never takes a touch anyway.
+// in `root` moves (timeUntilAtRest: in a window, no page is in transition either), as a user
+// looks before touching. The end of one motion may start another (a slide's completion slides
+// the next view in, a push ends and the page pushes another): each is waited out in turn, up to
+// 10 s in all, since a view that moves for ever never takes a touch anyway.
 void waitUntilAtRest(const View& root, const std::function<void(Duration)>& pass);
 
 }  // namespace platform

@@ -81,6 +81,17 @@ void View::animateNamed(const std::string& name, double duration, const std::fun
     runAnimation(std::move(record), changes, std::move(completion));
 }
 
+void View::animateNamed(const std::string& name, double duration, const Transition& transition,
+                        const std::function<void()>& changes, std::function<void(bool)> completion) {
+    AnimationRecord record;
+    record.name = name;
+    record.duration = duration;
+    record.transition = transition.kind;
+    record.transitionView = transition.view;
+    record.transitionCached = transition.cache;
+    runAnimation(std::move(record), changes, std::move(completion));
+}
+
 void View::addAnimation(const std::string& key, double duration, const std::function<void()>& finalState,
                         std::function<void(bool)> completion) {
     if (animations_.count(key)) finishKeyedAnimation(key, false);
@@ -128,7 +139,11 @@ void View::removeAllAnimations() {
 }
 
 bool View::isMoving() const {
-    return Clock::current().monotonicNow() < restsAt_;
+    return isMovingAt(Clock::current().monotonicNow());
+}
+
+bool View::isMovingAt(Duration moment) const {
+    return moment < restsAt_;
 }
 
 Duration View::timeUntilAtRest() const {

@@ -95,6 +95,7 @@ void ViewController::presentViewController(std::shared_ptr<ViewController> contr
     };
     change.completion = std::move(completion);
     change.views = {controller->viewIfLoaded()};
+    change.window = window;
     transition.start(std::move(change));
 }
 
@@ -143,6 +144,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     };
     change.completion = std::move(completion);
     change.views = {top->viewIfLoaded()};
+    change.window = window;
     transition.start(std::move(change));
 }
 

@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Window.h"
 
+#include <algorithm>
+
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TouchDispatcher.h"
 
@@ -63,7 +65,10 @@ std::shared_ptr<View> Window::tap(Point point) {
 }
 
 std::shared_ptr<View> Window::touchDown(Point point) {
-    return touches_->began(*this, point);
+    return touches_->began(*this, point, Clock::current().monotonicNow());
+}
+std::shared_ptr<View> Window::touchDown(Point point, Duration happenedAt) {
+    return touches_->began(*this, point, std::min(happenedAt, Clock::current().monotonicNow()));
 }
 void Window::touchMove(Point point) {
     touches_->moved(point);
@@ -76,6 +81,22 @@ void Window::touchCancel() {
 }
 bool Window::isTracking() const {
     return touches_->isTracking();
+}
+
+Duration Window::timeUntilAtRest() const {
+    return std::max(View::timeUntilAtRest(), touches_->timeUntilTransitionsEnd());
+}
+
+bool Window::isInTransition() const {
+    return touches_->isInTransition();
+}
+
+uint64_t Window::beginTransition(Duration end, std::function<void()> finish) {
+    return touches_->transitionBegan(end, std::move(finish));
+}
+
+void Window::endTransition(uint64_t id) {
+    touches_->transitionEnded(id);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Platform/UIKit/Banner.h"
@@ -12,13 +14,23 @@ namespace platform {
 class ViewController;
 
 namespace detail {
+class AppearanceTransition;
 class TouchDispatcher;
-}
+}  // namespace detail
 
 // The root of a view tree on the screen. It keeps the first responder, runs the layout and
 // display passes of its views on the main run loop, and takes touch input at points in its
 // coordinates (from the desktop program's mouse, or from tests) and delivers it: hit test,
 // then gesture recognisers, controls and the views' touch methods.
+//
+// A page pushed, popped, presented or dismissed with animation takes no touch until its
+// transition ends, as on the phone: a touch that comes down while a page of the window is in
+// transition is dropped (its whole sequence), not delivered after it. A touch is judged at the
+// moment it happened, which the desktop window takes from its input event: one that happened
+// before a transition had ended is dropped even when it is handled after the end, as it was
+// meant for the page that was there; one that happened at or after the planned end is delivered,
+// also when a busy run loop has not got to that end yet (the end then runs first). Views that
+// move in a view animation are judged at the same moment (View::hitTest).
 class Window : public View {
 public:
     // A window covering the main screen.
@@ -39,8 +51,11 @@ public:
     // A whole tap (down and up at the same point). Returns the view that was hit, if any.
     std::shared_ptr<View> tap(Point point);
     // A touch sequence: down, moves, up (or cancel). A new touchDown cancels a sequence still
-    // running. Returns the view that was hit, if any.
+    // running. Returns the view that was hit, if any (none when the touch is dropped). The
+    // finger came down now, or at `happenedAt` (the clock's monotonic time; a moment still to
+    // come counts as now).
     std::shared_ptr<View> touchDown(Point point);
+    std::shared_ptr<View> touchDown(Point point, Duration happenedAt);
     void touchMove(Point point);
     void touchUp(Point point);
     void touchCancel();
@@ -72,14 +87,26 @@ public:
     // a mask shows, the window takes every touch itself.
     const ProgressHUD::Item* progressHUD() const;
     const Banner::Item* banner() const;
-    std::shared_ptr<View> hitTest(Point point) override;
+    using View::hitTest;
+    std::shared_ptr<View> hitTest(Point point, Duration moment) override;
+
+    // How long until every view in the window is at rest and no page of it is in transition.
+    Duration timeUntilAtRest() const override;
+    // Whether a page of the window is in an animated transition now.
+    bool isInTransition() const;
 
 private:
     friend class View;
     friend class Responder;
     friend class ViewController;
+    friend class detail::AppearanceTransition;
 
     void showContentOf(const std::shared_ptr<ViewController>& controller);
+    // A page transition with animation starts in the window, planned to end at `end`: touches
+    // are dropped from now until endTransition with the id returned. `finish` ends it at once,
+    // for a touch that came after its planned end before the run loop got to it.
+    uint64_t beginTransition(Duration end, std::function<void()> finish);
+    void endTransition(uint64_t id);
 
     void scheduleUpdatePass();
     void setFirstResponder(std::weak_ptr<Responder> responder) { firstResponder_ = std::move(responder); }

@@ -98,11 +98,11 @@ const Banner::Item* Window::banner() const {
     return isKeyWindow() ? Banner::current() : nullptr;
 }
 
-std::shared_ptr<View> Window::hitTest(Point point) {
+std::shared_ptr<View> Window::hitTest(Point point, Duration moment) {
     if (const auto* hud = progressHUD(); hud && hud->mask != HUDMaskType::None && pointInside(point)) {
         return sharedSelf<View>();
     }
-    return View::hitTest(point);
+    return View::hitTest(point, moment);
 }
 
 }  // namespace platform

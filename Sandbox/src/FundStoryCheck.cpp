@@ -297,6 +297,14 @@ void orderPageFaults(const FundOrder& order, const FundPeriod& period, const Fun
     }
     if (const auto result = answers.results.find(order.orderId); result != answers.results.end()) {
         const Value& shown = result->second;
+        // A purchase that failed is 购买失败 on its result as on its records; one that went through
+        // is 购买成功, with its dates.
+        const int64_t status = ValueRef(shown)["orderStatus"].integerValue();
+        const int64_t expected = order.state == "failed" ? 2 : 1;
+        if (status != expected)
+            return faults.add(what + " is " + order.state + ", but its purchase result says orderStatus " +
+                              textOf(shown.value("orderStatus", Value())));
+        if (order.state == "failed") return;
         const std::string full = formatDate(ValueRef(shown)["fullTime"].integerValue());
         if (full != formatDate(calendar.lastRaiseEndMs()))
             faults.add(what + "'s purchase result says 募集期满 " + full + ", its period's introduction " +

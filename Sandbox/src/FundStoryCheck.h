@@ -60,8 +60,8 @@ FundAnswers fundAnswers(Context& context);
 // - its buyers list is its bids: each buyer's masked number, pay time and amount, the users' own;
 // - an order's state (`productDetailStatus`), purchase outcome (`isSuccess`), redeemability
 //   (`canRepurchase`, only in a second raise), pay time and date group are its period's and its
-//   own, on every list; its income log names each day by the calendar; a purchase's 募集期满 is
-//   the raise the introduction names;
+//   own, on every list; its income log names each day by the calendar; a purchase's result says
+//   it went through (its 募集期满 the raise the introduction names) or failed, as its records do;
 // - a redemption record's amount is the amount its form offered, the order's; the fund account's
 //   total is the holdings' and the redemptions in transit's amounts, on 我的 alike; and a
 //   redemption leaves it, and 总资产, as they were.

@@ -257,6 +257,12 @@ CashierTicket* State::findTicket(const std::string& id) {
     return found == tickets_.end() ? nullptr : &found->second;
 }
 
+std::vector<const CashierTicket*> State::tickets() const {
+    std::vector<const CashierTicket*> all;
+    for (const auto& [id, ticket] : tickets_) all.push_back(&ticket);
+    return all;
+}
+
 Fen State::soldThroughSandbox(const std::string& claimSn) const {
     auto found = sold_.find(claimSn);
     return found == sold_.end() ? 0 : found->second;
@@ -309,7 +315,8 @@ Value State::toJson() const {
                                         {"orderType", ticket.orderType},
                                         {"name", ticket.name},
                                         {"idNumber", ticket.idNumber},
-                                        {"applied", ticket.applied}});
+                                        {"applied", ticket.applied},
+                                        {"tradeNo", ticket.tradeNo}});
     }
     json["sold"] = Value::object();
     for (const auto& [claimSn, amount] : sold_) json["sold"][claimSn] = amount;
@@ -383,6 +390,7 @@ bool State::fromJson(const Value& json) {
             ticket.name = entry.value("name", "");
             ticket.idNumber = entry.value("idNumber", "");
             ticket.applied = entry.value("applied", false);
+            ticket.tradeNo = entry.value("tradeNo", "");
             tickets_[ticket.id] = ticket;
         }
     }

@@ -69,7 +69,9 @@ struct Order {
     Fen amount = 0;
     Fen balancePart = 0;
     Fen cardPart = 0;
-    std::string status = "unpaid";  // "unpaid", "paid", "cancelled"
+    // "unpaid", "paid", "cancelled", or "failed": its card part came when it could no longer be
+    // paid (settleCardPayment).
+    std::string status = "unpaid";
     int64_t createdMs = 0;
     // What the user pays (the amount less a red packet, or the newcomer line's 1.00), and the
     // red packet, coupon and interest ticket the order uses ("0" or empty: none).
@@ -79,19 +81,21 @@ struct Order {
     std::string incInterestTicketId;
 };
 
-// A web cashier session: what the cashier page was opened for, applied once when the page
-// returns through its result address.
+// A web cashier session: what the cashier page was opened for, applied once when the payment
+// service accepts its SMS code.
 struct CashierTicket {
     std::string id;
     int64_t userId = 0;
     std::string kind;  // "recharge", "bindcard", "order"
-    Fen amount = 0;
+    Fen amount = 0;    // what the card pays: a recharge, an order's card part, a binding's check
     std::string cardNo;
     std::string orderId;
     std::string orderType;
     std::string name;
     std::string idNumber;
     bool applied = false;
+    // The balance line the money the card paid was booked as, once applied.
+    std::string tradeNo;
 };
 
 enum class TokenKind { Unknown, Default, Login };
@@ -141,6 +145,8 @@ public:
     Order* findOrder(const std::string& id);
     CashierTicket& addTicket(CashierTicket ticket);
     CashierTicket* findTicket(const std::string& id);
+    // Every ticket opened, in no particular order.
+    std::vector<const CashierTicket*> tickets() const;
     // Amount of each claim bought through the sandbox, by claim number.
     Fen soldThroughSandbox(const std::string& claimSn) const;
     void addSold(const std::string& claimSn, Fen amount) { sold_[claimSn] += amount; }

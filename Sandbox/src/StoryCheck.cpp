@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "Sandbox/src/CashierStoryCheck.h"
 #include "Sandbox/src/Catalogue.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/FundStoryCheck.h"
@@ -493,6 +494,7 @@ std::vector<std::string> storyFaults(Context& context) {
         for (const auto& fault : newcomerCouponTextFaults(newcomerOffer(context.fixtures()), ledger))
             userFaults.add(fault);
         for (const auto& fault : withdrawalArrivalFaults(ledger)) userFaults.add(fault);
+        for (const auto& fault : cardPaymentFaults(context.state(), *user)) userFaults.add(fault);
     }
     fundStoryFaults(context, faults);
     return faults;

@@ -37,7 +37,9 @@ namespace sandbox {
 //   offer's, each claim's description states the claim's own figures, and the coupons' texts
 //   describe the newcomer product as what it is (NewcomerStoryCheck.h);
 // - a withdrawal that went through reaches the card on the day the stated rule gives
-//   (WithdrawalStoryCheck.h).
+//   (WithdrawalStoryCheck.h);
+// - a payment the web cashier accepted is a line of the balance log, once, and the order it paid
+//   for waits no more (CashierStoryCheck.h).
 std::vector<std::string> storyFaults(Context& context);
 
 // The offers a served page or answer states, against the catalogue (Offers.h): "N元体验金" is

@@ -69,8 +69,9 @@ TEST_F(TourRunnerTest, TypesTapsAndSnapshotsAsAUserWould) {
 
 // A button that slides a sheet up over itself, above a cover, as the order page's pay button
 // brings up the pay sheet; where the button was, the sheet's card row stands once it rests. A
-// double tap's second tap finds the sheet as it is 0.12 s after the first: still sliding over
-// 0.4 s, it takes no touch; at rest after 0.1 s, it does. Any other touch waits for it to rest.
+// double tap's second tap finds the sheet as it is 0.12 s after the first (or its own gap
+// after): still sliding over 0.4 s, it takes no touch; at rest after 0.1 s, it does. Any other
+// touch waits for it to rest.
 TEST_F(TourRunnerTest, ADoubleTapsSecondTapFindsTheScreenAsItIsOtherTouchesWaitForItToRest) {
     const struct {
         double slide;
@@ -80,6 +81,7 @@ TEST_F(TourRunnerTest, ADoubleTapsSecondTapFindsTheScreenAsItIsOtherTouchesWaitF
         {0.4, R"({"doubleTap": "下单"})", ""},
         {0.4, R"({"doubleTap": "下单"}, {"tap": "卡"})", "选了卡"},
         {0.1, R"({"doubleTap": [187, 322]})", "选了卡"},
+        {0.4, R"({"doubleTap": "下单", "gap": 0.5})", "选了卡"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);

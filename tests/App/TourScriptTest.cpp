@@ -28,9 +28,11 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(doubleTapText.kind, Kind::DoubleTap);
     EXPECT_EQ(doubleTapText.text, "实付:500.00元");
     EXPECT_FALSE(doubleTapText.point.has_value());
-    const TourStep doubleTapPoint = only(R"({"doubleTap": [187, 400]})");
+    EXPECT_DOUBLE_EQ(doubleTapText.seconds, 0.12);  // the default gap
+    const TourStep doubleTapPoint = only(R"({"doubleTap": [187, 400], "gap": 0.35})");
     EXPECT_EQ(doubleTapPoint.kind, Kind::DoubleTap);
     EXPECT_EQ(*doubleTapPoint.point, (platform::Point{187, 400}));
+    EXPECT_DOUBLE_EQ(doubleTapPoint.seconds, 0.35);
     const TourStep type = only(R"({"type": "123", "into": "手机号"})");
     EXPECT_EQ(type.kind, Kind::Type);
     EXPECT_EQ(type.target, "手机号");
@@ -68,11 +70,13 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
 
 TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
     const char* bad[] = {
-        R"({"jump": 1})",                // no known action
-        R"({"wait": "forever"})",        // neither idle nor seconds
-        R"({"wait": -1})",               // time does not run backwards
-        R"({"tap": [1]})",               // half a point
-        R"({"doubleTap": 5})",           // neither a text nor a point
+        R"({"jump": 1})",                      // no known action
+        R"({"wait": "forever"})",              // neither idle nor seconds
+        R"({"wait": -1})",                     // time does not run backwards
+        R"({"tap": [1]})",                     // half a point
+        R"({"doubleTap": 5})",                 // neither a text nor a point
+        R"({"doubleTap": "x", "gap": -0.1})",  // the second tap comes after the first
+        R"({"doubleTap": "x", "gap": "quick"})",
         R"({"key": "escape"})",          // only return and backspace
         R"({"drag": [[1, 2]]})",         // a drag needs two points
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder

@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/lock/GestureNibs.h"
 #include "Classes/lock/GestureViewController.h"
+#include "Classes/lock/SetGestureController.h"
+#include "Classes/lock/VerfiyGestureController.h"
+#include "Classes/session/GestureStore.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/shell/MainNavigationController.h"
+#include "Classes/ui/DarkNavigationBar.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/ViewSearch.h"
 #include "RenderTestSupport.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
 
 namespace {
 
+using render::testing::contrastRatio;
 using render::testing::RenderScope;
 
 // The stroke's colour, RGB (122, 203, 241), on the dark grid (antialiased edges left out).
@@ -59,6 +71,77 @@ TEST(GesturePaintTest, TheStrokeIsPaintedFromPointToPointToTheFinger) {
     scope.window->touchUp({centre(1).x, centre(1).y + 60});
     scope.platform.runUntilIdle();
     EXPECT_FALSE(render::testing::inkBox(scope.paint(), strokeInk).has_value());
+}
+
+// How a title (or a bar button) stands out from the bar behind it: its commonest ink against
+// the bar's colour just above it.
+double contrastOnBar(const QImage& image, const platform::View& view) {
+    const QRectF frame = RenderScope::frameOf(view);
+    const QColor ground =
+        image.pixelColor(int(frame.center().x() * 2), int(platform::kStatusBarHeight + 2) * 2);
+    const auto ink = render::testing::commonestInk(image, frame, ground, 2, 12);
+    return ink ? contrastRatio(*ink, ground) : 1;
+}
+
+// The gesture screens push on the 我的 tab's stack, whose page made the bar dark under the
+// bar's picture. While one shows, without the picture, its black title, its bar buttons and
+// the clock stand out from a plain light bar; back on the page behind, the bar is the page's
+// again, dark with its picture under the white title.
+TEST(GesturePaintTest, TheGestureScreensTitlesReadOnTheirBarWhichIsGivenBackAfterwards) {
+    for (const bool verify : {false, true}) {
+        SCOPED_TRACE(verify ? "验证手势密码" : "设置手势密码");
+        RenderScope scope;
+        registerGestureNibs();
+        scope.platform.defaults().setObject(platform::Value("13800000001"), SessionKey::kUserMobile);
+        auto mine = std::make_shared<platform::ViewController>();
+        auto stack = std::make_shared<MainNavigationController>(mine);
+        scope.window->setRootViewController(stack);
+        scope.platform.runUntilIdle();
+        useDarkNavigationBar(*mine);
+        const auto mineTitle = setTitleForNavigation(*mine, "账户中心");
+        auto& bar = stack->navigationBar();
+
+        std::shared_ptr<platform::ViewController> gesture;
+        if (verify) {
+            GestureStore::setCurrentPattern("1236");
+            auto screen = std::make_shared<VerfiyGestureController>();
+            screen->setType(1);
+            gesture = screen;
+        } else {
+            gesture = std::make_shared<SetGestureController>();
+        }
+        stack->pushViewController(gesture, false);
+        scope.platform.runUntilIdle();
+        const auto title = std::dynamic_pointer_cast<platform::Label>(gesture->navigationItem().titleView());
+        ASSERT_TRUE(title);
+        QImage image = scope.paint();
+        EXPECT_GE(contrastOnBar(image, *title), 3.0) << "the title";
+        ASSERT_TRUE(bar.backButton());
+        EXPECT_GE(contrastOnBar(image, *bar.backButton()), 3.0) << "the back arrow";
+        EXPECT_GE(render::testing::statusBarContrast(image), 3.0) << "the clock";
+
+        if (verify) {
+            // The right pattern opens the set screen, on the same light bar, and its back arrow
+            // leads back to this one, still light.
+            gesturetest::drawPattern(*scope.window, "1236");
+            scope.platform.runUntilIdle();
+            ASSERT_EQ(stack->viewControllers().size(), 3u);
+            const auto set = stack->topViewController();
+            EXPECT_GE(contrastOnBar(scope.paint(), *set->navigationItem().titleView()), 3.0)
+                << "on the set screen";
+            stack->popViewController(false);
+            scope.platform.runUntilIdle();
+            EXPECT_GE(contrastOnBar(scope.paint(), *title), 3.0) << "back on the verify screen";
+        }
+
+        stack->popViewController(false);
+        scope.platform.runUntilIdle();
+        image = scope.paint();
+        EXPECT_GE(contrastOnBar(image, *mineTitle), 3.0) << "the page behind";
+        EXPECT_EQ(bar.barTintColor(), platform::Color::black());
+        EXPECT_EQ(bar.backgroundImage().name(), MainNavigationController::kBarImageName);
+        EXPECT_EQ(bar.tintColor(), platform::Color::white());
+    }
 }
 
 }  // namespace

@@ -1,20 +1,30 @@
 // The ledger behind every figure: a new user's journey through every money action, sent as the
-// client's screens send them, with the server's clock moved on by days where money takes time.
-// After each step the answers agree: each total is the sum of its parts, the balance log adds up
-// to the balance, 债权资产 is the P2P page's 本金, and 鲸鲸宝 is one figure everywhere, all of it
+// client's screens send them, with the server's clock moved on by days where money takes time;
+// and card payments the web cashier accepted for orders that could no longer be paid. After each
+// step the answers agree: each total is the sum of its parts, the balance log adds up to the
+// balance, 债权资产 is the P2P page's 本金, and 鲸鲸宝 is one figure everywhere, all of it
 // transferable.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Dates.h"
+#include "Sandbox/src/Context.h"
+#include "Sandbox/src/Fixtures.h"
 #include "Sandbox/src/Money.h"
+#include "Sandbox/src/StoryCheck.h"
 #include "Sandbox/src/TestServer.h"
+#include "Sandbox/src/ledger/UserSettlement.h"
 #include "tests/Sandbox/CashierPages.h"
 #include "tests/Sandbox/SandboxClient.h"
+#include "tests/Sandbox/SecondLogin.h"
 
 namespace {
 
@@ -25,10 +35,23 @@ using sandbox::TestServer;
 using sandbox::testing::CashierPages;
 using sandbox::testing::SandboxClient;
 
-constexpr const char* kLedgerMobile = "13900007777";
-constexpr const char* kLedgerPassword = "whale-ledger";
-constexpr const char* kLedgerTradePassword = "135246";
-constexpr const char* kLedgerCardNo = "6201020000004321";  // 中国工商银行
+// A user the test acts as: the login, the trade password and the bound card.
+struct Account {
+    const char* mobile;
+    const char* password;
+    const char* tradePassword;
+    const char* cardNo;
+};
+
+// A new user, registered by the journey.
+constexpr Account kNewUser{"13900007777", "whale-ledger", "135246", "6201020000004321"};  // 中国工商银行
+// A demo user with 500.00 in the balance and a bound card.
+constexpr Account kDemoBuyer{"13800000500", "jj123456", "123456", "6203080000005005"};
+
+// An id as the answers give it, a number or a text.
+std::string idText(const Value& id) {
+    return id.is_string() ? id.get<std::string>() : id.dump();
+}
 
 // Fen of a display text: "1,234.50", "-5.00", "+8.00", or a JSON number of yuan.
 Fen fenOf(const Value& shown) {
@@ -78,7 +101,7 @@ protected:
 
     void logIn() {
         ASSERT_FALSE(client->fetchDefaultToken().empty());
-        ASSERT_EQ(client->login(kLedgerMobile, kLedgerPassword)["success"], 1);
+        ASSERT_EQ(client->login(account.mobile, account.password)["success"], 1);
     }
     // The server's clock moves on; the login lapses meanwhile, so the user logs in again.
     void passDays(int days) {
@@ -89,23 +112,41 @@ protected:
     // Pays an order at the cashier desk, the balance part and the card part as given.
     Value payAtDesk(const Value& orderId, const char* orderType, const char* balancePart,
                     const char* cardPart) {
-        return post("claim/wapCashierDesk.htm",
-                    {{"orderId", orderId.is_string() ? orderId.get<std::string>() : orderId.dump()},
-                     {"orderType", orderType},
+        return post("claim/wapCashierDesk.htm", {{"orderId", idText(orderId)},
+                                                 {"orderType", orderType},
+                                                 {"accountValue", balancePart},
+                                                 {"bankcardValue", cardPart},
+                                                 {"tradePassword", account.tradePassword}});
+    }
+
+    // Buys 1,000.00 of a period of the seven-day fund plan, the balance part and the card part
+    // as given.
+    Value buyFund(const char* periodNo, const char* balancePart, const char* cardPart) {
+        return post("fp/bid/bidConfirm.htm",
+                    {{"productId", "101"},
+                     {"periodNo", periodNo},
+                     {"password", account.tradePassword},
+                     {"amount", "1000"},
                      {"accountValue", balancePart},
-                     {"bankcardValue", cardPart},
-                     {"tradePassword", kLedgerTradePassword}});
+                     {"bankcardValue", cardPart}},
+                    "");
+    }
+
+    // Opens the web cashier for an order's card part; its ticket ("" when refused).
+    httplib::Result openCashier(const std::string& orderId, const std::string& orderType,
+                                const std::string& amount) {
+        return pages->open("pay/recharge.htm", {{"card_no", account.cardNo},
+                                                {"money_order", amount},
+                                                {"orderId", orderId},
+                                                {"orderType", orderType}});
     }
 
     // Pays an order's card part on the web cashier with the code sent for it.
     void payByCard(const std::string& orderId, const std::string& orderType, const std::string& amount) {
-        const auto opened = pages->open("pay/recharge.htm", {{"card_no", kLedgerCardNo},
-                                                             {"money_order", amount},
-                                                             {"orderId", orderId},
-                                                             {"orderType", orderType}});
+        const auto opened = openCashier(orderId, orderType, amount);
         const std::string ticket = CashierPages::ticketOf(opened);
         ASSERT_FALSE(ticket.empty()) << (opened ? opened->body : "no answer");
-        ASSERT_FALSE(pages->pay(ticket, kLedgerMobile).first.empty());
+        ASSERT_FALSE(pages->pay(ticket, account.mobile).first.empty());
     }
 
     // Reads what every screen is told and checks that the figures agree; the total assets.
@@ -172,6 +213,68 @@ protected:
 
     Value mine() { return msgOf("user/account/view.htm"); }
 
+    // The rows of the balance log, newest first.
+    std::vector<Value> balanceLog() {
+        std::vector<Value> lines;
+        for (int page = 0;; ++page) {
+            const Value rows =
+                post("asset/tradeLogs.htm", {{"pageNum", std::to_string(page)}, {"pageSize", "10"}}, "1.1",
+                     "1.1")["msg"]["data"];
+            if (!rows.is_array() || rows.empty()) return lines;
+            lines.insert(lines.end(), rows.begin(), rows.end());
+        }
+    }
+
+    // The order's row of the fund purchase records; empty when it is not there.
+    Value purchaseRecordOf(const std::string& orderId) {
+        const Value groups =
+            post("fp/order/record.htm", {{"pageNum", "0"}, {"pageSize", "100"}})["msg"]["data"];
+        for (const auto& group : groups)
+            for (const auto& row : group["list"])
+                if (row["orderId"] == orderId) return row;
+        return Value::object();
+    }
+
+    // Where the story check stands on the server's state, every user's ledger brought up to now
+    // as the user's next request would.
+    std::vector<std::string> storyFaults() {
+        const sandbox::Fixtures fixtures(JJ_SANDBOX_DATA_DIR);
+        sandbox::Context context(fixtures, server->signingSalt(), nullptr);
+        if (!context.state().fromJson(Value::parse(std::ifstream(server->stateDir() / "state.json"))))
+            return {"the saved state is not read"};
+        for (sandbox::User* user : context.state().users()) sandbox::settleUser(context, *user);
+        return sandbox::storyFaults(context);
+    }
+
+    // The order's card part paid on the cashier (`ticket`) after the order could no longer be
+    // paid: the card's money is one 充值 line of the balance log, however often the ticket is
+    // confirmed, and stays in the balance, the total `before` the payment grown by it; the
+    // order's result says it failed (`resultPath`: the fund's or the claim's), and the cashier
+    // takes nothing more for it.
+    void cardMoneyKeptAndOrderFailed(const std::string& orderId, const char* orderType,
+                                     const std::string& ticket, const char* resultPath, Fen card,
+                                     Fen before) {
+        const std::string code = server->lastSmsCode(account.mobile);
+        EXPECT_FALSE(pages->pay(ticket, account.mobile).first.empty());
+        EXPECT_EQ(pages->confirm(ticket, code)->status, 303);
+        int cardLines = 0;
+        for (const Value& line : balanceLog()) {
+            if (line["desc"] != "银行卡支付订单" + orderId) continue;
+            ++cardLines;
+            EXPECT_EQ(line["tradeTypeCn"], "充值");
+            EXPECT_EQ(fenOf(line["amountF"]), card);
+        }
+        EXPECT_EQ(cardLines, 1);
+        EXPECT_EQ(figuresAgree(), before + card);
+        const Value result = post(resultPath, {{"orderId", orderId}},
+                                  std::string(resultPath) == "pay/return.htm" ? "1.0" : "");
+        EXPECT_EQ(result["msg"]["orderStatus"], 2) << result.dump();
+        const auto again = openCashier(orderId, orderType, sandbox::formatYuan(card));
+        EXPECT_TRUE(CashierPages::ticketOf(again).empty());
+        EXPECT_NE(again->body.find("该订单已处理"), std::string::npos);
+    }
+
+    Account account = kNewUser;
     std::shared_ptr<platform::ManualClock> clock;
     std::shared_ptr<platform::Clock> previousClock;
     std::unique_ptr<TestServer> server;
@@ -182,11 +285,11 @@ protected:
 TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     // Registration: the gifts the registration pop-up names.
     ASSERT_FALSE(client->fetchDefaultToken().empty());
-    ASSERT_EQ(post("mobileCode/ios/register.htm", {{"mobilePhone", kLedgerMobile}}, "")["success"], 1);
+    ASSERT_EQ(post("mobileCode/ios/register.htm", {{"mobilePhone", account.mobile}}, "")["success"], 1);
     const Value registered = post("enter/register.htm",
-                                  {{"mobile", kLedgerMobile},
-                                   {"pwd", kLedgerPassword},
-                                   {"verfiyCode", server->lastSmsCode(kLedgerMobile)},
+                                  {{"mobile", account.mobile},
+                                   {"pwd", account.password},
+                                   {"verfiyCode", server->lastSmsCode(account.mobile)},
                                    {"isAgree", "1"},
                                    {"recMobilePhone", ""},
                                    {"idfa", "X"}},
@@ -206,23 +309,23 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     EXPECT_EQ(figuresAgree(), 0);
 
     // The trade password; the card bound on the cashier, whose check takes 1.00 into the balance.
-    ASSERT_EQ(post("mobileCode/ios/changeTPwd.htm", {{"mobilePhone", kLedgerMobile}}, "")["success"], 1);
-    ASSERT_EQ(post("pay/changeTradePwd.htm", {{"oldMobile", kLedgerMobile},
-                                              {"mobileVerfiyCode", server->lastSmsCode(kLedgerMobile)},
-                                              {"newTradePwd", kLedgerTradePassword},
-                                              {"renewTradePwd", kLedgerTradePassword}})["success"],
+    ASSERT_EQ(post("mobileCode/ios/changeTPwd.htm", {{"mobilePhone", account.mobile}}, "")["success"], 1);
+    ASSERT_EQ(post("pay/changeTradePwd.htm", {{"oldMobile", account.mobile},
+                                              {"mobileVerfiyCode", server->lastSmsCode(account.mobile)},
+                                              {"newTradePwd", account.tradePassword},
+                                              {"renewTradePwd", account.tradePassword}})["success"],
               1);
     const std::string binding = CashierPages::ticketOf(
         pages->open("pay/recharge/bindcard.htm",
-                    {{"idNumber", "110101199001011237"}, {"name", "钱小鲸"}, {"card_no", kLedgerCardNo}}));
-    ASSERT_FALSE(pages->pay(binding, kLedgerMobile).first.empty());
+                    {{"idNumber", "110101199001011237"}, {"name", "钱小鲸"}, {"card_no", account.cardNo}}));
+    ASSERT_FALSE(pages->pay(binding, account.mobile).first.empty());
     EXPECT_EQ(mine()["balanceF"], "1.00");
     EXPECT_EQ(figuresAgree(), 100);
 
     // A recharge.
     const std::string recharge = CashierPages::ticketOf(
-        pages->open("pay/recharge.htm", {{"card_no", kLedgerCardNo}, {"money_order", "10000.00"}}));
-    ASSERT_FALSE(pages->pay(recharge, kLedgerMobile).first.empty());
+        pages->open("pay/recharge.htm", {{"card_no", account.cardNo}, {"money_order", "10000.00"}}));
+    ASSERT_FALSE(pages->pay(recharge, account.mobile).first.empty());
     EXPECT_EQ(figuresAgree(), 1000100);
 
     // The newcomer line, for a newcomer with the newcomer coupon: 1.00 and the coupon buy 2,000.00;
@@ -270,7 +373,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
 
     // 鲸鲸宝 out, all of it.
     const Value redeemed = postSignedCommonly(
-        "jjb/product/redeem.htm", {{"amountOut", "3000.40"}, {"tradePassword", kLedgerTradePassword}});
+        "jjb/product/redeem.htm", {{"amountOut", "3000.40"}, {"tradePassword", account.tradePassword}});
     ASSERT_EQ(redeemed["success"], 1) << redeemed.dump();
     EXPECT_EQ(mine()["jjbAmountF"], "0.00");
     const Fen beforeFund = figuresAgree();
@@ -279,20 +382,13 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     // fund account's figures, two days later it is in the balance. Two days after the demo began,
     // period 006 of the seven-day plan, whose first raise did not fill, raises a second time, in
     // which its holders may redeem.
-    const Value bought = post("fp/bid/bidConfirm.htm",
-                              {{"productId", "101"},
-                               {"periodNo", "006"},
-                               {"password", kLedgerTradePassword},
-                               {"amount", "1000"},
-                               {"accountValue", "1000"},
-                               {"bankcardValue", "0"}},
-                              "");
+    const Value bought = buyFund("006", "1000", "0");
     ASSERT_EQ(bought["success"], 1) << bought.dump();
     EXPECT_EQ(mine()["fpAmountF"], "1,000.00");
     EXPECT_EQ(figuresAgree(), beforeFund);
     const Value redemption =
         post("fp/repurchase.htm",
-             {{"orderId", bought["msg"]["fpOrderId"].dump()}, {"tradePwd", kLedgerTradePassword}}, "");
+             {{"orderId", bought["msg"]["fpOrderId"].dump()}, {"tradePwd", account.tradePassword}}, "");
     ASSERT_EQ(redemption["success"], 1) << redemption.dump();
     EXPECT_EQ(mine()["fpAmountF"], "1,000.00") << "in transit";
     EXPECT_EQ(figuresAgree(), beforeFund);
@@ -302,8 +398,8 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
 
     // A withdrawal is frozen while it is processed, then leaves; a failed one comes back.
     const auto withdraw = [&](const char* amount) {
-        const Value applied =
-            post("pay/withdrawToLianLian.htm", {{"amount", amount}, {"tradePassword", kLedgerTradePassword}});
+        const Value applied = post("pay/withdrawToLianLian.htm",
+                                   {{"amount", amount}, {"tradePassword", account.tradePassword}});
         EXPECT_EQ(applied["success"], 1) << applied.dump();
         return applied["msg"]["exchangeId"].get<std::string>();
     };
@@ -321,7 +417,7 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     EXPECT_EQ(post("user/withdrawStatus.htm", {{"exchangeId", done}}, "")["msg"]["status"], 2);
     EXPECT_EQ(figuresAgree(), beforeWithdrawal - 50000);
 
-    ASSERT_TRUE(server->setWithdrawalOutcome(kLedgerMobile, 4));
+    ASSERT_TRUE(server->setWithdrawalOutcome(account.mobile, 4));
     const Fen beforeFailure = figuresAgree();
     const std::string failed = withdraw("300.00");
     EXPECT_EQ(figuresAgree(), beforeFailure);
@@ -346,6 +442,90 @@ TEST_F(SandboxLedgerTest, EveryMoneyActionKeepsEveryFigureInAgreement) {
     EXPECT_EQ(fenOf(msgOf("user/assetInfo.htm")["totalIncomeF"]),
               40 + fenOf(due["interest"]) + fenOf(due["incInterest"]))
         << "the claims' and the 鲸鲸宝's income";
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const auto& fault : faults) text += "\n  " + fault;
+    return text;
+}
+
+// A fund order placed on the last day of its period's raise, its card part paid on the cashier
+// after midnight, when the period sells no more: the card's money stays in the balance, and the
+// order is a failed purchase on the records, dated when it was placed, and no holding.
+TEST_F(SandboxLedgerTest, ACardPaymentThatComesAfterTheRaiseClosedStaysInTheBalance) {
+    account = kDemoBuyer;
+    // 2026-12-02 23:58, the last day of period 005's second raise.
+    constexpr int64_t kPlacedMs = 1796227080000;
+    clock->setWallTime(platform::dates::fromMilliseconds(kPlacedMs));
+    logIn();
+    ASSERT_EQ(
+        post("fp/info/introduction.htm", {{"productId", "101"}, {"periodNo", "005"}}, "")["msg"]["mjEnd"],
+        "2026-12-02");
+    const Value bought = buyFund("005", "500", "500");
+    ASSERT_EQ(bought["msg"]["toLianLian"], true) << bought.dump();
+    const std::string orderId = idText(bought["msg"]["fpOrderId"]);
+    const std::string ticket = CashierPages::ticketOf(openCashier(orderId, "3", "500.00"));
+    ASSERT_FALSE(ticket.empty());
+    const Fen before = figuresAgree();
+
+    clock->advance(std::chrono::minutes(5));
+    cardMoneyKeptAndOrderFailed(orderId, "3", ticket, "pay/fp/return.htm", 50000, before);
+    EXPECT_EQ(mine()["balanceF"], "1,000.00") << "the balance part stayed, the card's came in";
+    EXPECT_EQ(mine()["fpAmountF"], "0.00");
+    const Value record = purchaseRecordOf(orderId);
+    EXPECT_EQ(record["isSuccess"], 3) << record.dump();
+    EXPECT_EQ(record["payTime"], kPlacedMs);
+    const auto faults = storyFaults();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// A second login of the same user withdraws the balance while the first is on the cashier with
+// an order that counts on it: the card's money stays in the balance and the order fails, a fund
+// order and a claim alike.
+TEST_F(SandboxLedgerTest, ACardPaymentAfterASecondLoginWithdrewTheBalancePartStaysInTheBalance) {
+    account = kDemoBuyer;
+    logIn();
+    const struct {
+        const char* what;
+        const char* orderType;
+        const char* resultPath;
+        // Places the order of 1,000.00, half of it to be paid from the balance; its id.
+        std::function<std::string()> place;
+    } orders[] = {
+        {"a fund order", "3", "pay/fp/return.htm",
+         [&] {
+             const Value bought = buyFund("006", "500", "500");
+             EXPECT_EQ(bought["msg"]["toLianLian"], true) << bought.dump();
+             return idText(bought["msg"]["fpOrderId"]);
+         }},
+        {"a claim", "1", "pay/return.htm",
+         [&] {
+             const Value order =
+                 post("claim/bidCommit.htm", {{"claimSn", "JJ20261201003"}, {"bidAmount", "1000"}});
+             const Value paid = payAtDesk(order["msg"]["orderId"], "1", "500.00", "500.00");
+             EXPECT_EQ(paid["msg"]["toLianLian"], true) << paid.dump();
+             return idText(order["msg"]["orderId"]);
+         }},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.what);
+        const std::string orderId = order.place();
+        const std::string ticket = CashierPages::ticketOf(openCashier(orderId, order.orderType, "500.00"));
+        ASSERT_FALSE(ticket.empty());
+        ASSERT_TRUE(sandbox::testing::withdrawnByASecondLogin(*server, account.mobile, account.password,
+                                                              account.tradePassword, "500.00"));
+        const Fen before = figuresAgree();
+        cardMoneyKeptAndOrderFailed(orderId, order.orderType, ticket, order.resultPath, 50000, before);
+        EXPECT_EQ(mine()["balanceF"], "500.00");
+        if (std::string(order.orderType) == "3") {
+            EXPECT_EQ(purchaseRecordOf(orderId)["isSuccess"], 3);
+        }
+    }
+    EXPECT_EQ(mine()["fpAmountF"], "0.00");
+    EXPECT_EQ(mine()["p2pAmountF"], "0.00");
+    const auto faults = storyFaults();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 }  // namespace

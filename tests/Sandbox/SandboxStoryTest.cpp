@@ -282,6 +282,67 @@ TEST_P(SandboxStoryContradictionTest, EachKindPlantedInTheStateIsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, SandboxStoryContradictionTest, ::testing::Range<size_t>(0, kSlices));
 
+// A payment the web cashier accepted is on the ledger, once: one with nothing booked, whose order
+// still waits for its payment, one booked as a line of another amount, and two booked as one line
+// are found.
+TEST(SandboxStoryTest, ACardPaymentTheCashierAcceptedAndTheLedgerDoesNotHoldOnceIsFound) {
+    DemoState demo;
+    const Value demoState = demo.context.state().toJson();
+    Value user;
+    for (const auto& entry : demoState["users"])
+        if (entry["mobile"] == "13800000001") user = entry;
+    const Value& recharge = user["ledger"]["balanceLog"][0];
+    ASSERT_EQ(recharge["typeText"], "充值");
+    // An order of 1,000.00, 400.00 of it from the balance and the rest by card.
+    const Value order{
+        {"id", "9001"},       {"userId", user["id"]}, {"orderType", "1"},  {"productId", "JJ20261201003"},
+        {"amount", 100000},   {"balancePart", 40000}, {"cardPart", 60000}, {"status", "unpaid"},
+        {"payAmount", 100000}};
+    const auto ticket = [&](const char* id, const char* kind, const Value& amount, const Value& tradeNo) {
+        return Value{{"id", id},
+                     {"userId", user["id"]},
+                     {"kind", kind},
+                     {"amount", amount},
+                     {"cardNo", "6203080000001234"},
+                     {"orderId", std::string(kind) == "order" ? "9001" : ""},
+                     {"orderType", "1"},
+                     {"applied", true},
+                     {"tradeNo", tradeNo}};
+    };
+    const struct {
+        const char* contradiction;
+        std::vector<Value> tickets;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"an order's card part the payment service took, with nothing booked",
+         {ticket("c1", "order", 60000, "")},
+         {"the card payment of 600.00 on cashier ticket c1 for order 9001 is not on the balance log",
+          "order 9001 still waits for its payment, though the card paid 600.00 for it on cashier ticket c1"}},
+        {"a recharge booked as a line of another amount",
+         {ticket("c2", "recharge", recharge["amount"].get<int64_t>() + 1, recharge["tradeNo"])},
+         {"on cashier ticket c2 is on the balance log as " + recharge["tradeNo"].get<std::string>()}},
+        {"two recharges booked as one line",
+         {ticket("c3", "recharge", recharge["amount"], recharge["tradeNo"]),
+          ticket("c4", "recharge", recharge["amount"], recharge["tradeNo"])},
+         {"is the balance line " + recharge["tradeNo"].get<std::string>() + " that cashier ticket c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contradiction);
+        Value planted = demoState;
+        planted["orders"].push_back(order);
+        for (const auto& entry : c.tickets) planted["tickets"].push_back(entry);
+        DemoState copy;
+        ASSERT_TRUE(copy.context.state().fromJson(planted));
+        const auto faults = sandbox::storyFaults(copy.context);
+        for (const auto& expected : c.found) {
+            const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+                return fault.starts_with("13800000001: ") && fault.find(expected) != std::string::npos;
+            });
+            EXPECT_TRUE(found) << "looked for: " << expected << joined(faults);
+        }
+    }
+}
+
 // The catalogue's other buyers are bids of a period too: one dated before its raise is found.
 TEST(SandboxStoryTest, ACatalogueBidBeforeItsPeriodsRaiseIsFound) {
     sandbox::testing::TemporaryFolder copy;

@@ -117,7 +117,7 @@ struct WealthMovement {
 struct FundOrder {
     // "holding": held; "redeemed": redeemed by its holder in a second raise, or at the end of its
     // period's closed term, its money in transit until arrivalMs, then in the balance; "failed":
-    // a purchase that did not go through (no money moved).
+    // a purchase that did not go through (no money went into it).
     std::string state = "holding";
     std::string orderId;
     std::string productId;

@@ -168,15 +168,12 @@ Reply bindCardPage(Call& call) {
     CashierTicket ticket;
     ticket.userId = user.id;
     ticket.kind = "bindcard";
+    // The payment service checks the new card by taking 1.00 from it into the balance.
+    ticket.amount = kBindingCheckAmount;
     ticket.cardNo = cardNo;
     ticket.name = name;
     ticket.idNumber = idNumber;
     return toServicePage(call, std::move(ticket));
-}
-
-void payOrder(Call& call, User& user, const CashierTicket& ticket) {
-    if (Order* order = call.context.state().findOrder(ticket.orderId))
-        settleOrder(call.context, user, *order);
 }
 
 // A card bound by the payment service: a debit card whose branch is not named yet.
@@ -190,22 +187,24 @@ BankCard newCard(Call& call, const std::string& cardNo) {
     return card;
 }
 
+// What the payment service accepted, once: the money the card paid is a line of the balance log,
+// the ticket names it, whatever becomes of an order it paid for.
 void applyTicket(Call& call, CashierTicket& ticket, User& user) {
     if (ticket.applied) return;
     ticket.applied = true;
     const int64_t now = call.context.nowMs();
     if (ticket.kind == "recharge") {
         if (!user.card) user.card = newCard(call, ticket.cardNo);
-        user.ledger.book(now, trade::kRecharge, "充值", "网银充值", ticket.amount);
+        ticket.tradeNo = user.ledger.book(now, trade::kRecharge, "充值", "网银充值", ticket.amount).tradeNo;
     } else if (ticket.kind == "bindcard") {
         user.card = newCard(call, ticket.cardNo);
         user.realName = ticket.name;
         user.idNumber = ticket.idNumber;
         user.certified = true;
-        // The payment service checks the new card by taking 1.00 from it into the balance.
-        user.ledger.book(now, trade::kRecharge, "充值", "首次绑卡验证金额", kBindingCheckAmount);
+        ticket.tradeNo =
+            user.ledger.book(now, trade::kRecharge, "充值", "首次绑卡验证金额", ticket.amount).tradeNo;
     } else if (ticket.kind == "order") {
-        payOrder(call, user, ticket);
+        ticket.tradeNo = settleCardPayment(call.context, user, ticket.orderId, ticket.amount);
     }
     call.context.changed();
 }

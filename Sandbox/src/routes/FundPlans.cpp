@@ -19,7 +19,10 @@ std::optional<Value> fundPlan(Context& context, const std::string& productId, co
     return period->record();
 }
 
-void recordFundPurchase(Context& context, User& user, const Order& order) {
+namespace {
+
+// The user's fund order of the order, as its period names it, paid or placed at `payMs`.
+FundOrder fundOrderOf(Context& context, const Order& order, int64_t payMs) {
     const auto period = findFundPeriod(context, order.productId, order.periodNo);
     FundOrder held;
     held.orderId = order.id;
@@ -32,8 +35,20 @@ void recordFundPurchase(Context& context, User& user, const Order& order) {
         held.yieldRate = period->yieldRate();
     }
     held.amount = order.amount;
-    held.payMs = context.nowMs();
-    user.ledger.funds.push_back(held);
+    held.payMs = payMs;
+    return held;
+}
+
+}  // namespace
+
+void recordFundPurchase(Context& context, User& user, const Order& order) {
+    user.ledger.funds.push_back(fundOrderOf(context, order, context.nowMs()));
+}
+
+void recordFailedFundPurchase(Context& context, User& user, const Order& order) {
+    FundOrder failed = fundOrderOf(context, order, order.createdMs);
+    failed.state = "failed";
+    user.ledger.funds.push_back(failed);
 }
 
 }  // namespace sandbox

@@ -24,5 +24,8 @@ std::optional<platform::Value> fundPlan(Context& context, const std::string& pro
 // A paid fund order: the user's ledger gains the purchase as a fund holding, a bid of its
 // period from its pay time (now).
 void recordFundPurchase(Context& context, User& user, const Order& order);
+// A fund order whose payment came when it could no longer buy its period: the user's ledger
+// keeps it as a failed purchase, dated when it was placed, with no money in it.
+void recordFailedFundPurchase(Context& context, User& user, const Order& order);
 
 }  // namespace sandbox

@@ -88,7 +88,8 @@ Reply bidConfirm(Call& call) {
 
 // orderStatus: 1 paid (with its times: paid, the next midnight when the demand yield starts, and
 // the last day of its period's raise, the one it is in or ran last), 0 waiting for its card
-// part, 2 cancelled.
+// part, 2 cancelled or failed: its card part came when the period could no longer sell it, or
+// when its balance part was no longer in the balance (the card's money stays in the balance).
 Reply fundReturn(Call& call) {
     const User& user = *call.user;
     const Order* order = call.context.state().findOrder(call.param("orderId"));

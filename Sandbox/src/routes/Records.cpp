@@ -109,20 +109,28 @@ void useUp(Value& list, const std::string& id) {
     }
 }
 
-}  // namespace
-
-bool settleOrder(Context& context, User& user, Order& order) {
+// Whether the user's unpaid order can be paid now, its balance part from the balance: a fund
+// period is bought only in a raise, and only what is left of it (nothing outside a raise; a fund
+// order is never of nothing).
+bool payable(Context& context, const User& user, const Order& order) {
     if (order.userId != user.id || order.status != "unpaid") return false;
-    Ledger& ledger = user.ledger;
-    if (order.balancePart > ledger.balance()) return false;
-    const int64_t now = context.nowMs();
-    // A fund period is bought only in a raise, and only what is left of it (nothing outside a
-    // raise; a fund order is never of nothing): a card part paid on the cashier after the raise
-    // ended or filled buys nothing.
+    if (order.balancePart > user.ledger.balance()) return false;
     if (order.orderType == kFundOrderType) {
         const auto period = findFundPeriod(context, order.productId, order.periodNo);
         if (!period || order.amount > period->remaining()) return false;
     }
+    return true;
+}
+
+// What the card paid for an order comes into the balance, as a payment by card.
+const CashEntry& bookCardPart(Context& context, Ledger& ledger, const std::string& orderId, Fen amount) {
+    return ledger.book(context.nowMs(), trade::kRecharge, "充值", "银行卡支付订单" + orderId, amount);
+}
+
+// Pays a payable order whose card part, if any, is in the balance already.
+void completeOrder(Context& context, User& user, Order& order) {
+    Ledger& ledger = user.ledger;
+    const int64_t now = context.nowMs();
     const bool first = neverInvested(user);
     order.status = "paid";
     if (first) {
@@ -132,11 +140,9 @@ bool settleOrder(Context& context, User& user, Order& order) {
     useUp(ledger.redPackets, order.cashRedId);
     useUp(ledger.coupons, order.couponId);
     useUp(ledger.coupons, order.incInterestTicketId);
-    // The balance log adds up to the balance: the card part comes in as a payment by card, a
-    // red packet or coupon as what it pays, and the whole amount goes out as the investment.
+    // The balance log adds up to the balance: a red packet or coupon comes in as what it pays, and
+    // the whole amount goes out as the investment.
     const Fen discount = order.amount - order.balancePart - order.cardPart;
-    if (order.cardPart > 0)
-        ledger.book(now, trade::kRecharge, "充值", "银行卡支付订单" + order.id, order.cardPart);
     if (discount > 0) {
         const bool packet = !order.cashRedId.empty() && order.cashRedId != "0";
         ledger.book(now, trade::kReward, "红包", (packet ? "现金红包抵扣订单" : "鲸鲸券抵扣订单") + order.id,
@@ -159,7 +165,30 @@ bool settleOrder(Context& context, User& user, Order& order) {
         desc = ledger.funds.back().productName;
     }
     ledger.book(now, trade::kInvest, typeText, desc, -order.amount);
+}
+
+}  // namespace
+
+bool settleOrder(Context& context, User& user, Order& order) {
+    if (!payable(context, user, order)) return false;
+    if (order.cardPart > 0) bookCardPart(context, user.ledger, order.id, order.cardPart);
+    completeOrder(context, user, order);
     return true;
+}
+
+std::string settleCardPayment(Context& context, User& user, const std::string& orderId, Fen paid) {
+    Order* order = context.state().findOrder(orderId);
+    if (order && order->userId != user.id) order = nullptr;
+    // Judged before the card's money comes in: the balance part is what was in the balance besides.
+    const bool canPay = order && order->cardPart == paid && payable(context, user, *order);
+    std::string tradeNo = bookCardPart(context, user.ledger, orderId, paid).tradeNo;
+    if (canPay) {
+        completeOrder(context, user, *order);
+    } else if (order && order->status == "unpaid") {
+        order->status = "failed";
+        if (order->orderType == kFundOrderType) recordFailedFundPurchase(context, user, *order);
+    }
+    return tradeNo;
 }
 
 }  // namespace sandbox

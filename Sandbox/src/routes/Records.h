@@ -35,6 +35,16 @@ inline constexpr const char* kUnknownCardBinBank = "102";
 // no longer on sale for its amount.
 bool settleOrder(Context& context, User& user, Order& order);
 
+// The card part of an order paid on the web cashier: `paid`, what the payment service took for
+// the order `orderId`. That money is the user's whatever becomes of the order, so it is booked
+// first, as the 充值 line a paid order's card part is. Then the user's unpaid order is paid as
+// settleOrder pays it where it still can be for that card part; otherwise, while it waits for its
+// payment, it fails and the money stays in the balance: its fund period's raise ended or filled
+// meanwhile, or its balance part is no longer in the balance. A fund order that fails is on the
+// fund order records as a failed purchase. An order that was paid or cancelled meanwhile stays as
+// it is. The trade number of the card's line.
+std::string settleCardPayment(Context& context, User& user, const std::string& orderId, Fen paid);
+
 // The newcomer line (Offers.h): whether a claim is on it, and whether the user may buy it, as a
 // claim's `canBid` says: 1 may (never invested), 2 bought it already, 3 invested in something
 // else before.

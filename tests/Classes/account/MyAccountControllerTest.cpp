@@ -12,6 +12,7 @@
 #include "Classes/ui/PiechartDetchView.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/ScrollView.h"
 #include "tests/Classes/account/AccountTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -194,5 +195,25 @@ TEST(MyAccountControllerTest, TheChartGrowsWithTheScreenBelowTheGrid) {
         const auto transfer = page.app.find("8,000.00");
         ASSERT_NE(transfer, nullptr);
         EXPECT_LT(transfer->frame().maxY(), c.frame.y());
+    }
+}
+
+// Laid out below the navigation bar, the page scrolls to the end of its content, which then
+// ends at the screen's bottom, on a common and on the narrowest phone.
+TEST(MyAccountControllerTest, ScrolledToItsEndTheContentEndsAtTheScreensBottom) {
+    for (const platform::Size screen : {platform::Size{375, 667}, platform::Size{320, 568}}) {
+        SCOPED_TRACE(screen.width);
+        shelltest::ShellScope scope;
+        scope.platform.http().respond(kMyAccountPath, answer(overview()));
+        Overview page(scope, screen);
+        const auto scroller = page.app.findFirst<platform::ScrollView>();
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->convertRectToView(scroller->bounds(), nullptr),
+                  (Rect{0, 64, screen.width, screen.height - 64}));
+        scroller->setContentOffset(scroller->maximumContentOffset());
+        page.app.runUntilIdle();
+        const platform::Point end =
+            scroller->convertPointToView({0, MyAccountController::kContentHeight}, nullptr);
+        EXPECT_DOUBLE_EQ(end.y, screen.height);
     }
 }

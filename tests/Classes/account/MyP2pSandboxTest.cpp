@@ -1,6 +1,8 @@
 // The P2P assets pages against the local Sandbox over HTTPS, with the demo user.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Classes/account/MyP2pAmountCell.h"
 #include "Classes/account/MyP2pListController.h"
 #include "Classes/account/MyP2pRecordDetailController.h"
@@ -51,8 +53,14 @@ TEST(MyP2pSandboxTest, TheDemoUsersTotalsHoldingsPagesAndAHoldingsPlan) {
     ASSERT_TRUE(live.pumpUntil([&] { return plan->numberOfRowsInSection(0) > 0 || failed(); }))
         << accounttest::hud();
     EXPECT_EQ(plan->numberOfRowsInSection(0), 10);
+    // Read from its top to its end.
+    std::set<std::string> seen;
+    for (const auto& text : app.visibleTexts()) seen.insert(text);
+    plan->setContentOffset(plan->maximumContentOffset());
+    app.runUntilIdle();
+    for (const auto& text : app.visibleTexts()) seen.insert(text);
     for (const char* text : {"第1期", "90.00", "实收", "正常已收", "逾期已收", "逾期待收", "正常待收"})
-        EXPECT_TRUE(app.shows(text)) << text;
+        EXPECT_TRUE(seen.count(text)) << text;
     const auto asked = live.server().requests("user/receipt/detail.htm");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].param("detailId"), "5010");

@@ -329,3 +329,31 @@ TEST(tablTableViewControllerTest, ALoadDropsTheAnswersAnOlderLoadStillHadOnTheir
     EXPECT_FALSE(table.app->shows("9次"));
     EXPECT_EQ(table.http.requestsTo(kAsset).size(), 2u);
 }
+
+// "bindCardNotfiy" opens the card-binding form with no identity filled in, once per post, and
+// still does after the screen observed it afresh; the observer goes with the screen.
+TEST(tablTableViewControllerTest, BindCardNotfiyOpensThePlainCardFormOncePerPost) {
+    OlderTable table;
+    table.answerAll(true, false, true);  // verified: the form is still plain
+    table.open();
+    const auto stack = table.page->navigationController();
+    ASSERT_TRUE(stack);
+    auto& notifications = table.scope.platform.notifications();
+    for (int post = 1; post <= 2; ++post) {
+        SCOPED_TRACE(post);
+        notifications.post(AppNotification::bindCardNotfiy);
+        table.app->advance(1s);
+        const auto form = table.app->visible<realBindCardViewController>();
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->idNum.empty());
+        EXPECT_TRUE(form->name.empty());
+        EXPECT_EQ(stack->viewControllers().size(), 2u);
+        EXPECT_EQ(notifications.observerCount(AppNotification::bindCardNotfiy), 1u);
+        stack->popViewController(false);
+        table.app->runUntilIdle();
+    }
+    stack->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+    table.page.reset();
+    table.app->runUntilIdle();
+    EXPECT_EQ(notifications.observerCount(AppNotification::bindCardNotfiy), 0u);
+}

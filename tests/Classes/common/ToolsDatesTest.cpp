@@ -35,6 +35,13 @@ TEST(ToolsDatesTest, MillisecondsAsADayWithoutInventingOne) {
     } cases[] = {
         {1796090400000, "2026-12-01"},
         {"1796090400999", "2026-12-01"},
+        // A whole number written as a real, or as its text with a point.
+        {1796090400000.0, "2026-12-01"},
+        {1.7960904e12, "2026-12-01"},
+        {"1796090400000.00", "2026-12-01"},
+        {"1796090400000.5", ""},
+        {"1796090400000.", ""},
+        {".0", ""},
         {1796054400000, "2026-12-01"},  // local midnight
         {1796054399999, "2026-11-30"},
         {0, "1970-01-01"},  // a real zero is a real date

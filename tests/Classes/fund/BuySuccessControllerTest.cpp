@@ -84,6 +84,23 @@ TEST(BuySuccessControllerTest, AMissingTimeIsBlankNot1970) {
         EXPECT_EQ(text.find("1970"), std::string::npos) << text;
 }
 
+// After the money was paid, a time the server writes as a real number or as a text with a point
+// still shows the result and its timeline, never a page empty below its title.
+TEST(BuySuccessControllerTest, ATimeWrittenAsARealShowsTheTimeline) {
+    for (const char* payTime : {"1797129000000.0", "1.797129e12", R"("1797129000000.0")"}) {
+        SCOPED_TRACE(payTime);
+        shelltest::ShellScope scope;
+        scope.platform.http().respond(
+            kBuySuccessPath,
+            FakeHttpClient::Answer::ok(std::string(R"({"success":1,"msg":{"orderStatus":1,"payTime":)") +
+                                       payTime + R"(,"incomeTime":1.7972154e12}})"));
+        Result result(scope, "1001");
+        EXPECT_EQ(hud(), "");
+        for (const char* text : {"购买成功", "2026-12-13", "开始享受活期收益", "2026-12-14", "确定"})
+            EXPECT_TRUE(result.app().shows(text)) << text;
+    }
+}
+
 TEST(BuySuccessControllerTest, ARefusalOrFailureSaysWhyAndShowsNoPage) {
     const struct {
         FakeHttpClient::Answer answer;

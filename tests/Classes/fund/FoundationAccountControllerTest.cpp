@@ -56,7 +56,8 @@ TEST(FoundationAccountControllerTest, ShowsTheTotalsAsGivenAndLoadsEachListOnIts
     app.runUntilIdle();
     EXPECT_EQ(account.screen->selectedTab(), 2u);
     EXPECT_EQ(account.http.requestsTo(fundaccounttest::kRepurchase).size(), 1u);
-    EXPECT_EQ(account.table(2)->superview()->frame(), (platform::Rect{750, 60, 375, 667 - 260}));
+    // Below the bar, the list ends at the screen's bottom.
+    EXPECT_EQ(account.table(2)->superview()->frame(), (platform::Rect{750, 60, 375, 667 - 64 - 140 - 60}));
 
     for (const char* tab : {"我持有的", "我持有的", "赎回纪录", "申购纪录"}) ASSERT_TRUE(app.tap(tab));
     EXPECT_EQ(account.http.requestCount(), 3u) << "revisits and re-taps ask nothing";

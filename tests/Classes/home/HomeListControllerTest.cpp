@@ -19,11 +19,13 @@
 #include "HomeTestSupport.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/Sandbox.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "support/UnchangeableFolder.h"
 
 using namespace std::chrono_literals;
 using hometest::bannerAnswer;
@@ -155,6 +157,22 @@ TEST(HomeListControllerTest, FirstStartHasNoFloorsUntilTheAnswerWhichCreatesTheC
     f.app->advance(500ms);
     EXPECT_EQ(f.floorNames(), std::vector<std::string>{"新手专享"});
     EXPECT_NE(f.cache(), "<none>");
+}
+
+// A documents folder that cannot be written (a read-only mount): the floors show all the same,
+// they are only not kept for the next start.
+TEST(HomeListControllerTest, ACacheThatCannotBeWrittenLeavesTheFloorsShowing) {
+    HomeListFixture f;
+    const auto home = f.scope.home() / "read-only documents";
+    if (!testsupport::makeHomeWithUnchangeableDocuments(home)) GTEST_SKIP() << "no unchangeable folder here";
+    platform::Sandbox::setHome(home);
+    f.scope.http().respond(kFloors,
+                           Answer::ok(floorAnswer({floorRow("新手专享", 0, 1), floorRow("活期理财", 1, 1)})));
+    f.open();
+    f.app->runUntilIdle();
+    EXPECT_EQ(f.floorNames(), (std::vector<std::string>{"新手专享", "活期理财"}));
+    EXPECT_EQ(f.app->hud(), nullptr);
+    EXPECT_EQ(f.cache(), "<none>");
 }
 
 // A server's binary-float tail in one row's figure leaves a fresh install every floor, from the

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/lock/LockView.h"
 #include "Platform/Testing/ScreenDriver.h"
@@ -22,9 +23,15 @@ inline void drawPattern(platform::Window& window, LockView& lock, const std::str
     window.touchUp(at(digits.back()));
 }
 
+// Through the driver, which first lets the screen come to rest (a grid just pushed takes no
+// touch until it has arrived).
 inline void drawPattern(platform::testing::ScreenDriver& app, LockView& lock, const std::string& digits) {
-    drawPattern(app.window(), lock, digits);
-    app.runUntilIdle();
+    std::vector<platform::Point> path;
+    for (const char digit : digits) {
+        const auto point = lock.gBtn(digit - '1');
+        path.push_back(point ? lock.convertPointToView(point->center(), nullptr) : platform::Point{-1, -1});
+    }
+    app.drag(path);
 }
 
 // A tap on the grid's view between the points.

@@ -2,6 +2,9 @@
 
 #include "Classes/net/AnswerFigures.h"
 
+#include "Classes/common/Tools.h"
+#include "Classes/net/Reply.h"
+
 using platform::Value;
 using platform::ValueRef;
 
@@ -26,8 +29,9 @@ TEST(AnswerFiguresTest, OnlyAFigureBeyondTwelveDigitsMakesTheAnswerMalformed) {
         {R"({"msg":{"minBidAmount":"100.0000001","jjbAmountF":"5,000.123456789012345678"}})", true},
         {R"({"msg":{"b":"3.14159265358979","c":"0.1234567"}})", true},
         // Beyond twelve digits before the point, also once rounded.
-        {R"({"msg":{"balance":"1000000000000.00"}})", false},
+        {R"({"msg":{"balance":"1000000000000.01"}})", false},
         {R"({"msg":{"balance":"1,000,000,000,000.5"}})", false},
+        {R"({"msg":{"balance":1000000000000.5}})", false},
         {R"({"msg":{"balance":"999,999,999,999.9999995"}})", false},
         {R"({"msg":{"rate":2.1e48}})", false},
         // Deep inside lists and dictionaries too.
@@ -88,4 +92,39 @@ TEST(AnswerFiguresTest, ANestingAsDeepAsTheParserAllowsIsWalkedWithoutRecursion)
     const auto beyond = AnswerFigures::parse(deep("\"1000000000000.5\""));
     ASSERT_TRUE(beyond);
     EXPECT_FALSE(AnswerFigures::withinRange(*beyond));
+}
+
+// A time in milliseconds has 13 digits from September 2001 on. Written as a real, or as a text
+// with a point, it is the integer it equals: the answer is read, and the time reads the same.
+// A real beyond the integers an answer can hold stays a figure beyond the bounds.
+TEST(AnswerFiguresTest, ATimeReadsTheSameInEveryNumericForm) {
+    const struct {
+        const char* payTime;
+        bool read;
+    } cases[] = {
+        {"1797129000000", true},
+        {"1797129000000.0", true},
+        {"1.797129e12", true},
+        {"1.797129E+12", true},
+        {"17971290000000e-1", true},
+        {R"("1797129000000")", true},
+        {R"("1797129000000.0")", true},
+        {"-1797129000000.0", true},
+        // Not whole: a figure of 13 digits, beyond the bounds.
+        {"1797129000000.5", false},
+        {R"("1797129000000.25")", false},
+        // Whole, but beyond any integer of an answer (2^64 and more).
+        {"1.8446744073709552e19", false},
+        {"-1e19", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payTime);
+        const Reply reply =
+            Reply::ofEnvelope(std::string(R"({"success":1,"msg":{"orderStatus":1,"payTime":)") + c.payTime +
+                              R"(,"amount":"500.00"}})");
+        EXPECT_EQ(reply.succeeded(), c.read);
+        if (!c.read || c.payTime[0] == '-') continue;
+        EXPECT_EQ(reply.msg()["payTime"].integerValue(), 1797129000000);
+        EXPECT_EQ(Tools::numberToDate(reply.msg()["payTime"]), "2026-12-13");
+    }
 }

@@ -177,7 +177,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Ending::refusal},
         {"api time-out", ok("{}").after(60s), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
          Reason::timeout, true, kBusyHud},
-        {"api figure of many digits", ok(R"({"success":1,"msg":{"balance":"1,000,000,000,000.00"}})"),
+        {"api figure of many digits", ok(R"({"success":1,"msg":{"balance":"1,000,000,000,000.01"}})"),
          Toasts::standard, Scene::throughTheApi, 1, Ending::failure, Reason::unreadable, true, kBusyHud},
         {"api lone surrogate", ok(R"({"success":1,"msg":{"\udc33":"鲸"}})"), Toasts::standard,
          Scene::throughTheApi, 1, Ending::answer},

@@ -185,6 +185,34 @@ TEST(PaymentChoicesTest, ARedPacketDroppedAndChosen) {
     EXPECT_EQ(f.payTitle(), "实付:1,000.00元");
 }
 
+// A quick double tap on the red-packet row: the first tap opens the chooser, whose list of worse
+// packets comes at once, a row of it where the row was; the second tap, 0.12 s later, finds the
+// chooser still being pushed and chooses nothing. The best packet stays.
+TEST(PaymentChoicesTest, ADoubleTapOnTheRedPacketRowOpensTheChooserAndChoosesNothing) {
+    shelltest::ShellScope scope;
+    paymenttest::answerTheLoads(scope.platform.http());
+    paymenttest::Value worse = paymenttest::Value::array();
+    for (int64_t id = 8002; id < 8010; ++id) {
+        worse.push_back({{"id", id},
+                         {"amount", 2},
+                         {"status", 2},
+                         {"effectiveTime", int64_t(1793462400000)},
+                         {"expireTime", int64_t(1814284800000)}});
+    }
+    scope.platform.http().respond(HongBaoController::kChoosePath,
+                                  paymenttest::ok({{"page", {{"totalPage", 1}}}, {"data", worse}}));
+    paymenttest::PaymentPage f(scope);
+    f.openClaim(paymenttest::claim(""), "1000");
+    ASSERT_EQ(f.payTitle(), "实付:995.00元");
+
+    EXPECT_EQ(f.app.doubleTap("5元", 120ms), nullptr) << "the second tap was taken";
+    ASSERT_NE(f.app.visible<HongBaoController>(), nullptr) << "a packet was chosen";
+    f.stack->popViewController(true);
+    f.app.advance(1s);
+    EXPECT_TRUE(f.cashSelected());
+    EXPECT_EQ(f.payTitle(), "实付:995.00元");
+}
+
 TEST(PaymentChoicesTest, LeavingAChooserWithoutAChoice) {
     shelltest::ShellScope scope;
     paymenttest::answerTheLoads(scope.platform.http());

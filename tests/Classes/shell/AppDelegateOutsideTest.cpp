@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include "AppDelegateTestSupport.h"
+#include "Classes/claim/ProductDetailController.h"
 #include "Classes/common/AppNotifications.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/AlertView.h"
 #include "Platform/UIKit/Banner.h"
+#include "Platform/UIKit/NavigationController.h"
 
 using namespace std::chrono_literals;
 using platform::Banner;
@@ -117,4 +119,78 @@ TEST_F(AppDelegateOutsideTest, TheDeviceTokenGoesToThePushClientAndNotToTheLog) 
 
     scope.application().deliverRemoteNotification(Value{{"evtType", 2}});
     EXPECT_EQ(ServiceClients::current().push.receivedNotifications().size(), 1u);
+}
+
+// A push payload of type 3 opens the claim it names, as its detail page pushed onto the root,
+// only while the app is not active and only onto a root that is a navigation stack (the launch
+// pages); it lowers the badge as every type does.
+TEST(AppDelegatePushPayloadTest, TypeThreeOpensTheClaimItNamesOnARootNavigationStack) {
+    const struct {
+        const char* name;
+        Value payload;
+        bool active;
+        bool loggedIn;       // the root is then the tab shell
+        const char* opened;  // the claim id asked for, or nothing pushed
+    } cases[] = {
+        {"text id", Value{{"evtType", 3}, {"objectId", "1003"}}, false, false, "1003"},
+        {"number id", Value{{"evtType", "3"}, {"objectId", 1004}}, false, false, "1004"},
+        {"app active", Value{{"evtType", 3}, {"objectId", "1003"}}, true, false, ""},
+        {"no id", Value{{"evtType", 3}}, false, false, ""},
+        {"blank id", Value{{"evtType", 3}, {"objectId", " "}}, false, false, ""},
+        {"another type", Value{{"evtType", 2}, {"objectId", "1003"}}, false, false, ""},
+        {"root is the tab shell", Value{{"evtType", 3}, {"objectId", "1003"}}, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::AppScope scope;
+        if (c.loggedIn) scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
+        scope.launch();
+        if (auto prompt = scope.application().popups().current())
+            prompt->dismissWithClickedButtonIndex(0, false);
+        if (!c.active) scope.application().enterBackground();
+        scope.application().setApplicationIconBadgeNumber(2);
+        scope.platform.http().respond("claim/detail.htm",
+                                      shelltest::envelope(Value{{"success", 1}, {"msg", {}}}));
+        const auto rootBefore = scope.root();
+        const auto stack = std::dynamic_pointer_cast<platform::NavigationController>(rootBefore);
+        const size_t depth = stack ? stack->viewControllers().size() : 0;
+
+        scope.delegate->dealWithNotifi_userInfo(c.payload);
+        scope.platform.runUntilIdle();
+
+        EXPECT_EQ(scope.application().applicationIconBadgeNumber(), c.active ? 2 : 1);
+        EXPECT_EQ(scope.root(), rootBefore);
+        const auto asked = scope.platform.http().requestsTo("claim/detail.htm");
+        if (!*c.opened) {
+            if (stack) {
+                EXPECT_EQ(stack->viewControllers().size(), depth);
+            }
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        ASSERT_TRUE(stack);
+        ASSERT_EQ(stack->viewControllers().size(), depth + 1);
+        const auto detail = std::dynamic_pointer_cast<ProductDetailController>(stack->topViewController());
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->layout(), ProductDetailController::Layout::Ordinary);
+        ASSERT_TRUE(detail->claim);
+        EXPECT_EQ(detail->claim->cId, c.opened);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().field("id"), c.opened);
+        const auto pushes = scope.platform.animations().named("push");
+        ASSERT_FALSE(pushes.empty()) << "pushed with animation";
+        EXPECT_TRUE(pushes.back().involves(*detail->view()));
+    }
+}
+
+// The update's exit: the window flips away from the right, uncached, and shrinks to nothing.
+TEST_F(AppDelegateOutsideTest, TheExitFlipsTheWindowAwayFromTheRight) {
+    scope.delegate->exitApplication();
+    const auto exits = scope.platform.animations().named("exitApplication");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_DOUBLE_EQ(exits[0].duration, 0.5);
+    EXPECT_EQ(exits[0].transition, platform::AnimationTransition::FlipFromRight);
+    EXPECT_EQ(exits[0].transitionView.lock(), scope.delegate->window());
+    EXPECT_FALSE(exits[0].transitionCached);
+    EXPECT_EQ(scope.delegate->window()->bounds().size, (platform::Size{0, 0}));
 }

@@ -1,6 +1,7 @@
 // A cold start of the app against the local Sandbox: the real HTTP client over checked TLS.
 #include <gtest/gtest.h>
 
+#include "Classes/claim/ProductDetailController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/LaunchProViewController.h"
@@ -10,6 +11,7 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "support/LiveSandbox.h"
 
 namespace {
@@ -18,6 +20,16 @@ class AppDelegateSandboxTest : public ::testing::Test {
 protected:
     AppDelegateSandboxTest() { registerStoryboardScenes(); }
 
+    // The app started with its delegate, the first start's notification prompt answered.
+    std::shared_ptr<AppDelegate> startTheApp() {
+        auto delegate = std::make_shared<AppDelegate>();
+        auto& application = platform::Application::shared();
+        application.setDelegate(delegate);
+        application.launch();
+        if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+        return delegate;
+    }
+
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
 };
@@ -25,11 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellWithTheLaunchGift) {
-    auto delegate = std::make_shared<AppDelegate>();
-    auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+    const auto delegate = startTheApp();
 
     auto window = delegate->window();
     auto launch = std::dynamic_pointer_cast<platform::NavigationController>(window->rootViewController());
@@ -64,4 +72,36 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
         }
     }
     EXPECT_TRUE(giftShown);
+}
+
+// A push payload of type 3, handled while the app is in the background, opens the detail page
+// of the claim it names, loaded from the server.
+TEST_F(AppDelegateSandboxTest, APushedClaimOpensItsDetailPageLoadedFromTheServer) {
+    const auto delegate = startTheApp();
+    auto& application = platform::Application::shared();
+    ASSERT_TRUE(
+        live.pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));
+    application.enterBackground();
+
+    delegate->dealWithNotifi_userInfo(platform::Value{{"evtType", 3}, {"objectId", 1003}});
+    auto launch =
+        std::dynamic_pointer_cast<platform::NavigationController>(delegate->window()->rootViewController());
+    ASSERT_TRUE(launch);
+    ASSERT_TRUE(std::dynamic_pointer_cast<ProductDetailController>(launch->topViewController()));
+
+    // Back in the app, the page names the claim the server sent for that id.
+    application.enterForeground();
+    const auto shows = [&](const std::string& text) {
+        for (const auto& view : platform::showingViews(*delegate->window())) {
+            for (const auto& shown : platform::shownTexts(*view)) {
+                if (shown == text) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(live.pumpUntil([&] { return shows("( JJ20261201003 )"); }));
+    EXPECT_TRUE(shows("聚财鲸·6个月"));
+    const auto asked = live.server().requests("claim/detail.htm");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().param("id"), "1003");
 }

@@ -48,7 +48,7 @@ TEST(HostileFiguresSandboxTest, TheAssetOverviewSaysSoAndShowsTheNextGoodAnswer)
                                                             {{"totalIncomeF", "82.12"},
                                                              {"totalAmountF", "105,380.50"},
                                                              {"balanceF", "52,380.50"},
-                                                             {"jjbAmountF", "5,000,000,000,000.00"},
+                                                             {"jjbAmountF", "5,000,000,000,000.50"},
                                                              {"p2pAmountF", "10,000.00"},
                                                              {"fpAmountF", "30,000.00"},
                                                              {"claimsTransferAmountF", "8,000.00"}}}}));

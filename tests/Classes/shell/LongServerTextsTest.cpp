@@ -13,6 +13,8 @@
 #include "Classes/account/TradRecordCell.h"
 #include "Classes/fund/FoundationCell.h"
 #include "Classes/fund/FundOrderCell.h"
+#include "Classes/fund/FundOrderTexts.h"
+#include "Classes/fund/RansomRecordController.h"
 #include "Classes/model/Claim.h"
 #include "Classes/model/KeyPathMapper.h"
 #include "Classes/model/PayCoupon.h"
@@ -24,9 +26,15 @@
 #include "Classes/promo/AwardCell.h"
 #include "Classes/promo/EleTicketCell.h"
 #include "Classes/promo/HongBaoCell.h"
+#include "Classes/promo/PromoRoutes.h"
+#include "Classes/shell/MainNavigationController.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/LabelFitting.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/NavigationItem.h"
 #include "Platform/UIKit/ReadingCheck.h"
+#include "tests/support/ShellTestSupport.h"
 
 // Named, not anonymous: the test programs are built in unity, one file after another.
 namespace longtexts {
@@ -183,6 +191,61 @@ TEST(LongServerTextsTest, ARowEndsEachLongTextInItsOwnRoomAndOverlapsNothing) {
             for (const auto& fault : platform::readingFaultsOnScreen(app.window())) {
                 const bool cut = fault.message.find("is cut to its label's width") != std::string::npos;
                 EXPECT_TRUE(cut && isServerText(fault.text)) << fault.message;
+            }
+        }
+    }
+}
+
+// A server's name as a page's title, longer than the bar holds: a plan's name of 17 characters
+// over its fund order, an activity's name of 23 over its page (from a banner, the featured page
+// or the activity centre). The title keeps to the room beside 返回, ends in "…" and overlaps
+// nothing, on the narrowest and a common phone.
+TEST(LongServerTextsTest, APageTitledWithALongNameEndsItBesideTheBackButton) {
+    const struct {
+        const char* what;
+        std::string title;
+        std::function<std::shared_ptr<platform::ViewController>(const std::string& title)> make;
+    } pages[] = {
+        {"fund order detail", "鲸鲸七日盈稳健增利计划第二零二六期",
+         [](const std::string& title) {
+             auto page = std::make_shared<RansomRecordController>();
+             page->setArguments(
+                 {"9001", title, "1,000.00", "4.50", "7", "1796090400000", "", "1", kIsFromMy});
+             return page;
+         }},
+        {"activity page", "鲸鲸新年理财节·投资满额送红包加息券活动专场页",
+         [](const std::string& title) {
+             return makeWapActiveViewController("https://m.test/activity.htm", title);
+         }},
+    };
+    for (const platform::Size screen : {platform::Size{320, 568}, platform::Size{375, 667}}) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(std::string(page.what) + " at " + std::to_string(int(screen.width)));
+            shelltest::ShellScope scope;
+            auto stack =
+                std::make_shared<MainNavigationController>(std::make_shared<platform::ViewController>());
+            ScreenDriver app(scope.platform, stack, screen);
+            const auto shown = page.make(page.title);
+            stack->pushViewController(shown, false);
+            app.runUntilIdle();
+
+            const auto title =
+                std::dynamic_pointer_cast<platform::Label>(shown->navigationItem().titleView());
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->text(), page.title);
+            const auto back = stack->navigationBar().backButton();
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->currentTitle(), "返回");
+            const platform::Rect frame = title->frame();
+            EXPECT_GT(frame.minX(), back->frame().maxX()) << "over 返回";
+            EXPECT_LE(frame.maxX(), screen.width) << "off the screen";
+            const auto lines = platform::fitText(*title).layout.lines;
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_TRUE(lines[0].ends_with("…")) << lines[0];
+            for (const auto& fault : platform::readingFaultsOnScreen(app.window())) {
+                if (fault.message.find(page.title) == std::string::npos) continue;
+                EXPECT_NE(fault.message.find("is cut to its label's width"), std::string::npos)
+                    << fault.message;
             }
         }
     }

@@ -6,7 +6,9 @@
 #include "Platform/UIKit/ControllerTestSupport.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/Window.h"
 
@@ -275,4 +277,59 @@ TEST(NavigationTest, BarButtonsTakeTapsAroundWhatTheyDraw) {
         EXPECT_EQ(share, c.share);
         EXPECT_EQ(help, c.help);
     }
+}
+
+// A server's text as a page's title, sized to fit, longer than the bar: the bar gives it the
+// room between its items, where it ends in "…" and lies over no button; with more room it
+// takes more, and a title that fits stands in the middle again. A title view of another kind
+// is narrowed to the same room.
+TEST(NavigationTest, ATitleViewStaysInTheRoomBetweenTheBarsItems) {
+    platform::testing::PlatformTestScope scope;
+    auto stack = std::make_shared<platform::NavigationController>(titled("首页"));
+    platform::testing::ScreenDriver app(scope, stack);
+    auto page = std::make_shared<platform::ViewController>();
+    page->view()->setBackgroundColor(platform::Color::white());
+    auto title = std::make_shared<platform::Label>();
+    title->setFont(platform::Font::systemFont(19));
+    title->setText("鲸鲸新年理财节·投资满额送红包加息券活动专场页");  // 23 characters
+    title->sizeToFit();
+    page->navigationItem().setTitleView(title);
+    page->navigationItem().setRightBarButtonItem(std::make_shared<platform::BarButtonItem>("分享"));
+    stack->pushViewController(page, false);
+    app.runUntilIdle();
+
+    auto& bar = stack->navigationBar();
+    const platform::Rect back = bar.backButton()->frame();
+    const platform::Rect share = page->navigationItem().rightBarButtonItem()->view()->frame();
+    platform::Rect shown = title->frame();
+    EXPECT_GT(shown.minX(), back.maxX());
+    EXPECT_LT(shown.maxX(), share.minX());
+    const auto fitted = platform::fitText(*title).layout;
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_TRUE(fitted.lines[0].ends_with("…")) << fitted.lines[0];
+    for (const auto& fault : platform::readingFaultsOnScreen(app.window())) {
+        EXPECT_EQ(fault.message.find("lies over"), std::string::npos) << fault.message;
+        EXPECT_EQ(fault.message.find("runs off"), std::string::npos) << fault.message;
+    }
+
+    page->navigationItem().setRightBarButtonItem(nullptr);
+    app.runUntilIdle();
+    EXPECT_GT(title->frame().width(), shown.width());
+    EXPECT_GT(title->frame().minX(), back.maxX());
+    EXPECT_LE(title->frame().maxX(), 375 - 8);
+
+    auto fits = std::make_shared<platform::Label>();
+    fits->setFont(platform::Font::systemFont(19));
+    fits->setText("活动详情");
+    fits->sizeToFit();
+    page->navigationItem().setTitleView(fits);
+    app.runUntilIdle();
+    EXPECT_EQ(fits->frame().midX(), 375.0 / 2);
+    EXPECT_EQ(fits->frame().width(), 4 * 19);
+
+    auto wide = std::make_shared<platform::View>(platform::Rect{0, 0, 400, 30});
+    page->navigationItem().setTitleView(wide);
+    app.runUntilIdle();
+    EXPECT_GT(wide->frame().minX(), back.maxX());
+    EXPECT_LE(wide->frame().maxX(), 375 - 8);
 }

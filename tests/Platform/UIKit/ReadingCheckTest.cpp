@@ -330,6 +330,43 @@ TEST_F(ReadingCheckTest, ATextCutInATableRowOutOfViewIsFoundWhetherTheRowWasBuil
     EXPECT_TRUE(before.count(pooled.get()));
 }
 
+// A list made for the whole screen and laid out below a bar reaches 64 points below the screen:
+// scrolled to its end, its last rows still stand there and are never read; so is what a scroll
+// view whose content fits it holds there. Ending at the screen's bottom, or in a scroll view
+// that moves it up, the same list is read whole.
+TEST_F(ReadingCheckTest, WhatAScrollViewHoldsBelowTheScreenNeverComesIntoView) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 20; ++i) texts.push_back("第" + std::to_string(i) + "笔 转入");
+    auto list = std::make_shared<platform::TableView>(Rect{0, 64, 375, 667});
+    const auto rows = std::make_shared<TextRows>(texts, texts.size());
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    screen->addSubview(list);
+    // Rows of 44 points: the last two stand, scrolled to the end, in the last 64 points.
+    const std::string hidden = " never comes into view: its scroll view reaches 64 points below the screen";
+    EXPECT_THAT(faults(), ElementsAre("\"第19笔 转入\"" + hidden, "\"第20笔 转入\"" + hidden));
+    list->setContentOffset(list->maximumContentOffset());
+    EXPECT_THAT(faults(), ElementsAre("\"第19笔 转入\"" + hidden, "\"第20笔 转入\"" + hidden));
+    list->setFrame({0, 64, 375, 603});
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // Content that fits its scroll view, with a line in the part below the screen.
+    auto page = std::make_shared<platform::ScrollView>(Rect{0, 64, 375, 667});
+    page->setContentSize({375, 667});
+    label(*page, {20, 10, 200, 20}, "页首");
+    label(*page, {20, 620, 200, 20}, "页尾的说明");
+    list->removeFromSuperview();
+    screen->addSubview(page);
+    EXPECT_THAT(faults(), ElementsAre("\"页尾的说明\"" + hidden));
+
+    // Held in a longer page that scrolls, the list comes up with it.
+    page->setContentSize({375, 1400});
+    page->setFrame({0, 64, 375, 603});
+    list->setFrame({0, 0, 375, 1300});
+    page->addSubview(list);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 // Rows taller than the table's estimate, out of view and never built, are read where the
 // layout the table scrolls through puts them: one after another, none over the next.
 TEST_F(ReadingCheckTest, RowsReadAtTheirEstimatedPlacesDoNotOverlap) {
