@@ -1,6 +1,7 @@
 #include "support/LiveSandbox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "Classes/net/NetConnection.h"
@@ -17,17 +18,26 @@ namespace {
 
 // The real client, with each request's own time counted from the moment it went out: the app's
 // time-outs still end a late answer, while the connection and handshake before it, which a busy
-// machine (and a sanitized build) may make take seconds, have the pump's cap instead.
+// machine (and a sanitized build) may make take seconds, have the pump's cap instead. It counts
+// the requests whose answer (or failure) has not reached the screen yet.
 class FromSendingClient final : public platform::HttpClient {
 public:
     explicit FromSendingClient(std::shared_ptr<platform::HttpClient> inner) : inner_(std::move(inner)) {}
 
     void send(platform::HttpRequest request, Completion completion) override {
-        inner_->send(fromSending(std::move(request)), std::move(completion));
+        ++*inFlight_;
+        inner_->send(fromSending(std::move(request)),
+                     [inFlight = inFlight_,
+                      completion = std::move(completion)](const platform::HttpResponse& response) {
+                         --*inFlight;
+                         if (completion) completion(response);
+                     });
     }
     platform::HttpResponse sendBlocking(const platform::HttpRequest& request) override {
         return inner_->sendBlocking(fromSending(request));
     }
+
+    int inFlight() const { return *inFlight_; }
 
 private:
     static platform::HttpRequest fromSending(platform::HttpRequest request) {
@@ -37,6 +47,8 @@ private:
     }
 
     std::shared_ptr<platform::HttpClient> inner_;
+    // Shared with the completions, which may come after this client is replaced.
+    std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace
@@ -76,6 +88,15 @@ bool LiveSandbox::pumpUntil(const std::function<bool()>& done) {
         platform::RunLoop::main().runFor(2ms);
     }
     return true;
+}
+
+bool LiveSandbox::settle() {
+    const bool quiet = pumpUntil([] {
+        const auto* client = dynamic_cast<const FromSendingClient*>(&platform::HttpClient::shared());
+        return !client || client->inFlight() == 0;
+    });
+    platform::RunLoop::main().runUntilIdle();
+    return quiet;
 }
 
 bool LiveSandbox::fetchDefaultToken() {

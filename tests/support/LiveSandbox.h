@@ -46,6 +46,11 @@ public:
 
     // Runs the main RunLoop until `done` holds; false when kPumpCap passed first.
     static bool pumpUntil(const std::function<bool()>& done);
+    // Runs the main RunLoop until every request sent through the installed client has ended and
+    // its answer (or failure) has been handed over, then until the loop is idle; false when
+    // kPumpCap passed first. A check that the app sent nothing more reads the server after it:
+    // whatever the app did send has then reached the server, or failed.
+    static bool settle();
     // Asks for the default token as the app does at start and waits for the answer; true when
     // a token is stored.
     static bool fetchDefaultToken();
