@@ -67,7 +67,7 @@ TEST_P(MoneyAfterTheServerActedTest, ReachesTheServerOnceAndEndsOnItsResultOrBei
     }
     road.act(harness);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }, 10s))
+    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }))
         << "the screen never called " << road.path;
     EXPECT_TRUE(harness.settle()) << "requests still in flight";
     app.runUntilIdle();

@@ -189,7 +189,7 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
     road.act(harness);
     if (HasFatalFailure()) return;
     const auto asked = [&] { return harness.sentTo(road.path) > sentBefore; };
-    ASSERT_TRUE(harness.pumpUntil(asked, 10s)) << "the screen never called " << road.path;
+    ASSERT_TRUE(harness.pumpUntil(asked)) << "the screen never called " << road.path;
     EXPECT_TRUE(harness.settle()) << "requests still in flight";
     app.runUntilIdle();
     harness.sampleTexts();

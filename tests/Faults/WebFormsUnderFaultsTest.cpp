@@ -102,7 +102,7 @@ TEST_P(WebFormsUnderFaultsTest, OneConfirmPerTicketNoNewTicketAndTheFlowsEndAfte
     arm(harness, road, play);
     harness.tap(road.submitTitle);
     if (play == Play::threeTapsInFlight) {
-        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }, 10s));
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }));
         for (int tap = 0; tap < 2; ++tap) {
             pumpFor(harness, kBetweenTaps);
             app.tap(road.submitTitle);
@@ -114,7 +114,7 @@ TEST_P(WebFormsUnderFaultsTest, OneConfirmPerTicketNoNewTicketAndTheFlowsEndAfte
         EXPECT_TRUE(harness.pumpUntil([&] { return road.showsEnd(harness); }))
             << ::testing::PrintToString(app.visibleTexts());
     } else {
-        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }, 10s));
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }));
         EXPECT_TRUE(harness.settle());
         // The page as it was, with the cashier's failure toast: no blank page.
         EXPECT_NE(app.visible<WAPRechargeViewController>(), nullptr);
