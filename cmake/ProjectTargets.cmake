@@ -71,12 +71,13 @@ function(jj_library target)
 endfunction()
 
 # jj_tests(<name> <folder...> DEPS <libs...> [OWN_PCH] [PROPERTIES <ctest properties...>]
-#          [SHARDS <n>] [SANITIZED_ENVIRONMENT <VAR=value...>]): a GoogleTest program of the
-# tests in the folders; skipped while they have no sources yet. SHARDS runs it in n shards in
-# every build, for a program of many short cases that its start would outweigh. The sanitized
-# build runs it with the given environment besides.
+#          [SHARDS <n>] [SANITIZED_SHARDS <n>] [SANITIZED_ENVIRONMENT <VAR=value...>]): a
+# GoogleTest program of the tests in the folders; skipped while they have no sources yet. SHARDS
+# runs it in n shards in every build, for a program of many short cases that its start would
+# outweigh. SANITIZED_SHARDS runs it in n shards in the sanitized build, for a program whose
+# tests are long there. The sanitized build runs it with the given environment besides.
 function(jj_tests name)
-    cmake_parse_arguments(ARG "OWN_PCH" "SHARDS" "DEPS;PROPERTIES;SANITIZED_ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PCH" "SHARDS;SANITIZED_SHARDS" "DEPS;PROPERTIES;SANITIZED_ENVIRONMENT" ${ARGN})
     set(sources)
     foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -104,6 +105,9 @@ function(jj_tests name)
         math(EXPR shards "(${source_count} + 9) / 10")
         if(ARG_SHARDS)
             set(shards ${ARG_SHARDS})
+        endif()
+        if(JJ_SANITIZE AND ARG_SANITIZED_SHARDS)
+            set(shards ${ARG_SANITIZED_SHARDS})
         endif()
         set(environment)
         if(JJ_SANITIZE)

@@ -142,6 +142,9 @@ void CurlMultiEngine::workLocked(FinishedList& finished) {
         hasQueued_ = false;
     }
     if (work.timerDue) programmedTimer_.reset();  // it fired, so it is disarmed
+    // Before the sockets are read: an answer not in by its deadline is late, however long this
+    // thread took to come round to it.
+    endLateAnswers(finished);
     for (Running& start : work.starts) {
         CURL* key = start.transfer->handle();
         if (curl_multi_add_handle(multi_, key) != CURLM_OK) {
@@ -163,10 +166,11 @@ void CurlMultiEngine::workLocked(FinishedList& finished) {
         }
     }
     if (work.timerDue) act(CURL_SOCKET_TIMEOUT, 0, finished);
+    programTimer();
 }
 
-// Lets libcurl act on a ready socket (or on its due timers), then hands the timer libcurl
-// wants to the poller and gathers the transfers that ended.
+// Lets libcurl act on a ready socket (or on its due timers) and gathers the transfers that
+// ended.
 void CurlMultiEngine::act(curl_socket_t socket, int flags, FinishedList& finished) {
     int stillRunning = 0;
     // Every call also runs what libcurl's timers have come due for.
@@ -183,14 +187,47 @@ void CurlMultiEngine::act(curl_socket_t socket, int flags, FinishedList& finishe
     // libcurl does not always say that the time it asked for has been answered (a transfer
     // that ended within the call): a time that had come when it was called is answered.
     if (!runAtOnce_ && timerDeadline_ && *timerDeadline_ <= calledAt) timerDeadline_.reset();
-    // Setting a timer is dear (on a virtual machine, a trip to the host each time), so the
-    // timer is only brought forward, never pushed back or cleared: each request would do both.
-    // A timer that fires before libcurl's time costs libcurl one look, and is then set again.
-    if (timerDeadline_ && (!programmedTimer_ || *timerDeadline_ < *programmedTimer_)) {
-        poller_.setTimer(timerDeadline_);
-        programmedTimer_ = timerDeadline_;
-    }
     collectFinished(finished);
+}
+
+// Ends the transfers whose answer did not come within their answer time-out after they went
+// out; libcurl knows nothing of that time, so it is kept here.
+void CurlMultiEngine::endLateAnswers(FinishedList& finished) {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = running_.begin(); it != running_.end();) {
+        const auto deadline = it->second.transfer->answerDeadline();
+        if (!deadline || *deadline > now) {
+            ++it;
+            continue;
+        }
+        Running late = std::move(it->second);
+        it = running_.erase(it);
+        curl_multi_remove_handle(multi_, late.transfer->handle());
+        HttpResponse response = late.transfer->finishLate();
+        keepIdle(late.transfer->releaseHandle());
+        finished.push_back({std::move(late.completion), std::move(late.loop), std::move(response)});
+    }
+}
+
+// Hands the poller the earlier of libcurl's time and the first answer deadline. Setting a timer
+// is dear (on a virtual machine, a trip to the host each time), so the timer is only brought
+// forward, never pushed back or cleared: each request would do both. A timer that fires early
+// costs one look, and is then set again.
+void CurlMultiEngine::programTimer() {
+    std::optional<SocketPoller::TimePoint> wanted = timerDeadline_;
+    for (const auto& entry : running_) {
+        const auto deadline = entry.second.transfer->answerDeadline();
+        if (deadline && (!wanted || *deadline < *wanted)) wanted = deadline;
+    }
+    if (wanted && (!programmedTimer_ || *wanted < *programmedTimer_)) {
+        poller_.setTimer(wanted);
+        programmedTimer_ = wanted;
+    }
+}
+
+void CurlMultiEngine::keepIdle(CurlEasyHandle handle) {
+    std::lock_guard lock(idleMutex_);
+    if (idle_.size() < kIdleTransferHandlesKept) idle_.push_back(std::move(handle));
 }
 
 void CurlMultiEngine::collectFinished(FinishedList& finished) {
@@ -204,11 +241,7 @@ void CurlMultiEngine::collectFinished(FinishedList& finished) {
         running_.erase(found);
         curl_multi_remove_handle(multi_, done.transfer->handle());
         HttpResponse response = done.transfer->finish(code);
-        CurlEasyHandle handle = done.transfer->releaseHandle();
-        {
-            std::lock_guard lock(idleMutex_);
-            if (idle_.size() < kIdleTransferHandlesKept) idle_.push_back(std::move(handle));
-        }
+        keepIdle(done.transfer->releaseHandle());
         finished.push_back({std::move(done.completion), std::move(done.loop), std::move(response)});
     }
 }

@@ -78,6 +78,9 @@ private:
     void workWhileFree(FinishedList& finished);
     void workLocked(FinishedList& finished);
     void act(curl_socket_t socket, int flags, FinishedList& finished);
+    void endLateAnswers(FinishedList& finished);
+    void programTimer();
+    void keepIdle(CurlEasyHandle handle);
     void collectFinished(FinishedList& finished);
     static void deliver(FinishedList& finished);
     static int onSocket(CURL*, curl_socket_t socket, int what, void* self, void*);

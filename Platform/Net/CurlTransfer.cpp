@@ -34,14 +34,27 @@ CurlTransfer::CurlTransfer(CurlEasyHandle handle, const HttpRequest& request, co
     // http or to another host, so a post's redirect is answered as it stands, never followed.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, post || !request.followRedirects ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    if (post || request.sendOnce || request.answerTimeout) {
+        // libcurl tells when the connection (and its TLS) stands and the request is about to
+        // go: the moment from which its answer is waited for.
+        curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &CurlTransfer::beforeSending);
+        curl_easy_setopt(h, CURLOPT_PREREQDATA, this);
+        watchesSending_ = true;
+    }
+    if (request.answerTimeout) {
+        answerTimeout_ = request.answerTimeout;
+        // Whoever drives the transfer ends it at its deadline; libcurl looks besides whenever it
+        // reports progress (at least once a second on a blocking request).
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     if (post || request.sendOnce) {
         // libcurl sends a request again on a new connection, unasked, when a reused one
         // closes without an answer, although the server may have acted on it. A form post
         // (a login, an SMS code, an order) goes out once: the second start is refused and the
         // loss is a connection failure the user sees.
-        curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &CurlTransfer::beforeSending);
-        curl_easy_setopt(h, CURLOPT_PREREQDATA, this);
-        watchesSending_ = true;
+        sendsOnce_ = true;
         // It reuses only a connection that was busy moments ago, never one that the server
         // may be closing for having sat idle (servers commonly close after 5 s or more);
         // libcurl counts whole seconds, so the limit is under 4 s.
@@ -100,9 +113,26 @@ size_t CurlTransfer::collect(char* data, size_t size, size_t count, void* self) 
 
 int CurlTransfer::beforeSending(void* self, char*, char*, int, int) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
-    if (++transfer.starts_ == 1) return CURL_PREREQFUNC_OK;
+    if (++transfer.starts_ == 1) {
+        transfer.sentAt_ = std::chrono::steady_clock::now();
+        return CURL_PREREQFUNC_OK;
+    }
+    if (!transfer.sendsOnce_) return CURL_PREREQFUNC_OK;
     transfer.sendRefused_ = true;
     return CURL_PREREQFUNC_ABORT;
+}
+
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const auto deadline = transfer.answerDeadline();
+    if (!deadline || std::chrono::steady_clock::now() < *deadline) return 0;
+    transfer.answerLate_ = true;
+    return 1;  // libcurl ends the transfer (CURLE_ABORTED_BY_CALLBACK)
+}
+
+std::optional<std::chrono::steady_clock::time_point> CurlTransfer::answerDeadline() const {
+    if (!answerTimeout_ || !sentAt_) return std::nullopt;
+    return *sentAt_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(*answerTimeout_);
 }
 
 size_t CurlTransfer::collectHeader(char* data, size_t size, size_t count, void* transfer) {
@@ -128,6 +158,12 @@ HttpResponse CurlTransfer::finish(CURLcode code) {
         if (sendRefused_) {
             kind = HttpError::Connection;
             text = "the connection closed before the answer; the request is not sent again";
+        } else if (answerLate_) {
+            kind = HttpError::Timeout;
+            text = "no answer within " +
+                   std::to_string(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(*answerTimeout_).count()) +
+                   " ms of sending";
         } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
             kind = HttpError::Other;
             text = "the answer is larger than " + std::to_string(HttpResponse::kMaxBodyBytes >> 20) + " MB";
@@ -149,6 +185,11 @@ HttpResponse CurlTransfer::finish(CURLcode code) {
     HttpResponse response = HttpResponse::answer(int(status), std::move(received_));
     response.headers = std::move(receivedHeaders_);
     return response;
+}
+
+HttpResponse CurlTransfer::finishLate() {
+    answerLate_ = true;
+    return finish(CURLE_OPERATION_TIMEDOUT);
 }
 
 CurlEasyHandle CurlTransfer::releaseHandle() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <curl/curl.h>
@@ -31,9 +32,15 @@ public:
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     CURL* handle() const { return handle_.get(); }
+    // When the wait for the answer ends, for a request with an answer time-out that has gone
+    // out; none otherwise. Read under the lock of whoever drives the transfer.
+    std::optional<std::chrono::steady_clock::time_point> answerDeadline() const;
     // The response for the code libcurl finished with; a failure is logged with the address
     // (never its query, the form or the body).
     HttpResponse finish(CURLcode code);
+    // Ends a transfer whose answer did not come in its time (answerDeadline()), once its handle
+    // is out of libcurl's hands: a time-out, after the request went out.
+    HttpResponse finishLate();
     // Hands the handle back for reuse; the transfer is spent afterwards.
     CurlEasyHandle releaseHandle();
 
@@ -45,6 +52,7 @@ public:
 private:
     static size_t collect(char* data, size_t size, size_t count, void* self);
     static int beforeSending(void* self, char* peer, char* local, int peerPort, int localPort);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     static size_t collectHeader(char* data, size_t size, size_t count, void* transfer);
 
     CurlEasyHandle handle_;
@@ -55,9 +63,13 @@ private:
     HttpHeaders receivedHeaders_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool watchesSending_ = false;  // libcurl tells before it sends (starts_ counts)
+    bool sendsOnce_ = false;       // a second start is refused
     int starts_ = 0;               // times libcurl was about to send the request
-    bool sendRefused_ = false;  // a second start was refused
-    bool tooLarge_ = false;     // the answer passed HttpResponse::kMaxBodyBytes
+    bool sendRefused_ = false;     // a second start was refused
+    bool tooLarge_ = false;        // the answer passed HttpResponse::kMaxBodyBytes
+    std::optional<Duration> answerTimeout_;
+    std::optional<std::chrono::steady_clock::time_point> sentAt_;  // the first start
+    bool answerLate_ = false;                                      // ended for its answer time-out
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "Platform/Net/FakeHttpClient.h"
 
+#include <algorithm>
+
 #include "Platform/Foundation/RunLoop.h"
 
 namespace platform {
@@ -139,9 +141,11 @@ FakeHttpClient::Answer FakeHttpClient::answerFor(const HttpRequest& request) {
     }
     // A responder may look at the fake itself, so it runs outside the lock.
     if (responder) answer = responder(request);
-    if (answer.delay > request.timeout) {
-        answer = Answer::failure(HttpError::Timeout, "timed out").after(request.timeout);
-    }
+    // The fake has no connection to make: a request goes out at once, so an answer time-out
+    // counts from the start, as the whole time-out does.
+    Duration limit = request.timeout;
+    if (answer.sent && request.answerTimeout) limit = std::min(limit, *request.answerTimeout);
+    if (answer.delay > limit) answer = Answer::failure(HttpError::Timeout, "timed out").after(limit);
     return answer;
 }
 

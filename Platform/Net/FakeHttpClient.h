@@ -27,8 +27,9 @@ public:
         std::string body;
         HttpError error = HttpError::None;
         std::string errorText;
-        // How long the server takes. Longer than the request's timeout: the request fails
-        // with HttpError::Timeout once its timeout has passed.
+        // How long the server takes. Longer than the request's timeout (or, for an answer
+        // that went out, its answer time-out): the request fails with HttpError::Timeout once
+        // that has passed.
         Duration delay{};
         HttpHeaders headers;
         // For a failure: whether the request went out before it (see HttpResponse::sent). A

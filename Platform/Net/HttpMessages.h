@@ -37,6 +37,11 @@ struct HttpRequest {
     // Off: a redirect is answered as it stands (status and Location header), for a caller that
     // decides on each hop itself (the web view). A form POST never follows one either way.
     bool followRedirects = true;
+    // Time allowed for the answer once the request has gone out, counted from the moment it
+    // was sent (after the connection and its TLS handshake, which only `timeout` covers); none:
+    // `timeout` alone. When it passes, the request fails with HttpError::Timeout, sent. A
+    // blocking request notices it within about a second.
+    std::optional<Duration> answerTimeout = std::nullopt;
 
     static HttpRequest post(std::string url, FormFields fields, Duration timeout = kDefaultTimeout);
     static HttpRequest get(std::string url, Duration timeout = kDefaultTimeout);

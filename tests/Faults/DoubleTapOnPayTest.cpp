@@ -1,12 +1,14 @@
 // A quick double tap on the order page's pay button (实付): the first tap creates the order and
 // its answer slides the pay sheet up; the second comes 0.12 s after that answer, where the
 // sheet's card row stands once the sheet has slid up. Through the real HTTP client against the
-// Sandbox (on the real clock), with the order answered, or made by the server and its answer lost
-// (HTTP 500, the connection dropped): the Sandbox holds one order and no card cashier is asked
-// for, and an answered order is paid from the balance the sheet chose.
+// Sandbox (on the real clock, stopped for the 0.12 s), with the order answered, or made by the
+// server and its answer lost (HTTP 500, the connection dropped): the Sandbox holds one order and
+// no card cashier is asked for, and an answered order is paid from the balance the sheet chose.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "Classes/funding/WAPRechargeViewController.h"
@@ -55,6 +57,53 @@ std::string nameOf(OrderAnswer answer) {
     return "Unknown";
 }
 
+// The real clock, which the test can stop for a moment: while it stands, time moves only as the
+// test lets it (as a manual clock's does), so that a busy machine's real time cannot overtake
+// what happens in that moment; started again, it runs on from where it stood.
+class StoppableClock final : public platform::Clock {
+public:
+    platform::WallTime wallNow() const override {
+        std::lock_guard lock(mutex_);
+        return stopped_ ? wall_ : std::chrono::system_clock::now() - wallBehind_;
+    }
+    platform::Duration monotonicNow() const override {
+        std::lock_guard lock(mutex_);
+        return stopped_ ? monotonic_ : std::chrono::steady_clock::now().time_since_epoch() - monotonicBehind_;
+    }
+    bool isManual() const override {
+        std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    void advance(platform::Duration by) override {
+        std::lock_guard lock(mutex_);
+        if (!stopped_) return;
+        wall_ += std::chrono::duration_cast<platform::WallTime::duration>(by);
+        monotonic_ += by;
+    }
+    void stop() {
+        const auto wall = wallNow();
+        const auto monotonic = monotonicNow();
+        std::lock_guard lock(mutex_);
+        wall_ = wall;
+        monotonic_ = monotonic;
+        stopped_ = true;
+    }
+    void start() {
+        std::lock_guard lock(mutex_);
+        wallBehind_ = std::chrono::system_clock::now() - wall_;
+        monotonicBehind_ = std::chrono::steady_clock::now().time_since_epoch() - monotonic_;
+        stopped_ = false;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    bool stopped_ = false;
+    platform::WallTime wall_;
+    platform::Duration monotonic_{};
+    std::chrono::system_clock::duration wallBehind_{};
+    platform::Duration monotonicBehind_{};
+};
+
 const Road& roadNamed(const std::string& name) {
     for (const Road& road : roadTable()) {
         if (road.name == name) return road;
@@ -69,6 +118,10 @@ TEST_P(DoubleTapOnPayTest, MakesOneOrderAndNeverChoosesTheCard) {
     const bool answered = GetParam().answer == OrderAnswer::answered;
     Harness harness;
     auto& app = harness.app();
+    // The clock the harness installed stays alive while other threads may still be reading it.
+    const auto realClock = platform::Clock::currentShared();
+    const auto clock = std::make_shared<StoppableClock>();
+    platform::Clock::install(clock);
     harness.openRoad(road);
     if (HasFatalFailure()) return;
     const size_t ordersBefore = harness.server().requests(road.path).size();
@@ -76,6 +129,8 @@ TEST_P(DoubleTapOnPayTest, MakesOneOrderAndNeverChoosesTheCard) {
         harness.server().setNextAnswer(road.path, NextAnswer::actedThenStatus(500));
     } else if (GetParam().answer == OrderAnswer::actedThenDropped) {
         harness.server().setNextAnswer(road.path, NextAnswer::actedThenDropped());
+    } else {
+        harness.holdAnswers(road.path);
     }
 
     const auto pay = orderPayButton(harness);
@@ -84,14 +139,21 @@ TEST_P(DoubleTapOnPayTest, MakesOneOrderAndNeverChoosesTheCard) {
         pay->convertPointToView({pay->bounds().midX(), pay->bounds().midY()}, nullptr);
     ASSERT_TRUE(app.tap(*pay));
     // The order's answer comes (the sheet starts to slide up at once), or its loss does; the
-    // finger comes down again 0.12 s later on the screen as it is then.
+    // finger comes down again 0.12 s later on the screen as it is then. The answer is kept until
+    // the clock stands, so that those 0.12 s are the screen's time and not the machine's.
     if (answered) {
-        ASSERT_TRUE(harness.pumpUntil([&] { return orderSheetUp(harness); }));
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.heldAnswers() == 1; }));
+        clock->stop();
+        harness.releaseAnswers();
+        platform::RunLoop::main().runUntilIdle();
+        ASSERT_TRUE(orderSheetUp(harness)) << "the order's answer did not slide the sheet up";
     } else {
         ASSERT_TRUE(harness.settle());
+        clock->stop();
     }
     platform::RunLoop::main().runFor(kDoubleTapGap);
     app.window().tap(where);
+    clock->start();
     EXPECT_TRUE(harness.settle()) << "requests still in flight after the second tap";
     app.runUntilIdle();
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
@@ -72,19 +75,25 @@ bool addresses(const std::string& url, const std::string& path) {
 
 }  // namespace
 
-// The real HTTP client with a count of what is in flight and of what went where, and the
-// time-out of one path cut short so that a late answer does not make the test slow.
+// The real HTTP client with a count of what is in flight and of what went where, and the wait
+// for one path's answer cut short so that a late answer does not make the test slow.
 struct Harness::Watch final : platform::HttpClient {
     explicit Watch(std::shared_ptr<platform::HttpClient> inner) : inner(std::move(inner)) {}
 
     void send(platform::HttpRequest request, Completion completion) override {
         note(request);
         ++*inFlight;
-        inner->send(std::move(request), [inFlight = inFlight, completion = std::move(completion)](
-                                            const platform::HttpResponse& response) {
-            --*inFlight;
-            completion(response);
-        });
+        const bool hold = holds(request.url);
+        inner->send(std::move(request),
+                    [inFlight = inFlight, keep = hold ? held : nullptr,
+                     completion = std::move(completion)](const platform::HttpResponse& response) {
+                        const auto deliver = [inFlight, completion, response] {
+                            --*inFlight;
+                            completion(response);
+                        };
+                        if (keep) return keep->push_back(deliver);
+                        deliver();
+                    });
     }
     platform::HttpResponse sendBlocking(const platform::HttpRequest& request) override {
         platform::HttpRequest copy = request;
@@ -94,8 +103,13 @@ struct Harness::Watch final : platform::HttpClient {
     void note(platform::HttpRequest& request) {
         std::lock_guard lock(mutex);
         sent.push_back(request.url);
-        if (!cappedPath.empty() && addresses(request.url, cappedPath))
-            request.timeout = std::min(request.timeout, cap);
+        // Counted from the moment the request went out: a connection and a handshake that a
+        // busy machine makes slow must not keep a late answer's request from going out.
+        if (!cappedPath.empty() && addresses(request.url, cappedPath)) request.answerTimeout = cap;
+    }
+    bool holds(const std::string& url) const {
+        std::lock_guard lock(mutex);
+        return !heldPath.empty() && addresses(url, heldPath);
     }
     size_t count(const std::string& path) const {
         std::lock_guard lock(mutex);
@@ -110,6 +124,11 @@ struct Harness::Watch final : platform::HttpClient {
     std::vector<std::string> sent;
     std::string cappedPath;
     platform::Duration cap{};
+    // The path whose answers are kept from the screen, and those answers until the test
+    // releases them (touched on the main loop only).
+    std::string heldPath;
+    std::shared_ptr<std::vector<std::function<void()>>> held =
+        std::make_shared<std::vector<std::function<void()>>>();
 };
 
 Harness::Harness() {
@@ -177,7 +196,9 @@ bool Harness::pumpUntil(const std::function<bool()>& done, platform::Duration ca
 
 bool Harness::settle() {
     constexpr auto kQuiet = 20ms;
-    constexpr auto kCap = 12s;
+    // Far above the longest wait a road makes (for failure only): a busy machine may take
+    // seconds over each connection.
+    constexpr auto kCap = testsupport::LiveSandbox::kPumpCap;
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> quietSince;
     return pumpUntil([&] {
@@ -230,10 +251,27 @@ int Harness::inFlight() const {
     return watch_->inFlight->load();
 }
 
-void Harness::capTimeout(const std::string& path, platform::Duration timeout) {
+void Harness::capAnswerTime(const std::string& path, platform::Duration time) {
     std::lock_guard lock(watch_->mutex);
     watch_->cappedPath = path;
-    watch_->cap = timeout;
+    watch_->cap = time;
+}
+
+void Harness::holdAnswers(const std::string& path) {
+    std::lock_guard lock(watch_->mutex);
+    watch_->heldPath = path;
+}
+
+size_t Harness::heldAnswers() const {
+    return watch_->held->size();
+}
+
+void Harness::releaseAnswers() {
+    {
+        std::lock_guard lock(watch_->mutex);
+        watch_->heldPath.clear();
+    }
+    for (auto& deliver : std::exchange(*watch_->held, {})) platform::RunLoop::main().post(std::move(deliver));
 }
 
 void Harness::sampleTexts() {

@@ -195,8 +195,15 @@ public:
     size_t sentTo(const std::string& path) const;
     // Requests in flight through the client now.
     int inFlight() const;
-    // Caps the client's time-out for requests to `path` (the delay fault).
-    void capTimeout(const std::string& path, platform::Duration timeout);
+    // Caps the time the client waits for the answer to a request to `path` once the request
+    // went out (the delay fault).
+    void capAnswerTime(const std::string& path, platform::Duration time);
+    // Keeps the answers to requests to `path` from the screen until releaseAnswers(): for the
+    // screen they stay in flight however quickly the server and however slowly the machine runs.
+    void holdAnswers(const std::string& path);
+    size_t heldAnswers() const;
+    // Hands the held answers to the main loop, in the order they came, and holds no more.
+    void releaseAnswers();
 
     // The texts seen on the screen since the last call, sampled while pumping.
     std::set<std::string>& seenTexts() { return seen_; }

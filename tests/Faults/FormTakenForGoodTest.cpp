@@ -93,7 +93,7 @@ TEST_P(FormTakenForGoodTest, BackFromTheResultAndATapSendNothingMore) {
     }
     road.act(harness);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }, 10s));
+    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }));
     ASSERT_TRUE(harness.settle()) << "requests still in flight";
     ASSERT_TRUE(road.showsSuccess(harness)) << "the action went through but its result is not shown; "
                                             << ::testing::PrintToString(app.visibleTexts());

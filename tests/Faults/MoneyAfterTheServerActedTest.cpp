@@ -19,8 +19,9 @@ using namespace std::chrono_literals;
 using platform::ProgressHUD;
 using sandbox::NextAnswer;
 
-// The client's time-out for the action's path is cut to this, and the Sandbox answers after
-// twice as long: the same ending as a 12-second time-out, in a fraction of it.
+// The client waits this long for the action's answer once its request went out, and the
+// Sandbox answers after twice as long: the same ending as a 12-second time-out, in a fraction
+// of it.
 constexpr auto kActedCutTimeout = 1500ms;
 constexpr auto kActedLateAnswer = 3000ms;
 
@@ -61,12 +62,12 @@ TEST_P(MoneyAfterTheServerActedTest, ReachesTheServerOnceAndEndsOnItsResultOrBei
     if (GetParam().acted == Acted::then500) {
         harness.server().setNextAnswer(road.path, NextAnswer::actedThenStatus(500));
     } else {
-        harness.capTimeout(road.path, kActedCutTimeout);
+        harness.capAnswerTime(road.path, kActedCutTimeout);
         harness.server().setNextAnswer(road.path, NextAnswer::actedThenDelayed(kActedLateAnswer));
     }
     road.act(harness);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }, 10s))
+    ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.path) > sentBefore; }))
         << "the screen never called " << road.path;
     EXPECT_TRUE(harness.settle()) << "requests still in flight";
     app.runUntilIdle();

@@ -27,8 +27,9 @@ using platform::ProgressHUD;
 using platform::Value;
 using sandbox::NextAnswer;
 
-// The client's time-out is cut to this for the path under the delay fault, and the Sandbox
-// answers after twice as long: the same ending as a 12-second time-out, in a fraction of it.
+// The client waits this long for the answer on the path under the delay fault, from the moment
+// its request went out, and the Sandbox answers after twice as long: the same ending as a
+// 12-second time-out, in a fraction of it.
 constexpr auto kCutTimeout = 1500ms;
 constexpr auto kLateAnswer = 3000ms;
 
@@ -41,7 +42,7 @@ void arm(Harness& harness, const std::string& path, Fault fault) {
         case Fault::dropped:
             return server.setNextAnswer(path, NextAnswer::dropped());
         case Fault::delayed:
-            harness.capTimeout(path, kCutTimeout);
+            harness.capAnswerTime(path, kCutTimeout);
             return server.setNextAnswer(path, NextAnswer::delayed(kLateAnswer));
         case Fault::html:
             return server.setNextAnswer(
@@ -188,7 +189,7 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
     road.act(harness);
     if (HasFatalFailure()) return;
     const auto asked = [&] { return harness.sentTo(road.path) > sentBefore; };
-    ASSERT_TRUE(harness.pumpUntil(asked, 10s)) << "the screen never called " << road.path;
+    ASSERT_TRUE(harness.pumpUntil(asked)) << "the screen never called " << road.path;
     EXPECT_TRUE(harness.settle()) << "requests still in flight";
     app.runUntilIdle();
     harness.sampleTexts();

@@ -18,12 +18,11 @@ namespace {
 using namespace std::chrono_literals;
 using sandbox::NextAnswer;
 
-// The client's time-out for the confirm is cut to this, and the Sandbox answers after twice as
-// long: the same ending as the web view's own time-out, in a fraction of it.
+// The client waits this long for the confirm's answer once it went out, and the Sandbox answers
+// after twice as long: the same ending as the web view's own time-out, in a fraction of it.
 constexpr auto kConfirmCutTimeout = 1500ms;
 constexpr auto kConfirmLateAnswer = 3000ms;
-// How long the Sandbox holds the confirm while the user taps again.
-constexpr auto kSlowAnswer = 1000ms;
+// The user's taps while the confirm is in flight (its answer kept from the page meanwhile).
 constexpr auto kBetweenTaps = 200ms;
 
 enum class Play { actedThenHttp500, actedThenDropped, actedThenLate, threeTapsInFlight };
@@ -70,10 +69,10 @@ void arm(Harness& harness, const WebFormRoad& road, Play play) {
         case Play::actedThenDropped:
             return server.setNextAnswer(road.formPath, NextAnswer::actedThenDropped());
         case Play::actedThenLate:
-            harness.capTimeout(road.formPath, kConfirmCutTimeout);
+            harness.capAnswerTime(road.formPath, kConfirmCutTimeout);
             return server.setNextAnswer(road.formPath, NextAnswer::actedThenDelayed(kConfirmLateAnswer));
         case Play::threeTapsInFlight:
-            return server.setNextAnswer(road.formPath, NextAnswer::delayed(kSlowAnswer));
+            return harness.holdAnswers(road.formPath);
     }
 }
 
@@ -103,14 +102,19 @@ TEST_P(WebFormsUnderFaultsTest, OneConfirmPerTicketNoNewTicketAndTheFlowsEndAfte
     arm(harness, road, play);
     harness.tap(road.submitTitle);
     if (play == Play::threeTapsInFlight) {
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }));
         for (int tap = 0; tap < 2; ++tap) {
             pumpFor(harness, kBetweenTaps);
             app.tap(road.submitTitle);
         }
+        // Its answer comes only now, whatever the machine's speed: the taps came while it was
+        // in flight.
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.heldAnswers() == 1; }));
+        harness.releaseAnswers();
         EXPECT_TRUE(harness.pumpUntil([&] { return road.showsEnd(harness); }))
             << ::testing::PrintToString(app.visibleTexts());
     } else {
-        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }, 10s));
+        ASSERT_TRUE(harness.pumpUntil([&] { return harness.sentTo(road.formPath) > 0; }));
         EXPECT_TRUE(harness.settle());
         // The page as it was, with the cashier's failure toast: no blank page.
         EXPECT_NE(app.visible<WAPRechargeViewController>(), nullptr);

@@ -14,7 +14,11 @@ namespace sandbox::testing {
 // fields and signs the way the phone client does.
 class SandboxClient {
 public:
-    explicit SandboxClient(const TestServer& server, int readTimeoutMs = 10000)
+    // Far above an answer's time, for failure only: a busy machine (and a sanitized build) may
+    // take seconds over one.
+    static constexpr int kAmpleReadTimeoutMs = 30000;
+
+    explicit SandboxClient(const TestServer& server, int readTimeoutMs = kAmpleReadTimeoutMs)
         : server_(server), http_("127.0.0.1", server.port()) {
         http_.set_ca_cert_path(server.caFile().c_str());
         http_.enable_server_certificate_verification(true);

@@ -2,6 +2,7 @@
 // journal, two clients at once, loopback only, the program as a child process, kept state.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -74,8 +75,13 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenDelayed(3s));
     client.setReadTimeout(300);
     EXPECT_FALSE(transferOut()) << "the answer comes after the client's 300 ms";
-    client.setReadTimeout(10000);
+    client.setReadTimeout(SandboxClient::kAmpleReadTimeoutMs);
     EXPECT_EQ(client.lastError, httplib::Error::Read);
+    // The client gave up on the answer, not on the action: on a busy machine the server may come
+    // to it after the client's 300 ms. It acts once (a cap far above that, for failure only).
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (canOut() > before - 20000 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
     EXPECT_EQ(canOut(), before - 20000);
 
     server.setNextAnswer("jjb/product/redeem.htm", NextAnswer::actedThenStatus(500));

@@ -21,7 +21,12 @@ using sandbox::SandboxServer;
 
 using sandbox::testing::TemporaryFolder;
 
-std::unique_ptr<httplib::SSLClient> clientFor(const SandboxServer& server, int readTimeoutMs = 10000) {
+// Unless a test is about its time-out, a client waits far longer than an answer takes, for failure
+// only: a busy machine (and a sanitized build) may take seconds over one.
+constexpr int kAmpleReadTimeoutMs = 30000;
+
+std::unique_ptr<httplib::SSLClient> clientFor(const SandboxServer& server,
+                                              int readTimeoutMs = kAmpleReadTimeoutMs) {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
     client->set_ca_cert_path(server.caFile().c_str());
     client->enable_server_certificate_verification(true);

@@ -65,7 +65,16 @@ TEST(SandboxStoryTest, TheDemoStateTellsOneStory) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
-TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
+namespace {
+
+// The table is long to play: each test plays every kSlices-th kind of it, so that the sanitized
+// build's shards share them out.
+constexpr size_t kSlices = 6;
+class SandboxStoryContradictionTest : public ::testing::TestWithParam<size_t> {};
+
+}  // namespace
+
+TEST_P(SandboxStoryContradictionTest, EachKindPlantedInTheStateIsFound) {
     using Plant = std::function<void(Value & ledger, int64_t nowMs)>;
     const auto daysAgo = [](int64_t nowMs, int64_t days) { return nowMs - days * sandbox::kDayMs; };
     const struct {
@@ -256,7 +265,8 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
     };
     DemoState demo;
     const Value demoState = demo.context.state().toJson();
-    for (const auto& c : cases) {
+    for (size_t i = GetParam(); i < std::size(cases); i += kSlices) {
+        const auto& c = cases[i];
         SCOPED_TRACE(c.contradiction);
         Value planted = demoState;
         c.plant(ledgerOf(planted, "13800000001"), demo.context.nowMs());
@@ -269,6 +279,8 @@ TEST(SandboxStoryTest, EachKindOfContradictionPlantedInTheStateIsFound) {
         EXPECT_TRUE(found) << "looked for: " << c.found << joined(faults);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, SandboxStoryContradictionTest, ::testing::Range<size_t>(0, kSlices));
 
 // A payment the web cashier accepted is on the ledger, once: one with nothing booked, whose order
 // still waits for its payment, one booked as a line of another amount, and two booked as one line

@@ -12,8 +12,11 @@ namespace testsupport {
 // The client's real network against the local Sandbox, for the end-to-end tests. It starts a
 // `sandbox::TestServer` on a free loopback port and installs the server's configuration, a
 // real clock (real transfers take real time) and a real `CurlHttpClient` that checks
-// certificates, trusting the Sandbox's CA besides the system store. Declare it after the test's
-// PlatformTestScope, which puts the previous objects back afterwards:
+// certificates, trusting the Sandbox's CA (in place of the system store, which no test of the
+// Sandbox needs); each request's own time counts from the moment it went out (a busy machine's
+// slow handshake is no late answer).
+// Declare it after the test's PlatformTestScope, which puts the previous objects back
+// afterwards:
 //
 //     platform::testing::PlatformTestScope scope;
 //     testsupport::LiveSandbox live;
@@ -34,8 +37,8 @@ public:
 
     sandbox::TestServer& server() { return *server_; }
 
-    // Installs a new real HTTP client trusting `caFile` besides the system store (empty: the
-    // system store alone).
+    // Installs a new real HTTP client trusting `caFile` (empty: the system store alone), each
+    // request's time counted from sending.
     static void useClient(const std::filesystem::path& caFile);
     // Stops the server; the client's connections close first, and a new client trusting the
     // server's CA is installed afterwards, so requests fail as with a server that has gone.
@@ -43,6 +46,11 @@ public:
 
     // Runs the main RunLoop until `done` holds; false when kPumpCap passed first.
     static bool pumpUntil(const std::function<bool()>& done);
+    // Runs the main RunLoop until every request sent through the installed client has ended and
+    // its answer (or failure) has been handed over, then until the loop is idle; false when
+    // kPumpCap passed first. A check that the app sent nothing more reads the server after it:
+    // whatever the app did send has then reached the server, or failed.
+    static bool settle();
     // Asks for the default token as the app does at start and waits for the answer; true when
     // a token is stored.
     static bool fetchDefaultToken();

@@ -67,7 +67,8 @@ TEST(FundAccountSandboxTest, TheDemoUserRedeemsAHoldingAndFindsItInTheRedemption
     ASSERT_TRUE(app.typeInto("请输入六位纯数字交易密码", "123456"));
     app.tap("确认赎回");
     EXPECT_TRUE(app.textHUDs().empty()) << "no redemption on its way";
-    app.runUntilIdle();
+    // Whatever the tap sent has reached the server before it is counted.
+    ASSERT_TRUE(live.settle());
     EXPECT_EQ(app.visibleViewController(), form);
     EXPECT_EQ(live.server().requests(RansomController::kPath).size(), 1u);
 

@@ -28,9 +28,11 @@ TEST(FundListSandboxTest, TheDemoPlansPageInWithoutASession) {
     list->footerRereshing();  // the page after the last: empty
     ASSERT_TRUE(
         live.pumpUntil([&] { return live.server().requests(FoundationViewController::kPath).size() == 3; }));
-    pushed.app.runUntilIdle();
+    // The empty page has come in, not only gone out; and whatever one more pull sends has reached
+    // the server before it is counted.
+    ASSERT_TRUE(live.settle());
     list->footerRereshing();
-    pushed.app.runUntilIdle();
+    ASSERT_TRUE(live.settle());
     EXPECT_EQ(live.server().requests(FoundationViewController::kPath).size(), 3u);
     EXPECT_EQ(rows(), 12);
     EXPECT_EQ(fundingtest::hud(), "");

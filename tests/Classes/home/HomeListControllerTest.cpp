@@ -346,7 +346,16 @@ TEST(HomeListControllerTest, RowsAndCarouselFollowTheScreenHeightAndFloorsAreTen
     }
 }
 
-TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheClockItself) {
+namespace {
+
+// Reading the screen at every second point of the scroll is long under the sanitizers: each
+// test reads every kScrollSlices-th position, so that the sanitized build's shards share them.
+constexpr int kScrollSlices = 4;
+class HomeListScrollTest : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(HomeListScrollTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheClockItself) {
     HomeListFixture f;
     // Floors enough for each of them to pass under the status bar.
     f.scope.http().respond(
@@ -371,7 +380,7 @@ TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheCl
 
     // Wherever the floors stand, what shows of their texts stays clear of the clock and battery:
     // at most the feet of the letters passing under the band show below it.
-    for (double y = 0; y <= table->maximumContentOffset().y; y += 2) {
+    for (double y = 2 * GetParam(); y <= table->maximumContentOffset().y; y += 2 * kScrollSlices) {
         table->setContentOffset({0, y}, false);
         f.app->window().layoutAndDisplayIfNeeded();
         const auto faults = platform::readingFaultsOnScreen(f.app->window());
@@ -379,6 +388,8 @@ TEST(HomeListControllerTest, ScrolledFloorsPassUnderABandAtTheClockNotUnderTheCl
         ASSERT_TRUE(faults.empty()) << "scrolled " << y << ": " << faults.front().message;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, HomeListScrollTest, ::testing::Range(0, kScrollSlices));
 
 TEST(HomeListControllerTest, PullToRefreshAsksForTheFloorsAgainAndClosesAtOnce) {
     HomeListFixture f;

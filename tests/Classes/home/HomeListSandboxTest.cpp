@@ -2,7 +2,8 @@
 // checks on): filled from the server, then, with the server gone, from its cache.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,17 +17,55 @@
 #include "HomeTestSupport.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HttpClient.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Sandbox/src/TestServer.h"
 #include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::testing::PlatformTestScope;
 using platform::testing::ScreenDriver;
 
 namespace {
+
+// The real client, telling when every request sent through it has ended (its answer or its
+// failure handed to the screen).
+class EndingsClient final : public platform::HttpClient {
+public:
+    explicit EndingsClient(std::shared_ptr<platform::HttpClient> inner) : inner_(std::move(inner)) {}
+
+    void send(platform::HttpRequest request, Completion completion) override {
+        ++state_->running;
+        std::string url = request.url;
+        inner_->send(std::move(request),
+                     [state = state_, url = std::move(url),
+                      completion = std::move(completion)](const platform::HttpResponse& response) {
+                         --state->running;
+                         state->ended.push_back(url);
+                         if (completion) completion(response);
+                     });
+    }
+    platform::HttpResponse sendBlocking(const platform::HttpRequest& request) override {
+        return inner_->sendBlocking(request);
+    }
+
+    // None is running, and one to `path` has ended. Main loop.
+    bool allEndedWith(const std::string& path) const {
+        return state_->running == 0 &&
+               std::any_of(state_->ended.begin(), state_->ended.end(),
+                           [&](const auto& url) { return url.find(path) != std::string::npos; });
+    }
+
+private:
+    struct State {
+        std::atomic<int> running{0};
+        std::vector<std::string> ended;  // main loop only
+    };
+    std::shared_ptr<platform::HttpClient> inner_;
+    // Shared with the completions, which may outlive this client in the main loop's queue.
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 class HomeListSandboxTest : public ::testing::Test {
 protected:
@@ -69,6 +108,8 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
     ASSERT_TRUE(cached);
 
     live.stopServer();
+    const auto client = std::make_shared<EndingsClient>(platform::HttpClient::sharedPtr());
+    platform::HttpClient::install(client);
 
     auto home = std::make_shared<HomeListController>();
     ScreenDriver app(scope, std::make_shared<platform::NavigationController>(home));
@@ -77,9 +118,10 @@ TEST_F(HomeListSandboxTest, FilledFromTheServerThenFromTheCacheWhenTheServerIsGo
     EXPECT_EQ(app.findFirst<platform::CycleScrollView>()->imageURLStringsGroup().size(), 3u)
         << "the stored banner images";
 
-    // The requests fail without an answer: the floors stay, and the floor request shows
-    // nothing of its own (the banner request's transport shows its busy toast).
-    platform::RunLoop::main().runFor(1500ms);
+    // The requests fail without an answer: once they have, the floors stay, and the floor
+    // request shows nothing of its own (the banner request's transport shows its busy toast).
+    ASSERT_TRUE(live.pumpUntil([&] { return client->allEndedWith(HomeListController::kFloorPath); }));
+    platform::RunLoop::main().runUntilIdle();
     EXPECT_EQ(hometest::floorNames(app), demoFloors);
     for (const auto& shown : platform::ProgressHUD::history())
         EXPECT_NE(shown.status, HomeListController::kLoadFailed);

@@ -79,6 +79,7 @@ TEST_F(LuckyWheelSandboxTest, ItsWeChatLinkSharesAndWeChatsSuccessEarnsOneChance
     ASSERT_TRUE(live.pumpUntil([&] { return !weChat.sentMessages().empty(); }));
     EXPECT_EQ(weChat.sentMessages()[0].scene, platform::services::WeChatScene::Session);
     EXPECT_EQ(weChat.sentMessages()[0].message.link, server.webPagesBaseURL() + "prom/lotteryDaily.htm");
+    ASSERT_TRUE(live.settle());
     EXPECT_TRUE(server.requests("lottery/addCount.htm").empty()) << "nothing before WeChat answers";
 
     ASSERT_TRUE(weChat.answerLastRequest(0));
@@ -88,5 +89,6 @@ TEST_F(LuckyWheelSandboxTest, ItsWeChatLinkSharesAndWeChatsSuccessEarnsOneChance
     const auto added = server.requests("lottery/addCount.htm");
     EXPECT_FALSE(added[0].param("sign").empty());
     EXPECT_EQ(lotteryCount(), 4);
+    ASSERT_TRUE(live.settle());
     EXPECT_EQ(server.requests("lottery/addCount.htm").size(), 1u);
 }

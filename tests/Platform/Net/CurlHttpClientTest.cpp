@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -54,6 +55,10 @@ struct PlainHttpServer {
 // the answer is in (with a cap far above any expected wait), never for a fixed time.
 class CurlHttpClientTest : public ::testing::Test {
 protected:
+    // The time of a request whose test is not about time: far above what a busy machine (and a
+    // sanitized build) takes over a connection, its handshake and an answer, for failure only.
+    static constexpr auto kAmple = 60s;
+
     CurlHttpClientTest() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
 
     template <typename Done>
@@ -66,15 +71,18 @@ protected:
         return true;
     }
 
-    // Sends and pumps the main loop until the completion has run; checks it ran on this thread.
+    // Sends and pumps the main loop until the completion has run (or well after the request's
+    // own time has run out); checks it ran on this thread.
     HttpResponse sendAndWait(platform::HttpClient& client, HttpRequest request) {
+        const auto cap = std::max<std::chrono::seconds>(
+            30s, std::chrono::duration_cast<std::chrono::seconds>(request.timeout) + 30s);
         std::optional<HttpResponse> response;
         std::thread::id deliveredOn;
         client.send(std::move(request), [&](const HttpResponse& r) {
             response = r;
             deliveredOn = std::this_thread::get_id();
         });
-        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }, cap));
         EXPECT_EQ(deliveredOn, std::this_thread::get_id());
         return response.value_or(HttpResponse{});
     }
@@ -124,7 +132,7 @@ TEST_F(CurlHttpClientTest, PostSendsEveryValuePercentEncodedAndDeliversOnTheMain
 
     std::optional<HttpResponse> response;
     client.post(server.url("/echo"),
-                {{"name", "鲸鲸 &=+"}, {"a&b=c", "x=y&z"}, {"plus", "1+1"}, {"empty", ""}}, 12s,
+                {{"name", "鲸鲸 &=+"}, {"a&b=c", "x=y&z"}, {"plus", "1+1"}, {"empty", ""}}, kAmple,
                 [&](const HttpResponse& r) { response = r; });
     // The server holds the answer back: the call has returned and nothing is delivered yet.
     ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
@@ -153,12 +161,12 @@ TEST_F(CurlHttpClientTest, AsynchronousAnswersArriveOnTheMainLoopThread) {
     ASSERT_TRUE(server.start());
     CurlHttpClient client(trusting(folder, certs));
 
-    const auto posted = sendAndWait(client, HttpRequest::post(server.url("/echo"), {{"k", "v"}}, 12s));
+    const auto posted = sendAndWait(client, HttpRequest::post(server.url("/echo"), {{"k", "v"}}, kAmple));
     ASSERT_TRUE(posted.answered()) << posted.errorText;
     EXPECT_EQ(nlohmann::json::parse(posted.body)["method"], "POST");
 
     // An HTTP error status is an answer, not a transport error.
-    const auto missing = sendAndWait(client, HttpRequest::get(server.url("/missing")));
+    const auto missing = sendAndWait(client, HttpRequest::get(server.url("/missing"), kAmple));
     ASSERT_TRUE(missing.answered());
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.body, "not here");
@@ -171,11 +179,11 @@ TEST_F(CurlHttpClientTest, BlockingCallsReturnTheAnswerAndGetFieldsGoIntoTheQuer
     CurlHttpClient client(trusting(folder, certs));
 
     const auto posted =
-        client.postBlocking(server.url("/echo"), {{"mobile", "13800000000"}, {"note", "a b"}}, 20s);
+        client.postBlocking(server.url("/echo"), {{"mobile", "13800000000"}, {"note", "a b"}}, kAmple);
     ASSERT_TRUE(posted.answered()) << posted.errorText;
     EXPECT_EQ(nlohmann::json::parse(posted.body)["body"], "mobile=13800000000&note=a%20b");
 
-    HttpRequest get = HttpRequest::get(server.url("/echo?channel=ios"));
+    HttpRequest get = HttpRequest::get(server.url("/echo?channel=ios"), kAmple);
     get.fields = {{"q", "鲸 & 鲸"}};
     const auto got = client.sendBlocking(get);
     ASSERT_TRUE(got.answered()) << got.errorText;
@@ -213,24 +221,24 @@ TEST_F(CurlHttpClientTest, APostIsNeverRedirectedWhileAGetFollowsOnlyToHttps) {
 
     // The form (a password here) is not sent on to wherever the answer points.
     for (const char* path : {"/moved", "/moved-for-good"}) {
-        const auto posted = client.postBlocking(server.url(path), {{"pwd", "secret"}}, 20s);
+        const auto posted = client.postBlocking(server.url(path), {{"pwd", "secret"}}, kAmple);
         ASSERT_TRUE(posted.answered()) << posted.errorText;
         EXPECT_EQ(posted.status / 100, 3) << path;
     }
     // Image links and other reads still follow.
-    const auto got = client.sendBlocking(HttpRequest::get(server.url("/moved")));
+    const auto got = client.sendBlocking(HttpRequest::get(server.url("/moved"), kAmple));
     ASSERT_TRUE(got.answered()) << got.errorText;
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(nlohmann::json::parse(got.body)["method"], "GET");
     EXPECT_EQ(got.header("content-type"), "application/json");
     // But only to https: a read is never moved onto plain http.
-    const auto downgraded = client.sendBlocking(HttpRequest::get(server.url("/downgraded")));
+    const auto downgraded = client.sendBlocking(HttpRequest::get(server.url("/downgraded"), kAmple));
     EXPECT_FALSE(downgraded.answered());
     EXPECT_EQ(plainAsked, 0);
 
     // A caller that decides each hop itself gets the redirect with its Location, through both
     // the asynchronous and the blocking road.
-    HttpRequest unfollowed = HttpRequest::get(server.url("/moved"));
+    HttpRequest unfollowed = HttpRequest::get(server.url("/moved"), kAmple);
     unfollowed.followRedirects = false;
     for (const HttpResponse& answer : {sendAndWait(client, unfollowed), client.sendBlocking(unfollowed)}) {
         ASSERT_TRUE(answer.answered()) << answer.errorText;
@@ -266,6 +274,52 @@ TEST_F(CurlHttpClientTest, ARequestThatOutlastsItsTimeoutFailsWithTimeout) {
     gate.open();
 }
 
+// Every handshake of a slow server takes longer than its answer may take afterwards.
+constexpr auto kSlowHandshake = 4s;
+constexpr auto kAnswerTimeAfterSlowHandshake = 3s;
+
+TEST_F(CurlHttpClientTest, AnAnswerTimeOutCountsFromTheMomentTheRequestWentOut) {
+    // A connection whose handshake is slow: its answer comes at once once the request is out.
+    {
+        LocalHttpsServer slow(certs);
+        addEcho(slow.server());
+        SSL_CTX_set_client_hello_cb(
+            slow.tlsContext(),
+            [](SSL*, int*, void*) {
+                std::this_thread::sleep_for(kSlowHandshake);
+                return int(SSL_CLIENT_HELLO_SUCCESS);
+            },
+            nullptr);
+        ASSERT_TRUE(slow.start());
+        CurlHttpClient client(trusting(folder, certs));
+        HttpRequest request = HttpRequest::post(slow.url("/echo"), {{"k", "v"}}, 60s);
+        request.answerTimeout = kAnswerTimeAfterSlowHandshake;
+        const auto answered = sendAndWait(client, request);
+        EXPECT_TRUE(answered.answered()) << answered.errorText;
+    }
+
+    // An answer that does not come in its time after the request went out: a time-out, and the
+    // server may have acted on the request.
+    Gate gate;
+    LocalHttpsServer server(certs);
+    server.server().Post("/held", [&](const httplib::Request&, httplib::Response& response) {
+        gate.wait();
+        response.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    CurlHttpClient client(trusting(folder, certs));
+    HttpRequest request = HttpRequest::post(server.url("/held"), {}, 60s);
+    request.answerTimeout = 500ms;
+    const auto async = sendAndWait(client, request);
+    const auto blocking = client.sendBlocking(request);
+    for (const auto& late : {async, blocking}) {
+        EXPECT_EQ(late.error, HttpError::Timeout) << late.errorText;
+        EXPECT_TRUE(late.sent);
+        EXPECT_NE(late.errorText.find("500 ms"), std::string::npos) << late.errorText;
+    }
+    gate.open();
+}
+
 TEST_F(CurlHttpClientTest, OnlyCertificatesFromTheSystemStoreOrTheConfiguredAuthorityAreAccepted) {
     // The "system store" is replaced by a second authority here, so that both halves of the
     // trust can be shown on a machine whose real store knows none of these servers.
@@ -287,8 +341,8 @@ TEST_F(CurlHttpClientTest, OnlyCertificatesFromTheSystemStoreOrTheConfiguredAuth
         addEcho(server.server());
         ASSERT_TRUE(server.start());
         CurlHttpClient client(options);
-        const auto async = sendAndWait(client, HttpRequest::get(server.url("/echo")));
-        const auto blocking = client.sendBlocking(HttpRequest::get(server.url("/echo")));
+        const auto async = sendAndWait(client, HttpRequest::get(server.url("/echo"), kAmple));
+        const auto blocking = client.sendBlocking(HttpRequest::get(server.url("/echo"), kAmple));
         for (const auto& response : {async, blocking}) {
             if (c.accepted) {
                 EXPECT_TRUE(response.answered()) << response.errorText;
@@ -306,7 +360,7 @@ TEST_F(CurlHttpClientTest, TheDefaultClientRefusesAServerItsSystemStoreDoesNotKn
     addEcho(server.server());
     ASSERT_TRUE(server.start());
     CurlHttpClient client;
-    EXPECT_EQ(client.sendBlocking(HttpRequest::get(server.url("/echo"))).error, HttpError::Tls);
+    EXPECT_EQ(client.sendBlocking(HttpRequest::get(server.url("/echo"), kAmple)).error, HttpError::Tls);
 }
 
 TEST_F(CurlHttpClientTest, TheSharedClientTrustsTheCaFileOfTheConfiguration) {
@@ -321,7 +375,8 @@ TEST_F(CurlHttpClientTest, TheSharedClientTrustsTheCaFileOfTheConfiguration) {
                                                                        {"signingSalt", "salt"},
                                                                        {"caFile", caFile.string()}})));
     platform::HttpClient::install(nullptr);  // the next use makes the real one
-    const auto response = platform::HttpClient::shared().sendBlocking(HttpRequest::get(server.url("/echo")));
+    const auto response =
+        platform::HttpClient::shared().sendBlocking(HttpRequest::get(server.url("/echo"), kAmple));
     EXPECT_TRUE(response.answered()) << response.errorText;
     EXPECT_NE(dynamic_cast<CurlHttpClient*>(&platform::HttpClient::shared()), nullptr);
     platform::HttpClient::install(nullptr);  // its connection closes before the server stops
@@ -333,7 +388,7 @@ TEST_F(CurlHttpClientTest, ACertificateForAnotherHostIsRefused) {
     addEcho(server.server());
     if (!server.start()) GTEST_SKIP() << "127.0.0.2 cannot be bound here";
     CurlHttpClient client(trusting(folder, certs));
-    const auto response = client.sendBlocking(HttpRequest::get(server.url("/echo")));
+    const auto response = client.sendBlocking(HttpRequest::get(server.url("/echo"), kAmple));
     EXPECT_EQ(response.error, HttpError::Tls) << response.errorText;
 }
 
@@ -385,9 +440,9 @@ TEST_F(CurlHttpClientTest, ConnectionsAreReusedAcrossRequests) {
     ASSERT_TRUE(server.start());
     CurlHttpClient client(trusting(folder, certs));
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(sendAndWait(client, HttpRequest::post(server.url("/echo"), {})).answered());
+        ASSERT_TRUE(sendAndWait(client, HttpRequest::post(server.url("/echo"), {}, kAmple)).answered());
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(client.sendBlocking(HttpRequest::post(server.url("/echo"), {})).answered());
+        ASSERT_TRUE(client.sendBlocking(HttpRequest::post(server.url("/echo"), {}, kAmple)).answered());
     // One connection for the asynchronous requests, one for the blocking ones.
     std::lock_guard lock(mutex);
     EXPECT_EQ(peers.size(), 2u);
@@ -405,7 +460,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsARunningRequestWithoutDeli
     bool delivered = false;
     {
         CurlHttpClient client(trusting(folder, certs));
-        client.post(server.url("/slow"), {}, 12s, [&](const HttpResponse&) { delivered = true; });
+        client.post(server.url("/slow"), {}, kAmple, [&](const HttpResponse&) { delivered = true; });
         ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
     }
     gate.open();
@@ -418,10 +473,9 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
     LocalHttpsServer server(certs);
     // Parallel requests take a connection each; the server's few threads must not sit on them.
     server.server().set_keep_alive_max_count(1);
-    // A loaded machine can leave the client's one thread behind on forty handshakes; the
-    // server's usual 5 s wait for each would then drop connections the client is about to serve,
-    // and the requests' own time limits are generous for the same reason.
-    server.server().set_read_timeout(30, 0);
+    // A loaded machine can leave the client's one thread behind on forty handshakes (the server
+    // waits for them, LocalHttpsServer), and the requests' own time limits are generous for the
+    // same reason.
     server.server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         // Answers come back in another order than the requests went out.
         std::this_thread::sleep_for(
@@ -450,7 +504,11 @@ TEST_F(CurlHttpClientTest, RequestsFromSeveralThreadsAtOnceEachEndExactlyOnceWit
     }
     for (auto& sender : senders) sender.join();
     ASSERT_TRUE(pumpUntil([&] { return calls.size() == size_t(kThreads * kEach); }, 90s));
-    RunLoop::main().runFor(100ms);  // nothing arrives twice
+    // Nothing arrives twice: the answer to one more request comes after anything the client
+    // still had to hand over for the others.
+    ASSERT_TRUE(sendAndWait(client, HttpRequest::post(server.url("/echo"),
+                                                      {{"n", std::to_string(kThreads * kEach)}}, 60s))
+                    .answered());
     for (int n = 0; n < kThreads * kEach; ++n) {
         EXPECT_EQ(calls[n], 1) << n;
         EXPECT_EQ(bodies[n], std::to_string(n));
@@ -469,7 +527,7 @@ TEST_F(CurlHttpClientTest, AShortTimeoutEndsItsRequestWhileALongerOneKeepsRunnin
     CurlHttpClient client(trusting(folder, certs));
 
     std::optional<HttpResponse> patient;
-    client.post(server.url("/slow"), {}, 25s, [&](const HttpResponse& r) { patient = r; });
+    client.post(server.url("/slow"), {}, kAmple, [&](const HttpResponse& r) { patient = r; });
     ASSERT_TRUE(pumpUntil([&] { return gate.entered(); }));
     const auto started = std::chrono::steady_clock::now();
     const auto hasty = sendAndWait(client, HttpRequest::post(server.url("/slow"), {}, 300ms));
@@ -505,16 +563,20 @@ TEST_F(CurlHttpClientTest, AnAnswerLargerThanTheCapIsAFailureWhetherItsSizeIsAnn
     }
     ASSERT_TRUE(server.start());
     CurlHttpClient client(trusting(folder, certs));
+    // The test is about size, not speed: sixteen megabytes through TLS may take a busy machine
+    // (and a sanitized build) far longer than an ordinary request's time.
+    constexpr auto kAmpleTime = 120s;
 
     for (const char* how : {"announced", "streamed"}) {
         SCOPED_TRACE(how);
         const auto atCap = sendAndWait(
-            client, HttpRequest::get(server.url("/" + std::string(how) + "/" + std::to_string(kCap))));
+            client,
+            HttpRequest::get(server.url("/" + std::string(how) + "/" + std::to_string(kCap)), kAmpleTime));
         EXPECT_TRUE(atCap.answered()) << atCap.errorText;
         EXPECT_EQ(atCap.body.size(), kCap);
 
-        const auto over = client.sendBlocking(
-            HttpRequest::get(server.url("/" + std::string(how) + "/" + std::to_string(kCap + 1))));
+        const auto over = client.sendBlocking(HttpRequest::get(
+            server.url("/" + std::string(how) + "/" + std::to_string(kCap + 1)), kAmpleTime));
         EXPECT_EQ(over.error, HttpError::Other) << over.errorText;
         EXPECT_NE(over.errorText.find("16 MB"), std::string::npos) << over.errorText;
         EXPECT_TRUE(over.body.empty());

@@ -27,9 +27,13 @@ class CurlSendOnceTest : public ::testing::Test {
 protected:
     CurlSendOnceTest() { platform::Clock::install(std::make_shared<platform::RealClock>()); }
 
-    HttpResponse post(CurlHttpClient& client, bool blocking, platform::Duration timeout = 20s) {
+    // Unless an answer time-out is given, the request has ample time: a loaded machine may take
+    // seconds over a connection and its handshake.
+    HttpResponse post(CurlHttpClient& client, bool blocking,
+                      std::optional<platform::Duration> answerTimeout = std::nullopt) {
         HttpRequest request =
-            HttpRequest::post(server.apiBaseURL() + kCodePath, {{"mobile", "13800000009"}}, timeout);
+            HttpRequest::post(server.apiBaseURL() + kCodePath, {{"mobile", "13800000009"}}, 20s);
+        request.answerTimeout = answerTimeout;
         if (blocking) return client.sendBlocking(request);
         std::optional<HttpResponse> response;
         client.send(std::move(request), [&](const HttpResponse& r) { response = r; });
@@ -39,7 +43,20 @@ protected:
         return response.value_or(HttpResponse{});
     }
 
+    // The Sandbox's authority alone: the system store's hundred-odd, read for each new client,
+    // would take a sanitized build on a busy machine long enough for the server to give up on
+    // the handshake.
+    CurlHttpClient::Options trusting() const { return {server.caFile(), server.caFile()}; }
+
     size_t received() const { return server.requests(kCodePath).size(); }
+    // The server reads a post in its own time: waits until it has `count` of them (a cap far
+    // above any expected wait, for failure only).
+    bool receives(size_t count) const {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (received() < count && std::chrono::steady_clock::now() < end)
+            platform::RunLoop::main().runFor(10ms);
+        return received() == count;
+    }
 
     platform::testing::PlatformTestScope scope;
     sandbox::TestServer server;
@@ -59,7 +76,7 @@ TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) 
           Case{"blocking, new connection", true, false}}) {
         SCOPED_TRACE(c.name);
         server.reset();
-        CurlHttpClient client(CurlHttpClient::Options{server.caFile(), {}});
+        CurlHttpClient client(trusting());
         if (c.connectionKeptFromBefore) {
             ASSERT_TRUE(post(client, c.blocking).answered());
             server.reset();
@@ -81,13 +98,14 @@ TEST_F(CurlSendOnceTest, APostWhoseConnectionDropsReachesTheServerOnceAndFails) 
 // Whether the server may have acted on a failed post: a money action whose answer was lost after
 // it went out has an unknown outcome, while one that never left can be sent again.
 TEST_F(CurlSendOnceTest, AFailedPostSaysWhetherItWentOut) {
-    CurlHttpClient client(CurlHttpClient::Options{server.caFile(), {}});
-    // The time-out leaves the handshake room on a loaded machine (a sanitized build takes far
-    // longer over it); the answer comes well after it.
+    CurlHttpClient client(trusting());
+    // The answer comes well after the time allowed for it once the post went out; the new
+    // connection and its handshake before that take what they take.
     server.setNextAnswer(kCodePath, sandbox::NextAnswer::actedThenDelayed(5s));
     const HttpResponse late = post(client, false, 2s);
     EXPECT_EQ(late.error, HttpError::Timeout) << late.errorText;
     EXPECT_TRUE(late.sent);
+    ASSERT_TRUE(receives(1));
 
     // A certificate the client does not trust: the handshake fails before the request goes.
     CurlHttpClient untrusting(CurlHttpClient::Options{{}, {}});

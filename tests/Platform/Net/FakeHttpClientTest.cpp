@@ -71,6 +71,31 @@ TEST(FakeHttpClientTest, AnswerSlowerThanTheTimeoutBecomesATimeoutAtTheTimeout) 
     EXPECT_EQ(HttpClient::shared().postBlocking("https://api/slow.htm", {}, 20s).error, HttpError::Timeout);
 }
 
+// The fake sends at once: the answer time-out counts from the start, and only for answers to a
+// request that went out.
+TEST(FakeHttpClientTest, AnAnswerTimeOutEndsALateAnswerButNotAFailureBeforeSending) {
+    PlatformTestScope scope;
+    scope.http().respond("slow.htm", Answer::ok("{}").after(30s));
+    scope.http().respond("unreachable.htm", Answer::unsent(HttpError::Connection).after(5s));
+    std::optional<HttpResponse> late, unreachable;
+    for (const auto& entry : {std::pair{"slow.htm", &late}, std::pair{"unreachable.htm", &unreachable}}) {
+        HttpRequest request = HttpRequest::post(std::string("https://api/") + entry.first, {}, 12s);
+        request.answerTimeout = 3s;
+        HttpClient::shared().send(request,
+                                  [response = entry.second](const HttpResponse& r) { *response = r; });
+    }
+    scope.advance(2999ms);
+    EXPECT_FALSE(late);
+    scope.advance(1ms);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->error, HttpError::Timeout);
+    EXPECT_TRUE(late->sent);
+    EXPECT_FALSE(unreachable);
+    scope.advance(2s);
+    ASSERT_TRUE(unreachable);
+    EXPECT_EQ(unreachable->error, HttpError::Connection);
+}
+
 TEST(FakeHttpClientTest, ScriptPicksOneTimeAnswersFirstThenTheNewestRuleThenTheDefault) {
     PlatformTestScope scope;
     auto& http = scope.http();

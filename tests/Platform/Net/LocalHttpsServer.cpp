@@ -45,6 +45,9 @@ LocalHttpsServer::LocalHttpsServer(const sandbox::Certificates& certificates, st
     const auto files = certificates.writeTo(folder_.path());
     server_ = std::make_unique<httplib::SSLServer>(files.serverCertificate.c_str(), files.serverKey.c_str());
     server_->set_keep_alive_max_count(1000);
+    // A busy machine (and a sanitized build) may take a client seconds over its handshake and its
+    // request: the usual 5 s wait would drop the connection under it.
+    server_->set_read_timeout(30, 0);
     // Without it small answers wait for a delayed acknowledgement (40 ms each).
     server_->set_tcp_nodelay(true);
 }

@@ -54,6 +54,8 @@ public:
     LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;
 
     httplib::Server& server() { return *server_; }
+    // The TLS context its connections are made with, for a test to change their handshake.
+    SSL_CTX* tlsContext() const { return server_->ssl_context(); }
     // False when the address cannot be bound.
     bool start();
     int port() const { return port_; }

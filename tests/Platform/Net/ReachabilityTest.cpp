@@ -69,7 +69,8 @@ TEST(ReachabilityTest, TheConfiguredServerAnsweringCountsEvenWithoutARoute) {
 
     LoopbackPort listening(true);
     LoopbackPort refusing(false);
-    EXPECT_TRUE(Reachability::serverAnswers(listening.url(), 1s));
+    // A cap far above a loopback connection's time, for failure only.
+    EXPECT_TRUE(Reachability::serverAnswers(listening.url(), 10s));
     EXPECT_FALSE(Reachability::serverAnswers(refusing.url(), 1s));
     EXPECT_FALSE(Reachability::serverAnswers("not an address", 1s));
 
