@@ -269,6 +269,13 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                     return false;
                 }
                 point = centerInWindow(*view);
+            } else if (!step.switchBeside.empty()) {
+                const auto view = findSwitchBeside(*window, step.switchBeside);
+                if (!view) {
+                    why = "no switch goes with \"" + step.switchBeside + "\" on screen";
+                    return false;
+                }
+                point = centerInWindow(*view);
             } else {
                 const auto view = findViewShowing(*window, step.text);
                 if (!view) {
@@ -342,21 +349,48 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         case Kind::Drag: {
             const auto window = requireWindow();
             letMovesEnd(*window);
-            const Point from = onScreen(*step.point, window->bounds().size),
-                        to = onScreen(step.vector, window->bounds().size);
+            // The finger moves on from each point to the next in small steps, as a finger
+            // passes over what lies between.
+            Point from = onScreen(step.path.front(), window->bounds().size);
             window->touchDown(from);
-            for (int i = 1; i <= kDragSteps; ++i) {
-                const double t = double(i) / kDragSteps;
-                window->touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            for (size_t leg = 1; leg < step.path.size(); ++leg) {
+                const Point to = onScreen(step.path[leg], window->bounds().size);
+                for (int i = 1; i <= kDragSteps; ++i) {
+                    const double t = double(i) / kDragSteps;
+                    window->touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                    loop.runUntilIdle();
+                }
+                from = to;
+            }
+            window->touchUp(from);
+            return true;
+        }
+        case Kind::Pattern: {
+            const auto window = requireWindow();
+            letMovesEnd(*window);
+            // From point to point, touching the pattern's points alone.
+            const auto path = patternPath(*window, step.text);
+            if (path.empty()) {
+                why = "no gesture grid on screen to draw \"" + step.text + "\" on";
+                return false;
+            }
+            window->touchDown(path.front());
+            for (size_t i = 1; i < path.size(); ++i) {
+                window->touchMove(path[i]);
                 loop.runUntilIdle();
             }
-            window->touchUp(to);
+            window->touchUp(path.back());
             return true;
         }
         case Kind::Background: {
             auto& application = platform::Application::shared();
             application.enterBackground();
             waitIdle();
+            // Away for the step's time on the app's own clock, which then tells the app how long
+            // it was away.
+            if (step.seconds > 0)
+                loop.runFor(std::chrono::duration_cast<platform::Duration>(
+                    std::chrono::duration<double>(step.seconds)));
             application.enterForeground();
             return true;
         }

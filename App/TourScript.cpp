@@ -22,6 +22,16 @@ platform::Point pointOf(const Value& value, const std::string& step) {
     return {value[0].get<double>(), value[1].get<double>()};
 }
 
+// The digits of a gesture: points of the 3-by-3 grid, none twice (a finger passing a point
+// again does not count it again).
+bool isPattern(const std::string& digits) {
+    if (digits.empty()) return false;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (digits[i] < '1' || digits[i] > '9' || digits.find(digits[i]) != i) return false;
+    }
+    return true;
+}
+
 std::string textOf(const Value& value, const std::string& step) {
     if (!value.is_string()) throw std::runtime_error("tour step " + step + ": expected a text");
     return value.get<std::string>();
@@ -51,11 +61,16 @@ TourStep parseStep(const Value& json, size_t index) {
         const Value& target = json[twice ? "doubleTap" : "tap"];
         if (target.is_array()) {
             step.point = pointOf(target, where);
-        } else if (target.is_object()) {
-            if (!target.contains("image") || target.size() != 1)
-                throw std::runtime_error("tour step " + where + ": expected {\"image\": NAME}");
+        } else if (target.is_object() && target.size() == 1 && target.contains("image")) {
             step.image = textOf(target["image"], where);
             if (step.image.empty()) throw std::runtime_error("tour step " + where + ": an image has a name");
+        } else if (target.is_object() && target.size() == 1 && target.contains("switch") && !twice) {
+            step.switchBeside = textOf(target["switch"], where);
+            if (step.switchBeside.empty())
+                throw std::runtime_error("tour step " + where + ": a switch is found by its text");
+        } else if (target.is_object()) {
+            throw std::runtime_error("tour step " + where +
+                                     ": expected {\"image\": NAME} or {\"switch\": TEXT}");
         } else {
             step.text = textOf(target, where);
         }
@@ -88,12 +103,23 @@ TourStep parseStep(const Value& json, size_t index) {
     } else if (json.contains("drag")) {
         step.kind = Kind::Drag;
         const Value& drag = json["drag"];
-        if (!drag.is_array() || drag.size() != 2)
-            throw std::runtime_error("tour step " + where + ": drag takes two points");
-        step.point = pointOf(drag[0], where);
-        step.vector = pointOf(drag[1], where);
+        if (!drag.is_array() || drag.size() < 2)
+            throw std::runtime_error("tour step " + where + ": drag takes two points or more");
+        for (const Value& point : drag) step.path.push_back(pointOf(point, where));
+    } else if (json.contains("pattern")) {
+        step.kind = Kind::Pattern;
+        step.text = textOf(json["pattern"], where);
+        if (!isPattern(step.text))
+            throw std::runtime_error("tour step " + where + ": a pattern is digits 1 to 9, each once");
     } else if (json.contains("background")) {
         step.kind = Kind::Background;
+        const Value& away = json["background"];
+        if (away.is_number()) {
+            step.seconds = away.get<double>();
+            if (step.seconds < 0) throw std::runtime_error("tour step " + where + ": negative time away");
+        } else if (away != true) {
+            throw std::runtime_error("tour step " + where + ": background takes true or seconds");
+        }
     } else if (json.contains("show") || json.contains("push")) {
         const bool push = json.contains("push");
         step.kind = push ? Kind::Push : Kind::Show;

@@ -20,6 +20,7 @@
 //                                    the right bar button on every screen size)
 //   {"tap": {"image": "guanbi"}}     tap the front-most visible view showing that bundle image
 //                                    (a close button's "×", which shows no text)
+//   {"tap": {"switch": "手势密码"}}   tap the switch that goes with the text (in its row)
 //   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
 //                                    it) 0.12 s apart, the app and its requests running in
 //                                    between without waiting for idle; also [x, y]
@@ -34,8 +35,15 @@
 //                                    all when it already does), as a user looks for it on a
 //                                    smaller screen: down first, then back up; it cannot run
 //                                    when neither way shows it
-//   {"drag": [[187, 500], [187, 200]]}      a finger drag from one point to another
+//   {"drag": [[187, 500], [187, 200]]}      a finger drag from one point to another; with more
+//                                    points, one finger through them in order:
+//   {"drag": [[87, 334], [187, 334], [287, 434]]}   down on the first, up on the last
+//   {"pattern": "1236"}              draws the pattern on the gesture grid on screen: one finger
+//                                    through its points by their digits (1 to 9, row by row),
+//                                    wherever the grid stands on the screen's size
 //   {"background": true}             the app goes to the background and comes back
+//   {"background": 11}               ... after 11 seconds away on the app's clock (the one it
+//                                    measures an absence with: the gesture lock's return)
 //   {"show": "Identifier", "storyboard": "Main"}  present the storyboard scene
 //   {"push": "Identifier", "storyboard": "Main"}  push it onto the navigation stack showing
 //   {"snapshot": "01-login"}         paint the window into <out>/01-login.png
@@ -48,7 +56,7 @@
 //                                    the Sandbox answers the path's next request so (its
 //                                    control path; "actFirst": true lets the path act first,
 //                                    "drop": true closes the connection instead)
-// A step that touches the screen (tap, doubleTap, type with "into", scroll, drag) first lets
+// A step that touches the screen (tap, doubleTap, type with "into", scroll, drag, pattern) first lets
 // the views that animations move come to rest and a page in transition (an animated push, pop,
 // presentation or dismissal) arrive, as a user looks before touching: a moving view takes no
 // touch, and neither does a window while a page of it is in transition. Only a double tap's
@@ -76,6 +84,7 @@ struct TourStep {
         Scroll,
         ScrollTo,
         Drag,
+        Pattern,
         Background,
         Show,
         Push,
@@ -86,15 +95,18 @@ struct TourStep {
 
     Kind kind = Kind::WaitIdle;
     std::string text;                      // Tap and DoubleTap (by text), Type, Key, ScrollTo, Show and Push
-                                           // (identifier), Snapshot (name), Expect, Fault (the path)
+                                           // (identifier), Snapshot (name), Expect, Fault (the path),
+                                           // Pattern (the digits)
     std::string target;                    // Type: the field to tap first; Show and Push: the storyboard
     std::string image;                     // Tap and DoubleTap by the image a view shows
-    std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll and ScrollTo at,
-                                           // Drag from
-    platform::Point vector;                // Scroll by, Drag to
+    std::string switchBeside;              // Tap the switch that goes with this text
+    std::optional<platform::Point> point;  // Tap and DoubleTap at a point, Scroll and ScrollTo at
+    platform::Point vector;                // Scroll by
+    std::vector<platform::Point> path;     // Drag through, two points or more
                                            // (points as written: see TourRunner::onScreen)
     double seconds = 0;                    // Wait; Expect: how long the text may take;
-                                           // DoubleTap: the gap between the taps
+                                           // DoubleTap: the gap between the taps;
+                                           // Background: the time away
     platform::Value fault;                 // Fault: the answer the Sandbox is to give
     bool optional = false;
     bool legible = false;     // Expect: the text must also show whole

@@ -1,9 +1,11 @@
 #include "App/ViewFinder.h"
 
+#include "Classes/lock/LockView.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Control.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/SegmentedControl.h"
+#include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace {
@@ -68,6 +70,41 @@ std::shared_ptr<View> findViewShowingImage(View& root, const std::string& name) 
         }
     }
     return found;
+}
+
+std::shared_ptr<View> findSwitchBeside(View& root, const std::string& text) {
+    std::shared_ptr<View> caption;
+    for (const auto& view : showingTree(root)) {
+        for (const auto& shown : textsOf(*view)) {
+            if (!shown.empty() && shown == text) caption = view;
+        }
+    }
+    for (auto around = caption ? caption->superview() : nullptr; around; around = around->superview()) {
+        std::shared_ptr<View> found;
+        for (const auto& view : showingTree(*around)) {
+            if (std::dynamic_pointer_cast<platform::Switch>(view)) found = view;
+        }
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+std::vector<platform::Point> patternPath(View& root, const std::string& digits) {
+    std::shared_ptr<LockView> grid;
+    for (const auto& view : showingTree(root)) {
+        if (auto found = std::dynamic_pointer_cast<LockView>(view)) grid = std::move(found);
+    }
+    if (!grid) return {};
+    std::vector<platform::Point> path;
+    for (const char digit : digits) {
+        std::shared_ptr<platform::Button> point;
+        for (const auto& button : grid->btns()) {
+            if (button->tag() == digit - '0') point = button;
+        }
+        if (!point) return {};
+        path.push_back(point->convertPointToView(point->bounds().center(), &root));
+    }
+    return path;
 }
 
 std::vector<std::string> visibleTexts(View& root) {

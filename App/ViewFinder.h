@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UIKit/Geometry.h"
+
 namespace platform {
 class View;
 }
@@ -17,6 +19,15 @@ std::shared_ptr<platform::View> findViewShowing(platform::View& root, const std:
 // that shows the bundle image `name` (an image view's image, a button's image or background
 // image), with or without its ".png".
 std::shared_ptr<platform::View> findViewShowingImage(platform::View& root, const std::string& name);
+
+// The switch that goes with a text (a settings row's caption): the front-most visible switch
+// in the smallest container around the front-most view showing `text`; null when none.
+std::shared_ptr<platform::View> findSwitchBeside(platform::View& root, const std::string& text);
+
+// Where a finger goes to draw `digits` on the front-most visible gesture grid: the centre of
+// each of its points by its tag (1 to 9, row by row), in the root's coordinates. Empty when no
+// grid shows or it has no point for a digit.
+std::vector<platform::Point> patternPath(platform::View& root, const std::string& digits);
 
 // Every text the visible views of the tree show, back to front (for messages).
 std::vector<std::string> visibleTexts(platform::View& root);

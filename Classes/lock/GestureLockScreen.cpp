@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
 
 namespace {
@@ -13,8 +12,15 @@ void GestureLockScreen::viewDidLoad() {
     BaseViewController::viewDidLoad();
     lockView = platform::Nib::loadLast<LockView>("LockView", sharedSelf<platform::Responder>());
     lockView->delegate = weakSelf<LockViewDelegate>();
-    lockView->setFrame(platform::Screen::main().bounds());
+    // The screen's own room rather than the whole screen's: below a navigation bar a view of
+    // the screen's height would reach under its bottom edge, hiding the ways out there.
+    lockView->setFrame(view()->bounds());
     view()->addSubview(lockView);
+}
+
+void GestureLockScreen::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (lockView && lockView->frame() != view()->bounds()) lockView->setFrame(view()->bounds());
 }
 
 void GestureLockScreen::showRefusal(const std::string& text) {

@@ -8,11 +8,12 @@
 #include "Platform/Foundation/RunLoop.h"
 
 // What the gesture screens share: the pattern view from the interface file "LockView" over
-// the whole screen, with the screen as its delegate, and the red, shaken title line of a
-// refused drawing.
+// what the screen shows (below its navigation bar, when it has one), with the screen as its
+// delegate, and the red, shaken title line of a refused drawing.
 class GestureLockScreen : public BaseViewController, public LockViewDelegate {
 public:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // Ends the title line's shake.
     void stop();

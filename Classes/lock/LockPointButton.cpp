@@ -12,6 +12,11 @@ LockPointButton::LockPointButton(const platform::Rect& frame) : Button(frame) {
     applyLook();
 }
 
+void LockPointButton::setBounds(const platform::Rect& bounds) {
+    Button::setBounds(bounds);
+    setCornerRadius(std::min(bounds.size.width, bounds.size.height) / 2);
+}
+
 Color LockPointButton::strokeColor() {
     return Palette::kLockPoint;
 }

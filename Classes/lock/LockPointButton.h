@@ -11,6 +11,9 @@ public:
     // The stroke's colour, RGB (122, 203, 241).
     static platform::Color strokeColor();
 
+    // Stays round at any size.
+    void setBounds(const platform::Rect& bounds) override;
+
 protected:
     void stateDidChange() override;
 

@@ -1,6 +1,7 @@
 #include "Classes/lock/LockView.h"
 
 #include "Classes/lock/LockPointButton.h"
+#include "Classes/lock/LockViewLayout.h"
 
 using platform::Button;
 using platform::Point;
@@ -35,6 +36,22 @@ void LockView::awakeFromNib() {
         face->setCornerRadius(45);
         face->setClipsToBounds(true);
     }
+}
+
+void LockView::layoutSubviews() {
+    const LockViewLayout layout = LockViewLayout::forSize(bounds().size);
+    const auto place = [](const auto& weak, const platform::Rect& frame) {
+        if (const auto view = weak.lock()) view->setFrame(frame);
+    };
+    place(faceView_, layout.face);
+    if (const auto face = faceView()) face->setCornerRadius(layout.face.width() / 2);  // round
+    place(phoneLB_, layout.phone);
+    place(traceView_, layout.trace);
+    place(titleLB_, layout.title);
+    for (int i = 0; i < kGridSize; ++i) place(gBtns_[i], layout.points[i]);
+    place(resetBtn_, layout.reset);
+    place(forgetBtn_, layout.forget);
+    place(otherLoginBtn_, layout.other);
 }
 
 Point LockView::getCurrentPoint(const Touches& touches) const {

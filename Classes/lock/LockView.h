@@ -73,6 +73,8 @@ public:
     void touchesEnded(const platform::Touches& touches) override;
     void touchesCancelled(const platform::Touches& touches) override;
     void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override;
+    // Places the parts for the view's size (LockViewLayout).
+    void layoutSubviews() override;
 
     // The buttons' actions.
     void resetGestureAction();

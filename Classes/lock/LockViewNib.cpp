@@ -1,9 +1,9 @@
-// The interface file "LockView": the layout of the gesture screens, for a 375 x 667 screen.
-// Everything a screen needs stays within the top 600 points, so the grid and its buttons also
-// show whole below a navigation bar.
+// The interface file "LockView": the views of the gesture screens, laid out for a 375 x 667
+// screen; on another size they follow it (LockViewLayout).
 
 #include "Classes/lock/LockPointButton.h"
 #include "Classes/lock/LockView.h"
+#include "Classes/lock/LockViewLayout.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Font.h"
 
@@ -18,10 +18,6 @@ using platform::TextAlignment;
 
 namespace {
 
-constexpr double kPointSize = 64;
-constexpr double kPointPitch = 100;  // centre to centre
-constexpr double kGridCentreX = 187.5;
-constexpr double kGridFirstCentreY = 270;
 constexpr double kPreviewPointSize = 10;
 constexpr double kPreviewPitch = 17;
 
@@ -45,46 +41,44 @@ std::shared_ptr<Button> makeTextButton(const Rect& frame, const std::string& tit
 }  // namespace
 
 std::shared_ptr<LockView> LockView::makeFromNib() {
+    constexpr platform::Size kFileSize{LockViewLayout::kDesignWidth, 667};
+    const LockViewLayout layout = LockViewLayout::forSize(kFileSize);
     auto view = std::make_shared<LockView>();
-    view->setFrame({0, 0, 375, 667});
+    view->setFrame({{0, 0}, kFileSize});
     view->setBackgroundColor(Palette::kLockBackground);
 
-    auto face = std::make_shared<platform::ImageView>(Rect{142.5, 40, 90, 90});
+    auto face = std::make_shared<platform::ImageView>(layout.face);
     face->setImage(platform::Image::named("鲸头"));
     face->setBackgroundColor(Color::white());
     face->setHidden(true);
     view->addSubview(face);
     view->faceView_ = face;
 
-    auto phone = makeLabel({0, 140, 375, 20}, 15);
+    auto phone = makeLabel(layout.phone, 15);
     phone->setHidden(true);
     view->addSubview(phone);
     view->phoneLB_ = phone;
 
     // The small preview of the last pattern.
-    const double traceSide = 2 * kPreviewPitch + kPreviewPointSize;
-    auto trace = std::make_shared<platform::View>(Rect{(375 - traceSide) / 2, 100, traceSide, traceSide});
+    auto trace = std::make_shared<platform::View>(layout.trace);
     trace->setUserInteractionEnabled(false);  // touches on it belong to the grid's view
     view->addSubview(trace);
     view->traceView_ = trace;
 
-    auto title = makeLabel({0, 172, 375, 24}, 16);
+    auto title = makeLabel(layout.title, 16);
     view->addSubview(title);
     view->titleLB_ = title;
 
     for (int i = 0; i < kGridSize; ++i) {
-        const int row = i / 3;
-        const int column = i % 3;
-        const double x = kGridCentreX + (column - 1) * kPointPitch;
-        const double y = kGridFirstCentreY + row * kPointPitch;
         // The tag is the point's digit in the pattern text: 1 to 9, row by row.
-        auto point = std::make_shared<LockPointButton>(
-            Rect{x - kPointSize / 2, y - kPointSize / 2, kPointSize, kPointSize});
+        auto point = std::make_shared<LockPointButton>(layout.points[i]);
         point->setTag(i + 1);
         point->setUserInteractionEnabled(false);  // the grid's view tracks the finger itself
         view->addSubview(point);
         view->gBtns_[i] = point;
 
+        const int row = i / 3;
+        const int column = i % 3;
         auto preview = std::make_shared<LockPointButton>(
             Rect{column * kPreviewPitch, row * kPreviewPitch, kPreviewPointSize, kPreviewPointSize});
         preview->setTag(i + 1);
@@ -93,18 +87,18 @@ std::shared_ptr<LockView> LockView::makeFromNib() {
         view->previewBtns_[i] = preview;
     }
 
-    auto reset = makeTextButton({137.5, 510, 100, 30}, "重新绘制");
+    auto reset = makeTextButton(layout.reset, "重新绘制");
     reset->setHidden(true);
     reset->addTarget(view, &LockView::resetPWD, ControlEvent::TouchUpInside);
     view->addSubview(reset);
     view->resetBtn_ = reset;
 
-    auto forget = makeTextButton({20, 555, 130, 30}, "忘记手势密码");
+    auto forget = makeTextButton(layout.forget, "忘记手势密码");
     forget->addTarget(view, &LockView::resetGestureAction, ControlEvent::TouchUpInside);
     view->addSubview(forget);
     view->forgetBtn_ = forget;
 
-    auto other = makeTextButton({225, 555, 130, 30}, "其他账号登录");
+    auto other = makeTextButton(layout.other, "其他账号登录");
     other->setHidden(true);
     other->addTarget(view, &LockView::otherLoginAction, ControlEvent::TouchUpInside);
     view->addSubview(other);

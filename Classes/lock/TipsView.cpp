@@ -68,6 +68,14 @@ void TipsView::awakeFromNib() {
     }
 }
 
+void TipsView::layoutSubviews() {
+    if (const auto content = contentView()) {
+        const platform::Size box = content->bounds().size;
+        content->setFrame({(bounds().width() - box.width) / 2, (bounds().height() - box.height) / 2,
+                           box.width, box.height});
+    }
+}
+
 void TipsView::tapped() {
     endEditing(true);
 }

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<platform::View> contentView() const { return contentView_.lock(); }
 
     void awakeFromNib();
+    // Keeps the dialog box in the middle of the overlay, whatever the screen's size.
+    void layoutSubviews() override;
 
     // The buttons' actions.
     void cancelAction();

@@ -9,11 +9,15 @@
 
 #include "App/CountingHttpClient.h"
 #include "App/TourRunner.h"
+#include "Classes/lock/LockView.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Testing/PlatformTestScope.h"
+#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"
+#include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
@@ -254,6 +258,73 @@ TEST_F(TourRunnerTest, ScrollingToATextBringsItsViewWholeIntoViewEitherWay) {
     EXPECT_TRUE(whole(*head));
     EXPECT_THROW(run(R"({"scrollTo": "不存在", "at": [187, 400]})"), std::runtime_error);
     EXPECT_EQ(run(R"({"scrollTo": "到底", "at": [187, 100], "optional": true})").skipped.size(), 1u);
+}
+
+// The gesture grid as a screen below a bar on the smaller phone lays it out: a pattern step draws
+// through its points by their digits, wherever they stand, and touches nothing between them; a
+// drag through several points is one finger, passing over what lies between.
+TEST_F(TourRunnerTest, APatternIsDrawnOnTheGridWhereverItStandsADragIsOneFingerThroughItsPoints) {
+    struct Heard : LockViewDelegate {
+        std::vector<std::string> patterns;
+        void LockViewDidClick(LockView&, const std::string& pwd) override { patterns.push_back(pwd); }
+    };
+    const auto heard = std::make_shared<Heard>();
+    auto grid = LockView::makeFromNib();
+    grid->setFrame({0, 64, 320, 504});
+    grid->delegate = heard;
+    window->addSubview(grid);
+    window->layoutIfNeeded();
+    const auto at = [&](int digit) {
+        const platform::Point centre = grid->gBtn(digit - 1)->frame().center();
+        return "[" + std::to_string(centre.x) + ", " + std::to_string(centre.y + 64) + "]";
+    };
+
+    run(R"({"pattern": "1396"})");
+    run(("{\"drag\": [" + at(1) + ", " + at(3) + ", " + at(9) + "]}").c_str());
+    EXPECT_EQ(heard->patterns, (std::vector<std::string>{"1396", "12369"}));
+
+    grid->setHidden(true);
+    EXPECT_EQ(run(R"({"pattern": "1236", "optional": true})").skipped.size(), 1u);
+}
+
+TEST_F(TourRunnerTest, ASwitchIsTappedByTheTextOfItsRow) {
+    auto row = std::make_shared<platform::View>(platform::Rect{0, 300, 375, 44});
+    auto caption = std::make_shared<platform::Label>(platform::Rect{15, 12, 100, 20});
+    caption->setText("手势密码");
+    row->addSubview(caption);
+    auto lock = std::make_shared<platform::Switch>();
+    lock->setFrame({300, 6, 51, 31});
+    row->addSubview(lock);
+    auto other = std::make_shared<platform::Switch>();  // another row's
+    other->setFrame({300, 60, 51, 31});
+    window->addSubview(row);
+    window->addSubview(other);
+
+    run(R"({"tap": {"switch": "手势密码"}})");
+    EXPECT_TRUE(lock->isOn());
+    EXPECT_FALSE(other->isOn());
+    EXPECT_EQ(run(R"({"tap": {"switch": "不存在"}, "optional": true})").skipped.size(), 1u);
+}
+
+// The app measures how long it was away on its clock: a background step with a time lets that
+// much pass between going and coming back.
+TEST_F(TourRunnerTest, TheAppIsAwayForTheBackgroundStepsTime) {
+    struct Away : platform::ApplicationDelegate {
+        platform::WallTime left, back;
+        void applicationWillResignActive(platform::Application&) override {
+            left = platform::Clock::current().wallNow();
+        }
+        void applicationDidBecomeActive(platform::Application&) override {
+            back = platform::Clock::current().wallNow();
+        }
+    };
+    const auto away = std::make_shared<Away>();
+    platform::Application::shared().setDelegate(away);
+    platform::Application::shared().launch();
+    run(R"({"background": 11})");
+    EXPECT_GE(away->back - away->left, std::chrono::seconds(11));
+    run(R"({"background": true})");
+    EXPECT_LT(away->back - away->left, std::chrono::seconds(11));
 }
 
 std::string fileText(const std::filesystem::path& path) {

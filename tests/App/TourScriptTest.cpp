@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "App/TourScript.h"
 
@@ -48,11 +49,22 @@ TEST(TourScriptTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(tapImage.kind, Kind::Tap);
     EXPECT_EQ(tapImage.image, "guanbi");
     EXPECT_FALSE(tapImage.point.has_value());
+    const TourStep tapSwitch = only(R"({"tap": {"switch": "手势密码"}})");
+    EXPECT_EQ(tapSwitch.kind, Kind::Tap);
+    EXPECT_EQ(tapSwitch.switchBeside, "手势密码");
     const TourStep drag = only(R"({"drag": [[300, 400], [40, 400]]})");
-    EXPECT_EQ(*drag.point, (platform::Point{300, 400}));
-    EXPECT_EQ(drag.vector, (platform::Point{40, 400}));
+    EXPECT_EQ(drag.kind, Kind::Drag);
+    EXPECT_EQ(drag.path, (std::vector<platform::Point>{{300, 400}, {40, 400}}));
+    EXPECT_EQ(only(R"({"drag": [[87, 334], [187, 334], [-88, -133]]})").path,
+              (std::vector<platform::Point>{{87, 334}, {187, 334}, {-88, -133}}));
+    const TourStep pattern = only(R"({"pattern": "1236"})");
+    EXPECT_EQ(pattern.kind, Kind::Pattern);
+    EXPECT_EQ(pattern.text, "1236");
     EXPECT_EQ(only(R"({"key": "return"})").kind, Kind::Key);
-    EXPECT_EQ(only(R"({"background": true})").kind, Kind::Background);
+    const TourStep background = only(R"({"background": true})");
+    EXPECT_EQ(background.kind, Kind::Background);
+    EXPECT_DOUBLE_EQ(background.seconds, 0);  // back at once
+    EXPECT_DOUBLE_EQ(only(R"({"background": 11})").seconds, 11);
     const TourStep show = only(R"({"show": "WidgetGallery", "storyboard": "Gallery"})");
     EXPECT_EQ(show.text, "WidgetGallery");
     EXPECT_EQ(show.target, "Gallery");
@@ -91,6 +103,16 @@ TEST(TourScriptTest, RefusesStepsItDoesNotUnderstand) {
         R"({"scrollTo": ""})",           // an empty text is on every screen
         R"({"key": "escape"})",          // only return and backspace
         R"({"drag": [[1, 2]]})",         // a drag needs two points
+        R"({"drag": [[1, 2], 3]})",
+        R"({"pattern": ""})",      // a pattern has points
+        R"({"pattern": "1203"})",  // digits 1 to 9 only
+        R"({"pattern": "1231"})",  // a point counts once
+        R"({"pattern": 1236})",
+        R"({"background": -1})",  // time does not run backwards
+        R"({"background": false})",
+        R"({"tap": {"switch": ""}})",         // a switch is found by its text
+        R"({"doubleTap": {"switch": "x"}})",  // a switch is tapped once
+        R"({"tap": {"image": "x", "switch": "y"}})",
         R"({"snapshot": "../escape"})",  // snapshots stay in the output folder
         R"({"snapshot": "a/b"})",
         R"({"expect": ""})",                 // an empty text is on every screen
