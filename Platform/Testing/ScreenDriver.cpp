@@ -57,6 +57,11 @@ ScreenDriver::ScreenDriver(PlatformTestScope& scope, std::shared_ptr<ViewControl
     runUntilIdle();
 }
 
+ScreenDriver::ScreenDriver(PlatformTestScope& scope, std::shared_ptr<Window> appWindow)
+    : scope_(scope), window_(std::move(appWindow)) {
+    runUntilIdle();
+}
+
 ScreenDriver::~ScreenDriver() = default;
 
 // --- Finding ---

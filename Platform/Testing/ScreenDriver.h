@@ -50,6 +50,9 @@ public:
     // root controller and shows it (the root appears).
     ScreenDriver(PlatformTestScope& scope, std::shared_ptr<ViewController> root,
                  Size screenSize = {375, 667});
+    // Drives a window the app made itself (the application delegate's, at the main screen's
+    // size), as a user meets a real start.
+    ScreenDriver(PlatformTestScope& scope, std::shared_ptr<Window> appWindow);
     ~ScreenDriver();
     ScreenDriver(const ScreenDriver&) = delete;
     ScreenDriver& operator=(const ScreenDriver&) = delete;
