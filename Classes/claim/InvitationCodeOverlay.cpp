@@ -1,5 +1,7 @@
 #include "Classes/claim/InvitationCodeOverlay.h"
 
+#include <algorithm>
+
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Button.h"
@@ -10,13 +12,27 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<Label> makeHint(const Rect& frame, const std::string& text) {
-    auto label = std::make_shared<Label>(frame);
+// The box's design: 220 high, its top 110 above the screen's middle; the hints one 20-point line
+// each from 110 down, the buttons 20 below the last and 10 above the box's bottom edge. A hint
+// that does not fit its width on a narrow phone wraps, and what lies below it (the next hint, the
+// buttons, the box's bottom edge) moves down by what it takes beyond its line.
+constexpr double kBoxAboveMiddle = 110;
+constexpr double kHintsTop = 110, kHintHeight = 20, kHintInset = 20;
+constexpr double kButtonsBelowHints = 20, kButtonHeight = 40, kBoxBottomMargin = 10;
+
+// A hint at `top`, across the box's width less its insets; returns its bottom.
+double addHint(View& box, double top, const std::string& text) {
+    const double width = box.bounds().width() - 2 * kHintInset;
+    auto label = std::make_shared<Label>(Rect{kHintInset, top, width, kHintHeight});
     label->setTextAlignment(TextAlignment::Center);
     label->setFont(Font::systemFont(12));
     label->setTextColor(Palette::kTextHint);
+    label->setNumberOfLines(0);
     label->setText(text);
-    return label;
+    const double height = std::max(kHintHeight, label->sizeThatFits({width, 0}).height);
+    label->setFrame({kHintInset, top, width, height});
+    box.addSubview(label);
+    return top + height;
 }
 
 std::shared_ptr<Button> makeOverlayButton(const Rect& frame, const std::string& title,
@@ -46,7 +62,9 @@ void InvitationCodeOverlay::show(View& page, double top) {
     InvitationView->setBackgroundColor(Color::black().withAlpha(0.4));
 
     const double w = W - 80;
-    auto box = std::make_shared<View>(Rect{40, H / 2 - 110, w, 220});
+    const double boxTop = H / 2 - kBoxAboveMiddle;
+    // Its height follows the hints, below.
+    auto box = std::make_shared<View>(Rect{40, boxTop, w, 0});
     box->setBackgroundColor(Color::white());
     box->setCornerRadius(Metrics::kCornerRadius);
     InvitationView->addSubview(box);
@@ -65,12 +83,14 @@ void InvitationCodeOverlay::show(View& page, double top) {
     InvitationTF->setDelegate(delegate_);
     box->addSubview(InvitationTF);
 
-    box->addSubview(makeHint({20, 110, w - 40, 20}, "提示：本标的仅限对有邀请码的客户认投。"));
-    box->addSubview(makeHint({20, 130, w - 40, 20}, "邀请码可通过产品销售获取"));
-    box->addSubview(
-        makeOverlayButton({20, 170, w / 2 - 30, 40}, "确认", Color::white(), Color::orange(), confirm_));
-    box->addSubview(makeOverlayButton({w / 2 + 10, 170, w / 2 - 30, 40}, "返回", Palette::kCancelTitle,
-                                      Palette::kCancelGrey, cancel_));
+    double hintsBottom = addHint(*box, kHintsTop, "提示：本标的仅限对有邀请码的客户认投。");
+    hintsBottom = addHint(*box, hintsBottom, "邀请码可通过产品销售获取");
+    const double buttonsTop = hintsBottom + kButtonsBelowHints;
+    box->addSubview(makeOverlayButton({20, buttonsTop, w / 2 - 30, kButtonHeight}, "确认", Color::white(),
+                                      Color::orange(), confirm_));
+    box->addSubview(makeOverlayButton({w / 2 + 10, buttonsTop, w / 2 - 30, kButtonHeight}, "返回",
+                                      Palette::kCancelTitle, Palette::kCancelGrey, cancel_));
+    box->setFrame({40, boxTop, w, buttonsTop + kButtonHeight + kBoxBottomMargin});
 
     page.addSubview(InvitationView);
 }

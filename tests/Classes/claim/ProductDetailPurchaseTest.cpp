@@ -9,6 +9,7 @@
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "DetailTestSupport.h"
+#include "Platform/UIKit/ReadingCheck.h"
 
 using namespace std::chrono_literals;
 
@@ -67,13 +68,13 @@ void expectOutcome(detailtest::DetailFixture& f, const Purchase& p) {
 }
 
 // A verified, logged-in user on the page of a claim that needs an invitation code.
-void openClaimNeedingACode(detailtest::DetailFixture& f) {
+void openClaimNeedingACode(detailtest::DetailFixture& f, platform::Size screen = {375, 667}) {
     platform::Value claim = detailtest::claimMsg();
     claim["hasInvitationCode"] = "1";
     f.answerClaim(claim);
     f.answerAccount(detailtest::verifiedAccount());
     f.logIn();
-    f.open();
+    f.open("oldClaimVC", "ProductDetailController", screen);
 }
 
 }  // namespace
@@ -262,6 +263,60 @@ TEST(ProductDetailPurchaseTest, InvitationCodeFirstThenTheOtherChecks) {
     const auto order = f.app->visible<PaymentControllerViewController>();
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->invitationCode, "JJ2026");
+}
+
+// The code's pop-up on every phone: its texts read whole and its buttons take their taps. On the
+// 320-point phone the first hint wraps and the second hint, the buttons and the box's bottom edge
+// move down with it; on the others the box is the design's 220 points.
+TEST(ProductDetailPurchaseTest, TheInvitationCodePopUpReadsWholeOnEveryPhone) {
+    const struct {
+        platform::Size screen;
+        bool hintWraps;
+    } phones[] = {{{320, 568}, true}, {{375, 667}, false}, {{414, 736}, false}};
+    for (const auto& phone : phones) {
+        SCOPED_TRACE(phone.screen.width);
+        detailtest::DetailFixture f;
+        openClaimNeedingACode(f, phone.screen);
+        f.amount()->setText("500");
+        // The buy button lies below a short screen: the user scrolls the page to its end first.
+        const auto table = f.page->tableView();
+        f.app->scroll(*table, {0, table->contentSize().height});
+        f.tapBuy();
+        const auto field = detailtest::invitationField(*f.app);
+        ASSERT_NE(field, nullptr);
+        for (const auto& fault : platform::readingFaultsOnScreen(f.app->window()))
+            ADD_FAILURE() << fault.message;
+
+        const auto box = field->superview();
+        const double W = phone.screen.width, H = phone.screen.height;
+        EXPECT_EQ(box->frame().origin, (platform::Point{40, H / 2 - 110}));
+        EXPECT_EQ(box->frame().width(), W - 80);
+        if (phone.hintWraps) {
+            EXPECT_GT(box->frame().height(), 220);
+        } else {
+            EXPECT_EQ(box->frame().height(), 220);
+        }
+        EXPECT_LE(box->convertRectToView(box->bounds(), nullptr).maxY(), H);
+        const auto buttonTitled = [&](const std::string& title) {
+            for (const auto& button : f.app->findAllIn<platform::Button>(*box)) {
+                if (button->currentTitle() == title) return button;
+            }
+            return std::shared_ptr<platform::Button>();
+        };
+        const auto confirm = buttonTitled("确认"), back = buttonTitled("返回");
+        ASSERT_TRUE(confirm && back);
+        for (const auto& button : {confirm, back}) {
+            EXPECT_TRUE(box->bounds().contains(button->frame())) << button->currentTitle() << " in the box";
+        }
+
+        // 确认 with no code typed, then 返回.
+        ASSERT_TRUE(f.app->tap(*confirm));
+        ASSERT_NE(f.app->hud(), nullptr);
+        EXPECT_EQ(f.app->hud()->status, "请输入正确的邀请码");
+        f.app->advance(5s);
+        ASSERT_TRUE(f.app->tap(*back));
+        EXPECT_EQ(detailtest::invitationField(*f.app), nullptr);
+    }
 }
 
 TEST(ProductDetailPurchaseTest, ACancelledCodeCheckBuysNothingAndOnlyTheCheckedCodeIsKept) {

@@ -67,13 +67,13 @@ inline void answerTheLoads(platform::FakeHttpClient& http) {
     http.respond(kTicketPath, ok({{"incInterset", "12.50"}}));
 }
 
-// The order-confirm page pushed over an opener on a tab's stack, in a phone-sized window.
+// The order-confirm page pushed over an opener on a tab's stack, in a window of a phone's size.
 struct PaymentPage {
-    explicit PaymentPage(shelltest::ShellScope& scope)
+    explicit PaymentPage(shelltest::ShellScope& scope, platform::Size screen = {375, 667})
         : http(scope.platform.http()),
           opener(std::make_shared<platform::ViewController>()),
           stack(std::make_shared<MainNavigationController>(opener)),
-          app(scope.platform, stack) {
+          app(scope.platform, stack, screen) {
         scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
     }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Classes/ui/JJKAlertView.h"
 #include "Classes/ui/JJKField.h"
@@ -122,6 +125,63 @@ TEST(DialogViewsTest, ConfirmDetailGetsLineSpacingInPlace) {
     EXPECT_EQ(alert->detailLable()->frame().height(), 0);
     EXPECT_EQ(alert->sureBtn()->cornerRadius(), 5);
     EXPECT_TRUE(alert->clipsToBounds());
+}
+
+// The tip and the cancel question share their card: a detail longer than it holds makes it
+// taller from its top, the detail whole between the title and the buttons; the same dialog shown
+// again with a short detail is the 260 x 180 card once more. Shown as the pay sheet shows them:
+// the text first, then show, with no layout pass asked for before the frames are read.
+TEST(DialogViewsTest, TheCardGrowsWithALongDetailAndTakesBackItsSizeForAShortOne) {
+    const std::string longDetail =
+        "您当日取消支付订单次数已超过3次，今日不能再次提交该产品的订单，请明日再试或选择其他产品进行投资，"
+        "如有疑问请致电客服热线400-000-0000";
+    DialogPage page;
+    const auto tip = JJKTipView::tipView();
+    const auto alert = JJKAlertView::alertView();
+    const struct {
+        const char* name;
+        std::shared_ptr<TitledDialogView> dialog;
+        std::function<void(const std::string&)> setDetail;
+        std::vector<std::shared_ptr<platform::Button>> buttons;
+    } dialogs[] = {
+        {"tip", tip, [&](const std::string& detail) { tip->setTitleText("提示", detail); }, {tip->doneBtn()}},
+        {"cancel question",
+         alert,
+         [&](const std::string& detail) {
+             platform::AttributedString text(detail);
+             alert->setTitleText("提示", text);
+         },
+         {alert->sureBtn(), alert->cancelBtn()}},
+    };
+    const platform::Rect designCard{57.5, 150, 260, 180};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        d.dialog->setFrame(designCard);
+        page.cover->addSubview(d.dialog);
+        d.setDetail(longDetail);
+        d.dialog->show();
+        const platform::Rect card = d.dialog->frame();
+        EXPECT_EQ(card.origin, designCard.origin) << "it grows downward from its top";
+        EXPECT_EQ(card.width(), 260);
+        EXPECT_GT(card.height(), 180);
+        EXPECT_LE(card.maxY(), page.window->bounds().maxY());
+        const auto detail = d.dialog->detailLable();
+        const platform::Rect detailShown = detail->superview()->frame();
+        EXPECT_EQ(detail->frame().height(), detail->sizeThatFits({detail->frame().width(), 0}).height);
+        EXPECT_EQ(detailShown.height(), detail->frame().height()) << "all of it in view";
+        EXPECT_GE(detailShown.minY(), d.dialog->titleLable()->frame().maxY());
+        for (const auto& button : d.buttons) {
+            EXPECT_GE(button->frame().minY(), detailShown.maxY());
+            EXPECT_LE(button->frame().maxY(), card.height());
+        }
+
+        d.setDetail("单笔限额50000元");
+        d.dialog->show();
+        EXPECT_EQ(d.dialog->frame(), designCard);
+        for (const auto& button : d.buttons) {
+            EXPECT_EQ(button->frame().maxY(), 180 - TitledDialogView::kMargin) << "along the bottom edge";
+        }
+    }
 }
 
 TEST(DialogViewsTest, FieldPlaceholderStartsAThirdOfTheWayIn) {
