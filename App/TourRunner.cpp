@@ -347,6 +347,10 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
         case Kind::ScrollTo:
             return scrollTo(step, why);
         case Kind::Drag: {
+            if (step.path.size() < 2) {
+                why = "a drag goes through two points or more";
+                return false;
+            }
             const auto window = requireWindow();
             letMovesEnd(*window);
             // The finger moves on from each point to the next in small steps, as a finger

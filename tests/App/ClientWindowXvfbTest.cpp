@@ -109,8 +109,7 @@ TourScript referenceScript() {
                     break;
                 case Action::Kind::Drag:
                     step.kind = TourStep::Kind::Drag;
-                    step.point = action.at;
-                    step.vector = action.to;
+                    step.path = {action.at, action.to};
                     break;
                 case Action::Kind::Type:
                     step.kind = TourStep::Kind::Type;
