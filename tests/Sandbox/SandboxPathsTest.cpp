@@ -2,8 +2,6 @@
 // and JSON types the client's records map.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <regex>
 
 #include "Sandbox/src/Money.h"
@@ -136,9 +134,7 @@ TEST_F(SandboxPathsTest, ClaimRowsAndTheDetailCarryTheTypesTheRecordsMap) {
 }
 
 TEST_F(SandboxPathsTest, AClaimsInvestorsBidBeforeNowNewestFirst) {
-    const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+    const int64_t before = server.nowMs();
     auto bids = client.post("claim/bidLogs.htm",
                             {{"claimSn", "JJ20261201003"}, {"pageNum", "0"}, {"pageSize", "10"}});
     const Value& rows = (*bids)["data"];
