@@ -13,6 +13,7 @@ namespace {
 using platform::Value;
 using sandbox::Params;
 using sandbox::TestServer;
+using sandbox::testing::plainClient;
 using sandbox::testing::SandboxClient;
 
 class SandboxPathsTest : public ::testing::Test {
@@ -83,12 +84,9 @@ TEST_F(SandboxPathsTest, EveryApiPathOfTheClientAnswersAWellFormedEnvelope) {
         EXPECT_TRUE(answer->contains("msg")) << c.path;
     }
     // The web site's banners answer under the site address, with channel APP.
-    httplib::SSLClient site("127.0.0.1", server.port());
-    site.set_ca_cert_path(server.caFile().c_str());
-    site.enable_server_certificate_verification(true);
-    auto banners =
-        site.Post("/site/cmsbanner/getSiteBanners.htm",
-                  httplib::Params{{"token", client.token}, {"channel", "APP"}, {"version", "1.0"}});
+    auto banners = plainClient(server)->Post(
+        "/site/cmsbanner/getSiteBanners.htm",
+        httplib::Params{{"token", client.token}, {"channel", "APP"}, {"version", "1.0"}});
     ASSERT_TRUE(banners);
     const Value bannerAnswer = Value::parse(banners->body);
     ASSERT_EQ(bannerAnswer["msg"].size(), 3u);
