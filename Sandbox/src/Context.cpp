@@ -1,15 +1,20 @@
 #include "Sandbox/src/Context.h"
 
-#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
 #include "Sandbox/src/Offers.h"
 
 namespace sandbox {
 
-Context::Context(const Fixtures& fixtures, std::string salt, std::function<void(const std::string&)> console)
-    : fixtures_(fixtures), salt_(std::move(salt)), console_(std::move(console)) {}
+Context::Context(const Fixtures& fixtures, std::string salt, std::function<void(const std::string&)> console,
+                 std::shared_ptr<const platform::Clock> clock)
+    : fixtures_(fixtures),
+      clock_(clock ? std::move(clock) : std::make_shared<platform::RealClock>()),
+      state_(clock_),
+      salt_(std::move(salt)),
+      console_(std::move(console)) {}
 
 int64_t Context::nowMs() const {
-    return platform::Clock::nowMilliseconds();
+    return platform::dates::toMilliseconds(clock_->wallNow());
 }
 
 platform::Value Context::expand(const platform::Value& value) const {

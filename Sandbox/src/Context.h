@@ -1,18 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Fixtures.h"
 #include "Sandbox/src/State.h"
 
 namespace sandbox {
 
-// What every handler shares: the demo data, the state, the server's addresses and salt.
+// What every handler shares: the demo data, the state, the server's addresses and salt, and the
+// server's clock.
 class Context {
 public:
-    Context(const Fixtures& fixtures, std::string salt, std::function<void(const std::string&)> console);
+    // Without a clock the server keeps the real time.
+    Context(const Fixtures& fixtures, std::string salt, std::function<void(const std::string&)> console,
+            std::shared_ptr<const platform::Clock> clock = nullptr);
 
     const Fixtures& fixtures() const { return fixtures_; }
     State& state() { return state_; }
@@ -24,8 +29,10 @@ public:
     std::string siteBase() const { return origin_ + "/site/"; }
     std::string pagesBase() const { return origin_ + "/m/"; }
 
-    // The server's time (the platform clock, which tests may hold still).
+    // The server's time, from its own clock: never the client's, so that a test may hold either
+    // without stopping the other.
     int64_t nowMs() const;
+    const std::shared_ptr<const platform::Clock>& clock() const { return clock_; }
     // A fixture value with the run-time values and the catalogue's offer figures filled in.
     platform::Value expand(const platform::Value& value) const;
 
@@ -42,6 +49,7 @@ public:
 
 private:
     const Fixtures& fixtures_;
+    std::shared_ptr<const platform::Clock> clock_;
     State state_;
     std::string salt_;
     std::string origin_;

@@ -94,7 +94,7 @@ std::optional<FundAnswers::Redemption> tryRedemption(Context& context, const std
         break;
     }
     if (redemption.orderId.empty()) return std::nullopt;
-    Context copy(context.fixtures(), context.salt(), nullptr);
+    Context copy(context.fixtures(), context.salt(), nullptr, context.clock());
     if (!copy.state().fromJson(context.state().toJson())) return std::nullopt;
     User* user = copy.state().findUserByMobile(mobile);
     if (!user) return std::nullopt;

@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/Certificates.h"
 #include "Sandbox/src/ClientConfigFile.h"
 #include "Sandbox/src/Context.h"
@@ -283,7 +282,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     received.area = areaName(area);
     received.path = path;
     received.params = paramsOf(request);
-    received.timeMs = platform::Clock::nowMilliseconds();
+    received.timeMs = context->nowMs();
     control.record(received);
     if (!holdsOnlyUtf8(request)) {
         // Refused on arrival: such a text would otherwise reach the state, which is saved as
@@ -451,7 +450,7 @@ void SandboxServer::start() {
 
     impl.fixtures = std::make_unique<Fixtures>(impl.options.dataDir);
     impl.context = std::make_unique<Context>(*impl.fixtures, loadOrMakeSalt(impl.options.stateDir),
-                                             impl.options.console);
+                                             impl.options.console, impl.options.clock);
     // A server started again after stop() registers its paths afresh and lets delays run.
     impl.router = Router();
     addAllRoutes(impl.router, *impl.fixtures);

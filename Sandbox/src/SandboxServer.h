@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Foundation/Clock.h"
+
 namespace sandbox {
 
 class Control;
@@ -23,6 +25,10 @@ struct ServerOptions {
     // How long a client may take to send a whole request (TLS handshake included) before its
     // connection is cut, so that slow clients cannot hold the server's threads.
     std::chrono::milliseconds requestReadDeadline{15000};
+    // The server's time: the demo's day, income credited at each China midnight, the lives of
+    // codes, sessions and orders. Nothing: the real clock. Never the process-wide platform clock,
+    // which a client in the same process reads.
+    std::shared_ptr<const platform::Clock> clock = nullptr;
 };
 
 // The local platform server: HTTPS on 127.0.0.1 only, with a throw-away certificate authority

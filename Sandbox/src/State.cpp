@@ -1,6 +1,6 @@
 #include "Sandbox/src/State.h"
 
-#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Secrets.h"
 
@@ -9,10 +9,6 @@ namespace sandbox {
 using platform::Value;
 
 namespace {
-
-int64_t nowMs() {
-    return platform::Clock::nowMilliseconds();
-}
 
 Value cardToJson(const BankCard& card) {
     return Value{{"id", card.id},
@@ -98,10 +94,15 @@ User demoUser(const Value& entry) {
     return user;
 }
 
-State::State() = default;
+State::State(std::shared_ptr<const platform::Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<platform::RealClock>()) {}
+
+int64_t State::nowMs() const {
+    return platform::dates::toMilliseconds(clock_->wallNow());
+}
 
 void State::reset(const Value& demoUsers) {
-    *this = State();
+    *this = State(clock_);
     demoDayMs_ = chinaMidnight(nowMs());
     if (!demoUsers.is_array()) return;
     for (const auto& entry : demoUsers) {
@@ -327,7 +328,7 @@ Value State::toJson() const {
 }
 
 bool State::fromJson(const Value& json) {
-    *this = State();
+    *this = State(clock_);
     if (!json.is_object()) return false;
     if (json.contains("users") && json["users"].is_array()) {
         for (const auto& entry : json["users"]) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Money.h"
 #include "Sandbox/src/ledger/Ledger.h"
@@ -104,7 +106,8 @@ enum class TokenKind { Unknown, Default, Login };
 // every handler under one lock.
 class State {
 public:
-    State();
+    // Tokens, codes and orders are dated by `clock`, the server's (nothing: the real clock).
+    explicit State(std::shared_ptr<const platform::Clock> clock = nullptr);
 
     // Starts over from the demo users (every token, code, order and change forgotten), each
     // with an empty ledger (LedgerSeed.h fills them). Today is the demo's day.
@@ -167,6 +170,9 @@ private:
         int64_t lastUsedMs = 0;
     };
 
+    int64_t nowMs() const;
+
+    std::shared_ptr<const platform::Clock> clock_;
     std::map<std::string, TokenEntry> tokens_;
     std::map<int64_t, User> users_;
     std::vector<SmsCode> sms_;

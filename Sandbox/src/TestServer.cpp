@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Platform/Foundation/Dates.h"
+#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/SandboxServer.h"
 
 #ifndef JJ_SANDBOX_PROGRAM
@@ -153,6 +155,7 @@ private:
 
 struct TestServer::Impl {
     Options options;
+    std::shared_ptr<const platform::Clock> clock;
     bool ownsStateDir = false;
     std::unique_ptr<SandboxServer> inProcess;
     std::unique_ptr<ChildProcess> child;
@@ -193,6 +196,8 @@ struct TestServer::Impl {
 TestServer::TestServer() : TestServer(Options{}) {}
 
 TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
+    if (options.mode == Mode::ChildProcess && options.clock)
+        throw std::invalid_argument("the sandbox program runs on the real clock");
     Impl& impl = *impl_;
     impl.options = std::move(options);
     if (impl.options.stateDir.empty()) {
@@ -200,12 +205,17 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
         impl.ownsStateDir = true;
     }
     if (impl.options.mode == Mode::InProcess) {
-        impl.inProcess = std::make_unique<SandboxServer>(
-            ServerOptions{0, impl.options.stateDir, {}, impl.options.console});
+        impl.clock = impl.options.clock ? impl.options.clock : std::make_shared<DayHeldClock>();
+        ServerOptions serverOptions;
+        serverOptions.stateDir = impl.options.stateDir;
+        serverOptions.console = impl.options.console;
+        serverOptions.clock = impl.clock;
+        impl.inProcess = std::make_unique<SandboxServer>(std::move(serverOptions));
         impl.inProcess->start();
         impl.port = impl.inProcess->port();
         impl.configFile = impl.inProcess->configFile();
     } else {
+        impl.clock = std::make_shared<platform::RealClock>();
         fs::path program = impl.options.program.empty() ? fs::path(JJ_SANDBOX_PROGRAM) : impl.options.program;
         if (program.empty() || !fs::exists(program)) {
             throw std::runtime_error("the sandbox program is not built: " + program.string());
@@ -252,6 +262,9 @@ fs::path TestServer::stateDir() const {
 }
 platform::Config TestServer::config() const {
     return platform::Config::loadFile(impl_->configFile);
+}
+int64_t TestServer::nowMs() const {
+    return platform::dates::toMilliseconds(impl_->clock->wallNow());
 }
 
 std::string TestServer::sign(const Params& fields, const std::optional<std::string>& token,

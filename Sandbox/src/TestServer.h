@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
 #include "Platform/Foundation/Value.h"
 #include "Sandbox/src/Signature.h"
@@ -76,6 +77,12 @@ public:
         // In process: receives each line the server prints (the SMS codes it sends), on the
         // server's threads.
         std::function<void(const std::string&)> console;
+        // In process: the server's clock, which a test may hold or move apart from the client's.
+        // Nothing: a DayHeldClock made as the server starts, so that the demo's figures, which
+        // move at China's midnight, stay as they are for the whole test (servers started one
+        // after another on one state folder are given one clock, so that its time goes on). A
+        // child process runs on the real clock (naming another for it is refused).
+        std::shared_ptr<const platform::Clock> clock = nullptr;
     };
 
     TestServer();
@@ -97,6 +104,9 @@ public:
     std::filesystem::path stateDir() const;
     // The client configuration the sandbox wrote, as the client reads it.
     platform::Config config() const;
+    // The server's time now in milliseconds, as its answers date things: the demo's day is the
+    // China day of it.
+    int64_t nowMs() const;
 
     // The request signature with this server's salt, as the client computes it.
     std::string sign(const Params& fields, const std::optional<std::string>& token,

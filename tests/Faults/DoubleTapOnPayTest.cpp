@@ -57,11 +57,15 @@ std::string nameOf(OrderAnswer answer) {
     return "Unknown";
 }
 
-// The real clock, which the test can stop for a moment: while it stands, time moves only as the
-// test lets it (as a manual clock's does), so that a busy machine's real time cannot overtake
-// what happens in that moment; started again, it runs on from where it stood.
+// The clock it replaces, running on at the real pace (the client keeps the Sandbox's day), which
+// the test can stop for a moment: while it stands, time moves only as the test lets it (as a
+// manual clock's does), so that a busy machine's real time cannot overtake what happens in that
+// moment; started again, it runs on from where it stood.
 class StoppableClock final : public platform::Clock {
 public:
+    explicit StoppableClock(const platform::Clock& from)
+        : wallBehind_(std::chrono::system_clock::now() - from.wallNow()),
+          monotonicBehind_(std::chrono::steady_clock::now().time_since_epoch() - from.monotonicNow()) {}
     platform::WallTime wallNow() const override {
         std::lock_guard lock(mutex_);
         return stopped_ ? wall_ : std::chrono::system_clock::now() - wallBehind_;
@@ -119,8 +123,8 @@ TEST_P(DoubleTapOnPayTest, MakesOneOrderAndNeverChoosesTheCard) {
     Harness harness;
     auto& app = harness.app();
     // The clock the harness installed stays alive while other threads may still be reading it.
-    const auto realClock = platform::Clock::currentShared();
-    const auto clock = std::make_shared<StoppableClock>();
+    const auto harnessClock = platform::Clock::currentShared();
+    const auto clock = std::make_shared<StoppableClock>(*harnessClock);
     platform::Clock::install(clock);
     harness.openRoad(road);
     if (HasFatalFailure()) return;

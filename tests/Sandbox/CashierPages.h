@@ -63,11 +63,7 @@ public:
     }
 
     httplib::SSLClient& web() {
-        if (!web_) {
-            web_ = std::make_unique<httplib::SSLClient>("127.0.0.1", server_.port());
-            web_->set_ca_cert_path(server_.caFile().c_str());
-            web_->enable_server_certificate_verification(true);
-        }
+        if (!web_) web_ = plainClient(server_);
         return *web_;
     }
 

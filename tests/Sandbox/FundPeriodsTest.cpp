@@ -37,12 +37,7 @@ Value period(const std::vector<std::pair<int, const char*>>& bids) {
 
 class FundPeriodsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousClock = platform::Clock::currentShared();
-        platform::Clock::install(clock);
-        context.state().reset(Value::array());
-    }
-    void TearDown() override { platform::Clock::install(previousClock); }
+    void SetUp() override { context.state().reset(Value::array()); }
 
     // The period as it stands `days` days and `hours` hours after the start.
     sandbox::FundPeriod at(const Value& entry, int days, int hours = 0) {
@@ -51,11 +46,11 @@ protected:
         return sandbox::FundPeriod(entry, context);
     }
 
+    // The server's clock.
     std::shared_ptr<platform::ManualClock> clock =
         std::make_shared<platform::ManualClock>(platform::dates::fromMilliseconds(kStartMs));
-    std::shared_ptr<platform::Clock> previousClock;
     sandbox::Fixtures fixtures{JJ_SANDBOX_DATA_DIR};
-    sandbox::Context context{fixtures, "salt", nullptr};
+    sandbox::Context context{fixtures, "salt", nullptr, clock};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -85,5 +86,15 @@ private:
     const TestServer& server_;
     httplib::SSLClient http_;
 };
+
+// A plain HTTPS client of the server (pages, forms, the control path as it is), certificate
+// checks on, that waits for an answer as long as SandboxClient does.
+inline std::unique_ptr<httplib::SSLClient> plainClient(const TestServer& server) {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
+    client->set_ca_cert_path(server.caFile().c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_read_timeout(SandboxClient::kAmpleReadTimeoutMs / 1000, 0);
+    return client;
+}
 
 }  // namespace sandbox::testing

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform/Foundation/Config.h"
+#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -245,9 +246,11 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
     const auto stateDir =
         std::filesystem::temp_directory_path() / ("jj-sandbox-kept-" + std::to_string(::getpid()));
     std::filesystem::remove_all(stateDir);
+    // One clock for both starts, as on one machine: the kept session is as fresh as it was left.
+    const auto clock = std::make_shared<sandbox::DayHeldClock>();
     std::string salt, token;
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}});
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}, clock});
         SandboxClient client(server);
         client.fetchDefaultToken();
         client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13922220000"}});
@@ -262,7 +265,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
         token = client.token;
     }
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}});
+        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}, clock});
         EXPECT_EQ(server.signingSalt(), salt);
         SandboxClient client(server);
         client.token = token;

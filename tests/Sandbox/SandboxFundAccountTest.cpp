@@ -2,7 +2,6 @@
 // across pages, the signature the lists need, and the redemption's answers.
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
@@ -109,8 +108,7 @@ TEST_F(SandboxFundAccountTest, ARedemptionMovesAHoldingToTheRedemptionsAndLeaves
     ASSERT_EQ(oldest["success"], 1);
     EXPECT_EQ(newest["msg"]["page"]["totalPage"], 1);
     EXPECT_EQ(oldest["msg"]["data"].size(), 1u);
-    EXPECT_EQ(newest["msg"]["data"][0]["dataTime"].get<int64_t>(),
-              sandbox::chinaMidnight(platform::Clock::nowMilliseconds()));
+    EXPECT_EQ(newest["msg"]["data"][0]["dataTime"].get<int64_t>(), sandbox::chinaMidnight(server.nowMs()));
     for (const Value* log : {&newest, &oldest}) {
         for (const auto& day : (*log)["msg"]["data"]) {
             EXPECT_EQ(day["interest"], "2.47") << day.dump();

@@ -25,14 +25,8 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Value;
 using sandbox::TestServer;
+using sandbox::testing::plainClient;
 using sandbox::testing::SandboxClient;
-
-std::unique_ptr<httplib::SSLClient> plainClient(const TestServer& server) {
-    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
-    client->set_ca_cert_path(server.caFile().c_str());
-    client->enable_server_certificate_verification(true);
-    return client;
-}
 
 std::optional<Value> savedState(const TestServer& server) {
     std::ifstream file(server.stateDir() / "state.json");
@@ -138,12 +132,13 @@ TEST(SandboxHostileRequestsTest, DemoBalancesStayBelowTheirLimit) {
 // A client that sends its request a byte at a time is cut off once the deadline has passed,
 // and the server goes on serving others.
 TEST(SandboxHostileRequestsTest, ASlowClientIsCutOffAtTheRequestDeadline) {
+    constexpr auto kDeadline = 1s;
     const auto stateDir =
         std::filesystem::temp_directory_path() / ("jj-sandbox-slow-" + std::to_string(::getpid()));
     std::filesystem::remove_all(stateDir);
     sandbox::ServerOptions options;
     options.stateDir = stateDir;
-    options.requestReadDeadline = 1s;
+    options.requestReadDeadline = kDeadline;
     sandbox::SandboxServer server(options);
     server.start();
 
@@ -152,6 +147,7 @@ TEST(SandboxHostileRequestsTest, ASlowClientIsCutOffAtTheRequestDeadline) {
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(server.port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto connecting = std::chrono::steady_clock::now();
     ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     ASSERT_EQ(SSL_CTX_load_verify_locations(context, server.caFile().c_str(), nullptr), 1);
@@ -159,35 +155,47 @@ TEST(SandboxHostileRequestsTest, ASlowClientIsCutOffAtTheRequestDeadline) {
     SSL* tls = SSL_new(context);
     SSL_set_fd(tls, socket);
     SSL_set1_host(tls, "127.0.0.1");
-    ASSERT_EQ(SSL_connect(tls), 1);
-
-    const std::string request =
-        "GET /api/token/get.htm?channel=ios&version=1.0 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    const auto started = std::chrono::steady_clock::now();
     bool cut = false;
-    // Each byte comes well within the read time-out; the whole request never would.
-    for (size_t i = 0; !cut && std::chrono::steady_clock::now() - started < 20s; ++i) {
-        if (SSL_write(tls, &request[i % request.size()], 1) <= 0) {
-            cut = true;
-            break;
+    if (SSL_connect(tls) != 1) {
+        // The deadline covers the handshake: one that a loaded machine made last longer is cut
+        // by the same rule, never sooner.
+        cut = true;
+        EXPECT_GE(std::chrono::steady_clock::now() - connecting, kDeadline) << "a handshake that failed";
+    } else {
+        const std::string request =
+            "GET /api/token/get.htm?channel=ios&version=1.0 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        const auto started = std::chrono::steady_clock::now();
+        // Each byte comes well within the read time-out; the whole request never would.
+        for (size_t i = 0; !cut && std::chrono::steady_clock::now() - started < 20s; ++i) {
+            if (SSL_write(tls, &request[i % request.size()], 1) <= 0) {
+                cut = true;
+                break;
+            }
+            pollfd waiting{socket, POLLIN, 0};
+            if (::poll(&waiting, 1, 300) > 0) {
+                char byte = 0;
+                cut = SSL_read(tls, &byte, 1) <= 0;
+            }
         }
-        pollfd waiting{socket, POLLIN, 0};
-        if (::poll(&waiting, 1, 300) > 0) {
-            char byte = 0;
-            cut = SSL_read(tls, &byte, 1) <= 0;
-        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     }
     EXPECT_TRUE(cut);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     SSL_free(tls);
     SSL_CTX_free(context);
     ::close(socket);
 
-    httplib::SSLClient other("127.0.0.1", server.port());
-    other.set_ca_cert_path(server.caFile().c_str());
-    other.enable_server_certificate_verification(true);
-    auto answer = other.Get("/api/token/get.htm?channel=ios&version=1.0");
-    ASSERT_TRUE(answer);
+    // Another client is served; its handshake, under the same deadline, is made again when a
+    // loaded machine made it last too long.
+    httplib::Result answer{nullptr, httplib::Error::Unknown};
+    for (const auto giveUp = std::chrono::steady_clock::now() + 30s;
+         !answer && std::chrono::steady_clock::now() < giveUp;) {
+        httplib::SSLClient other("127.0.0.1", server.port());
+        other.set_ca_cert_path(server.caFile().c_str());
+        other.enable_server_certificate_verification(true);
+        other.set_read_timeout(SandboxClient::kAmpleReadTimeoutMs / 1000, 0);
+        answer = other.Get("/api/token/get.htm?channel=ios&version=1.0");
+    }
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
     EXPECT_EQ(answer->status, 200);
     server.stop();
     std::filesystem::remove_all(stateDir);

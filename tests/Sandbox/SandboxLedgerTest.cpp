@@ -67,11 +67,11 @@ Fen fenOf(const Value& shown) {
 class SandboxLedgerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // 2026-12-01 10:00 China time.
+        // The server's clock, from 2026-12-01 10:00 China time.
         clock = std::make_shared<platform::ManualClock>(platform::dates::fromMilliseconds(1796090400000));
-        previousClock = platform::Clock::currentShared();
-        platform::Clock::install(clock);
-        server = std::make_unique<TestServer>();
+        TestServer::Options options;
+        options.clock = clock;
+        server = std::make_unique<TestServer>(std::move(options));
         client = std::make_unique<SandboxClient>(*server);
         pages = std::make_unique<CashierPages>(*server, *client);
     }
@@ -79,7 +79,6 @@ protected:
         pages.reset();
         client.reset();
         server.reset();
-        platform::Clock::install(previousClock);
     }
 
     // Posts as the screens do: the fields signed with `signVersion` (none: unsigned).
@@ -239,7 +238,7 @@ protected:
     // as the user's next request would.
     std::vector<std::string> storyFaults() {
         const sandbox::Fixtures fixtures(JJ_SANDBOX_DATA_DIR);
-        sandbox::Context context(fixtures, server->signingSalt(), nullptr);
+        sandbox::Context context(fixtures, server->signingSalt(), nullptr, clock);
         if (!context.state().fromJson(Value::parse(std::ifstream(server->stateDir() / "state.json"))))
             return {"the saved state is not read"};
         for (sandbox::User* user : context.state().users()) sandbox::settleUser(context, *user);
@@ -276,7 +275,6 @@ protected:
 
     Account account = kNewUser;
     std::shared_ptr<platform::ManualClock> clock;
-    std::shared_ptr<platform::Clock> previousClock;
     std::unique_ptr<TestServer> server;
     std::unique_ptr<SandboxClient> client;
     std::unique_ptr<CashierPages> pages;

@@ -2,6 +2,13 @@
 // information, account summary and fund account follow their state.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Dates.h"
+#include "Sandbox/src/ChinaTime.h"
+#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -110,4 +117,49 @@ TEST_F(SandboxMyAccountTest, TheAccountCentreAnswersFollowTheUser) {
     EXPECT_EQ(set["success"], 1) << set.dump();
     EXPECT_EQ(client.post("account/userInfo.htm", {}, "1.0", "1.1").value_or(Value())["msg"]["loginName"],
               "new_whale");
+}
+
+// The demo's figures move at China's midnight, when 鲸鲸宝 and the fund orders earn a day's
+// income. Here the clock a Sandbox follows (the machine's, in a test) passes midnight between two
+// reads of 我的: on a clock held within the day, as a test's Sandbox runs, both reads answer the
+// same figures; on the followed clock itself, as a Sandbox a user starts keeps the real time, the
+// second read brings the day's income.
+TEST(SandboxMyAccountMidnightTest, OnADayHeldClockTheFiguresStayWhenMidnightPasses) {
+    const struct {
+        const char* sandboxClock;
+        bool heldWithinTheDay;
+    } cases[] = {{"held within the day", true}, {"the followed clock itself", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sandboxClock);
+        // 2026-12-01 23:59:58 China time.
+        const auto follows = std::make_shared<platform::ManualClock>(
+            platform::dates::fromMilliseconds(sandbox::atTimeOfDay(1796054400000, "23:59:58")));
+        TestServer::Options options;
+        options.clock = follows;
+        if (c.heldWithinTheDay) options.clock = std::make_shared<sandbox::DayHeldClock>(follows);
+        TestServer server(std::move(options));
+        SandboxClient client{server};
+        ASSERT_FALSE(client.fetchDefaultToken().empty());
+        ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+        const auto mine = [&] {
+            Value figures = Value::object();
+            for (const char* path : {"user/account/view.htm", "fp/account.htm"}) {
+                const Value answer = client.post(path, {}, "1.0").value_or(Value());
+                EXPECT_EQ(answer["success"], 1) << path << " " << answer.dump();
+                figures[path] = answer["msg"];
+            }
+            return figures;
+        };
+
+        const Value before = mine();
+        follows->advance(std::chrono::seconds(4));
+        const Value after = mine();
+        EXPECT_EQ(before == after, c.heldWithinTheDay) << before.dump() << "\n" << after.dump();
+        EXPECT_EQ(sandbox::formatDate(server.nowMs()), c.heldWithinTheDay ? "2026-12-01" : "2026-12-02");
+        if (c.heldWithinTheDay) {
+            EXPECT_EQ(after["user/account/view.htm"]["jjbAmountF"], "5,038.78");
+            EXPECT_EQ(after["user/account/view.htm"]["totalAmountF"], "156,419.28");
+            EXPECT_EQ(after["fp/account.htm"]["accumulativeInterestCN"], "22.39");
+        }
+    }
 }

@@ -11,6 +11,7 @@ namespace {
 using platform::Value;
 using sandbox::Params;
 using sandbox::TestServer;
+using sandbox::testing::plainClient;
 using sandbox::testing::SandboxClient;
 
 class SandboxOrderPaymentTest : public ::testing::Test {
@@ -68,11 +69,8 @@ protected:
         query["token"] = client.token;
         query["channel"] = "ios";
         query["version"] = "1.0";
-        httplib::SSLClient web("127.0.0.1", server.port());
-        web.set_ca_cert_path(server.caFile().c_str());
-        web.enable_server_certificate_verification(true);
-        return web.Get("/api/pay/recharge.htm", httplib::Params(query.begin(), query.end()),
-                       httplib::Headers{});
+        return plainClient(server)->Get("/api/pay/recharge.htm", httplib::Params(query.begin(), query.end()),
+                                        httplib::Headers{});
     }
 
     TestServer server;
@@ -187,12 +185,9 @@ TEST_F(SandboxOrderPaymentTest, TheFirstInvestmentEarnsAPacketThatALaterBidSpend
     ASSERT_EQ(page->status, 302);
     const std::string ticket =
         page->get_header_value("Location").substr(page->get_header_value("Location").find('=') + 1);
-    httplib::SSLClient web("127.0.0.1", server.port());
-    web.set_ca_cert_path(server.caFile().c_str());
-    web.enable_server_certificate_verification(true);
-    const auto confirmed =
-        web.Post("/llpay/confirm.htm",
-                 httplib::Params{{"ticket", ticket}, {"smsCode", server.lastSmsCode("13800000500")}});
+    const auto confirmed = plainClient(server)->Post(
+        "/llpay/confirm.htm",
+        httplib::Params{{"ticket", ticket}, {"smsCode", server.lastSmsCode("13800000500")}});
     ASSERT_TRUE(confirmed);
     ASSERT_EQ(confirmed->status, 303);
 

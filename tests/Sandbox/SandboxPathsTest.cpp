@@ -2,8 +2,6 @@
 // and JSON types the client's records map.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <regex>
 
 #include "Sandbox/src/Money.h"
@@ -15,6 +13,7 @@ namespace {
 using platform::Value;
 using sandbox::Params;
 using sandbox::TestServer;
+using sandbox::testing::plainClient;
 using sandbox::testing::SandboxClient;
 
 class SandboxPathsTest : public ::testing::Test {
@@ -85,12 +84,9 @@ TEST_F(SandboxPathsTest, EveryApiPathOfTheClientAnswersAWellFormedEnvelope) {
         EXPECT_TRUE(answer->contains("msg")) << c.path;
     }
     // The web site's banners answer under the site address, with channel APP.
-    httplib::SSLClient site("127.0.0.1", server.port());
-    site.set_ca_cert_path(server.caFile().c_str());
-    site.enable_server_certificate_verification(true);
-    auto banners =
-        site.Post("/site/cmsbanner/getSiteBanners.htm",
-                  httplib::Params{{"token", client.token}, {"channel", "APP"}, {"version", "1.0"}});
+    auto banners = plainClient(server)->Post(
+        "/site/cmsbanner/getSiteBanners.htm",
+        httplib::Params{{"token", client.token}, {"channel", "APP"}, {"version", "1.0"}});
     ASSERT_TRUE(banners);
     const Value bannerAnswer = Value::parse(banners->body);
     ASSERT_EQ(bannerAnswer["msg"].size(), 3u);
@@ -136,9 +132,7 @@ TEST_F(SandboxPathsTest, ClaimRowsAndTheDetailCarryTheTypesTheRecordsMap) {
 }
 
 TEST_F(SandboxPathsTest, AClaimsInvestorsBidBeforeNowNewestFirst) {
-    const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+    const int64_t before = server.nowMs();
     auto bids = client.post("claim/bidLogs.htm",
                             {{"claimSn", "JJ20261201003"}, {"pageNum", "0"}, {"pageSize", "10"}});
     const Value& rows = (*bids)["data"];

@@ -110,6 +110,7 @@ TEST(SandboxServerTest, ARestartOnTheSameFolderKeepsTheAuthorityARunningClientTr
         httplib::SSLClient client("127.0.0.1", atPort);
         client.set_ca_cert_path(trusted.c_str());
         client.enable_server_certificate_verification(true);
+        client.set_read_timeout(kAmpleReadTimeoutMs / 1000, 0);
         return bool(client.Get("/api/token/get.htm?channel=ios&version=1.0"));
     };
     {

@@ -14,6 +14,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Context.h"
+#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/Fixtures.h"
 #include "Sandbox/src/FundStoryCheck.h"
 #include "Sandbox/src/StoryCheck.h"
@@ -35,14 +36,21 @@ std::string joined(const std::vector<std::string>& faults) {
     return text;
 }
 
-// A Sandbox's state of its own, started from the demo users as a fresh server starts.
+// A Sandbox's state of its own, started from the demo users as a fresh server starts, on a clock
+// held within one day as a test's server is: the story's figures move at China's midnight. A copy
+// to plant a contradiction in reads the same clock.
 struct DemoState {
-    explicit DemoState(const std::filesystem::path& data = JJ_SANDBOX_DATA_DIR) : fixtures(data) {
+    explicit DemoState(
+        std::shared_ptr<const platform::Clock> clock = std::make_shared<sandbox::DayHeldClock>(),
+        const std::filesystem::path& data = JJ_SANDBOX_DATA_DIR)
+        : fixtures(data), context(fixtures, "salt", nullptr, std::move(clock)) {
         sandbox::resetToDemo(context);
     }
+    explicit DemoState(const std::filesystem::path& data)
+        : DemoState(std::make_shared<sandbox::DayHeldClock>(), data) {}
 
     sandbox::Fixtures fixtures;
-    sandbox::Context context{fixtures, "salt", nullptr};
+    sandbox::Context context;
 };
 
 // The demo user's ledger in a state file's shape, and its pieces by id.
@@ -270,7 +278,7 @@ TEST_P(SandboxStoryContradictionTest, EachKindPlantedInTheStateIsFound) {
         SCOPED_TRACE(c.contradiction);
         Value planted = demoState;
         c.plant(ledgerOf(planted, "13800000001"), demo.context.nowMs());
-        DemoState copy;
+        DemoState copy{demo.context.clock()};
         ASSERT_TRUE(copy.context.state().fromJson(planted));
         const auto faults = sandbox::storyFaults(copy.context);
         const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
@@ -331,7 +339,7 @@ TEST(SandboxStoryTest, ACardPaymentTheCashierAcceptedAndTheLedgerDoesNotHoldOnce
         Value planted = demoState;
         planted["orders"].push_back(order);
         for (const auto& entry : c.tickets) planted["tickets"].push_back(entry);
-        DemoState copy;
+        DemoState copy{demo.context.clock()};
         ASSERT_TRUE(copy.context.state().fromJson(planted));
         const auto faults = sandbox::storyFaults(copy.context);
         for (const auto& expected : c.found) {
@@ -394,6 +402,8 @@ TEST(SandboxStoryTest, EachFundAnswerContradictionPlantedInACopyIsFound) {
     const auto holding = [](Answers& answers, const char* orderId) -> Value& {
         return byKey(demoUserOf(answers).holdings, "orderId", orderId);
     };
+    DemoState demo;
+    const int64_t today = sandbox::chinaMidnight(demo.context.nowMs());
     const struct {
         const char* contradiction;
         Plant plant;
@@ -412,16 +422,15 @@ TEST(SandboxStoryTest, EachFundAnswerContradictionPlantedInACopyIsFound) {
          [](Answers& a) { periodOf(a, "101", "005").detail["bidResidueValue"] = 174000; },
          "fund 101/005: the plan detail shows bidResidueValue 174000, the plan list 30000"},
         {"an introduction that names the first raise of a period in its second",
-         [](Answers& a) {
-             Value& introduction = periodOf(a, "101", "005").introduction;
-             introduction["mjStart"] = sandbox::formatDate(
-                 sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) - 4 * sandbox::kDayMs);
+         [&](Answers& a) {
+             periodOf(a, "101", "005").introduction["mjStart"] =
+                 sandbox::formatDate(today - 4 * sandbox::kDayMs);
          },
          "fund 101/005: its introduction says mjStart"},
         {"an introduction whose closed term is not the calendar's",
-         [](Answers& a) {
-             periodOf(a, "101", "004").introduction["fbEnd"] = sandbox::formatDate(
-                 sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) + 5 * sandbox::kDayMs);
+         [&](Answers& a) {
+             periodOf(a, "101", "004").introduction["fbEnd"] =
+                 sandbox::formatDate(today + 5 * sandbox::kDayMs);
          },
          "fund 101/004: its introduction says fbEnd"},
         {"a buyers list made up of the sold share: the user's 20,000 shown as 2,000",
@@ -465,13 +474,11 @@ TEST(SandboxStoryTest, EachFundAnswerContradictionPlantedInACopyIsFound) {
          },
          "fund order FO2026112402's income log calls"},
         {"a purchase result whose 募集期满 is not the raise the introduction names",
-         [](Answers& a) {
-             demoUserOf(a).results["FO2026112401"] =
-                 Value{{"orderStatus", 1},
-                       {"payTime", 0},
-                       {"incomeTime", 0},
-                       {"fullTime",
-                        sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) - 2 * sandbox::kDayMs}};
+         [&](Answers& a) {
+             demoUserOf(a).results["FO2026112401"] = Value{{"orderStatus", 1},
+                                                           {"payTime", 0},
+                                                           {"incomeTime", 0},
+                                                           {"fullTime", today - 2 * sandbox::kDayMs}};
          },
          "fund order FO2026112401's purchase result says 募集期满"},
         {"a redemption record of the amount and its income, not of what the form offered",
@@ -497,7 +504,6 @@ TEST(SandboxStoryTest, EachFundAnswerContradictionPlantedInACopyIsFound) {
          [](Answers& a) { demoUserOf(a).redemption->recorded["repurchaseAmountCN"] = "20,009.88"; },
          "redeeming fund order FO2026112401 records 20,009.88, its form offered 20,000.00"},
     };
-    DemoState demo;
     Answers answers = sandbox::fundAnswers(demo.context);
     ASSERT_TRUE(demoUserOf(answers).redemption.has_value());
     const auto clean = sandbox::fundAnswerFaults(demo.context, answers);

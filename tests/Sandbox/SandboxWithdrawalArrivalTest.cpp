@@ -32,15 +32,14 @@ protected:
     void SetUp() override {
         clock =
             std::make_shared<platform::ManualClock>(platform::dates::fromMilliseconds(weekAt(0, "08:00:00")));
-        previousClock = platform::Clock::currentShared();
-        platform::Clock::install(clock);
-        server = std::make_unique<TestServer>();
+        TestServer::Options options;
+        options.clock = clock;
+        server = std::make_unique<TestServer>(std::move(options));
         client = std::make_unique<SandboxClient>(*server);
     }
     void TearDown() override {
         client.reset();
         server.reset();
-        platform::Clock::install(previousClock);
     }
 
     // The server's clock held at `ms`; a login idle meanwhile has lapsed, so the user logs in again.
@@ -80,7 +79,6 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock;
-    std::shared_ptr<platform::Clock> previousClock;
     std::unique_ptr<TestServer> server;
     std::unique_ptr<SandboxClient> client;
 };

@@ -11,6 +11,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/CurlHttpClient.h"
+#include "Sandbox/src/DayHeldClock.h"
 
 namespace testsupport {
 
@@ -53,9 +54,11 @@ private:
 
 }  // namespace
 
-LiveSandbox::LiveSandbox() {
-    platform::Clock::install(std::make_shared<platform::RealClock>());
-    server_ = std::make_unique<sandbox::TestServer>();
+LiveSandbox::LiveSandbox(sandbox::TestServer::Options options) {
+    const auto clock = std::make_shared<sandbox::DayHeldClock>();
+    platform::Clock::install(clock);
+    if (!options.clock) options.clock = clock;
+    server_ = std::make_unique<sandbox::TestServer>(std::move(options));
     platform::Config::install(std::make_shared<platform::Config>(server_->config()));
     useClient(server_->caFile());
 }

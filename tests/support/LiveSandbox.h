@@ -11,10 +11,13 @@ namespace testsupport {
 
 // The client's real network against the local Sandbox, for the end-to-end tests. It starts a
 // `sandbox::TestServer` on a free loopback port and installs the server's configuration, a
-// real clock (real transfers take real time) and a real `CurlHttpClient` that checks
-// certificates, trusting the Sandbox's CA (in place of the system store, which no test of the
-// Sandbox needs); each request's own time counts from the moment it went out (a busy machine's
-// slow handshake is no late answer).
+// clock that runs at the real pace (real transfers take real time) within one day, the server's
+// too (a `sandbox::DayHeldClock`: the demo's figures move at China's midnight, and client and
+// server agree on the day and the hour, as a phone and its server do), and a real
+// `CurlHttpClient` that checks certificates, trusting the Sandbox's CA (in place of the system
+// store, which no test of the Sandbox needs); each request's own time counts from the moment it
+// went out (a busy machine's slow handshake is no late answer). A test that moves the client's
+// clock installs another; one that moves the server's names it in the options.
 // Declare it after the test's PlatformTestScope, which puts the previous objects back
 // afterwards:
 //
@@ -29,7 +32,7 @@ public:
     // fixed time, and give up only after this.
     static constexpr std::chrono::seconds kPumpCap{30};
 
-    LiveSandbox();
+    explicit LiveSandbox(sandbox::TestServer::Options options = {});
     // The HTTP client goes first, so that its connections close before the server stops.
     ~LiveSandbox();
     LiveSandbox(const LiveSandbox&) = delete;

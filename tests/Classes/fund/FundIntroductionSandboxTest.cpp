@@ -8,7 +8,6 @@
 #include "Classes/fund/RecordViewController.h"
 #include "Classes/fund/introduceDetailViewController.h"
 #include "IntroductionTestSupport.h"
-#include "Platform/Foundation/Clock.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "support/LiveSandbox.h"
 
@@ -19,7 +18,7 @@ TEST(FundIntroductionSandboxTest, FromThePlanDetailThePeriodsDatesShowAndItsBuye
     introtest::storePeriod(scope, "102", "001");
     // The demo plan 101, period 004: raised from seven days ago for three days, filled, and in its
     // seven-day closed term since; 13800000001 bought 2,000 and 3,000 of it in its raise.
-    const int64_t today = sandbox::chinaMidnight(platform::Clock::nowMilliseconds());
+    const int64_t today = sandbox::chinaMidnight(live.server().nowMs());
     const auto day = [&](int64_t offset) { return sandbox::formatDate(today + offset * sandbox::kDayMs); };
     const auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";

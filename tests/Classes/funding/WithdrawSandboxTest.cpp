@@ -2,7 +2,6 @@
 // certificate checks on.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -25,22 +24,13 @@ using platform::Value;
 
 namespace {
 
-// The real clock with its wall time held at one moment, which the Sandbox and the client read as
-// now, while timers and transfers run on real time.
-class HeldWallClock final : public platform::Clock {
-public:
-    explicit HeldWallClock(int64_t ms) : held_(platform::dates::fromMilliseconds(ms)) {}
-    platform::WallTime wallNow() const override { return held_; }
-    platform::Duration monotonicNow() const override {
-        return std::chrono::steady_clock::now().time_since_epoch();
-    }
-
-private:
-    platform::WallTime held_;
-};
-
 class WithdrawSandboxTest : public ::testing::Test {
 protected:
+    WithdrawSandboxTest() = default;
+    // The Sandbox on the test's clock; the client's runs on as LiveSandbox sets it.
+    explicit WithdrawSandboxTest(std::shared_ptr<const platform::Clock> sandboxClock)
+        : live(sandbox::TestServer::Options{.clock = std::move(sandboxClock)}) {}
+
     void logIn(const std::string& mobile) {
         std::optional<Reply> login;
         APISDK::loginWithMobile(mobile, "jj123456", [&login](const Reply& result) { login = result; });
@@ -72,6 +62,28 @@ protected:
 
     shelltest::ShellScope scope;
     testsupport::LiveSandbox live;
+};
+
+// The Sandbox's clock held at 15:29 on the next Monday; the test moves it.
+class WithdrawArrivalSandboxTest : public WithdrawSandboxTest {
+protected:
+    WithdrawArrivalSandboxTest()
+        : WithdrawArrivalSandboxTest(std::make_shared<platform::ManualClock>(at1529())) {}
+    explicit WithdrawArrivalSandboxTest(std::shared_ptr<platform::ManualClock> clock)
+        : WithdrawSandboxTest(clock), sandboxClock(std::move(clock)) {}
+
+    static int64_t nextMonday() {
+        int64_t monday =
+            sandbox::chinaMidnight(platform::dates::toMilliseconds(platform::RealClock().wallNow())) +
+            sandbox::kDayMs;
+        while (sandbox::chinaWeekday(monday) != 1) monday += sandbox::kDayMs;
+        return monday;
+    }
+    static platform::WallTime at1529() {
+        return platform::dates::fromMilliseconds(sandbox::atTimeOfDay(nextMonday(), "15:29:00"));
+    }
+
+    std::shared_ptr<platform::ManualClock> sandboxClock;
 };
 
 }  // namespace
@@ -128,11 +140,10 @@ TEST_F(WithdrawSandboxTest, TheDemoUserWithdraws100ThroughThePopUpToTheSuccessVi
 
 // The fee preview's 到账日期 for a withdrawal asked for now, the Sandbox's clock held: on a Monday
 // at 15:29 the money arrives that Monday; a minute later, at the 15:30 cut-off, on Tuesday.
-TEST_F(WithdrawSandboxTest, TheFeePreviewNamesTheDayAWithdrawalAskedForNowArrives) {
+TEST_F(WithdrawArrivalSandboxTest, TheFeePreviewNamesTheDayAWithdrawalAskedForNowArrives) {
     ASSERT_TRUE(live.fetchDefaultToken());
-    int64_t monday = sandbox::chinaMidnight(platform::Clock::nowMilliseconds()) + sandbox::kDayMs;
-    while (sandbox::chinaWeekday(monday) != 1) monday += sandbox::kDayMs;
-    platform::Clock::install(std::make_shared<HeldWallClock>(sandbox::atTimeOfDay(monday, "15:29:00")));
+    const int64_t monday = sandbox::chinaMidnight(live.server().nowMs());
+    ASSERT_EQ(sandbox::chinaWeekday(monday), 1);
     logIn("13800000001");
 
     fundingtest::Pushed pushed(
@@ -144,7 +155,7 @@ TEST_F(WithdrawSandboxTest, TheFeePreviewNamesTheDayAWithdrawalAskedForNowArrive
         << ::testing::PrintToString(app.visibleTexts());
     EXPECT_TRUE(app.shows(sandbox::formatDate(monday))) << ::testing::PrintToString(app.visibleTexts());
 
-    platform::Clock::install(std::make_shared<HeldWallClock>(sandbox::atTimeOfDay(monday, "15:30:00")));
+    sandboxClock->setWallTime(platform::dates::fromMilliseconds(sandbox::atTimeOfDay(monday, "15:30:00")));
     ASSERT_TRUE(app.typeInto("5", "0"));
     EXPECT_TRUE(live.pumpUntil([&] { return app.shows("48.00元"); }))
         << ::testing::PrintToString(app.visibleTexts());
