@@ -38,6 +38,12 @@ int64_t Clock::nowSeconds() {
     return duration_cast<seconds>(current().wallNow().time_since_epoch()).count();
 }
 
+std::shared_ptr<ManualClock> ManualClock::continuing(const Clock& clock) {
+    auto manual = std::make_shared<ManualClock>(clock.wallNow());
+    manual->monotonic_ = clock.monotonicNow();
+    return manual;
+}
+
 WallTime ManualClock::wallNow() const {
     std::lock_guard lock(mutex_);
     return wall_;

@@ -45,6 +45,9 @@ public:
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(WallTime start) : wall_(start) {}
+    // Carries on from `clock`'s readings, both of them: what the app timed on that clock (a
+    // transition's end, a timer) stays as far ahead as it was.
+    static std::shared_ptr<ManualClock> continuing(const Clock& clock);
     WallTime wallNow() const override;
     Duration monotonicNow() const override;
     bool isManual() const override { return true; }

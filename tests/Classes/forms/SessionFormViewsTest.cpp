@@ -34,7 +34,9 @@ TEST(SessionFormViewsTest, APlaceholderTooWideForItsRowIsDrawnSmallerNotCut) {
         }
         const auto font = code->attributedPlaceholder().attributesAt(0).font;
         EXPECT_EQ(font.has_value(), width == 320);
-        if (font) EXPECT_GE(font->pointSize(), Metrics::kNameFontFloor);
+        if (font) {
+            EXPECT_GE(font->pointSize(), Metrics::kNameFontFloor);
+        }
         EXPECT_FALSE(phone->attributedPlaceholder().attributesAt(0).font.has_value());
     }
 }

@@ -111,7 +111,7 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     ASSERT_TRUE(GestureStore::patternFor(kMobile).has_value());
 
     // Away for longer than the lock allows, on a clock the test moves.
-    auto clock = std::make_shared<platform::ManualClock>(platform::Clock::current().wallNow());
+    auto clock = platform::ManualClock::continuing(platform::Clock::current());
     platform::Clock::install(clock);
     application.enterBackground();
     clock->advance(11s);

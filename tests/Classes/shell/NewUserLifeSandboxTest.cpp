@@ -685,7 +685,7 @@ void NewUserLifeSandboxTest::theGestureLockAsksAfterTheThreshold() {
     ASSERT_FALSE(unlock());
 
     // The absence is measured on a clock the test moves.
-    auto clock = std::make_shared<platform::ManualClock>(platform::Clock::current().wallNow());
+    auto clock = platform::ManualClock::continuing(platform::Clock::current());
     platform::Clock::install(clock);
     const auto leaveFor = [&](std::chrono::seconds away) {
         application.enterBackground();

@@ -289,3 +289,19 @@ TEST(RunLoopTest, AWaiterReplacedWhileTheLoopWaitsThroughItIsOnlyFreeToGoOnceTha
     EXPECT_EQ(second.finished, 1);
     loop.removeIdleWaiter(&second);
 }
+
+// A test that swaps the real clock for a manual one half way (to hold an absence still, say)
+// keeps what was timed on the real one: a timer due in 5 s is still due in 5 s.
+TEST(RunLoopTest, AManualClockContinuingTheRealOneKeepsWhatWasTimedOnIt) {
+    PlatformTestScope scope;
+    platform::Clock::install(std::make_shared<platform::RealClock>());
+    bool fired = false;
+    ScopedTimer timer = RunLoop::main().postAfter(5s, [&] { fired = true; });
+    const auto wall = platform::Clock::current().wallNow();
+    platform::Clock::install(platform::ManualClock::continuing(platform::Clock::current()));
+    EXPECT_LE(platform::Clock::current().wallNow() - wall, std::chrono::seconds(1));
+    RunLoop::main().runFor(4s);
+    EXPECT_FALSE(fired);
+    RunLoop::main().runFor(2s);
+    EXPECT_TRUE(fired);
+}
