@@ -262,26 +262,21 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
             Point point;
             if (step.point) {
                 point = onScreen(*step.point, window->bounds().size);
-            } else if (!step.image.empty()) {
-                const auto view = findViewShowingImage(*window, step.image);
-                if (!view) {
-                    why = "nothing on screen shows the image \"" + step.image + "\"";
-                    return false;
-                }
-                point = centerInWindow(*view);
-            } else if (!step.switchBeside.empty()) {
-                const auto view = findSwitchBeside(*window, step.switchBeside);
-                if (!view) {
-                    why = "no switch goes with \"" + step.switchBeside + "\" on screen";
-                    return false;
-                }
-                point = centerInWindow(*view);
             } else {
-                const auto view = findViewShowing(*window, step.text);
-                if (!view) {
+                // The view the step names: by its image, as a row's switch, or by its text.
+                std::shared_ptr<platform::View> view;
+                if (!step.image.empty()) {
+                    view = findViewShowingImage(*window, step.image);
+                    why = "nothing on screen shows the image \"" + step.image + "\"";
+                } else if (!step.switchBeside.empty()) {
+                    view = findSwitchBeside(*window, step.switchBeside);
+                    why = "no switch goes with \"" + step.switchBeside + "\" on screen";
+                } else {
+                    view = findViewShowing(*window, step.text);
                     why = "nothing on screen shows \"" + step.text + "\"";
-                    return false;
                 }
+                if (!view) return false;
+                why.clear();
                 point = centerInWindow(*view);
             }
             window->tap(point);
