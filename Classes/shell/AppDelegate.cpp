@@ -80,7 +80,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
     UnexpectedFailure::installOn(RunLoop::main());
     window_ = std::make_shared<Window>(Screen::main().bounds());
     application.setStatusBarStyle(StatusBarStyle::Default);
-    isFirst_ = true;
     NotificationCenter::defaultCenter().addObserver<AppDelegate>(
         shared_from_this(), std::string(AppNotification::firstLaunch),
         [](AppDelegate& delegate, const Notification&) { delegate.setRootVC(); });
@@ -91,7 +90,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(Application& application, const 
         window_->setRootViewController(makeGestureViewController());
     } else {
         setRootViewController();
-        isFirst_ = false;  // the root is chosen: no launch unlock will choose it again
     }
 
     // Requests made before a login carry a default token. The answer is not awaited.
@@ -169,10 +167,16 @@ void AppDelegate::setRootViewController() {
     window_->setRootViewController(launch);
 }
 
+bool AppDelegate::isFirst() const {
+    return window_ && isGestureViewController(window_->rootViewController());
+}
+
+// Only the launch unlock's right pattern chooses the root. An unlock presented on return posts
+// the same notification after taking itself away, and the user stays where they were: also in a
+// run whose launch unlock was left by one of its ways out, which replaced the root already.
 void AppDelegate::setRootVC() {
-    if (!isFirst_) return;
+    if (!isFirst()) return;
     setRootViewController();
-    isFirst_ = false;
 }
 
 void AppDelegate::presentPwdVC() {

@@ -67,7 +67,8 @@ public:
     // Chooses and installs the window's root: the tab shell for a stored login token or a
     // user who already left the app earlier today, else the launch pages.
     void setRootViewController();
-    // After the launch unlock: the root is chosen, once per run.
+    // After the launch unlock's right pattern: the root is chosen, while the launch unlock is
+    // still the root; otherwise nothing happens.
     void setRootVC();
     // Presents the unlock screen over whatever shows, when a gesture is set and no unlock
     // screen shows already.
@@ -138,8 +139,8 @@ public:
         splashView_ = std::move(splashView);
     }
 
-    // The root still waits for the launch unlock.
-    bool isFirst() const { return isFirst_; }
+    // The root still waits for the launch unlock: the unlock screen is the window's root.
+    bool isFirst() const;
     // The last Weibo access token received (kept here only, never shown or logged).
     const std::string& wbtoken() const { return wbtoken_; }
 
@@ -150,7 +151,6 @@ private:
     void pushClaimOfPayload(const platform::Value& userInfo);
 
     std::shared_ptr<platform::Window> window_;
-    bool isFirst_ = false;
     std::string wbtoken_;
     std::shared_ptr<platform::ImageView> splashView_;
     std::shared_ptr<const platform::ManagedObjectModel> managedObjectModel_;
