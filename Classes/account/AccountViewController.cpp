@@ -9,6 +9,7 @@
 #include "Classes/funding/BindView.h"
 #include "Classes/funding/FundingRoutes.h"
 #include "Classes/lock/LockRoutes.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ResponseEnvelope.h"
 #include "Classes/session/GestureStore.h"
@@ -17,6 +18,7 @@
 #include "Classes/ui/NotReadyOverlay.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Image.h"
@@ -146,6 +148,13 @@ void AccountViewController::buildRows() {
 
 void AccountViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
+    if (!Session::isLoggedIn()) {
+        // The session ended while a screen over this one showed: once back, the login.
+        RunLoop::main().post([self = weakSelf<AccountViewController>()] {
+            if (const auto screen = self.lock()) screen->leaveForLogin();
+        });
+        return;
+    }
     fetchData();
 }
 
@@ -162,7 +171,9 @@ void AccountViewController::viewDidAppear(bool animated) {
 void AccountViewController::fetchData() {
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
                        [this](const Reply& result) {
-                           // A refusal or a failure leaves the screen as it is.
+                           // The server ended the session (and the road cleared it).
+                           if (result.failed() && !Session::isLoggedIn()) return leaveForLogin();
+                           // A refusal or another failure leaves the screen as it is.
                            if (!result.isDictionary()) return;
                            tableView()->setAllowsSelection(true);
                            const ValueRef msg = result.dictionary()["msg"];
@@ -233,8 +244,27 @@ void AccountViewController::push(std::shared_ptr<ViewController> screen) {
         navigation->pushViewController(std::move(screen), true);
 }
 
+bool AccountViewController::loggedIn() {
+    if (Session::isLoggedIn()) return true;
+    leaveForLogin();
+    return false;
+}
+
+void AccountViewController::leaveForLogin() {
+    // Only while the user looks at it: a screen over it keeps its place until it is back.
+    const auto navigation = navigationController();
+    if (!navigation || navigation->topViewController().get() != this) return;
+    if (modfiyView_) modfiyView_->removeFromSuperview();
+    modfiyView_.reset();
+    backBtnClick();
+    if (bindView) bindView->removeFromSuperview();
+    bindView.reset();
+    showLoginInPlaceOf(*this);
+}
+
 void AccountViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
     table.deselectRowAtIndexPath(path, true);
+    if (!loggedIn()) return;
     const AccountCentreTexts texts = accountCentreTexts(info());
     switch (path.section) {
         case kNameSection:
@@ -268,11 +298,11 @@ void AccountViewController::didSelectRowAtIndexPath(TableView& table, const Inde
 // --- Nickname ---
 
 void AccountViewController::setNickName() {
-    addModfiyView();
+    if (loggedIn()) addModfiyView();
 }
 
 void AccountViewController::setMailAction() {
-    addModfiyView();
+    if (loggedIn()) addModfiyView();
 }
 
 void AccountViewController::addModfiyView() {
@@ -285,6 +315,7 @@ void AccountViewController::addModfiyView() {
 }
 
 void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, Button&) {
+    if (!loggedIn()) return;
     const std::string name = popup.nickName()->text();
     loginName_.start([&name](auto done) { APISDK::setLoginName(name, "", done); },
                      [this, name](const Reply& result) { didSetLoginName(name, result); });
@@ -305,6 +336,10 @@ void AccountViewController::didSetLoginName(const std::string& name, const Reply
 // --- Gesture lock ---
 
 void AccountViewController::gestureSwitch() {
+    if (!loggedIn()) {
+        gestureSW->setOn(GestureStore::isLockOn());
+        return;
+    }
     if (gestureSW->isOn()) {
         // On only once a pattern is stored ("setGesture").
         gestureSW->setOn(false);
@@ -384,6 +419,7 @@ void AccountViewController::pushBindVC() {
 // --- Log-out ---
 
 void AccountViewController::logOutAction() {
+    if (!loggedIn()) return;
     auto alert = std::make_shared<AlertView>(
         "安全退出", "是否确认退出账号!", std::weak_ptr<AlertViewDelegate>(weakSelf<AccountViewController>()),
         "取消", std::vector<std::string>{"确定"});

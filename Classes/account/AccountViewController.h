@@ -27,7 +27,9 @@ class BindView;
 // A nickname can be set only while the user has none. The gesture switch never stays where the
 // user flipped it: it turns on when the gesture-setting screen posts "setGesture", and off when
 // the current pattern was drawn. The log-out, once confirmed, clears the session only when the
-// server confirms it, then shows a new tab shell over everything.
+// server confirms it, then shows a new tab shell over everything. Once the session has ended (the
+// server ended it), the login screen takes the account centre's place: as soon as its load or
+// its appearance finds it gone, or at the next action.
 class AccountViewController : public platform::TableViewController,
                               public ModfiyNameViewDelegate,
                               public platform::AlertViewDelegate,
@@ -81,6 +83,9 @@ private:
     void didSetLoginName(const std::string& name, const Reply& result);
     void didLogOut(const Reply& result);
     void push(std::shared_ptr<platform::ViewController> screen);
+    // Whether someone is logged in; otherwise the login screen comes (leaveForLogin).
+    bool loggedIn();
+    void leaveForLogin();
     bool loaded() const { return dicInfo.is_object() && !dicInfo.empty(); }
     platform::ValueRef info() const { return platform::ValueRef(dicInfo); }
 

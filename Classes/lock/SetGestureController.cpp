@@ -4,6 +4,7 @@
 
 #include "Classes/common/AppNotifications.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/session/GestureStore.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -38,6 +39,8 @@ void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
         return;
     }
     if (pwd.empty()) return;
+    // A session that ended while the screen showed leaves no one whose lock this would be.
+    if (!loggedInOrLogin(*this)) return;
     if (pwd.size() < kMinimumPoints) return showRefusal("至少连续四个点，请重新输入");
     if (firstPwd.empty()) {
         firstPwd = pwd;

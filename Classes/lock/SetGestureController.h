@@ -8,7 +8,8 @@
 // Draw a new pattern twice. Once both drawings agree, the pattern is stored, "setGesture" is
 // posted (the account centre then switches the lock on) and the screen pops back to the
 // account centre half a second later. Its black title stands on a plain light bar while it
-// shows; the screens behind get their bar back when it goes.
+// shows; the screens behind get their bar back when it goes. Once the session has ended, a
+// drawing stores nothing and leads to the login screen.
 class SetGestureController : public GestureLockScreen {
 public:
     static constexpr size_t kMinimumPoints = 4;

@@ -2,6 +2,7 @@
 
 #include "Classes/lock/GestureLockExits.h"
 #include "Classes/lock/SetGestureController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Application.h"
@@ -34,6 +35,10 @@ platform::StatusBarStyle VerfiyGestureController::preferredStatusBarStyle() cons
 }
 
 void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
+    if (pwd.empty()) return;
+    // A session that ended while the screen showed: the lock is no one's to switch off or
+    // change, and the login comes first.
+    if (!loggedInOrLogin(*this)) return;
     if (GestureStore::matchesCurrentPattern(pwd)) {
         if (type == 0) {
             if (vBlock) vBlock(true);
@@ -47,7 +52,7 @@ void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd
         }
         return;
     }
-    if (!pwd.empty()) showRefusal("密码不正确请重新输入");
+    showRefusal("密码不正确请重新输入");
 }
 
 void VerfiyGestureController::LockViewResetDidClick(LockView&) {

@@ -9,6 +9,7 @@
 // Draw the current pattern before the lock is switched off (type 0) or the pattern changed
 // (type 1). Set the type, and for type 0 the callback, before pushing the screen. Its black title
 // stands on a plain light bar while it shows; the screens behind get their bar back when it goes.
+// Once the session has ended, a drawing changes nothing and leads to the login screen.
 class VerfiyGestureController : public GestureLockScreen, public TipsViewDelegate {
 public:
     void setType(int64_t type) { this->type = type; }

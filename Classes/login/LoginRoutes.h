@@ -19,6 +19,12 @@ std::shared_ptr<platform::ViewController> makeLoginProViewController();
 // replaced by it, as a tab shell without a login shows it.
 bool loggedInOrLogin(platform::ViewController& screen);
 
+// The login screen takes the place of `screen` (or of the screen it fills as a child) on its
+// stack, not animated: for a screen that has nothing left to show or do once the session has
+// ended, so that going back from the login leads to where that screen was opened from. Screens
+// pushed over it go too. Without a stack, nothing happens.
+void showLoginInPlaceOf(platform::ViewController& screen);
+
 // The registration screen (RegisterProViewController).
 std::shared_ptr<platform::ViewController> makeRegisterProViewController();
 

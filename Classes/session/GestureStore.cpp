@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Classes/session/GestureHash.h"
+#include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/PropertyList.h"
@@ -88,8 +89,13 @@ bool GestureStore::restoreForLogin(std::string_view mobile) {
     return true;
 }
 
+std::string GestureStore::ownerMobile() {
+    return Session::isLoggedIn() ? Session::mobile() : std::string();
+}
+
 bool GestureStore::setCurrentPattern(std::string_view pattern) {
-    auto& defaults = platform::UserDefaults::standard();
+    const std::string mobile = ownerMobile();
+    if (mobile.empty()) return false;
     std::string stored;
     try {
         stored = GestureHash::make(pattern);
@@ -97,9 +103,8 @@ bool GestureStore::setCurrentPattern(std::string_view pattern) {
         platform::Log::error(std::string("gesture pattern not hashed: ") + error.what());
         return false;
     }
-    const std::string mobile = defaults.stringForKey(SessionKey::kUserMobile);
-    if (!mobile.empty() && !save(mobile, stored)) return false;
-    defaults.setObject(Value(stored), SessionKey::kGesturePwd);
+    if (!save(mobile, stored)) return false;
+    platform::UserDefaults::standard().setObject(Value(stored), SessionKey::kGesturePwd);
     return true;
 }
 

@@ -50,12 +50,17 @@ public:
     // pattern, that text goes under `kGesturePwd` and the number 1 under `setGesture`; true
     // then. Otherwise both keys keep what they held.
     static bool restoreForLogin(std::string_view mobile);
-    // A newly drawn pattern becomes the current one: hashed once, stored under `kGesturePwd`
-    // and as the file entry of the number in `kUserMobile` (no entry without a number).
-    // `setGesture` is not touched: the account centre switches the lock on. False, with
-    // nothing changed, when the pattern could not be hashed or the file entry not written
-    // (the user must not believe in a lock that the next login cannot restore).
+    // A newly drawn pattern becomes the logged-in user's: hashed once, stored under
+    // `kGesturePwd` and as the file entry of the number in `kUserMobile`. `setGesture` is not
+    // touched: the account centre switches the lock on. False, with nothing changed, when no
+    // one is logged in (no login token or no number: a session the server ended leaves a lock
+    // that no one owns and the next user would meet), or when the pattern could not be hashed
+    // or the file entry not written (the user must not believe in a lock that the next login
+    // cannot restore).
     static bool setCurrentPattern(std::string_view pattern);
+    // The number whose gesture the lock screens set and clear: the logged-in user's; "" when
+    // no one is logged in.
+    static std::string ownerMobile();
     // Whether a drawing is the current pattern (`kGesturePwd`). An empty drawing, or an empty
     // `kGesturePwd` (a forgotten gesture), never matches.
     static bool matchesCurrentPattern(std::string_view pattern);

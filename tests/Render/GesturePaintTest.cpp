@@ -92,6 +92,7 @@ TEST(GesturePaintTest, TheGestureScreensTitlesReadOnTheirBarWhichIsGivenBackAfte
         SCOPED_TRACE(verify ? "验证手势密码" : "设置手势密码");
         RenderScope scope;
         registerGestureNibs();
+        scope.platform.defaults().setObject(platform::Value("login-1"), SessionKey::loginToken);
         scope.platform.defaults().setObject(platform::Value("13800000001"), SessionKey::kUserMobile);
         auto mine = std::make_shared<platform::ViewController>();
         auto stack = std::make_shared<MainNavigationController>(mine);

@@ -47,7 +47,6 @@ const char* kCashierPage =
 
 struct CashierFixture {
     CashierFixture() {
-        scope.defaults().setObject("ltok", SessionKey::loginToken);
         // Any other page (a return page, an outside page) loads as a plain page.
         scope.http().respond("", FakeHttpClient::Answer::ok("<html><head><title>结果</title></head></html>"));
         scope.http().respond("pay/recharge.htm", FakeHttpClient::Answer::ok(kCashierPage));
@@ -61,8 +60,10 @@ struct CashierFixture {
     }
 
     platform::testing::PlatformTestScope scope;
-    // Before the account centre beneath shows: it asks for the account information at once.
+    // Before the account centre beneath shows: it needs a login and asks for the account
+    // information at once.
     bool prepared = [this] {
+        scope.defaults().setObject("ltok", SessionKey::loginToken);
         testsupport::installPlatformHostsConfig();
         registerStoryboardScenes();
         scope.http().respond("account/userInfo.htm", FakeHttpClient::Answer::ok(R"({"success":1,"msg":{}})"));

@@ -83,9 +83,10 @@ TEST(GestureStoreTest, ReadersTakeTheFirstNonEmptyTextForTheNumber) {
 TEST(GestureStoreTest, SetPatternIsStoredHashedInBothPlacesAndMatchesOnlyItself) {
     PlatformTestScope scope;
     auto& defaults = scope.defaults();
+    defaults.setObject("login-1", SessionKey::loginToken);
     defaults.setObject("13800000001", SessionKey::kUserMobile);
 
-    GestureStore::setCurrentPattern("7415963");
+    ASSERT_TRUE(GestureStore::setCurrentPattern("7415963"));
 
     const std::string current = defaults.stringForKey(SessionKey::kGesturePwd);
     EXPECT_EQ(current.find("7415963"), std::string::npos);
@@ -98,6 +99,35 @@ TEST(GestureStoreTest, SetPatternIsStoredHashedInBothPlacesAndMatchesOnlyItself)
     for (const auto& file : {defaults.filePath(), GestureStore::filePath()}) {
         EXPECT_EQ(platform::readFileBytes(file).value_or("7415963").find("7415963"), std::string::npos)
             << file;
+    }
+}
+
+// A session the server ended leaves the number and the token gone (or, from an older store, one
+// of them): a pattern drawn then belongs to no one and must not become the lock that the next
+// user meets, nor replace what the last owner's login restores.
+TEST(GestureStoreTest, APatternDrawnWithNoOneLoggedInIsNotStored) {
+    struct Case {
+        const char* name;
+        bool token;
+        bool number;
+    };
+    for (const auto& c :
+         {Case{"no token", false, true}, Case{"no number", true, false}, Case{"neither", false, false}}) {
+        SCOPED_TRACE(c.name);
+        PlatformTestScope scope;
+        auto& defaults = scope.defaults();
+        const std::string earlier = GestureHash::make("1236");
+        defaults.setObject(Value(earlier), SessionKey::kGesturePwd);
+        writeFile(Value::array({gestureEntry("13800000001", earlier)}));
+        if (c.token) defaults.setObject("login-1", SessionKey::loginToken);
+        if (c.number) defaults.setObject("13800000001", SessionKey::kUserMobile);
+
+        EXPECT_FALSE(GestureStore::setCurrentPattern("1478"));
+
+        EXPECT_EQ(defaults.stringForKey(SessionKey::kGesturePwd), earlier);
+        EXPECT_EQ(readFile(), Value::array({gestureEntry("13800000001", earlier)}));
+        EXPECT_FALSE(defaults.objectForKey(SessionKey::setGesture));
+        EXPECT_EQ(GestureStore::ownerMobile(), "");
     }
 }
 
@@ -122,9 +152,10 @@ TEST(GestureStoreTest, LoginRestoresThePatternOfItsOwnNumberOnly) {
 TEST(GestureStoreTest, ClearGesturePwdForgetsOnlyTheCurrentUsersEntry) {
     PlatformTestScope scope;
     auto& defaults = scope.defaults();
+    defaults.setObject("login-1", SessionKey::loginToken);
     defaults.setObject("13800000001", SessionKey::kUserMobile);
     defaults.setInteger(1, SessionKey::setGesture);
-    GestureStore::setCurrentPattern("1236");
+    ASSERT_TRUE(GestureStore::setCurrentPattern("1236"));
     const std::string other = GestureHash::make("9874");
     ASSERT_TRUE(GestureStore::save("13900000009", other));
 

@@ -46,8 +46,9 @@ TEST(AppDelegateSessionTest, ClearDataRemovesExactlyTheLoginSession) {
 TEST(AppDelegateSessionTest, ForgettingTheGestureDropsTheUsersEntryAndSwitchesTheLockOff) {
     shelltest::ShellScope scope;
     auto& defaults = scope.platform.defaults();
+    defaults.setObject(Value("login-1"), SessionKey::loginToken);
     defaults.setObject(Value("13800000001"), SessionKey::kUserMobile);
-    GestureStore::setCurrentPattern("14789");
+    ASSERT_TRUE(GestureStore::setCurrentPattern("14789"));
     defaults.setInteger(1, SessionKey::setGesture);
 
     AppDelegate::clearGesturePwd();

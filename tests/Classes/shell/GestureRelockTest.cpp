@@ -32,8 +32,13 @@ protected:
         defaults().setObject(Value("login-1"), SessionKey::loginToken);
         defaults().setObject(Value("13800000001"), SessionKey::kUserMobile);
     }
+    // A lock set by the user logged in now (or, with loggedIn() not called, by the one whose
+    // number the store still holds, from a run when they were logged in).
     void lockOn(const std::string& digits) {
-        GestureStore::setCurrentPattern(digits);
+        const bool loggedIn = defaults().objectForKey(SessionKey::loginToken).has_value();
+        if (!loggedIn) defaults().setObject(Value("login-earlier"), SessionKey::loginToken);
+        ASSERT_TRUE(GestureStore::setCurrentPattern(digits));
+        if (!loggedIn) defaults().removeObjectForKey(SessionKey::loginToken);
         defaults().setInteger(1, SessionKey::setGesture);
     }
     platform::UserDefaults& defaults() { return scope.platform.defaults(); }

@@ -1,0 +1,220 @@
+// The server ends the session (its code 6, `logined` 0: expired, or a login elsewhere) while
+// the account centre or a gesture screen over it shows. The next action there leads to the
+// login screen and sets, changes or switches off no lock: a lock set then would belong to no
+// one, lock a logged-out app and meet the next user who logs in on this phone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+
+#include "AppDelegateTestSupport.h"
+#include "Classes/account/AccountViewController.h"
+#include "Classes/lock/GestureGuideViewController.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/lock/SetGestureController.h"
+#include "Classes/lock/VerfiyGestureController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/login/ModPwdViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/session/GestureHash.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Foundation/PropertyList.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/Switch.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
+#include "tests/Classes/login/SessionTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::Value;
+using platform::testing::ScreenDriver;
+
+// A namespace of its own: the test files are compiled together.
+namespace sessionendedgesture {
+
+constexpr const char* kMobile = "13800000001";
+constexpr const char* kNextMobile = "13800000003";
+constexpr const char* kPattern = "1236";
+
+const Value kSessionEnded{{"success", 6}, {"msg", {{"logined", 0}, {"info", "登录已失效，请重新登录"}}}};
+
+enum class Action {
+    // The account centre's own load hears it, once back from 修改登录密码.
+    loadOnReturn,
+    switchOn,
+    switchOff,
+    changeRow,
+    // A gesture screen already open when the session ended, then a drawing.
+    setScreenOpen,
+    verifyScreenOpen,
+};
+
+struct Case {
+    const char* name;
+    Action action;
+    bool lockOn;  // a gesture set before
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const Case kCases[] = {
+    {"TheLoadOnReturn", Action::loadOnReturn, false},
+    {"TheSwitchOn", Action::switchOn, false},
+    {"TheSwitchOff", Action::switchOff, true},
+    {"TheChangeGestureRow", Action::changeRow, true},
+    {"ASetScreenAlreadyOpen", Action::setScreenOpen, false},
+    {"AVerifyScreenAlreadyOpen", Action::verifyScreenOpen, true},
+};
+
+// What the lock keeps: the current pattern, the flag and the gesture file.
+struct LockState {
+    std::optional<Value> current, flag, file;
+    bool operator==(const LockState&) const = default;
+
+    static LockState now() {
+        auto& defaults = platform::UserDefaults::standard();
+        return {defaults.objectForKey(SessionKey::kGesturePwd), defaults.objectForKey(SessionKey::setGesture),
+                platform::readPropertyListFile(GestureStore::filePath())};
+    }
+};
+
+class SessionEndedGestureTest : public ::testing::TestWithParam<Case> {
+protected:
+    SessionEndedGestureTest() {
+        auto& defaults = scope.platform.defaults();
+        defaults.setObject(Value(AppDelegate::shortVersionString()), SessionKey::k_version);
+        auto& http = scope.platform.http();
+        http.respond(
+            "account/userInfo.htm",
+            shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 1}, {"hasTradePwd", 1}}}}));
+        http.respond("user/baseInfo.htm",
+                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
+        http.respond("user/account/view.htm",
+                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
+        http.respond("enter/login.htm",
+                     shelltest::envelope(sessiontest::loginAnswer(kNextMobile, "login-3")));
+
+        defaults.setObject(Value("login-1"), SessionKey::loginToken);
+        defaults.setObject(Value(kMobile), SessionKey::kUserMobile);
+        if (GetParam().lockOn) {
+            EXPECT_TRUE(GestureStore::setCurrentPattern(kPattern));
+            defaults.setInteger(1, SessionKey::setGesture);
+        }
+    }
+
+    void draw(ScreenDriver& app, const std::string& digits) {
+        const auto lock = gesturetest::shownLock(app);
+        ASSERT_TRUE(lock) << "no gesture grid shows";
+        gesturetest::drawPattern(app, *lock, digits);
+        app.runUntilIdle();
+    }
+
+    // Another screen's request hears the server end the session; the road clears it.
+    void sessionEndsElsewhere(ScreenDriver& app) {
+        scope.platform.http().respondOnce("account/userInfo.htm", shelltest::envelope(kSessionEnded));
+        bool ended = false;
+        APISDK::accountUserInfoCallback([&ended](const Reply&) { ended = true; });
+        app.advance(1s);
+        ASSERT_TRUE(ended);
+        ASSERT_FALSE(Session::isLoggedIn());
+    }
+
+    void awayFor(ScreenDriver& app, std::chrono::seconds away) {
+        scope.application().enterBackground();
+        app.advance(away);
+        scope.application().enterForeground();
+        app.runUntilIdle();
+    }
+
+    shelltest::AppScope scope;
+};
+
+TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotLocked) {
+    const Case& c = GetParam();
+    scope.launch();
+    ScreenDriver app(scope.platform, scope.delegate->window());
+    if (c.lockOn) draw(app, kPattern);  // the launch unlock
+
+    ASSERT_TRUE(app.tap("我的"));
+    app.tapAt({18, 42});
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<AccountViewController>());
+    const auto lockSwitch = app.findFirst<platform::Switch>();
+    ASSERT_TRUE(lockSwitch);
+    ASSERT_EQ(lockSwitch->isOn(), c.lockOn);
+
+    LockState before;
+    switch (c.action) {
+        case Action::loadOnReturn:
+            ASSERT_TRUE(app.tap("登录密码设置"));
+            app.advance(1s);
+            ASSERT_TRUE(app.visible<ModPwdViewController>());
+            scope.platform.http().respondOnce("account/userInfo.htm", shelltest::envelope(kSessionEnded));
+            before = LockState::now();
+            ASSERT_TRUE(
+                app.tap(*app.visibleViewController()->navigationController()->navigationBar().backButton()));
+            app.advance(1s);
+            break;
+        case Action::switchOn:
+        case Action::switchOff:
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            ASSERT_TRUE(app.tap(*lockSwitch));
+            break;
+        case Action::changeRow:
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            ASSERT_TRUE(app.tap("修改手势密码"));
+            break;
+        case Action::setScreenOpen:
+            ASSERT_TRUE(app.tap(*lockSwitch));
+            ASSERT_TRUE(app.tap("创建手势密码"));
+            app.advance(1s);
+            ASSERT_TRUE(app.visible<SetGestureController>());
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            draw(app, "14789");
+            break;
+        case Action::verifyScreenOpen:
+            ASSERT_TRUE(app.tap("修改手势密码"));
+            app.advance(1s);
+            ASSERT_TRUE(app.visible<VerfiyGestureController>());
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            draw(app, kPattern);
+            break;
+    }
+    app.advance(1s);
+
+    EXPECT_TRUE(app.visible<LoginProViewController>()) << "the login screen";
+    EXPECT_EQ(LockState::now(), before) << "nothing stored, cleared or switched";
+    EXPECT_FALSE(GestureStore::isLockOn());
+    if (c.lockOn) {
+        // The owner's pattern waits in the file for their next login.
+        const auto kept = GestureStore::patternFor(kMobile);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(GestureHash::matches(kPattern, *kept));
+    }
+
+    // Another user logs in on this phone and is never locked.
+    ASSERT_TRUE(app.typeInto("手机号", kNextMobile));
+    ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
+    ASSERT_TRUE(app.tap("登录"));
+    app.runUntilIdle();
+    ASSERT_EQ(Session::mobile(), kNextMobile);
+    awayFor(app, 11s);
+    EXPECT_FALSE(app.visible<GestureViewController>());
+    EXPECT_FALSE(GestureStore::isLockOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionEnded, SessionEndedGestureTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace sessionendedgesture
