@@ -8,9 +8,11 @@
 #include "Classes/account/AccountViewController.h"
 #include "Classes/lock/GestureGuideViewController.h"
 #include "Classes/lock/GestureViewController.h"
+#include "Classes/lock/LockRoutes.h"
 #include "Classes/lock/SetGestureController.h"
 #include "Classes/lock/TipsView.h"
 #include "Classes/login/LoginProViewController.h"
+#include "Classes/login/ModPwdViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
@@ -20,6 +22,7 @@
 #include "Classes/shell/StoryboardScenes.h"
 #include "GestureTestSupport.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/PropertyList.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
@@ -27,6 +30,7 @@
 #include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TableView.h"
+#include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
 using namespace std::chrono_literals;
@@ -38,6 +42,48 @@ namespace {
 class GestureSandboxTest : public ::testing::Test {
 protected:
     GestureSandboxTest() { registerStoryboardScenes(); }
+
+    // The app started as the system starts it, the notification prompt answered.
+    std::shared_ptr<AppDelegate> start() {
+        auto delegate = std::make_shared<AppDelegate>();
+        auto& application = platform::Application::shared();
+        application.setDelegate(delegate);
+        application.launch();
+        if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+        return delegate;
+    }
+
+    // The login page showing: the number and the password typed, then 登录, until the tab shell
+    // of the new session shows.
+    void logIn(ScreenDriver& app, const std::string& mobile) {
+        ASSERT_TRUE(app.visible<LoginProViewController>());
+        ASSERT_TRUE(app.typeInto("手机号", mobile));
+        ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
+        ASSERT_TRUE(app.tap("登录"));
+        ASSERT_TRUE(live.pumpUntil([&] { return Session::mobile() == mobile && app.shows("我的"); }));
+    }
+
+    // 我的, then the account centre behind the bar's left button, its account information come.
+    std::shared_ptr<AccountViewController> openAccountCentre(ScreenDriver& app) {
+        EXPECT_TRUE(app.tap("我的"));
+        EXPECT_TRUE(live.pumpUntil([&] { return app.shows("我的"); }));
+        app.tapAt({18, 42});
+        EXPECT_TRUE(
+            live.pumpUntil([&] { return app.visible<AccountViewController>() && app.shows("手势密码"); }));
+        EXPECT_TRUE(live.settle());
+        return app.visible<AccountViewController>();
+    }
+
+    // Away for longer than the lock allows, on a clock the test moves from now on.
+    void awayFor(ScreenDriver& app, std::chrono::seconds away) {
+        auto clock = platform::ManualClock::continuing(platform::Clock::current());
+        platform::Clock::install(clock);
+        auto& application = platform::Application::shared();
+        application.enterBackground();
+        clock->advance(away);
+        application.enterForeground();
+        app.runUntilIdle();
+    }
 
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
@@ -102,8 +148,7 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     ASSERT_TRUE(app.tap(*lockSwitch));
     ASSERT_TRUE(app.visible<GestureGuideViewController>());
     ASSERT_TRUE(app.tap("创建手势密码"));
-    app.advance(1s);
-    ASSERT_TRUE(app.visible<SetGestureController>());
+    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<SetGestureController>() != nullptr; }));
     gesturetest::drawPattern(app, *gesturetest::shownLock(app), "25896");
     gesturetest::drawPattern(app, *gesturetest::shownLock(app), "25896");
     ASSERT_TRUE(live.pumpUntil([&] { return app.visibleViewController() == centre; }));
@@ -129,4 +174,82 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     EXPECT_FALSE(GestureStore::isLockOn());
     EXPECT_FALSE(Session::isLoggedIn());
     EXPECT_FALSE(GestureStore::patternFor(kMobile).has_value()) << "the user's entry in the gesture file";
+}
+
+// On the smallest phone: a user whose run began at the launch unlock leaves it to log in with
+// the password, goes on to change their login password and is away longer than the lock
+// allows. The right pattern takes the unlock away and the form is as they left it, the text
+// they typed in it too.
+TEST_F(GestureSandboxTest,
+       OnA320PointPhoneTheFirstUnlockAfterLoggingInFromTheLaunchUnlockKeepsTheUsersPlace) {
+    constexpr const char* kMobile = "13800000001";
+    scope.screen().setSize({320, 568});
+    testsupport::logInDemoUser(live, kMobile);
+    Session::setMobile(kMobile);
+    ASSERT_TRUE(GestureStore::setCurrentPattern("1236"));  // set in an earlier run
+    GestureStore::switchLockOn();
+
+    auto delegate = start();
+    ScreenDriver app(scope, delegate->window());
+    ASSERT_TRUE(app.visible<GestureViewController>()) << "the launch unlock";
+    ASSERT_TRUE(app.tap("其他账号登录"));
+    logIn(app, kMobile);
+    ASSERT_TRUE(GestureStore::isLockOn()) << "the login brings the user's lock back";
+
+    openAccountCentre(app);
+    ASSERT_TRUE(app.tap("修改登录密码"));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<ModPwdViewController>() != nullptr; }));
+    const auto field = app.findTextField("请输入当前登录密码");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(app.type(*field, "jj123456"));
+    const auto form = app.visibleViewController();
+    const auto stack = app.navigationStack();
+
+    awayFor(app, 11s);
+    ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
+    gesturetest::drawPattern(app, *gesturetest::shownLock(app), "1236");
+    app.runUntilIdle();
+
+    EXPECT_EQ(app.visibleViewController(), form) << "修改登录密码, not a new 首页";
+    EXPECT_EQ(app.navigationStack(), stack);
+    EXPECT_EQ(field->text(), "jj123456");
+    for (const auto& fault : platform::readingFaultsOnScreen(app.window())) ADD_FAILURE() << fault.message;
+}
+
+// The server ends the session (expired, or a login elsewhere) while the user is on the account
+// centre's way to changing the login password. Back on the account centre, the login screen
+// takes its place: no gesture can be set for no one. The next start shows no lock, and the next
+// user to log in is never locked.
+TEST_F(GestureSandboxTest, TheSessionEndedByTheServerLeadsTheAccountCentreToTheLoginAndLocksNoOne) {
+    testsupport::logInDemoUser(live, "13800000001");
+    Session::setMobile("13800000001");
+    const auto fileBefore = platform::readPropertyListFile(GestureStore::filePath());
+
+    auto delegate = start();
+    ScreenDriver app(scope, delegate->window());
+    const auto centre = openAccountCentre(app);
+    ASSERT_TRUE(centre);
+    ASSERT_TRUE(app.tap("修改登录密码"));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<ModPwdViewController>() != nullptr; }));
+
+    live.server().setEnvelopeCode(6, 0, "account/userInfo.htm", 1);
+    const auto back = centre->navigationController()->navigationBar().backButton();
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(app.tap(*back));
+    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<LoginProViewController>() != nullptr; }))
+        << "the login screen in the account centre's place";
+    EXPECT_FALSE(Session::isLoggedIn());
+    EXPECT_FALSE(app.findFirst<platform::Switch>()) << "no gesture switch left to turn on";
+    EXPECT_FALSE(GestureStore::isLockOn());
+    EXPECT_EQ(platform::readPropertyListFile(GestureStore::filePath()), fileBefore);
+
+    logIn(app, "13800000003");
+    EXPECT_FALSE(GestureStore::isLockOn());
+    awayFor(app, 11s);
+    EXPECT_FALSE(app.visible<GestureViewController>()) << "13800000003 is not locked";
+
+    // The next start shows no lock either.
+    platform::Application::install(nullptr);
+    const auto next = start();
+    EXPECT_FALSE(isGestureViewController(next->window()->rootViewController()));
 }
