@@ -78,7 +78,9 @@ protected:
     };
 
     platform::testing::PlatformTestScope scope;
-    RealTime realTime;  // before the server starts
+    // The client's clock: its loads and their time-outs run on real time (the server keeps a
+    // clock of its own).
+    RealTime realTime;
     sandbox::TestServer server;
     std::shared_ptr<platform::ViewController> screen = std::make_shared<platform::ViewController>();
     platform::testing::ScreenDriver app{scope, screen};

@@ -34,9 +34,15 @@ inline void drawPattern(platform::testing::ScreenDriver& app, LockView& lock, co
     app.drag(path);
 }
 
-// A tap on the grid's view between the points.
+// A tap on the grid's view between the points: amid the first four, clear of every point at
+// any size the grid is laid out for.
 inline void tapBetweenPoints(platform::testing::ScreenDriver& app, LockView& lock) {
-    app.window().tap(lock.convertPointToView({137.5, 320}, nullptr));
+    const auto first = lock.gBtn(0);
+    const auto fifth = lock.gBtn(4);
+    if (!first || !fifth) return;
+    const platform::Point amid{(first->center().x + fifth->center().x) / 2,
+                               (first->center().y + fifth->center().y) / 2};
+    app.window().tap(lock.convertPointToView(amid, nullptr));
     app.runUntilIdle();
 }
 
