@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 
 #include "Classes/account/AccountViewController.h"
 #include "Classes/lock/GestureGuideViewController.h"
@@ -30,6 +31,7 @@
 #include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TableView.h"
+#include "Platform/UIKit/TextField.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
@@ -176,14 +178,29 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     EXPECT_FALSE(GestureStore::patternFor(kMobile).has_value()) << "the user's entry in the gesture file";
 }
 
-// On the smallest phone: a user whose run began at the launch unlock leaves it to log in with
-// the password, goes on to change their login password and is away longer than the lock
-// allows. The right pattern takes the unlock away and the form is as they left it, the text
-// they typed in it too.
-TEST_F(GestureSandboxTest,
-       OnA320PointPhoneTheFirstUnlockAfterLoggingInFromTheLaunchUnlockKeepsTheUsersPlace) {
+// A user whose run began at the launch unlock leaves it (to log in with the password, or
+// saying they forgot the gesture, then setting a new one after the login), goes on in the
+// account centre and is away longer than the lock allows. The right pattern takes the unlock
+// away and the user is where they were: on the smallest phone in the login-password form with
+// the text they typed, on the default one in the account centre itself.
+struct WayOutCase {
+    const char* name;
+    platform::Size screen;
+    bool forgotten;  // else 其他账号登录
+    bool intoForm;   // on to 修改登录密码, typing there
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GestureWayOutSandboxTest : public GestureSandboxTest,
+                                 public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
     constexpr const char* kMobile = "13800000001";
-    scope.screen().setSize({320, 568});
+    const WayOutCase& c = GetParam();
+    scope.screen().setSize(c.screen);
     testsupport::logInDemoUser(live, kMobile);
     Session::setMobile(kMobile);
     ASSERT_TRUE(GestureStore::setCurrentPattern("1236"));  // set in an earlier run
@@ -192,29 +209,62 @@ TEST_F(GestureSandboxTest,
     auto delegate = start();
     ScreenDriver app(scope, delegate->window());
     ASSERT_TRUE(app.visible<GestureViewController>()) << "the launch unlock";
-    ASSERT_TRUE(app.tap("其他账号登录"));
+    if (c.forgotten) {
+        ASSERT_TRUE(app.tap("忘记手势密码"));
+        ASSERT_TRUE(app.tap("重新登录"));
+        app.runUntilIdle();
+    } else {
+        ASSERT_TRUE(app.tap("其他账号登录"));
+    }
     logIn(app, kMobile);
-    ASSERT_TRUE(GestureStore::isLockOn()) << "the login brings the user's lock back";
+    const std::string pattern = c.forgotten ? "14789" : "1236";
 
-    openAccountCentre(app);
-    ASSERT_TRUE(app.tap("修改登录密码"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<ModPwdViewController>() != nullptr; }));
-    const auto field = app.findTextField("请输入当前登录密码");
-    ASSERT_TRUE(field);
-    ASSERT_TRUE(app.type(*field, "jj123456"));
-    const auto form = app.visibleViewController();
+    const auto centre = openAccountCentre(app);
+    if (c.forgotten) {
+        ASSERT_FALSE(GestureStore::isLockOn());
+        const auto table = app.findFirst<platform::TableView>();
+        ASSERT_TRUE(table);
+        app.scroll(*table, {0, 400});
+        const auto lockSwitch = app.findFirst<platform::Switch>();
+        ASSERT_TRUE(lockSwitch);
+        ASSERT_TRUE(app.tap(*lockSwitch));
+        ASSERT_TRUE(app.tap("创建手势密码"));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<SetGestureController>() != nullptr; }));
+        gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
+        gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visibleViewController() == centre; }));
+    }
+    ASSERT_TRUE(GestureStore::isLockOn());
+
+    std::shared_ptr<platform::TextField> field;
+    if (c.intoForm) {
+        ASSERT_TRUE(app.tap("修改登录密码"));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<ModPwdViewController>() != nullptr; }));
+        field = app.findTextField("请输入当前登录密码");
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(app.type(*field, "jj123456"));
+    }
+    const auto screen = app.visibleViewController();
     const auto stack = app.navigationStack();
+    const auto root = delegate->window()->rootViewController();
 
     awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
-    gesturetest::drawPattern(app, *gesturetest::shownLock(app), "1236");
+    gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
     app.runUntilIdle();
 
-    EXPECT_EQ(app.visibleViewController(), form) << "修改登录密码, not a new 首页";
+    EXPECT_EQ(app.visibleViewController(), screen) << "where the user was, not a new 首页";
     EXPECT_EQ(app.navigationStack(), stack);
-    EXPECT_EQ(field->text(), "jj123456");
+    EXPECT_EQ(delegate->window()->rootViewController(), root);
+    if (field) EXPECT_EQ(field->text(), "jj123456");
     for (const auto& fault : platform::readingFaultsOnScreen(app.window())) ADD_FAILURE() << fault.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, GestureWayOutSandboxTest,
+    ::testing::Values(WayOutCase{"OtherAccountOnA320PointPhone", {320, 568}, false, true},
+                      WayOutCase{"ForgottenGestureOnA375PointPhone", {375, 667}, true, false}),
+    [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
 
 // The server ends the session (expired, or a login elsewhere) while the user is on the account
 // centre's way to changing the login password. Back on the account centre, the login screen
