@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "Platform/Foundation/Dates.h"
-#include "Sandbox/src/DayHeldClock.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Sandbox/src/SandboxServer.h"
 
 #ifndef JJ_SANDBOX_PROGRAM
@@ -205,7 +205,7 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
         impl.ownsStateDir = true;
     }
     if (impl.options.mode == Mode::InProcess) {
-        impl.clock = impl.options.clock ? impl.options.clock : std::make_shared<DayHeldClock>();
+        impl.clock = impl.options.clock ? impl.options.clock : std::make_shared<platform::DayHeldClock>();
         ServerOptions serverOptions;
         serverOptions.stateDir = impl.options.stateDir;
         serverOptions.console = impl.options.console;

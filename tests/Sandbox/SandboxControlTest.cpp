@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "Platform/Foundation/Config.h"
-#include "Sandbox/src/DayHeldClock.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -247,7 +247,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
         std::filesystem::temp_directory_path() / ("jj-sandbox-kept-" + std::to_string(::getpid()));
     std::filesystem::remove_all(stateDir);
     // One clock for both starts, as on one machine: the kept session is as fresh as it was left.
-    const auto clock = std::make_shared<sandbox::DayHeldClock>();
+    const auto clock = std::make_shared<platform::DayHeldClock>();
     std::string salt, token;
     {
         TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}, clock});
