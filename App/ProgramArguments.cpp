@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Foundation/DayHeldClock.h"
+
 namespace {
 
 std::string sizeText(platform::Size size) {
@@ -30,6 +32,12 @@ platform::Size phoneSize(const std::string& text) {
     for (const auto& phone : platform::Screen::phones())
         known += (known.empty() ? "" : ", ") + sizeText(phone->bounds().size);
     throw ProgramArguments::UsageError("--screen takes one of " + known + ", not " + text);
+}
+
+// "2026-12-14": noon (China time) of that day, else a usage error.
+platform::WallTime noonOfDayToHold(const std::string& text) {
+    if (const auto noon = platform::DayHeldClock::noonOf(text)) return *noon;
+    throw ProgramArguments::UsageError("--hold-day takes a day written YYYY-MM-DD, not " + text);
 }
 
 }  // namespace
@@ -61,7 +69,8 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
             arg = arg.substr(0, equals);
             hasValue = true;
         }
-        const bool known = arg == "--config" || arg == "--screen" || paths.contains(arg);
+        const bool known =
+            arg == "--config" || arg == "--screen" || arg == "--hold-day" || paths.contains(arg);
         if (!known) throw UsageError("unknown option " + arg);
         if (!hasValue) {
             if (i + 1 >= argc) throw UsageError(arg + " needs a value");
@@ -71,6 +80,10 @@ ProgramArguments ProgramArguments::parse(int argc, const char* const* argv) {
         if (arg == "--config") continue;  // read by the configuration itself
         if (arg == "--screen") {
             result.screen = phoneSize(value);
+            continue;
+        }
+        if (arg == "--hold-day") {
+            result.heldDayNoon = noonOfDayToHold(value);
             continue;
         }
         *paths.at(arg) = value;
@@ -134,7 +147,7 @@ std::string ProgramArguments::clientUsage() {
 std::string ProgramArguments::tourUsage() {
     return joined(
         {"usage: tour [--config PATH] [--home DIR] [--images DIR] [--screen WxH] [--tour FILE] [--out DIR]\n"
-         "            [--strict] [--keep-sandbox-state] [--verbose]\n"
+         "            [--strict] [--keep-sandbox-state] [--hold-day YYYY-MM-DD] [--verbose]\n"
          "Plays a scripted tour of the client headless and writes its snapshots as PNGs.\n",
          kCommonOptions, screenOption(),
          "  --home DIR      the app's home folder (default: a fresh, empty one made for the run and\n"
@@ -144,6 +157,10 @@ std::string ProgramArguments::tourUsage() {
          "  --strict        a step that cannot run stops the tour with an error\n"
          "  --keep-sandbox-state  a local Sandbox keeps its accounts as they are (default: they\n"
          "                  start afresh from its demo users, so every run shows the same)\n"
+         "  --hold-day YYYY-MM-DD  the app's clock reads noon (China time) of that China day at the\n"
+         "                  start and goes on at the real pace, as the Sandbox's does when given the\n"
+         "                  same day (sandbox --hold-day): no midnight moves the demo's figures under\n"
+         "                  the tour (default: the real clock)\n"
          "  --help, -h      this text\n"
          "A tour's steps are described in App/TourScript.h; {\"expect\": TEXT, \"within\": SECONDS}\n"
          "stops the tour with an error when no visible view shows TEXT in time (default 3 s);\n"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/UIKit/Geometry.h"
 #include "Platform/UIKit/Screen.h"
 
@@ -19,6 +21,8 @@
 //   --strict        tour: a step that cannot run stops the tour with an error
 //   --keep-sandbox-state  tour: a local Sandbox keeps its accounts as they are (else they start
 //                   afresh from its demo users)
+//   --hold-day YYYY-MM-DD  tour: the app's clock holds that China day (platform::DayHeldClock),
+//                   as a Sandbox given the same day does (else the real clock)
 //   --verbose       also print the info lines of the log (each request's outcome and the
 //                   like); warnings and errors print without it
 //   --help, -h      print the program's usage and do nothing else
@@ -31,8 +35,11 @@ struct ProgramArguments {
     bool strict = false;
     bool keepSandboxState = false;
     bool verbose = false;
+    // Noon (China time) of the day --hold-day names; nothing: the real clock.
+    std::optional<platform::WallTime> heldDayNoon;
 
-    // A command line the program cannot take: an unknown option or one without its value.
+    // A command line the program cannot take: an unknown option, one without its value or with
+    // a value it does not take.
     struct UsageError : std::invalid_argument {
         using std::invalid_argument::invalid_argument;
     };

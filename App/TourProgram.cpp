@@ -8,9 +8,13 @@
 #include "App/WebPageGalleryViewController.h"
 #include "App/WidgetGalleryViewController.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/DayHeldClock.h"
 
 TourRunner::Result playTour(const ProgramArguments& given, int argc, const char* const* argv,
                             const TourScript& script, const std::filesystem::path& out) {
+    // The app and its Sandbox agree on the day and the hour, as a phone and its server do.
+    if (given.heldDayNoon)
+        platform::Clock::install(std::make_shared<platform::DayHeldClock>(*given.heldDayNoon));
     std::filesystem::create_directories(out);
     // Without a home of its own the tour starts as a fresh install, so every run shows the same.
     ProgramArguments arguments = given;

@@ -6,7 +6,9 @@
 #include "App/TourRunner.h"
 #include "App/TourScript.h"
 
-// What the `tour` program does with the client: starts a local Sandbox afresh unless
+// What the `tour` program does with the client: puts the app on a clock holding
+// `arguments.heldDayNoon`'s day when it names one (before anything reads the time: the run
+// loop's timers, the dates shown), starts a local Sandbox afresh unless
 // `arguments.keepSandboxState` (SandboxAfresh.h), starts the client as ClientProgram does (in
 // `arguments.home`, or when none is given in a fresh home folder removed afterwards; with the
 // debug page of the app's widgets, which tours open by its scene name), follows `script` with

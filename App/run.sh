@@ -3,12 +3,15 @@
 #   App/run.sh <build-folder>
 # Starts build/Sandbox/sandbox on a free port, then the desktop client when a display is
 # available (X11 or Wayland, or under xvfb-run), else the headless tour with the default tour,
-# and stops the Sandbox when the client or the tour ends.
+# and stops the Sandbox when the client or the tour ends. The tour and its Sandbox hold one
+# day (their --hold-day): the demo's figures move at China's midnight, which must not pass
+# under the tour's checks; the window and its Sandbox keep the real time.
 set -euo pipefail
 build=$(cd "${1:?usage: App/run.sh <build-folder>}" && pwd)
 run="$build/run"
 mkdir -p "$run"
 
+hold_day=()
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     # The window keeps the Sandbox's accounts between runs, as the server keeps them.
     state="$run/sandbox-state"
@@ -16,10 +19,14 @@ else
     # The tour expects the Sandbox's first-day accounts: it starts from a fresh state each time.
     state="$run/tour-sandbox-state"
     rm -rf "$state"
+    # China's day, read once and given to both programs, so that they hold the same day even
+    # when they start on either side of midnight. UTC+8 (China keeps no summer time) needs no
+    # zone files.
+    hold_day=(--hold-day "$(TZ=CST-8 date +%F)")
 fi
 
 sandbox_log="$run/sandbox.log"
-"$build/Sandbox/sandbox" --port 0 --state "$state" >"$sandbox_log" 2>&1 &
+"$build/Sandbox/sandbox" --port 0 --state "$state" "${hold_day[@]}" >"$sandbox_log" 2>&1 &
 sandbox_pid=$!
 stop_sandbox() { kill "$sandbox_pid" 2>/dev/null || true; wait "$sandbox_pid" 2>/dev/null || true; }
 trap stop_sandbox EXIT
@@ -48,6 +55,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
     # No display: the tour runs from a fresh home and writes its snapshots.
     rm -rf "$run/tour-home" "$run/tour"
-    "$build/App/tour" --config "$config" --home "$run/tour-home" --out "$run/tour"
+    "$build/App/tour" --config "$config" --home "$run/tour-home" --out "$run/tour" "${hold_day[@]}"
     echo "No display: the default tour's snapshots are in $run/tour"
 fi

@@ -10,9 +10,10 @@
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "Platform/Foundation/Dates.h"
-#include "Sandbox/src/DayHeldClock.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Sandbox/src/SandboxServer.h"
 
 #ifndef JJ_SANDBOX_PROGRAM
@@ -86,10 +87,13 @@ fs::path makeTemporaryFolder() {
 // address; the rest of its output is read and dropped so that it never blocks on a full pipe.
 class ChildProcess {
 public:
-    ChildProcess(const fs::path& program, const fs::path& stateDir) {
+    ChildProcess(const fs::path& program, const fs::path& stateDir, const std::string& holdDay) {
         // Everything the child needs is made before fork(): after it only exec-safe calls run.
         const std::string programText = program.string();
         const std::string stateText = stateDir.string();
+        std::vector<const char*> argv = {programText.c_str(), "--port", "0", "--state", stateText.c_str()};
+        if (!holdDay.empty()) argv.insert(argv.end(), {"--hold-day", holdDay.c_str()});
+        argv.push_back(nullptr);
         // Close-on-exec, so that a program another thread starts meanwhile holds no write end
         // (the drain would then wait for it); dup2 clears the flag on the child's stdout.
         int pipeFds[2];
@@ -100,8 +104,7 @@ public:
             dup2(pipeFds[1], STDOUT_FILENO);
             close(pipeFds[0]);
             close(pipeFds[1]);
-            execl(programText.c_str(), programText.c_str(), "--port", "0", "--state", stateText.c_str(),
-                  static_cast<char*>(nullptr));
+            execv(argv[0], const_cast<char* const*>(argv.data()));
             _exit(127);
         }
         close(pipeFds[1]);
@@ -197,7 +200,9 @@ TestServer::TestServer() : TestServer(Options{}) {}
 
 TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
     if (options.mode == Mode::ChildProcess && options.clock)
-        throw std::invalid_argument("the sandbox program runs on the real clock");
+        throw std::invalid_argument("the sandbox program runs on the real clock or a held day");
+    if (options.mode == Mode::InProcess && !options.holdDay.empty())
+        throw std::invalid_argument("a server in process holds a day by its clock");
     Impl& impl = *impl_;
     impl.options = std::move(options);
     if (impl.options.stateDir.empty()) {
@@ -205,7 +210,7 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
         impl.ownsStateDir = true;
     }
     if (impl.options.mode == Mode::InProcess) {
-        impl.clock = impl.options.clock ? impl.options.clock : std::make_shared<DayHeldClock>();
+        impl.clock = impl.options.clock ? impl.options.clock : std::make_shared<platform::DayHeldClock>();
         ServerOptions serverOptions;
         serverOptions.stateDir = impl.options.stateDir;
         serverOptions.console = impl.options.console;
@@ -215,12 +220,16 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>()) {
         impl.port = impl.inProcess->port();
         impl.configFile = impl.inProcess->configFile();
     } else {
-        impl.clock = std::make_shared<platform::RealClock>();
         fs::path program = impl.options.program.empty() ? fs::path(JJ_SANDBOX_PROGRAM) : impl.options.program;
         if (program.empty() || !fs::exists(program)) {
             throw std::runtime_error("the sandbox program is not built: " + program.string());
         }
-        impl.child = std::make_unique<ChildProcess>(program, impl.options.stateDir);
+        impl.child = std::make_unique<ChildProcess>(program, impl.options.stateDir, impl.options.holdDay);
+        // The program's clock as near as this process can follow it: they started moments apart.
+        if (const auto noon = platform::DayHeldClock::noonOf(impl.options.holdDay))
+            impl.clock = std::make_shared<platform::DayHeldClock>(*noon);
+        else
+            impl.clock = std::make_shared<platform::RealClock>();
         impl.port = impl.child->port();
         impl.configFile = impl.child->configFile();
     }

@@ -81,8 +81,12 @@ public:
         // Nothing: a DayHeldClock made as the server starts, so that the demo's figures, which
         // move at China's midnight, stay as they are for the whole test (servers started one
         // after another on one state folder are given one clock, so that its time goes on). A
-        // child process runs on the real clock (naming another for it is refused).
+        // child process runs on the real clock, or the one `holdDay` names (naming another for
+        // it is refused).
         std::shared_ptr<const platform::Clock> clock = nullptr;
+        // Child process: the day the program holds (its --hold-day, "YYYY-MM-DD", passed as it
+        // is); empty: the real clock. In process, a held day is a clock above.
+        std::string holdDay;
     };
 
     TestServer();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "App/TourProgram.h"
+#include "Platform/Foundation/Dates.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/Value.h"
@@ -86,6 +87,41 @@ TEST(ProgramArgumentsTest, AScreenIsOneOfThePhonesOfTheTime) {
     }
     for (const std::string& usage : {ProgramArguments::clientUsage(), ProgramArguments::tourUsage()})
         EXPECT_NE(usage.find("--screen WxH"), std::string::npos);
+}
+
+// A tour holds the China day it is given at its noon, as the Sandbox given the same day does; a
+// text that names no day is refused, naming it and the form it takes.
+TEST(ProgramArgumentsTest, ADayToHoldIsADayOfTheCalendar) {
+    const auto noon = platform::dates::fromSeconds(1797220800);  // 2026-12-14 12:00 in China
+    EXPECT_EQ(parse({"--hold-day", "2026-12-14"}).heldDayNoon, noon);
+    EXPECT_EQ(parse({"--hold-day=2026-12-14", "--strict"}).heldDayNoon, noon);
+    EXPECT_FALSE(parse({}).heldDayNoon);
+    for (const char* wrong : {"2026-12-32", "2026-2-14", "14.12.2026", "today"}) {
+        try {
+            parse({"--hold-day", wrong});
+            ADD_FAILURE() << wrong << " was taken";
+        } catch (const ProgramArguments::UsageError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(wrong), std::string::npos) << message;
+            EXPECT_NE(message.find("YYYY-MM-DD"), std::string::npos) << message;
+        }
+    }
+    EXPECT_THROW(parse({"--hold-day"}), ProgramArguments::UsageError);
+    EXPECT_NE(ProgramArguments::tourUsage().find("--hold-day YYYY-MM-DD"), std::string::npos);
+}
+
+// A tour given a day runs the app on it from the start: the clock the app reads holds its noon.
+TEST(ProgramArgumentsTest, ATourGivenADayRunsTheAppOnIt) {
+    platform::testing::PlatformTestScope scope;
+    testsupport::LiveSandbox live;
+    platform::DispatchQueue::installGlobal(platform::DispatchQueue::makeThreaded("global"));
+    const std::string config = live.server().configFile().string();
+    const std::array<const char*, 5> argv = {"tour", "--config", config.c_str(), "--hold-day", "2026-12-14"};
+    const TourScript script =
+        TourScript::parse(platform::Value::parse(R"({"steps": [{"snapshot": "start"}]})"));
+    playTour(ProgramArguments::parse(int(argv.size()), argv.data()), int(argv.size()), argv.data(), script,
+             scope.home() / "shots");
+    EXPECT_EQ(platform::dates::format(platform::dates::now(), "yyyy-MM-dd HH"), "2026-12-14 12");
 }
 
 // A tour given no home runs in one of its own that it removes: two runs start alike, and the

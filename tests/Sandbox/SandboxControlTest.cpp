@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "Platform/Foundation/Config.h"
-#include "Sandbox/src/DayHeldClock.h"
+#include "Platform/Foundation/DayHeldClock.h"
+#include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
+#include "tests/Sandbox/TemporaryFolder.h"
 
 namespace {
 
@@ -247,10 +249,10 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
         std::filesystem::temp_directory_path() / ("jj-sandbox-kept-" + std::to_string(::getpid()));
     std::filesystem::remove_all(stateDir);
     // One clock for both starts, as on one machine: the kept session is as fresh as it was left.
-    const auto clock = std::make_shared<sandbox::DayHeldClock>();
+    const auto clock = std::make_shared<platform::DayHeldClock>();
     std::string salt, token;
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}, clock});
+        TestServer server({.mode = TestServer::Mode::InProcess, .stateDir = stateDir, .clock = clock});
         SandboxClient client(server);
         client.fetchDefaultToken();
         client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13922220000"}});
@@ -265,7 +267,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
         token = client.token;
     }
     {
-        TestServer server({TestServer::Mode::InProcess, stateDir, {}, {}, clock});
+        TestServer server({.mode = TestServer::Mode::InProcess, .stateDir = stateDir, .clock = clock});
         EXPECT_EQ(server.signingSalt(), salt);
         SandboxClient client(server);
         client.token = token;
@@ -276,7 +278,7 @@ TEST(SandboxControlTest, KeepsSaltUsersAndSessionsInItsStateFolder) {
 }
 
 TEST(SandboxControlTest, RunsAsAChildProcess) {
-    TestServer server({TestServer::Mode::ChildProcess, {}, {}, {}});
+    TestServer server({.mode = TestServer::Mode::ChildProcess});
     SandboxClient client(server);
     EXPECT_FALSE(client.fetchDefaultToken().empty());
     EXPECT_EQ(client.login("13800000001", "jj123456")["success"], 1);
@@ -284,6 +286,26 @@ TEST(SandboxControlTest, RunsAsAChildProcess) {
     EXPECT_EQ((*client.post("claim/index.htm", {}))["success"], 8);
     server.stop();
     EXPECT_FALSE(client.post("claim/index.htm", {}));
+}
+
+// The program given a day holds it: it answers from noon (China time) of that day, whatever the
+// machine's day and hour. A text that names no day stops it before it serves.
+TEST(SandboxControlTest, TheProgramHoldsTheDayItIsGiven) {
+    TestServer::Options options{.mode = TestServer::Mode::ChildProcess, .holdDay = "2025-06-30"};
+    TestServer server(options);
+    SandboxClient client(server);
+    ASSERT_FALSE(client.fetchDefaultToken().empty());
+    client.post("mobileCode/ios/register.htm", {{"mobilePhone", "13922220001"}});
+    const auto codes = server.smsCodes("13922220001");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(sandbox::formatDateTime(codes[0].issuedMs).substr(0, 13), "2025-06-30 12");
+
+    for (const char* wrong : {"2025-06-31", "30.06.2025"}) {
+        sandbox::testing::TemporaryFolder state;
+        options.stateDir = state.path;
+        options.holdDay = wrong;
+        EXPECT_THROW(TestServer{options}, std::runtime_error) << wrong;
+    }
 }
 
 }  // namespace

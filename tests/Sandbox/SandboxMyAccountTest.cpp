@@ -7,8 +7,8 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Dates.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Sandbox/src/ChinaTime.h"
-#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/TestServer.h"
 #include "tests/Sandbox/SandboxClient.h"
 
@@ -136,7 +136,7 @@ TEST(SandboxMyAccountMidnightTest, OnADayHeldClockTheFiguresStayWhenMidnightPass
             platform::dates::fromMilliseconds(sandbox::atTimeOfDay(1796054400000, "23:59:58")));
         TestServer::Options options;
         options.clock = follows;
-        if (c.heldWithinTheDay) options.clock = std::make_shared<sandbox::DayHeldClock>(follows);
+        if (c.heldWithinTheDay) options.clock = std::make_shared<platform::DayHeldClock>(follows);
         TestServer server(std::move(options));
         SandboxClient client{server};
         ASSERT_FALSE(client.fetchDefaultToken().empty());

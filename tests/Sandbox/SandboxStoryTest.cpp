@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Sandbox/src/ChinaTime.h"
 #include "Sandbox/src/Context.h"
-#include "Sandbox/src/DayHeldClock.h"
 #include "Sandbox/src/Fixtures.h"
 #include "Sandbox/src/FundStoryCheck.h"
 #include "Sandbox/src/StoryCheck.h"
@@ -41,13 +41,13 @@ std::string joined(const std::vector<std::string>& faults) {
 // to plant a contradiction in reads the same clock.
 struct DemoState {
     explicit DemoState(
-        std::shared_ptr<const platform::Clock> clock = std::make_shared<sandbox::DayHeldClock>(),
+        std::shared_ptr<const platform::Clock> clock = std::make_shared<platform::DayHeldClock>(),
         const std::filesystem::path& data = JJ_SANDBOX_DATA_DIR)
         : fixtures(data), context(fixtures, "salt", nullptr, std::move(clock)) {
         sandbox::resetToDemo(context);
     }
     explicit DemoState(const std::filesystem::path& data)
-        : DemoState(std::make_shared<sandbox::DayHeldClock>(), data) {}
+        : DemoState(std::make_shared<platform::DayHeldClock>(), data) {}
 
     sandbox::Fixtures fixtures;
     sandbox::Context context;

@@ -8,10 +8,10 @@
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Config.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/CurlHttpClient.h"
-#include "Sandbox/src/DayHeldClock.h"
 
 namespace testsupport {
 
@@ -55,7 +55,7 @@ private:
 }  // namespace
 
 LiveSandbox::LiveSandbox(sandbox::TestServer::Options options) {
-    const auto clock = std::make_shared<sandbox::DayHeldClock>();
+    const auto clock = std::make_shared<platform::DayHeldClock>();
     platform::Clock::install(clock);
     if (!options.clock) options.clock = clock;
     server_ = std::make_unique<sandbox::TestServer>(std::move(options));

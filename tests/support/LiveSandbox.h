@@ -12,7 +12,7 @@ namespace testsupport {
 // The client's real network against the local Sandbox, for the end-to-end tests. It starts a
 // `sandbox::TestServer` on a free loopback port and installs the server's configuration, a
 // clock that runs at the real pace (real transfers take real time) within one day, the server's
-// too (a `sandbox::DayHeldClock`: the demo's figures move at China's midnight, and client and
+// too (a `platform::DayHeldClock`: the demo's figures move at China's midnight, and client and
 // server agree on the day and the hour, as a phone and its server do), and a real
 // `CurlHttpClient` that checks certificates, trusting the Sandbox's CA (in place of the system
 // store, which no test of the Sandbox needs); each request's own time counts from the moment it
