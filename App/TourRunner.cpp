@@ -270,7 +270,9 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                     why = "nothing on screen shows the image \"" + step.image + "\"";
                 } else if (!step.switchBeside.empty()) {
                     view = findSwitchBeside(*window, step.switchBeside);
-                    why = "no switch goes with \"" + step.switchBeside + "\" on screen";
+                    why = findViewShowing(*window, step.switchBeside)
+                              ? "no switch stands in the row of \"" + step.switchBeside + "\""
+                              : "nothing on screen shows \"" + step.switchBeside + "\"";
                 } else {
                     view = findViewShowing(*window, step.text);
                     why = "nothing on screen shows \"" + step.text + "\"";

@@ -20,7 +20,9 @@
 //                                    the right bar button on every screen size)
 //   {"tap": {"image": "guanbi"}}     tap the front-most visible view showing that bundle image
 //                                    (a close button's "×", which shows no text)
-//   {"tap": {"switch": "手势密码"}}   tap the switch that goes with the text (in its row)
+//   {"tap": {"switch": "手势密码"}}   tap the switch in the row of the text: in the table cell
+//                                    that holds it, or outside a table one level with it; it
+//                                    cannot run when that row has no switch
 //   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
 //                                    it) 0.12 s apart, the app and its requests running in
 //                                    between without waiting for idle; also [x, y]

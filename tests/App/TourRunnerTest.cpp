@@ -18,6 +18,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Switch.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
@@ -304,6 +305,72 @@ TEST_F(TourRunnerTest, ASwitchIsTappedByTheTextOfItsRow) {
     EXPECT_TRUE(lock->isOn());
     EXPECT_FALSE(other->isOn());
     EXPECT_EQ(run(R"({"tap": {"switch": "不存在"}, "optional": true})").skipped.size(), 1u);
+}
+
+// The account centre's two gesture rows, 手势密码 with a switch and 修改手势密码 without one, laid
+// out as plain rows of one container and as a table's cells: the switch of one row is never
+// tapped for the other. A step for the row without a switch cannot run; marked optional it is
+// passed over and leaves the switch as it was.
+TEST_F(TourRunnerTest, ASwitchStepForARowWithoutASwitchTouchesNoOtherRowsSwitch) {
+    using platform::Rect;
+    struct Rows : platform::TableViewDataSource {
+        std::vector<std::shared_ptr<platform::TableViewCell>> cells;
+        int64_t numberOfRowsInSection(platform::TableView&, int64_t) override {
+            return int64_t(cells.size());
+        }
+        std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+            platform::TableView&, const platform::IndexPath& path) override {
+            return cells.at(size_t(path.row));
+        }
+    };
+    const auto rows = std::make_shared<Rows>();
+    const std::function<std::shared_ptr<platform::Switch>()> layouts[] = {
+        [this] {
+            auto list = std::make_shared<platform::View>(Rect{0, 300, 375, 88});
+            const std::pair<const char*, double> captions[] = {{"手势密码", 12}, {"修改手势密码", 56}};
+            for (const auto& [text, top] : captions) {
+                auto caption = std::make_shared<platform::Label>(Rect{15, top, 150, 20});
+                caption->setText(text);
+                list->addSubview(caption);
+            }
+            auto lock = std::make_shared<platform::Switch>(Rect{300, 6, 0, 0});
+            list->addSubview(lock);
+            window->addSubview(list);
+            return lock;
+        },
+        [this, rows] {
+            auto table = std::make_shared<platform::TableView>(Rect{0, 300, 375, 200});
+            rows->cells.clear();
+            for (const char* text : {"手势密码", "修改手势密码"}) {
+                rows->cells.push_back(std::make_shared<platform::TableViewCell>());
+                rows->cells.back()->textLabel()->setText(text);
+            }
+            auto lock = std::make_shared<platform::Switch>();
+            rows->cells.front()->setAccessoryView(lock);
+            table->setDataSource(rows);
+            window->addSubview(table);
+            return lock;
+        },
+    };
+    for (const auto& layout : layouts) {
+        const auto lock = layout();
+        const auto container = window->subviews().back();
+        window->layoutIfNeeded();
+
+        EXPECT_EQ(run(R"({"tap": {"switch": "修改手势密码"}, "optional": true})").skipped.size(), 1u);
+        EXPECT_FALSE(lock->isOn());
+        try {
+            run(R"({"tap": {"switch": "修改手势密码"}})");
+            ADD_FAILURE() << "a switch step for a row without a switch ran";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        ::testing::HasSubstr("no switch stands in the row of \"修改手势密码\""));
+        }
+        EXPECT_FALSE(lock->isOn());
+        run(R"({"tap": {"switch": "手势密码"}})");
+        EXPECT_TRUE(lock->isOn());
+        container->removeFromSuperview();
+    }
 }
 
 // The app measures how long it was away on its clock: a background step with a time lets that
