@@ -52,8 +52,9 @@
 //   {"expect": "52,380.50"}          a visible view shows exactly this text (as a tap finds it)
 //   {"expect": "收款中", "within": 5}   ... within 5 seconds (default 3); the tour stops
 //                                    naming the text when it does not show in time
-//   {"expect": "6个月", "legible": true}  ... and it shows whole: not cut to its label, not
-//                                    standing out of it, no other text over it
+//   {"expect": "6个月", "legible": true}  ... and it reads whole, as the check of every snapshot
+//                                    (below) reads it: the front-most label showing it has no
+//                                    fault there, and no text lies over it
 //   {"fault": "pay/withdrawToLianLian.htm", "status": 502, "body": "<html>…</html>"}
 //                                    the Sandbox answers the path's next request so (its
 //                                    control path; "actFirst": true lets the path act first,

@@ -172,37 +172,69 @@ TEST_F(TourRunnerTest, AnExpectStepPassesWhenTheTextShowsAndOtherwiseStopsTheTou
     EXPECT_EQ(run(R"({"expect": "不存在", "within": 0, "optional": true})").skipped.size(), 1u);
 }
 
-TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrLiesUnderAnother) {
+TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrCrossesAnother) {
     echo->setText("6个月");
     run(R"({"expect": "6个月", "legible": true})");
 
     auto over = std::make_shared<platform::Label>(platform::Rect{20, 220, 335, 30});
     over->setText("2026-10-26 16:05:40");
     window->addSubview(over);
+    // Whichever of two crossing texts is expected, the one in front or the one under it.
     const struct {
         std::function<void()> change;
+        std::shared_ptr<platform::Label> expected;
         const char* named;
     } faults[] = {
-        {[] {}, "lies over \"2026-10-26 16:05:40\""},
+        {[] {}, echo, "\"2026-10-26 16:05:40\" lies over \"6个月\""},
+        {[] {}, over, "\"2026-10-26 16:05:40\" lies over \"6个月\""},
         {[&] {
              over->removeFromSuperview();
              echo->setText("聚财鲸·6个月的一个很长很长很长很长很长很长很长的名字");
          },
-         "is cut"},
+         echo, "is cut"},
         {[&] {
              echo->setNumberOfLines(0);
              echo->setFrame({20, 220, 100, 20});
          },
-         "lines"},
+         echo, "lines"},
     };
     for (const auto& fault : faults) {
         fault.change();
         try {
-            run((std::string(R"({"expect": ")") + echo->text() + R"(", "legible": true})").c_str());
+            run((std::string(R"({"expect": ")") + fault.expected->text() + R"(", "legible": true})").c_str());
             ADD_FAILURE() << fault.named << " passed";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
+    }
+}
+
+// A pop-up laid on a screen, as the claim page's invitation hint: an opaque box hides the
+// screen's texts behind it, so the hint on it reads whole where it stands over their place; on a
+// see-through box the texts cross.
+TEST_F(TourRunnerTest, ALegibleExpectPassesATextOverTheTextsThatAnOpaqueBoxHides) {
+    const std::string hint = "提示：本标的仅限对有邀请码的客户认投。";
+    auto screen = std::make_shared<platform::View>(window->bounds());
+    auto left = std::make_shared<platform::Label>(platform::Rect{20, 400, 335, 20});
+    left->setText("剩余可投  1,180,000.00");
+    screen->addSubview(left);
+    auto box = std::make_shared<platform::View>(platform::Rect{0, 380, 375, 60});
+    auto tip = std::make_shared<platform::Label>(platform::Rect{5, 20, 365, 20});
+    tip->setText(hint);
+    box->addSubview(tip);
+    screen->addSubview(box);
+    window->addSubview(screen);
+    const std::string step = R"({"expect": ")" + hint + R"(", "legible": true})";
+
+    box->setBackgroundColor(platform::Color::white());
+    run(step.c_str());
+    box->setBackgroundColor(platform::Color::clear());
+    try {
+        run(step.c_str());
+        ADD_FAILURE() << "a hint over a text through a see-through box passed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("\"" + hint + "\" lies over \"剩余可投  1,180,000.00\""));
     }
 }
 
