@@ -13,11 +13,11 @@
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/KeyInput.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TabBarController.h"
-#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
@@ -129,7 +129,7 @@ bool TourRunner::expectText(const TourStep& step, std::string& why) {
         window->layoutAndDisplayIfNeeded();
         if (findViewShowing(*window, step.text)) {
             if (!step.legible) return true;
-            const auto faults = platform::readingFaults(*window, step.text);
+            const auto faults = platform::readingFaultsOfText(*window, step.text);
             if (faults.empty()) return true;
             why.clear();
             for (const auto& fault : faults) why += (why.empty() ? "" : "; ") + fault;
@@ -270,7 +270,9 @@ bool TourRunner::perform(const TourStep& step, Result& result, std::string& why)
                     why = "nothing on screen shows the image \"" + step.image + "\"";
                 } else if (!step.switchBeside.empty()) {
                     view = findSwitchBeside(*window, step.switchBeside);
-                    why = "no switch goes with \"" + step.switchBeside + "\" on screen";
+                    why = findViewShowing(*window, step.switchBeside)
+                              ? "no switch stands in the row of \"" + step.switchBeside + "\""
+                              : "nothing on screen shows \"" + step.switchBeside + "\"";
                 } else {
                     view = findViewShowing(*window, step.text);
                     why = "nothing on screen shows \"" + step.text + "\"";

@@ -58,7 +58,8 @@ private:
     // a time further down, then back up once the content's end came first.
     bool scrollTo(const TourStep& step, std::string& why);
     // True once a visible view shows the step's text, looking again as time passes up to the
-    // step's limit.
+    // step's limit; for a legible step, and the whole screen's reading check finds no fault of
+    // the label showing it (platform::readingFaultsOfText).
     bool expectText(const TourStep& step, std::string& why);
     // Puts the step's fault on the Sandbox that the client is configured for.
     bool setFault(const TourStep& step, std::string& why);

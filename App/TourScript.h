@@ -20,7 +20,9 @@
 //                                    the right bar button on every screen size)
 //   {"tap": {"image": "guanbi"}}     tap the front-most visible view showing that bundle image
 //                                    (a close button's "×", which shows no text)
-//   {"tap": {"switch": "手势密码"}}   tap the switch that goes with the text (in its row)
+//   {"tap": {"switch": "手势密码"}}   tap the switch in the row of the text: in the table cell
+//                                    that holds it, or outside a table one level with it; it
+//                                    cannot run when that row has no switch
 //   {"doubleTap": "实付:500.00元"}   two taps on the same point (found once, as a tap finds
 //                                    it) 0.12 s apart, the app and its requests running in
 //                                    between without waiting for idle; also [x, y]
@@ -50,8 +52,9 @@
 //   {"expect": "52,380.50"}          a visible view shows exactly this text (as a tap finds it)
 //   {"expect": "收款中", "within": 5}   ... within 5 seconds (default 3); the tour stops
 //                                    naming the text when it does not show in time
-//   {"expect": "6个月", "legible": true}  ... and it shows whole: not cut to its label, not
-//                                    standing out of it, no other text over it
+//   {"expect": "6个月", "legible": true}  ... and it reads whole, as the check of every snapshot
+//                                    (below) reads it: the front-most label showing it has no
+//                                    fault there, and no text lies over it
 //   {"fault": "pay/withdrawToLianLian.htm", "status": 502, "body": "<html>…</html>"}
 //                                    the Sandbox answers the path's next request so (its
 //                                    control path; "actFirst": true lets the path act first,

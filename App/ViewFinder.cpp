@@ -6,6 +6,7 @@
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/SegmentedControl.h"
 #include "Platform/UIKit/Switch.h"
+#include "Platform/UIKit/TableViewCell.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace {
@@ -79,12 +80,30 @@ std::shared_ptr<View> findSwitchBeside(View& root, const std::string& text) {
             if (!shown.empty() && shown == text) caption = view;
         }
     }
-    for (auto around = caption ? caption->superview() : nullptr; around; around = around->superview()) {
+    if (!caption) return nullptr;
+    // The front-most showing switch inside `container` that `belongs` takes.
+    const auto switchIn = [](View& container, const auto& belongs) {
         std::shared_ptr<View> found;
-        for (const auto& view : showingTree(*around)) {
-            if (std::dynamic_pointer_cast<platform::Switch>(view)) found = view;
+        for (const auto& view : showingTree(container)) {
+            if (dynamic_cast<const platform::Switch*>(view.get()) && belongs(*view)) found = view;
         }
-        if (found) return found;
+        return found;
+    };
+    // A table's row is its cell, whose switch may stand anywhere in it (its accessory view).
+    for (auto around = caption->superview(); around; around = around->superview()) {
+        if (dynamic_cast<const platform::TableViewCell*>(around.get()))
+            return switchIn(*around, [](const View&) { return true; });
+    }
+    // Elsewhere a row is what stands level with its caption: a switch of the next row down,
+    // which the same container may hold, is not this row's.
+    const platform::Rect captionFrame = caption->convertRectToView(caption->bounds(), nullptr);
+    const auto level = [&captionFrame](const View& view) {
+        const platform::Rect frame = view.convertRectToView(view.bounds(), nullptr);
+        return frame.minY() < captionFrame.maxY() && captionFrame.minY() < frame.maxY();
+    };
+    for (auto around = caption->superview(); around; around = around->superview()) {
+        if (auto found = switchIn(*around, level)) return found;
+        if (around.get() == &root) break;
     }
     return nullptr;
 }

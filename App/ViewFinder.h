@@ -20,8 +20,11 @@ std::shared_ptr<platform::View> findViewShowing(platform::View& root, const std:
 // image), with or without its ".png".
 std::shared_ptr<platform::View> findViewShowingImage(platform::View& root, const std::string& name);
 
-// The switch that goes with a text (a settings row's caption): the front-most visible switch
-// in the smallest container around the front-most view showing `text`; null when none.
+// The switch in the row of a text (a settings row's caption, the front-most view showing
+// `text`): in a table, the front-most visible switch of the cell that holds the caption;
+// elsewhere, the front-most visible switch level with it (their heights on the screen overlap)
+// in the innermost of its superviews that holds one. Null when the text does not show or its row
+// has no switch: a switch of another row is never taken for it.
 std::shared_ptr<platform::View> findSwitchBeside(platform::View& root, const std::string& text);
 
 // Where a finger goes to draw `digits` on the front-most visible gesture grid: the centre of

@@ -7,10 +7,10 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
-#include "Platform/UIKit/TextFit.h"
 #include "Platform/UIKit/ViewSearch.h"
 
 namespace platform::testing {
@@ -110,7 +110,7 @@ std::vector<std::string> ScreenDriver::visibleTexts() {
 
 std::vector<std::string> ScreenDriver::readingFaults(const std::string& text) {
     window_->layoutAndDisplayIfNeeded();
-    return platform::readingFaults(*window_, text);
+    return platform::readingFaultsOfText(*window_, text);
 }
 
 // --- Acting ---

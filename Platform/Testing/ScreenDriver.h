@@ -88,8 +88,9 @@ public:
     std::shared_ptr<TextField> findTextField(const std::string& textOrPlaceholder);
     // The texts of every showing label, button and text field, back to front (for messages).
     std::vector<std::string> visibleTexts();
-    // What keeps the label showing `text` from being read whole (cut, standing out of its label,
-    // another text over it); none when it shows whole (see platform::readingFaults).
+    // What keeps the front-most label showing `text` from being read whole, as the check of the
+    // whole screen finds it (cut, standing out of its label, crossing another text); none when it
+    // shows whole (see platform::readingFaultsOfText).
     std::vector<std::string> readingFaults(const std::string& text);
 
     // --- Acting (each runs what is ready on the main loop afterwards) ---

@@ -15,6 +15,7 @@
 #include "Platform/UIKit/TableContentForReading.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextFit.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "Platform/UIKit/Window.h"
 
 namespace platform {
@@ -527,8 +528,9 @@ std::vector<ReadingFault> readingFaultsOnScreen(Window& window) {
         near.add(i, texts[i].shownUnion.unionWith(texts[i].readableUnion));
 
     std::vector<ReadingFault> faults;
-    const auto add = [&faults](const ShownText& text, std::string message) {
-        faults.push_back({text.label->text(), std::move(message)});
+    const auto add = [&faults](const ShownText& text, std::string message, const Label* under = nullptr) {
+        faults.push_back({text.label->text(), std::move(message), text.label->sharedSelf<Label>(),
+                          under ? under->sharedSelf<Label>() : nullptr});
     };
     for (size_t i = 0; i < texts.size(); ++i) {
         const ShownText& text = texts[i];
@@ -565,10 +567,27 @@ std::vector<ReadingFault> readingFaultsOnScreen(Window& window) {
             const bool scrolled = moves && behind.read && text.read && behind.place.home == text.place.home;
             const bool cross = scrolled ? lettersCross(behind, text, true, opaque, staysOver(behind))
                                         : lettersCross(behind, text, false, opaque, now);
-            if (cross) add(text, quoted(text.label->text()) + " lies over " + quoted(behind.label->text()));
+            if (cross)
+                add(text, quoted(text.label->text()) + " lies over " + quoted(behind.label->text()),
+                    behind.label);
         }
     }
     return faults;
+}
+
+std::vector<std::string> readingFaultsOfText(Window& window, const std::string& text) {
+    std::shared_ptr<const Label> label;
+    for (const auto& view : showingViews(window)) {
+        auto candidate = std::dynamic_pointer_cast<const Label>(view);
+        if (candidate && candidate->text() == text) label = std::move(candidate);
+    }
+    if (!label) return {"no label shows " + quoted(text)};
+    std::vector<std::string> messages;
+    for (ReadingFault& fault : readingFaultsOnScreen(window)) {
+        if (fault.label.lock() == label || fault.under.lock() == label)
+            messages.push_back(std::move(fault.message));
+    }
+    return messages;
 }
 
 }  // namespace platform

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+class Label;
 class Window;
 
 // One text that a user cannot read whole where it shows.
 struct ReadingFault {
     std::string text;     // as its label holds it
     std::string message;  // the text quoted, then why
+    // The label showing the text, and for two texts that cross (a fault of the text in front:
+    // "A lies over B") the label of the text behind, so that both can be told their fault.
+    // Weak: a label of a row that its table had not built was made for the check and is gone
+    // once it ends.
+    std::weak_ptr<const Label> label;
+    std::weak_ptr<const Label> under;
 };
 
 // The check of a whole screen, as the tour makes it of every snapshot: every text in `window`
@@ -46,5 +54,12 @@ struct ReadingFault {
 // Faults come in the order of the texts, back to front. The check asks a table's data source
 // and delegate for the rows and section views out of view, which is why it takes the window.
 std::vector<ReadingFault> readingFaultsOnScreen(Window& window);
+
+// The same check's faults of one text, the messages of those above that concern it: the
+// front-most showing label in `window` that shows exactly `text` (a button's title included),
+// its own faults and those of a text that lies over it. The screen tests and the tour's legible
+// expect ask this, so that a text passes there exactly when the whole screen's check passes it.
+// "no label shows ..." when no label does.
+std::vector<std::string> readingFaultsOfText(Window& window, const std::string& text);
 
 }  // namespace platform

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/LabelFitting.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/View.h"
-#include "Platform/UIKit/ViewSearch.h"
 
 namespace platform {
 
@@ -31,11 +29,6 @@ Rect visiblePart(const View& view, Rect rect) {
         rect = rect.intersection(ancestor->convertRectToView(ancestor->bounds(), nullptr));
     }
     return rect;
-}
-
-bool crosses(const Rect& a, const Rect& b) {
-    const Rect both = a.intersection(b);
-    return both.width() > kOverlapTolerance && both.height() > kOverlapTolerance;
 }
 
 bool covers(const Rect& cover, const Rect& rect) {
@@ -95,37 +88,6 @@ std::optional<std::string> linesFault(const Label& label) {
         return std::nullopt;
     return "\"" + label.text() + "\" needs " + std::to_string(shown.layout.lines.size()) +
            " lines, more than its label's height holds";
-}
-
-std::vector<std::string> readingFaults(const Label& label, const View& layer) {
-    std::vector<std::string> faults;
-    const auto box = shownTextBox(label);
-    if (!box) return faults;
-    const std::string quoted = "\"" + label.text() + "\"";
-    if (auto cut = cutFault(label)) faults.push_back(std::move(*cut));
-    if (auto lines = linesFault(label)) faults.push_back(std::move(*lines));
-    const Rect mine = visiblePart(label, *box);
-    for (const auto& view : showingViews(layer)) {
-        const auto* other = dynamic_cast<const Label*>(view.get());
-        if (!other || other == &label) continue;
-        const auto otherBox = shownTextBox(*other);
-        if (!otherBox) continue;
-        if (crosses(mine, visiblePart(*other, *otherBox)))
-            faults.push_back(quoted + " lies over \"" + other->text() + "\"");
-    }
-    return faults;
-}
-
-std::vector<std::string> readingFaults(const View& root, const std::string& text) {
-    std::shared_ptr<Label> label;
-    for (const auto& view : showingViews(root)) {
-        auto candidate = std::dynamic_pointer_cast<Label>(view);
-        if (candidate && candidate->text() == text) label = candidate;
-    }
-    if (!label) return {"no label shows \"" + text + "\""};
-    std::shared_ptr<View> layer = label;
-    while (layer->superview() && layer->superview().get() != &root) layer = layer->superview();
-    return layer == label ? readingFaults(*label, root) : readingFaults(*label, *layer);
 }
 
 std::vector<Rect> shownLetterBoxes(const Label& label) {

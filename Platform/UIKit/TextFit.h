@@ -9,10 +9,9 @@
 namespace platform {
 
 class Label;
-class View;
 
-// Whether a label's text can be read whole where it shows, for the screen-test driver and the
-// tour: checks of what a user sees, in the installed text measurer's metrics.
+// Where a label's letters stand and whether its text fits it, for the check of what a user reads
+// (ReadingCheck), in the installed text measurer's metrics.
 
 // Where the letters of a label's text stand, in window points: its lines as the label fits
 // them (fitText: at a shrunk font, or in the room it widened into), placed by its alignment
@@ -33,17 +32,5 @@ std::optional<std::string> cutFault(const Label& label);
 // Whether `label`'s lines need more height than it has (more than half a line more): a sentence
 // saying so, or none. The renderer draws them all, centred on the label, standing out of it.
 std::optional<std::string> linesFault(const Label& label);
-
-// What keeps `label`'s text from being read whole, one sentence each; none when nothing does:
-// its text is cut (to its width, or to the room it widened into), its lines need more height
-// than it has, or the text of another showing label inside `layer` lies over it (where both
-// show inside the views that clip them).
-std::vector<std::string> readingFaults(const Label& label, const View& layer);
-
-// The same for the front-most label inside `root` that shows exactly `text` (a button's title
-// included), among the texts of its layer: the view right under `root` that holds it (a
-// screen, a pop-up over the window), or `root` itself for a label right on it. "no label
-// shows ..." when none does.
-std::vector<std::string> readingFaults(const View& root, const std::string& text);
 
 }  // namespace platform

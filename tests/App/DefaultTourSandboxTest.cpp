@@ -19,10 +19,11 @@
 
 namespace {
 
-// The tour on the default phone and on the smallest one a user of the time had: on 320 points
-// every text still reads whole (names shrink or wrap, long lines wrap), and the steps reach
-// what lies below the fold by scrolling to it. Each screen is a test of its own, so that the
-// two start together beside the others.
+// The tour on the default phone and on the smallest and the largest one a user of the time had:
+// on 320 points every text still reads whole (names shrink or wrap, long lines wrap), and the
+// steps reach what lies below the fold by scrolling to it; on 414 what a layout widens or
+// centres still reads whole. Each screen is a test of its own, so that the three start together
+// beside the others.
 class DefaultTourSandboxTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
@@ -73,7 +74,7 @@ TEST_P(DefaultTourSandboxTest, EveryStepRunsAndEverySnapshotIsWritten) {
     EXPECT_TRUE(std::filesystem::is_regular_file(scope.home() / "Documents" / "JingJingKe.sqlite"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, DefaultTourSandboxTest, ::testing::Values("375x667", "320x568"),
+INSTANTIATE_TEST_SUITE_P(Phones, DefaultTourSandboxTest, ::testing::Values("375x667", "320x568", "414x736"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string("Screen") + info.param;
                          });

@@ -18,6 +18,7 @@
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ScrollView.h"
 #include "Platform/UIKit/Switch.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/Window.h"
 #include "Render/FrameRenderer.h"
@@ -171,37 +172,69 @@ TEST_F(TourRunnerTest, AnExpectStepPassesWhenTheTextShowsAndOtherwiseStopsTheTou
     EXPECT_EQ(run(R"({"expect": "不存在", "within": 0, "optional": true})").skipped.size(), 1u);
 }
 
-TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrLiesUnderAnother) {
+TEST_F(TourRunnerTest, ALegibleExpectStopsTheTourWhenTheTextIsCutStandsOutOrCrossesAnother) {
     echo->setText("6个月");
     run(R"({"expect": "6个月", "legible": true})");
 
     auto over = std::make_shared<platform::Label>(platform::Rect{20, 220, 335, 30});
     over->setText("2026-10-26 16:05:40");
     window->addSubview(over);
+    // Whichever of two crossing texts is expected, the one in front or the one under it.
     const struct {
         std::function<void()> change;
+        std::shared_ptr<platform::Label> expected;
         const char* named;
     } faults[] = {
-        {[] {}, "lies over \"2026-10-26 16:05:40\""},
+        {[] {}, echo, "\"2026-10-26 16:05:40\" lies over \"6个月\""},
+        {[] {}, over, "\"2026-10-26 16:05:40\" lies over \"6个月\""},
         {[&] {
              over->removeFromSuperview();
              echo->setText("聚财鲸·6个月的一个很长很长很长很长很长很长很长的名字");
          },
-         "is cut"},
+         echo, "is cut"},
         {[&] {
              echo->setNumberOfLines(0);
              echo->setFrame({20, 220, 100, 20});
          },
-         "lines"},
+         echo, "lines"},
     };
     for (const auto& fault : faults) {
         fault.change();
         try {
-            run((std::string(R"({"expect": ")") + echo->text() + R"(", "legible": true})").c_str());
+            run((std::string(R"({"expect": ")") + fault.expected->text() + R"(", "legible": true})").c_str());
             ADD_FAILURE() << fault.named << " passed";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
+    }
+}
+
+// A pop-up laid on a screen, as the claim page's invitation hint: an opaque box hides the
+// screen's texts behind it, so the hint on it reads whole where it stands over their place; on a
+// see-through box the texts cross.
+TEST_F(TourRunnerTest, ALegibleExpectPassesATextOverTheTextsThatAnOpaqueBoxHides) {
+    const std::string hint = "提示：本标的仅限对有邀请码的客户认投。";
+    auto screen = std::make_shared<platform::View>(window->bounds());
+    auto left = std::make_shared<platform::Label>(platform::Rect{20, 400, 335, 20});
+    left->setText("剩余可投  1,180,000.00");
+    screen->addSubview(left);
+    auto box = std::make_shared<platform::View>(platform::Rect{0, 380, 375, 60});
+    auto tip = std::make_shared<platform::Label>(platform::Rect{5, 20, 365, 20});
+    tip->setText(hint);
+    box->addSubview(tip);
+    screen->addSubview(box);
+    window->addSubview(screen);
+    const std::string step = R"({"expect": ")" + hint + R"(", "legible": true})";
+
+    box->setBackgroundColor(platform::Color::white());
+    run(step.c_str());
+    box->setBackgroundColor(platform::Color::clear());
+    try {
+        run(step.c_str());
+        ADD_FAILURE() << "a hint over a text through a see-through box passed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("\"" + hint + "\" lies over \"剩余可投  1,180,000.00\""));
     }
 }
 
@@ -304,6 +337,72 @@ TEST_F(TourRunnerTest, ASwitchIsTappedByTheTextOfItsRow) {
     EXPECT_TRUE(lock->isOn());
     EXPECT_FALSE(other->isOn());
     EXPECT_EQ(run(R"({"tap": {"switch": "不存在"}, "optional": true})").skipped.size(), 1u);
+}
+
+// The account centre's two gesture rows, 手势密码 with a switch and 修改手势密码 without one, laid
+// out as plain rows of one container and as a table's cells: the switch of one row is never
+// tapped for the other. A step for the row without a switch cannot run; marked optional it is
+// passed over and leaves the switch as it was.
+TEST_F(TourRunnerTest, ASwitchStepForARowWithoutASwitchTouchesNoOtherRowsSwitch) {
+    using platform::Rect;
+    struct Rows : platform::TableViewDataSource {
+        std::vector<std::shared_ptr<platform::TableViewCell>> cells;
+        int64_t numberOfRowsInSection(platform::TableView&, int64_t) override {
+            return int64_t(cells.size());
+        }
+        std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+            platform::TableView&, const platform::IndexPath& path) override {
+            return cells.at(size_t(path.row));
+        }
+    };
+    const auto rows = std::make_shared<Rows>();
+    const std::function<std::shared_ptr<platform::Switch>()> layouts[] = {
+        [this] {
+            auto list = std::make_shared<platform::View>(Rect{0, 300, 375, 88});
+            const std::pair<const char*, double> captions[] = {{"手势密码", 12}, {"修改手势密码", 56}};
+            for (const auto& [text, top] : captions) {
+                auto caption = std::make_shared<platform::Label>(Rect{15, top, 150, 20});
+                caption->setText(text);
+                list->addSubview(caption);
+            }
+            auto lock = std::make_shared<platform::Switch>(Rect{300, 6, 0, 0});
+            list->addSubview(lock);
+            window->addSubview(list);
+            return lock;
+        },
+        [this, rows] {
+            auto table = std::make_shared<platform::TableView>(Rect{0, 300, 375, 200});
+            rows->cells.clear();
+            for (const char* text : {"手势密码", "修改手势密码"}) {
+                rows->cells.push_back(std::make_shared<platform::TableViewCell>());
+                rows->cells.back()->textLabel()->setText(text);
+            }
+            auto lock = std::make_shared<platform::Switch>();
+            rows->cells.front()->setAccessoryView(lock);
+            table->setDataSource(rows);
+            window->addSubview(table);
+            return lock;
+        },
+    };
+    for (const auto& layout : layouts) {
+        const auto lock = layout();
+        const auto container = window->subviews().back();
+        window->layoutIfNeeded();
+
+        EXPECT_EQ(run(R"({"tap": {"switch": "修改手势密码"}, "optional": true})").skipped.size(), 1u);
+        EXPECT_FALSE(lock->isOn());
+        try {
+            run(R"({"tap": {"switch": "修改手势密码"}})");
+            ADD_FAILURE() << "a switch step for a row without a switch ran";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        ::testing::HasSubstr("no switch stands in the row of \"修改手势密码\""));
+        }
+        EXPECT_FALSE(lock->isOn());
+        run(R"({"tap": {"switch": "手势密码"}})");
+        EXPECT_TRUE(lock->isOn());
+        container->removeFromSuperview();
+    }
 }
 
 // The app measures how long it was away on its clock: a background step with a time lets that
