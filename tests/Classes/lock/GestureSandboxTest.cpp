@@ -76,6 +76,25 @@ protected:
         return app.visible<AccountViewController>();
     }
 
+    // On the account centre: its switch, the guide, and the pattern drawn twice, until the
+    // account centre shows again with the lock on.
+    void setGestureFrom(ScreenDriver& app, const std::shared_ptr<AccountViewController>& centre,
+                        const std::string& digits) {
+        const auto table = app.findFirst<platform::TableView>();
+        ASSERT_TRUE(table);
+        app.scroll(*table, {0, 400});
+        const auto lockSwitch = app.findFirst<platform::Switch>();
+        ASSERT_TRUE(lockSwitch);
+        ASSERT_TRUE(app.tap(*lockSwitch));
+        ASSERT_TRUE(app.visible<GestureGuideViewController>());
+        ASSERT_TRUE(app.tap("创建手势密码"));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<SetGestureController>() != nullptr; }));
+        for (int time = 0; time < 2; ++time)
+            ASSERT_NO_FATAL_FAILURE(gesturetest::drawOnShownGrid(app, digits));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visibleViewController() == centre; }));
+        ASSERT_TRUE(GestureStore::isLockOn());
+    }
+
     // Away for longer than the lock allows, on a clock the test moves from now on.
     void awayFor(ScreenDriver& app, std::chrono::seconds away) {
         auto clock = platform::ManualClock::continuing(platform::Clock::current());
@@ -100,12 +119,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
     GestureStore::setCurrentPattern("74123");
     defaults.setInteger(1, SessionKey::setGesture);
 
-    auto delegate = std::make_shared<AppDelegate>();
-    auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
-
+    const auto delegate = start();
     const auto window = delegate->window();
     auto unlock = std::dynamic_pointer_cast<GestureViewController>(window->rootViewController());
     ASSERT_TRUE(unlock);
@@ -128,42 +142,12 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->isDictionary() && Session::storeLoginAnswer(login->dictionary()));
 
-    auto delegate = std::make_shared<AppDelegate>();
-    auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
+    const auto delegate = start();
     ScreenDriver app(scope, delegate->window());
-
-    // 我的, then the account centre behind the bar's left button.
-    ASSERT_TRUE(app.tap("我的"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.shows("我的"); }));
-    app.tapAt({18, 42});
-    ASSERT_TRUE(
-        live.pumpUntil([&] { return app.visible<AccountViewController>() && app.shows("手势密码"); }));
-    const auto centre = app.visible<AccountViewController>();
-    const auto table = app.findFirst<platform::TableView>();
-    ASSERT_TRUE(table);
-    app.scroll(*table, {0, 400});
-    const auto lockSwitch = app.findFirst<platform::Switch>();
-    ASSERT_TRUE(lockSwitch);
-    ASSERT_TRUE(app.tap(*lockSwitch));
-    ASSERT_TRUE(app.visible<GestureGuideViewController>());
-    ASSERT_TRUE(app.tap("创建手势密码"));
-    ASSERT_TRUE(live.pumpUntil([&] { return app.visible<SetGestureController>() != nullptr; }));
-    gesturetest::drawPattern(app, *gesturetest::shownLock(app), "25896");
-    gesturetest::drawPattern(app, *gesturetest::shownLock(app), "25896");
-    ASSERT_TRUE(live.pumpUntil([&] { return app.visibleViewController() == centre; }));
-    ASSERT_TRUE(GestureStore::isLockOn());
+    ASSERT_NO_FATAL_FAILURE(setGestureFrom(app, openAccountCentre(app), "25896"));
     ASSERT_TRUE(GestureStore::patternFor(kMobile).has_value());
 
-    // Away for longer than the lock allows, on a clock the test moves.
-    auto clock = platform::ManualClock::continuing(platform::Clock::current());
-    platform::Clock::install(clock);
-    application.enterBackground();
-    clock->advance(11s);
-    application.enterForeground();
-    app.runUntilIdle();
+    awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
     for (const auto& fault : platform::readingFaultsOnScreen(app.window())) ADD_FAILURE() << fault.message;
 
@@ -222,17 +206,7 @@ TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
     const auto centre = openAccountCentre(app);
     if (c.forgotten) {
         ASSERT_FALSE(GestureStore::isLockOn());
-        const auto table = app.findFirst<platform::TableView>();
-        ASSERT_TRUE(table);
-        app.scroll(*table, {0, 400});
-        const auto lockSwitch = app.findFirst<platform::Switch>();
-        ASSERT_TRUE(lockSwitch);
-        ASSERT_TRUE(app.tap(*lockSwitch));
-        ASSERT_TRUE(app.tap("创建手势密码"));
-        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<SetGestureController>() != nullptr; }));
-        gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
-        gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
-        ASSERT_TRUE(live.pumpUntil([&] { return app.visibleViewController() == centre; }));
+        ASSERT_NO_FATAL_FAILURE(setGestureFrom(app, centre, pattern));
     }
     ASSERT_TRUE(GestureStore::isLockOn());
 
@@ -250,8 +224,7 @@ TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
 
     awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
-    gesturetest::drawPattern(app, *gesturetest::shownLock(app), pattern);
-    app.runUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(gesturetest::drawOnShownGrid(app, pattern));
 
     EXPECT_EQ(app.visibleViewController(), screen) << "where the user was, not a new 首页";
     EXPECT_EQ(app.navigationStack(), stack);

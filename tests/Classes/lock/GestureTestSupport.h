@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,15 @@ inline std::shared_ptr<LockView> shownLock(platform::testing::ScreenDriver& app)
 // Draws on the grid the user sees.
 inline void drawPattern(platform::Window& window, const std::string& digits) {
     if (const auto lock = shownLock(window)) drawPattern(window, *lock, digits);
+}
+
+// Draws on the grid the user sees through the driver, then runs what is ready; a failure of the
+// test when no grid shows.
+inline void drawOnShownGrid(platform::testing::ScreenDriver& app, const std::string& digits) {
+    const auto lock = shownLock(app);
+    ASSERT_TRUE(lock) << "no gesture grid shows";
+    drawPattern(app, *lock, digits);
+    app.runUntilIdle();
 }
 
 // The title line over the grid the user sees.

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string_view>
 
-#include "AppDelegateTestSupport.h"
 #include "Classes/account/AccountViewController.h"
 #include "Classes/lock/GestureGuideViewController.h"
 #include "Classes/lock/GestureViewController.h"
@@ -19,6 +18,7 @@
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainTabBarController.h"
+#include "LockedAppTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TableView.h"
@@ -59,51 +59,18 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class LaunchUnlockWaysOutTest : public ::testing::TestWithParam<Case> {
+class LaunchUnlockWaysOutTest : public ::testing::TestWithParam<Case>, protected shelltest::LockedAppFixture {
 protected:
     LaunchUnlockWaysOutTest() {
-        auto& defaults = scope.platform.defaults();
-        defaults.setObject(Value(AppDelegate::shortVersionString()), SessionKey::k_version);
-        auto& http = scope.platform.http();
-        http.respond("enter/login.htm", shelltest::envelope(sessiontest::loginAnswer(kMobile, "login-2")));
-        http.respond(
-            "account/userInfo.htm",
-            shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 1}, {"hasTradePwd", 1}}}}));
-        http.respond("user/baseInfo.htm",
-                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
-        http.respond("user/account/view.htm",
-                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
-
+        scope.platform.http().respond("enter/login.htm",
+                                      shelltest::envelope(sessiontest::loginAnswer(kMobile, "login-2")));
         // The user set the lock in an earlier run; this run may hold their login or not.
+        auto& defaults = scope.platform.defaults();
         defaults.setObject(Value("login-1"), SessionKey::loginToken);
         defaults.setObject(Value(kMobile), SessionKey::kUserMobile);
         EXPECT_TRUE(GestureStore::setCurrentPattern(kFirstPattern));
         defaults.setInteger(1, SessionKey::setGesture);
         if (!GetParam().loggedInAtStart) defaults.removeObjectForKey(SessionKey::loginToken);
-    }
-
-    void draw(ScreenDriver& app, const std::string& digits) {
-        const auto lock = gesturetest::shownLock(app);
-        ASSERT_TRUE(lock) << "no gesture grid shows";
-        gesturetest::drawPattern(app, *lock, digits);
-        app.runUntilIdle();
-    }
-
-    void logIn(ScreenDriver& app) {
-        ASSERT_TRUE(app.visible<LoginProViewController>());
-        ASSERT_TRUE(app.typeInto("手机号", kMobile));
-        ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
-        ASSERT_TRUE(app.tap("登录"));
-        app.runUntilIdle();
-        ASSERT_TRUE(Session::isLoggedIn());
-    }
-
-    // 我的, then the account centre behind the bar's left button.
-    void openAccountCentre(ScreenDriver& app) {
-        ASSERT_TRUE(app.tap("我的"));
-        app.tapAt({18, 42});
-        app.advance(1s);
-        ASSERT_TRUE(app.visible<AccountViewController>());
     }
 
     // The account centre's switch, its guide, and the pattern drawn twice.
@@ -115,21 +82,12 @@ protected:
         ASSERT_TRUE(app.tap("创建手势密码"));
         app.advance(1s);
         ASSERT_TRUE(app.visible<SetGestureController>());
-        draw(app, digits);
-        draw(app, digits);
+        gesturetest::drawOnShownGrid(app, digits);
+        gesturetest::drawOnShownGrid(app, digits);
         app.advance(1s);
         ASSERT_TRUE(app.visible<AccountViewController>());
         ASSERT_TRUE(GestureStore::isLockOn());
     }
-
-    void awayFor(ScreenDriver& app, std::chrono::seconds away) {
-        scope.application().enterBackground();
-        app.advance(away);
-        scope.application().enterForeground();
-        app.runUntilIdle();
-    }
-
-    shelltest::AppScope scope;
 };
 
 TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAndTheTypedText) {
@@ -148,7 +106,7 @@ TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAnd
             ASSERT_TRUE(app.tap("重新登录"));
             break;
         case WayOut::fiveWrongDrawings:
-            for (int i = 0; i < 5; ++i) draw(app, "1478");
+            for (int i = 0; i < 5; ++i) gesturetest::drawOnShownGrid(app, "1478");
             break;
     }
     app.runUntilIdle();
@@ -161,7 +119,7 @@ TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAnd
         typed = app.findTextField("手机号");
         text = "1380000";
     } else {
-        logIn(app);
+        logIn(app, kMobile);
         openAccountCentre(app);
         if (std::string_view(c.patternOnReturn) == kNewPattern) setGesture(app, kNewPattern);
         ASSERT_TRUE(GestureStore::isLockOn());
@@ -181,7 +139,7 @@ TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAnd
 
     awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
-    draw(app, c.patternOnReturn);
+    gesturetest::drawOnShownGrid(app, c.patternOnReturn);
 
     EXPECT_EQ(app.visibleViewController(), screen);
     EXPECT_EQ(app.navigationStack(), stack);
@@ -193,7 +151,7 @@ TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAnd
     // And once more: every return locks, and every right pattern keeps the place.
     awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>());
-    draw(app, c.patternOnReturn);
+    gesturetest::drawOnShownGrid(app, c.patternOnReturn);
     EXPECT_EQ(app.visibleViewController(), screen);
     EXPECT_EQ(typed->text(), text);
 }

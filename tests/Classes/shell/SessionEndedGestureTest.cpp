@@ -8,7 +8,6 @@
 #include <optional>
 #include <ostream>
 
-#include "AppDelegateTestSupport.h"
 #include "Classes/account/AccountViewController.h"
 #include "Classes/lock/GestureGuideViewController.h"
 #include "Classes/lock/GestureViewController.h"
@@ -21,6 +20,7 @@
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "LockedAppTestSupport.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -83,35 +83,18 @@ struct LockState {
     }
 };
 
-class SessionEndedGestureTest : public ::testing::TestWithParam<Case> {
+class SessionEndedGestureTest : public ::testing::TestWithParam<Case>, protected shelltest::LockedAppFixture {
 protected:
     SessionEndedGestureTest() {
+        scope.platform.http().respond("enter/login.htm",
+                                      shelltest::envelope(sessiontest::loginAnswer(kNextMobile, "login-3")));
         auto& defaults = scope.platform.defaults();
-        defaults.setObject(Value(AppDelegate::shortVersionString()), SessionKey::k_version);
-        auto& http = scope.platform.http();
-        http.respond(
-            "account/userInfo.htm",
-            shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 1}, {"hasTradePwd", 1}}}}));
-        http.respond("user/baseInfo.htm",
-                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
-        http.respond("user/account/view.htm",
-                     shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}));
-        http.respond("enter/login.htm",
-                     shelltest::envelope(sessiontest::loginAnswer(kNextMobile, "login-3")));
-
         defaults.setObject(Value("login-1"), SessionKey::loginToken);
         defaults.setObject(Value(kMobile), SessionKey::kUserMobile);
         if (GetParam().lockOn) {
             EXPECT_TRUE(GestureStore::setCurrentPattern(kPattern));
             defaults.setInteger(1, SessionKey::setGesture);
         }
-    }
-
-    void draw(ScreenDriver& app, const std::string& digits) {
-        const auto lock = gesturetest::shownLock(app);
-        ASSERT_TRUE(lock) << "no gesture grid shows";
-        gesturetest::drawPattern(app, *lock, digits);
-        app.runUntilIdle();
     }
 
     // Another screen's request hears the server end the session; the road clears it.
@@ -123,27 +106,15 @@ protected:
         ASSERT_TRUE(ended);
         ASSERT_FALSE(Session::isLoggedIn());
     }
-
-    void awayFor(ScreenDriver& app, std::chrono::seconds away) {
-        scope.application().enterBackground();
-        app.advance(away);
-        scope.application().enterForeground();
-        app.runUntilIdle();
-    }
-
-    shelltest::AppScope scope;
 };
 
 TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotLocked) {
     const Case& c = GetParam();
     scope.launch();
     ScreenDriver app(scope.platform, scope.delegate->window());
-    if (c.lockOn) draw(app, kPattern);  // the launch unlock
+    if (c.lockOn) gesturetest::drawOnShownGrid(app, kPattern);  // the launch unlock
 
-    ASSERT_TRUE(app.tap("我的"));
-    app.tapAt({18, 42});
-    app.advance(1s);
-    ASSERT_TRUE(app.visible<AccountViewController>());
+    openAccountCentre(app);
     const auto lockSwitch = app.findFirst<platform::Switch>();
     ASSERT_TRUE(lockSwitch);
     ASSERT_EQ(lockSwitch->isOn(), c.lockOn);
@@ -178,7 +149,7 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.visible<SetGestureController>());
             sessionEndsElsewhere(app);
             before = LockState::now();
-            draw(app, "14789");
+            gesturetest::drawOnShownGrid(app, "14789");
             break;
         case Action::verifyScreenOpen:
             ASSERT_TRUE(app.tap("修改手势密码"));
@@ -186,7 +157,7 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.visible<VerfiyGestureController>());
             sessionEndsElsewhere(app);
             before = LockState::now();
-            draw(app, kPattern);
+            gesturetest::drawOnShownGrid(app, kPattern);
             break;
     }
     app.advance(1s);
@@ -202,11 +173,7 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
     }
 
     // Another user logs in on this phone and is never locked.
-    ASSERT_TRUE(app.typeInto("手机号", kNextMobile));
-    ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
-    ASSERT_TRUE(app.tap("登录"));
-    app.runUntilIdle();
-    ASSERT_EQ(Session::mobile(), kNextMobile);
+    logIn(app, kNextMobile);
     awayFor(app, 11s);
     EXPECT_FALSE(app.visible<GestureViewController>());
     EXPECT_FALSE(GestureStore::isLockOn());

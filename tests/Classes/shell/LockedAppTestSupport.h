@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "AppDelegateTestSupport.h"
+#include "Classes/account/AccountViewController.h"
+#include "Classes/login/LoginProViewController.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
+
+namespace shelltest {
+
+// The app as a user of the gesture lock meets it: started through its delegate (the
+// notification prompt of this version already answered), on a fake server that answers the 我的
+// page and the account centre for a verified user with a trade password. The helpers act
+// through the screen driver of the delegate's window.
+class LockedAppFixture {
+protected:
+    LockedAppFixture() {
+        scope.platform.defaults().setObject(platform::Value(AppDelegate::shortVersionString()),
+                                            SessionKey::k_version);
+        auto& http = scope.platform.http();
+        http.respond("account/userInfo.htm",
+                     envelope(platform::Value{{"success", 1}, {"msg", {{"isCert", 1}, {"hasTradePwd", 1}}}}));
+        for (const char* path : {"user/baseInfo.htm", "user/account/view.htm"})
+            http.respond(path, envelope(platform::Value{{"success", 1}, {"msg", platform::Value::object()}}));
+    }
+
+    // On the login page: the number, the password and 登录, as the server's login answer says.
+    static void logIn(platform::testing::ScreenDriver& app, const std::string& mobile) {
+        ASSERT_TRUE(app.visible<LoginProViewController>());
+        ASSERT_TRUE(app.typeInto("手机号", mobile));
+        ASSERT_TRUE(app.typeInto("登录密码", "jj123456"));
+        ASSERT_TRUE(app.tap("登录"));
+        app.runUntilIdle();
+        ASSERT_EQ(Session::mobile(), mobile);
+    }
+
+    // 我的, then the account centre behind the bar's left button.
+    static void openAccountCentre(platform::testing::ScreenDriver& app) {
+        ASSERT_TRUE(app.tap("我的"));
+        app.tapAt({18, 42});
+        app.advance(std::chrono::seconds(1));
+        ASSERT_TRUE(app.visible<AccountViewController>());
+    }
+
+    // The app in the background for `away`, then back.
+    void awayFor(platform::testing::ScreenDriver& app, std::chrono::seconds away) {
+        scope.application().enterBackground();
+        app.advance(away);
+        scope.application().enterForeground();
+        app.runUntilIdle();
+    }
+
+    AppScope scope;
+};
+
+}  // namespace shelltest
