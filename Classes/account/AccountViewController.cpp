@@ -256,6 +256,7 @@ void AccountViewController::leaveForLogin() {
     if (!navigation || navigation->topViewController().get() != this) return;
     if (modfiyView_) modfiyView_->removeFromSuperview();
     modfiyView_.reset();
+    if (const auto alert = logOutAlert_.lock()) alert->dismissWithClickedButtonIndex(0, false);
     backBtnClick();
     if (bindView) bindView->removeFromSuperview();
     bindView.reset();
@@ -322,8 +323,12 @@ void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, 
 }
 
 void AccountViewController::didSetLoginName(const std::string& name, const Reply& result) {
-    // A failure said so itself; a refusal leaves the pop-up open for another try.
-    if (result.failed()) return;
+    // A failure said so itself (the server ending the session says nothing: the login comes); a
+    // refusal leaves the pop-up open for another try.
+    if (result.failed()) {
+        if (!Session::isLoggedIn()) leaveForLogin();
+        return;
+    }
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     fetchData();
@@ -383,6 +388,7 @@ void AccountViewController::backBtnClick() {
 
 void AccountViewController::goBtnClick() {
     backBtnClick();
+    if (!loggedIn()) return;
     push(makeRealBindCardViewController("", ""));
 }
 
@@ -404,6 +410,7 @@ void AccountViewController::toCert_identityAlert() {
 void AccountViewController::pushCert_identityVC() {
     if (bindView) bindView->removeFromSuperview();
     bindView.reset();
+    if (!loggedIn()) return;
     push(makeRealBindCardViewController("", ""));
 }
 
@@ -425,17 +432,24 @@ void AccountViewController::logOutAction() {
         "取消", std::vector<std::string>{"确定"});
     alert->setTag(kLogOutAlertTag);
     alert->show();
+    logOutAlert_ = alert;
 }
 
 void AccountViewController::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
     if (alertView.tag() != kLogOutAlertTag || buttonIndex != 1) return;
+    if (!loggedIn()) return;
     logout_.start([](auto done) { APISDK::logoutCallback(done); },
                   [this](const Reply& result) { didLogOut(result); });
     tableView()->reloadData();
 }
 
 void AccountViewController::didLogOut(const Reply& result) {
-    if (result.failed()) return;  // the road said so
+    if (result.failed()) {
+        // The road said so; a session the server had ended already is gone all the same, and
+        // the login comes.
+        if (!Session::isLoggedIn()) leaveForLogin();
+        return;
+    }
     if (result.isError()) return ProgressHUD::showErrorWithStatus("请稍后再试");
     // Only an answer that says it succeeded logs the user out.
     if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) return;

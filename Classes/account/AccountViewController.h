@@ -101,6 +101,8 @@ private:
     std::shared_ptr<BindView> bindView;
     std::shared_ptr<platform::View> backView;
     std::shared_ptr<ModfiyNameView> modfiyView_;
+    // The log-out question while it shows.
+    std::weak_ptr<platform::AlertView> logOutAlert_;
 
     // Each appearance's question: a newer one drops what an older one still has on its way.
     RequestScope accountInfo_{RequestScope::Policy::newestWins};

@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#include "Classes/lock/GestureSettingsOrigin.h"
+#include "Classes/login/LoginRoutes.h"
+#include "Classes/session/Session.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 
 namespace {
@@ -36,4 +40,24 @@ void GestureLockScreen::showRefusal(const std::string& text) {
 
 void GestureLockScreen::stop() {
     if (lockView) lockView->titleLB()->removeAnimation("shake");
+}
+
+std::shared_ptr<platform::ViewController> GestureLockScreen::settingsOrigin() const {
+    const auto navigation = navigationController();
+    if (!navigation) return nullptr;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (std::dynamic_pointer_cast<GestureSettingsOrigin>(screen)) return screen;
+    }
+    return nullptr;
+}
+
+bool GestureLockScreen::ownerLoggedIn() {
+    if (Session::isLoggedIn()) return true;
+    // Going back from the login then leads past the settings, which hold nothing to do any more.
+    if (const auto origin = settingsOrigin()) {
+        showLoginInPlaceOf(*origin);
+    } else {
+        showLoginInPlaceOf(*this);
+    }
+    return false;
 }

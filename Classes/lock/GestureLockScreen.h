@@ -21,6 +21,14 @@ public:
 protected:
     std::shared_ptr<LockView> lockView;
 
+    // The screen the gesture settings were opened from (the account centre), the first on this
+    // screen's navigation stack; null when none is.
+    std::shared_ptr<platform::ViewController> settingsOrigin() const;
+    // For the screens that set, change or switch off the lock: true while someone is logged in.
+    // Once the session has ended the lock is no one's to change: the login screen takes the
+    // place of the gesture settings, from the screen they were opened from up, and false.
+    bool ownerLoggedIn();
+
     // Shows `text` in red on the title line and shakes it for 0.6 seconds.
     void showRefusal(const std::string& text);
 

@@ -3,8 +3,6 @@
 #include <chrono>
 
 #include "Classes/common/AppNotifications.h"
-#include "Classes/lock/GestureSettingsOrigin.h"
-#include "Classes/login/LoginRoutes.h"
 #include "Classes/session/GestureStore.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -39,8 +37,7 @@ void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
         return;
     }
     if (pwd.empty()) return;
-    // A session that ended while the screen showed leaves no one whose lock this would be.
-    if (!loggedInOrLogin(*this)) return;
+    if (!ownerLoggedIn()) return;
     if (pwd.size() < kMinimumPoints) return showRefusal("至少连续四个点，请重新输入");
     if (firstPwd.empty()) {
         firstPwd = pwd;
@@ -68,11 +65,6 @@ void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
 
 void SetGestureController::pop() {
     const auto navigation = navigationController();
-    if (!navigation) return;
-    for (const auto& screen : navigation->viewControllers()) {
-        if (std::dynamic_pointer_cast<GestureSettingsOrigin>(screen)) {
-            navigation->popToViewController(*screen, true);
-            return;
-        }
-    }
+    if (const auto origin = settingsOrigin(); navigation && origin)
+        navigation->popToViewController(*origin, true);
 }

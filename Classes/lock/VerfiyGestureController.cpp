@@ -2,7 +2,6 @@
 
 #include "Classes/lock/GestureLockExits.h"
 #include "Classes/lock/SetGestureController.h"
-#include "Classes/login/LoginRoutes.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/UIKit/Application.h"
@@ -36,9 +35,7 @@ platform::StatusBarStyle VerfiyGestureController::preferredStatusBarStyle() cons
 
 void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
     if (pwd.empty()) return;
-    // A session that ended while the screen showed: the lock is no one's to switch off or
-    // change, and the login comes first.
-    if (!loggedInOrLogin(*this)) return;
+    if (!ownerLoggedIn()) return;
     if (GestureStore::matchesCurrentPattern(pwd)) {
         if (type == 0) {
             if (vBlock) vBlock(true);

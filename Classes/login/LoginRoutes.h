@@ -21,8 +21,9 @@ bool loggedInOrLogin(platform::ViewController& screen);
 
 // The login screen takes the place of `screen` (or of the screen it fills as a child) on its
 // stack, not animated: for a screen that has nothing left to show or do once the session has
-// ended, so that going back from the login leads to where that screen was opened from. Screens
-// pushed over it go too. Without a stack, nothing happens.
+// ended, so that going back from the login never returns to it (only to what lies beneath, which
+// follows its own rule without a login). Screens pushed over it go too. Without a stack, nothing
+// happens.
 void showLoginInPlaceOf(platform::ViewController& screen);
 
 // The registration screen (RegisterProViewController).

@@ -58,8 +58,8 @@ public:
     // or the file entry not written (the user must not believe in a lock that the next login
     // cannot restore).
     static bool setCurrentPattern(std::string_view pattern);
-    // The number whose gesture the lock screens set and clear: the logged-in user's; "" when
-    // no one is logged in.
+    // The number a newly drawn pattern is stored for: the logged-in user's; "" when no one is
+    // logged in.
     static std::string ownerMobile();
     // Whether a drawing is the current pattern (`kGesturePwd`). An empty drawing, or an empty
     // `kGesturePwd` (a forgotten gesture), never matches.

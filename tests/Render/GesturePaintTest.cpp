@@ -104,7 +104,7 @@ TEST(GesturePaintTest, TheGestureScreensTitlesReadOnTheirBarWhichIsGivenBackAfte
 
         std::shared_ptr<platform::ViewController> gesture;
         if (verify) {
-            GestureStore::setCurrentPattern("1236");
+            ASSERT_TRUE(GestureStore::setCurrentPattern("1236"));
             auto screen = std::make_shared<VerfiyGestureController>();
             screen->setType(1);
             gesture = screen;

@@ -116,7 +116,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
     auto& defaults = scope.defaults();
     defaults.setObject(Value("13800000001"), SessionKey::kUserMobile);
     defaults.setObject(Value("login-token"), SessionKey::loginToken);
-    GestureStore::setCurrentPattern("74123");
+    ASSERT_TRUE(GestureStore::setCurrentPattern("74123"));
     defaults.setInteger(1, SessionKey::setGesture);
 
     const auto delegate = start();
@@ -167,6 +167,8 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
 // account centre and is away longer than the lock allows. The right pattern takes the unlock
 // away and the user is where they were: on the smallest phone in the login-password form with
 // the text they typed, on the default one in the account centre itself.
+namespace gesturewayout {
+
 struct WayOutCase {
     const char* name;
     platform::Size screen;
@@ -180,6 +182,11 @@ void PrintTo(const WayOutCase& c, std::ostream* out) {
 
 class GestureWayOutSandboxTest : public GestureSandboxTest,
                                  public ::testing::WithParamInterface<WayOutCase> {};
+
+}  // namespace gesturewayout
+
+using gesturewayout::GestureWayOutSandboxTest;
+using gesturewayout::WayOutCase;
 
 TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
     constexpr const char* kMobile = "13800000001";
@@ -229,7 +236,9 @@ TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
     EXPECT_EQ(app.visibleViewController(), screen) << "where the user was, not a new 首页";
     EXPECT_EQ(app.navigationStack(), stack);
     EXPECT_EQ(delegate->window()->rootViewController(), root);
-    if (field) EXPECT_EQ(field->text(), "jj123456");
+    if (field) {
+        EXPECT_EQ(field->text(), "jj123456");
+    }
     for (const auto& fault : platform::readingFaultsOnScreen(app.window())) ADD_FAILURE() << fault.message;
 }
 

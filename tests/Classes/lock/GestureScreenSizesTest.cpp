@@ -93,7 +93,7 @@ const GestureScreen kScreens[] = {
 void lockedUser(shelltest::ShellScope& scope) {
     scope.platform.defaults().setObject(Value("login-1"), SessionKey::loginToken);
     scope.platform.defaults().setObject(Value("13800000001"), SessionKey::kUserMobile);
-    GestureStore::setCurrentPattern("14789");
+    ASSERT_TRUE(GestureStore::setCurrentPattern("14789"));
     scope.platform.defaults().setInteger(1, SessionKey::setGesture);
 }
 

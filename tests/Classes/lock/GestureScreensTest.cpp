@@ -62,7 +62,7 @@ protected:
 
     // A pattern set before the test begins (as the set screen leaves it, lock on).
     void givenPattern(const std::string& digits) {
-        GestureStore::setCurrentPattern(digits);
+        ASSERT_TRUE(GestureStore::setCurrentPattern(digits));
         defaults().setInteger(1, SessionKey::setGesture);
     }
 

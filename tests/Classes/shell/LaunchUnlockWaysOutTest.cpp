@@ -135,7 +135,9 @@ TEST_P(LaunchUnlockWaysOutTest, TheRightPatternOnReturnKeepsTheScreenItsStackAnd
     const auto stack = app.navigationStack();
     const auto presented = app.presentedControllers();
     const auto root = scope.root();
-    if (c.loggedInAtStart) EXPECT_EQ(stack.size(), 3u) << "我的, 账户中心, 修改登录密码";
+    if (c.loggedInAtStart) {
+        EXPECT_EQ(stack.size(), 3u) << "我的, 账户中心, 修改登录密码";
+    }
 
     awayFor(app, 11s);
     ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "Classes/account/AccountViewController.h"
+#include "Classes/account/ModfiyNameView.h"
 #include "Classes/lock/GestureGuideViewController.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/lock/SetGestureController.h"
@@ -50,6 +51,11 @@ enum class Action {
     // A gesture screen already open when the session ended, then a drawing.
     setScreenOpen,
     verifyScreenOpen,
+    // The account centre's other actions, and answers of its own that say the session ended.
+    nickname,
+    nicknameAnswer,
+    logOut,
+    logOutAnswer,
 };
 
 struct Case {
@@ -69,6 +75,10 @@ const Case kCases[] = {
     {"TheChangeGestureRow", Action::changeRow, true},
     {"ASetScreenAlreadyOpen", Action::setScreenOpen, false},
     {"AVerifyScreenAlreadyOpen", Action::verifyScreenOpen, true},
+    {"TheNickname", Action::nickname, true},
+    {"TheNicknamesOwnAnswer", Action::nicknameAnswer, false},
+    {"TheLogOutQuestionAnswered", Action::logOut, false},
+    {"TheLogOutsOwnAnswer", Action::logOutAnswer, false},
 };
 
 // What the lock keeps: the current pattern, the flag and the gesture file.
@@ -159,10 +169,44 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             before = LockState::now();
             gesturetest::drawOnShownGrid(app, kPattern);
             break;
+        case Action::nickname:
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            ASSERT_TRUE(app.tap("设置昵称"));
+            break;
+        case Action::nicknameAnswer:
+            ASSERT_TRUE(app.tap("设置昵称"));
+            ASSERT_TRUE(app.findFirst<ModfiyNameView>());
+            scope.platform.http().respondOnce("account/setLoginName.htm", shelltest::envelope(kSessionEnded));
+            before = LockState::now();
+            ASSERT_TRUE(app.typeInto("请输入4-16位昵称", "鲸鱼小白"));
+            ASSERT_TRUE(app.tap("确定"));
+            break;
+        case Action::logOut:
+            ASSERT_TRUE(app.tap("安全退出"));
+            ASSERT_TRUE(app.alert());
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            ASSERT_TRUE(app.tapAlertButton("确定"));
+            break;
+        case Action::logOutAnswer:
+            scope.platform.http().respondOnce("enter/logout.htm", shelltest::envelope(kSessionEnded));
+            ASSERT_TRUE(app.tap("安全退出"));
+            before = LockState::now();
+            ASSERT_TRUE(app.tapAlertButton("确定"));
+            break;
     }
     app.advance(1s);
 
     EXPECT_TRUE(app.visible<LoginProViewController>()) << "the login screen";
+    EXPECT_FALSE(app.alert());
+    EXPECT_FALSE(app.findFirst<ModfiyNameView>());
+    // Going back from the login never returns to the account centre or its gesture screens.
+    for (const auto& screen : app.navigationStack()) {
+        EXPECT_FALSE(std::dynamic_pointer_cast<AccountViewController>(screen));
+        EXPECT_FALSE(std::dynamic_pointer_cast<GestureGuideViewController>(screen));
+        EXPECT_FALSE(std::dynamic_pointer_cast<GestureLockScreen>(screen));
+    }
     EXPECT_EQ(LockState::now(), before) << "nothing stored, cleared or switched";
     EXPECT_FALSE(GestureStore::isLockOn());
     if (c.lockOn) {
