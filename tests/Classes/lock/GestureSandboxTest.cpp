@@ -32,6 +32,7 @@
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
+#include "support/AppStart.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
@@ -44,16 +45,6 @@ namespace {
 class GestureSandboxTest : public ::testing::Test {
 protected:
     GestureSandboxTest() { registerStoryboardScenes(); }
-
-    // The app started as the system starts it, the notification prompt answered.
-    std::shared_ptr<AppDelegate> start() {
-        auto delegate = std::make_shared<AppDelegate>();
-        auto& application = platform::Application::shared();
-        application.setDelegate(delegate);
-        application.launch();
-        if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
-        return delegate;
-    }
 
     // The login page showing: the number and the password typed, then 登录, until the tab shell
     // of the new session shows.
@@ -119,7 +110,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
     ASSERT_TRUE(GestureStore::setCurrentPattern("74123"));
     defaults.setInteger(1, SessionKey::setGesture);
 
-    const auto delegate = start();
+    const auto delegate = testsupport::startApp();
     const auto window = delegate->window();
     auto unlock = std::dynamic_pointer_cast<GestureViewController>(window->rootViewController());
     ASSERT_TRUE(unlock);
@@ -142,7 +133,7 @@ TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOu
     ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->isDictionary() && Session::storeLoginAnswer(login->dictionary()));
 
-    const auto delegate = start();
+    const auto delegate = testsupport::startApp();
     ScreenDriver app(scope, delegate->window());
     ASSERT_NO_FATAL_FAILURE(setGestureFrom(app, openAccountCentre(app), "25896"));
     ASSERT_TRUE(GestureStore::patternFor(kMobile).has_value());
@@ -197,7 +188,7 @@ TEST_P(GestureWayOutSandboxTest, TheFirstUnlockOnReturnKeepsTheUsersPlace) {
     ASSERT_TRUE(GestureStore::setCurrentPattern("1236"));  // set in an earlier run
     GestureStore::switchLockOn();
 
-    auto delegate = start();
+    auto delegate = testsupport::startApp();
     ScreenDriver app(scope, delegate->window());
     ASSERT_TRUE(app.visible<GestureViewController>()) << "the launch unlock";
     if (c.forgotten) {
@@ -257,7 +248,7 @@ TEST_F(GestureSandboxTest, TheSessionEndedByTheServerLeadsTheAccountCentreToTheL
     Session::setMobile("13800000001");
     const auto fileBefore = platform::readPropertyListFile(GestureStore::filePath());
 
-    auto delegate = start();
+    auto delegate = testsupport::startApp();
     ScreenDriver app(scope, delegate->window());
     const auto centre = openAccountCentre(app);
     ASSERT_TRUE(centre);
@@ -282,6 +273,6 @@ TEST_F(GestureSandboxTest, TheSessionEndedByTheServerLeadsTheAccountCentreToTheL
 
     // The next start shows no lock either.
     platform::Application::install(nullptr);
-    const auto next = start();
+    const auto next = testsupport::startApp();
     EXPECT_FALSE(isGestureViewController(next->window()->rootViewController()));
 }

@@ -12,6 +12,7 @@
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ViewSearch.h"
+#include "support/AppStart.h"
 #include "support/LiveSandbox.h"
 
 namespace {
@@ -20,16 +21,6 @@ class AppDelegateSandboxTest : public ::testing::Test {
 protected:
     AppDelegateSandboxTest() { registerStoryboardScenes(); }
 
-    // The app started with its delegate, the first start's notification prompt answered.
-    std::shared_ptr<AppDelegate> startTheApp() {
-        auto delegate = std::make_shared<AppDelegate>();
-        auto& application = platform::Application::shared();
-        application.setDelegate(delegate);
-        application.launch();
-        if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
-        return delegate;
-    }
-
     platform::testing::PlatformTestScope scope;
     testsupport::LiveSandbox live;
 };
@@ -37,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellWithTheLaunchGift) {
-    const auto delegate = startTheApp();
+    const auto delegate = testsupport::startApp();
 
     auto window = delegate->window();
     auto launch = std::dynamic_pointer_cast<platform::NavigationController>(window->rootViewController());
@@ -77,7 +68,7 @@ TEST_F(AppDelegateSandboxTest, AColdStartShowsTheGuideAndSkippingEndsOnTheShellW
 // A push payload of type 3, handled while the app is in the background, opens the detail page
 // of the claim it names, loaded from the server.
 TEST_F(AppDelegateSandboxTest, APushedClaimOpensItsDetailPageLoadedFromTheServer) {
-    const auto delegate = startTheApp();
+    const auto delegate = testsupport::startApp();
     auto& application = platform::Application::shared();
     ASSERT_TRUE(
         live.pumpUntil([&] { return scope.defaults().objectForKey(SessionKey::defauleToken).has_value(); }));

@@ -70,6 +70,7 @@
 #include "Platform/UIKit/Switch.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/ViewSearch.h"
+#include "support/AppStart.h"
 #include "support/LiveSandbox.h"
 #include "support/PaySheetReading.h"
 #include "support/ShellTestSupport.h"
@@ -667,11 +668,8 @@ void NewUserLifeSandboxTest::logOutAndInAgain() {
 // The app started with the lock on asks for the pattern; then an absence of five seconds does
 // not lock it again, one past the threshold does.
 void NewUserLifeSandboxTest::theGestureLockAsksAfterTheThreshold() {
-    auto delegate = std::make_shared<AppDelegate>();
+    const auto delegate = testsupport::startApp();
     auto& application = platform::Application::shared();
-    application.setDelegate(delegate);
-    application.launch();
-    if (auto prompt = application.popups().current()) prompt->dismissWithClickedButtonIndex(0, false);
     const auto window = delegate->window();
     const auto unlock = [&] {
         return std::dynamic_pointer_cast<GestureViewController>(window->topPresentedViewController()
