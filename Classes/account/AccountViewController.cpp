@@ -171,8 +171,7 @@ void AccountViewController::viewDidAppear(bool animated) {
 void AccountViewController::fetchData() {
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
                        [this](const Reply& result) {
-                           // The server ended the session (and the road cleared it).
-                           if (result.failed() && !Session::isLoggedIn()) return leaveForLogin();
+                           if (sessionEnded(result)) return;
                            // A refusal or another failure leaves the screen as it is.
                            if (!result.isDictionary()) return;
                            tableView()->setAllowsSelection(true);
@@ -250,6 +249,13 @@ bool AccountViewController::loggedIn() {
     return false;
 }
 
+bool AccountViewController::sessionEnded(const Reply& result) {
+    // The road cleared the session and said nothing: the login comes.
+    if (!result.failed() || Session::isLoggedIn()) return false;
+    leaveForLogin();
+    return true;
+}
+
 void AccountViewController::leaveForLogin() {
     // Only while the user looks at it: a screen over it keeps its place until it is back.
     const auto navigation = navigationController();
@@ -323,12 +329,8 @@ void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, 
 }
 
 void AccountViewController::didSetLoginName(const std::string& name, const Reply& result) {
-    // A failure said so itself (the server ending the session says nothing: the login comes); a
-    // refusal leaves the pop-up open for another try.
-    if (result.failed()) {
-        if (!Session::isLoggedIn()) leaveForLogin();
-        return;
-    }
+    // A failure said so itself; a refusal leaves the pop-up open for another try.
+    if (sessionEnded(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     fetchData();
@@ -444,12 +446,8 @@ void AccountViewController::clickedButtonAtIndex(AlertView& alertView, int butto
 }
 
 void AccountViewController::didLogOut(const Reply& result) {
-    if (result.failed()) {
-        // The road said so; a session the server had ended already is gone all the same, and
-        // the login comes.
-        if (!Session::isLoggedIn()) leaveForLogin();
-        return;
-    }
+    // The road said so. A session the server had ended already is gone all the same.
+    if (sessionEnded(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus("请稍后再试");
     // Only an answer that says it succeeded logs the user out.
     if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) return;

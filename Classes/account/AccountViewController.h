@@ -85,6 +85,8 @@ private:
     void push(std::shared_ptr<platform::ViewController> screen);
     // Whether someone is logged in; otherwise the login screen comes (leaveForLogin).
     bool loggedIn();
+    // A request that failed because the server ended the session: the login comes, and true.
+    bool sessionEnded(const Reply& result);
     void leaveForLogin();
     bool loaded() const { return dicInfo.is_object() && !dicInfo.empty(); }
     platform::ValueRef info() const { return platform::ValueRef(dicInfo); }
