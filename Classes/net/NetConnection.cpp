@@ -100,13 +100,17 @@ void NetConnection::post(const std::string& path, const Value& params, Parser pa
 }
 
 std::optional<Value> NetConnection::post_waitingMe(const std::string& path, const Value& params) {
-    PreparedPost request = prepare(path, params, RequestParameters::Version::alwaysOnePointZero);
-    const HttpResponse response = platform::HttpClient::shared().postBlocking(
-        std::move(request.address), std::move(request.fields), kWaitingPostTimeout);
+    PreparedPost prepared = prepare(path, params, RequestParameters::Version::alwaysOnePointZero);
+    platform::HttpRequest request = platform::HttpRequest::post(
+        std::move(prepared.address), std::move(prepared.fields), kWaitingPostTimeout);
+    const auto session = RequestRoad::sessionCarriedBy(request);
+    const HttpResponse response = platform::HttpClient::shared().sendBlocking(request);
     if (!response.answered()) {
         platform::Log::warning("POST " + path + " failed: " + platform::httpErrorName(response.error));
     }
-    return answerOf(RequestRoad::act(RequestRoad::read(response)));
+    const Reply reply = RequestRoad::read(response);
+    RequestRoad::forgetEndedSession(reply, session);
+    return answerOf(RequestRoad::act(reply));
 }
 
 void NetConnection::post_waitingMe(const std::string& path, const Value& params, AnswerCallback callback) {

@@ -1,8 +1,10 @@
 #include "Classes/net/RequestRoad.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Classes/net/NetConnection.h"
@@ -11,6 +13,7 @@
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/ProgressHUD.h"
 
@@ -68,10 +71,12 @@ void deliver(const std::string& name, const Completion& completion, const Reply&
 // that drops it unended makes its destructor end it as lost.
 class Pending {
 public:
-    Pending(std::string name, Toasts toasts, Stakes stakes, Completion completion)
+    Pending(std::string name, Toasts toasts, Stakes stakes, std::optional<std::string> session,
+            Completion completion)
         : name_(std::move(name)),
           toasts_(toasts),
           stakes_(stakes),
+          session_(std::move(session)),
           completion_(std::move(completion)),
           loop_(platform::RunLoop::mainShared()) {}
     Pending(const Pending&) = delete;
@@ -111,6 +116,7 @@ public:
         if (reply.outcomeUnknown()) {
             platform::Log::warning("request " + name_ + " moves money and its outcome is unknown");
         }
+        forgetEndedSession(reply, session_);
         deliver(name_, completion, toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
     }
 
@@ -118,6 +124,7 @@ private:
     std::string name_;
     Toasts toasts_;
     Stakes stakes_;
+    std::optional<std::string> session_;  // the login token the request carried
     Completion completion_;
     std::weak_ptr<platform::RunLoop> loop_;
 };
@@ -125,7 +132,8 @@ private:
 }  // namespace
 
 void send(platform::HttpRequest request, Toasts toasts, Completion completion, Stakes stakes) {
-    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, std::move(completion));
+    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes,
+                                             sessionCarriedBy(request), std::move(completion));
     platform::HttpClient::shared().send(std::move(request),
                                         [pending](const HttpResponse& response) { pending->end(response); });
 }
@@ -165,6 +173,30 @@ Reply read(const HttpResponse& response, Stakes stakes) {
     }
 }
 
+std::optional<std::string> sessionCarriedBy(const platform::HttpRequest& request) {
+    const auto stored = Session::loginToken();
+    if (!stored) return std::nullopt;
+    if (request.field("token") == stored) return stored;
+    // The older endpoints carry it in the address's query, encoded.
+    const std::string wanted = "token=" + platform::percentEncode(*stored);
+    const std::string_view url(request.url);
+    const size_t query = url.find('?');
+    if (query == std::string_view::npos) return std::nullopt;
+    std::string_view pairs = url.substr(query + 1);
+    pairs = pairs.substr(0, pairs.find('#'));
+    for (size_t start = 0; start <= pairs.size();) {
+        const size_t end = std::min(pairs.find('&', start), pairs.size());
+        if (pairs.substr(start, end - start) == wanted) return stored;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+void forgetEndedSession(const Reply& reply, const std::optional<std::string>& carried) {
+    if (!reply.failed() || reply.failure().reason != Reason::sessionGone) return;
+    if (carried && Session::loginToken() == carried) Session::clearData();
+}
+
 Reply act(Reply reply) {
     using platform::ProgressHUD;
     if (reply.outcomeUnknown()) {
@@ -175,9 +207,8 @@ Reply act(Reply reply) {
     if (!reply.failed()) return reply;
     switch (reply.failure().reason) {
         case Reason::sessionGone:
-            Session::clearData();
-            // Nothing is said. A spinner still up belongs to a screen that has not learnt to take
-            // it down on this ending yet.
+            // Nothing is said (the session was cleared as the answer came). A spinner still up
+            // belongs to a screen that has not learnt to take it down on this ending yet.
             takeDownSpinner();
             return reply;
         case Reason::notLoggedIn:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "Classes/net/Reply.h"
 #include "Platform/Net/HttpMessages.h"
@@ -25,12 +27,17 @@
 // A failure before anything went out (the connection refused, the TLS handshake failed, the time
 // ran out while connecting: the transport tells) is an ordinary failure: the server never saw it.
 //
+// Whatever its toasts, a request that carried the stored login token and hears that the session
+// ended (sessionGone) clears the stored session, as long as that token is still the one stored:
+// a late answer for a session a new login has replaced ends nothing. A request sent with no
+// login token (the token fetches among them) clears nothing. The clear is no toast.
+//
 // With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
 // transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
-// for notLoggedIn, and for sessionGone it clears the stored session (saying nothing). Each toast
-// replaces any spinner; the Reply says whether one was shown. An unknown outcome shows nothing
-// and takes down a spinner: the screen says what it does next. With Toasts::none it shows and
-// changes nothing: the caller says what it wants.
+// for notLoggedIn, and nothing for sessionGone. Each toast replaces any spinner; the Reply says
+// whether one was shown. An unknown outcome and sessionGone show nothing and take down a
+// spinner: the screen says what it does next. With Toasts::none it shows nothing: the caller
+// says what it wants.
 //
 // A transport that loses the request without calling back (it was destroyed) still ends it:
 // with the failure `lost` (a money action: an unknown outcome), posted to the main RunLoop of the
@@ -50,6 +57,14 @@ void send(platform::HttpRequest request, Toasts toasts, Completion completion,
 
 // The ending of a response, with no side effects (the toasts are not shown).
 Reply read(const platform::HttpResponse& response, Stakes stakes = Stakes::ordinary);
+
+// The login token `request` carries (its `token` field, or `token` in its address's query),
+// when that is the login token stored now; nothing otherwise.
+std::optional<std::string> sessionCarriedBy(const platform::HttpRequest& request);
+
+// Clears the stored session when `reply` says it ended and `carried` (sessionCarriedBy the
+// request, taken as it went out) is still the stored login token.
+void forgetEndedSession(const Reply& reply, const std::optional<std::string>& carried);
 
 // Does what Toasts::standard asks for a judged reply and returns it marked accordingly.
 Reply act(Reply reply);

@@ -9,6 +9,12 @@ bool Session::isLoggedIn() {
     return UserDefaults::standard().objectForKey(SessionKey::loginToken).has_value();
 }
 
+std::optional<std::string> Session::loginToken() {
+    if (auto value = UserDefaults::standard().objectForKey(SessionKey::loginToken))
+        return platform::ValueRef(*value).stringValue();
+    return std::nullopt;
+}
+
 std::optional<std::string> Session::token() {
     auto& defaults = UserDefaults::standard();
     for (auto key : {SessionKey::loginToken, SessionKey::defauleToken}) {

@@ -16,6 +16,9 @@ public:
     // Logged in: a login token is stored (whatever its text, the empty text included).
     static bool isLoggedIn();
 
+    // The logged-in user's token (`loginToken`), as text; none when no one is logged in.
+    static std::optional<std::string> loginToken();
+
     // The token every request carries: the value under `loginToken` when one is stored, else
     // the value under `defauleToken`, else none.
     static std::optional<std::string> token();

@@ -25,7 +25,11 @@ void AppearanceTransition::start(Change change) {
 
     if (willCalls) {
         for (const auto& c : change.disappearing) c->beginAppearanceTransition(false, change.animated);
-        for (const auto& c : change.appearing) c->beginAppearanceTransition(true, change.animated);
+        for (const auto& c : change.appearing) {
+            c->revealStarting_ = change.reveals;
+            c->beginAppearanceTransition(true, change.animated);
+            c->revealStarting_ = false;
+        }
     }
     if (change.swapViews) change.swapViews();
     if (change.calls == Calls::WillOnly) {

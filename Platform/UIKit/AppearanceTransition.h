@@ -42,6 +42,8 @@ public:
         Calls calls = Calls::Full;
         std::vector<std::shared_ptr<ViewController>> disappearing;
         std::vector<std::shared_ptr<ViewController>> appearing;
+        // A dismissal: the appearing controllers are revealed (ViewController::isBeingRevealed).
+        bool reveals = false;
         std::function<void()> swapViews;  // puts the views in their end state
         std::function<void()> completion;
         std::vector<std::weak_ptr<View>> views;  // for the animation log

@@ -80,12 +80,20 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
         finishContainerTransitions();
         appearance_ = Appearance::Appearing;
         appearanceAnimated_ = animated;
+        // Only a dismissal reveals, and only what its presentation covered: a child is revealed
+        // with the container that shows it, when the child itself was covered.
+        revealing_ = coveredByPresentation_ && (parent_ ? parent_->revealing_ : revealStarting_);
+        coveredByPresentation_ = false;
         viewWillAppear(animated);
     } else {
         if (!isOnScreen()) return;
         finishContainerTransitions();
         appearance_ = Appearance::Disappearing;
         appearanceAnimated_ = animated;
+        revealing_ = false;
+        // A presentation over this controller is in place before the calls; a push, a pop or a
+        // tab switch leaves nothing presented.
+        coveredByPresentation_ = presentedViewController() != nullptr;
         viewWillDisappear(animated);
     }
     // The children are asked after this controller's own call, which may change what it shows.
@@ -101,6 +109,7 @@ void ViewController::endAppearanceTransition() {
     if (appearance_ == Appearance::Appearing) {
         appearance_ = Appearance::Appeared;
         viewDidAppear(appearanceAnimated_);
+        revealing_ = false;  // the children keep their own until their viewDidAppear
         childState = Appearance::Appearing;
     } else if (appearance_ == Appearance::Disappearing) {
         appearance_ = Appearance::Disappeared;

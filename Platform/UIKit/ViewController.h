@@ -71,6 +71,12 @@ public:
     virtual void viewDidLayoutSubviews() {}
 
     Appearance appearance() const { return appearance_; }
+    // During an appearance (from viewWillAppear to viewDidAppear): whether it only reveals this
+    // controller again, because a screen presented over it was dismissed. True for the
+    // controllers the presentation covered while they were on screen; false for a first
+    // appearance, a push, a pop or a tab switch, also for a screen that came beneath the
+    // presentation meanwhile (pushed, or its tab chosen), which shows for the first time.
+    bool isBeingRevealed() const { return revealing_; }
     // Appeared or appearing: the view is (becoming) what the user sees.
     bool isOnScreen() const {
         return appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing;
@@ -191,6 +197,12 @@ private:
     bool loadingView_ = false;
     Appearance appearance_ = Appearance::Disappeared;
     bool appearanceAnimated_ = false;
+    // The last disappearance came from a presentation over this controller.
+    bool coveredByPresentation_ = false;
+    // This appearance reveals it again (see isBeingRevealed); set by the dismissal on the
+    // controller it reveals, read by that controller's children through their parent.
+    bool revealing_ = false;
+    bool revealStarting_ = false;
 
     std::string title_;
     std::shared_ptr<NavigationItem> navigationItem_ = std::make_shared<NavigationItem>();

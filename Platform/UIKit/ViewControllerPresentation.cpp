@@ -132,6 +132,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     const auto window = presentationWindow();
     detail::AppearanceTransition::Change change;
     change.name = "dismiss";
+    change.reveals = true;
     change.animated = animated;
     change.duration = kPresentationDuration;
     change.order = detail::AppearanceTransition::Order::NewFirst;

@@ -40,6 +40,7 @@ enum class Scene {
     transportLoses,       // the HTTP client drops the request without calling back
     transportLosesMoney,  // the same for a request that moves money
     throughTheApi,        // an APISDK operation instead of a direct post
+    newLogin,             // a new login's token is stored before the answer comes
 };
 
 // An HTTP client that loses every request: it keeps nothing and calls back never.
@@ -147,7 +148,8 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Ending::failure, Reason::notLoggedIn, true, "error:您还未登录"},
         {"code 6 session gone", ok(R"({"success":6,"msg":{"logined":0}})"), Toasts::standard, Scene::plain, 1,
          Ending::failure, Reason::sessionGone, false, "", true},
-        // A caller that says its own messages: the same endings, nothing shown or cleared.
+        // A caller that says its own messages: the same endings, nothing shown; an ended
+        // session is cleared all the same (the clear is no toast).
         {"quiet time-out", ok("{}").after(60s), Toasts::none, Scene::plain, 1, Ending::failure,
          Reason::timeout},
         {"quiet 5xx", ok(R"({"success":1})", 503), Toasts::none, Scene::plain, 1, Ending::failure,
@@ -155,7 +157,12 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         {"quiet code 7", ok(R"({"success":7})"), Toasts::none, Scene::plain, 1, Ending::failure,
          Reason::serverFault},
         {"quiet session gone", ok(R"({"success":6})"), Toasts::none, Scene::plain, 1, Ending::failure,
-         Reason::sessionGone},
+         Reason::sessionGone, false, kSpinner, true},
+        // A late answer for a session that a new login has replaced ends nothing.
+        {"session gone after a new login", ok(R"({"success":6,"msg":{"logined":0}})").after(1s),
+         Toasts::standard, Scene::newLogin, 1, Ending::failure, Reason::sessionGone, false, ""},
+        {"quiet session gone after a new login", ok(R"({"success":6})").after(1s), Toasts::none,
+         Scene::newLogin, 1, Ending::failure, Reason::sessionGone},
         // The scope's part.
         {"scope goes", ok(R"({"success":1})").after(1s), Toasts::standard, Scene::scopeGoes, 0},
         {"scope goes, failure", Answer::failure(HttpError::Connection).after(1s), Toasts::standard,
@@ -240,6 +247,9 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
                 break;
             case Scene::secondTap:
                 EXPECT_FALSE(ServerPost::send(*requests, post, record));
+                break;
+            case Scene::newLogin:
+                scope.defaults().setObject("M-token", SessionKey::loginToken);
                 break;
             default:
                 break;
@@ -446,3 +456,38 @@ TEST_F(RequestRoadTest, ADirectPostCarriesTheCommonFieldsAndSignsWhatItNames) {
 }
 
 }  // namespace
+
+TEST_F(RequestRoadTest, AnEndedSessionIsClearedOnlyByARequestThatCarriedTheStoredLoginToken) {
+    using platform::HttpRequest;
+    struct Row {
+        const char* name;
+        HttpRequest request;
+        bool carries;
+    };
+    const Row rows[] = {
+        {"form field", HttpRequest::post("https://api.test/a.htm", {{"token", "L-token"}}), true},
+        {"query, encoded", HttpRequest::post("https://api.test/a.htm?channel=ios&token=L-token&version=1.0", {}),
+         true},
+        {"query before a fragment", HttpRequest::get("https://api.test/a.htm?token=L-token#top"), true},
+        {"the default token", HttpRequest::post("https://api.test/a.htm", {{"token", "D-token"}}), false},
+        {"a longer token", HttpRequest::get("https://api.test/a.htm?token=L-token2"), false},
+        {"no token (the token fetch)", HttpRequest::get("https://api.test/token/get.htm?channel=ios"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RequestRoad::sessionCarriedBy(row.request).has_value(), row.carries);
+    }
+    scope.defaults().removeObjectForKey(SessionKey::loginToken);
+    EXPECT_FALSE(RequestRoad::sessionCarriedBy(rows[0].request));
+
+    // The older endpoints' common fields in the query: heard from the server, the session ends.
+    scope.defaults().setObject("L-token", SessionKey::loginToken);
+    scope.http().respondOnce(kClaimPath, ok(R"({"success":6,"msg":{"logined":0}})"));
+    ServerPost post{kClaimPath};
+    post.commonFieldsInQuery = true;
+    post.toasts = Toasts::none;
+    RequestScope requests;
+    ASSERT_TRUE(ServerPost::send(requests, post, [](const Reply&) {}));
+    scope.advance(1s);
+    EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::loginToken));
+}

@@ -178,3 +178,81 @@ TEST(AppearanceTest, AContainersChildrenAppearWithItsViewAndSwapThroughATransiti
     EXPECT_EQ(platform::testing::take(f.log),
               (platform::testing::CallLog{"Hot.didDisappear", "Claims.didAppear"}));
 }
+
+namespace {
+
+// Writes "A.willAppear revealed" when the appearance only reveals it again.
+class RevealLoggingController : public platform::ViewController {
+public:
+    RevealLoggingController(std::string name, std::shared_ptr<platform::testing::CallLog> log)
+        : name_(std::move(name)), log_(std::move(log)) {}
+    void viewWillAppear(bool) override { note("willAppear"); }
+    void viewDidAppear(bool) override { note("didAppear"); }
+
+private:
+    void note(const char* what) {
+        log_->push_back(name_ + "." + what + (isBeingRevealed() ? " revealed" : ""));
+    }
+    std::string name_;
+    std::shared_ptr<platform::testing::CallLog> log_;
+};
+
+struct RevealFixture {
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<platform::testing::CallLog> log = std::make_shared<platform::testing::CallLog>();
+    std::shared_ptr<RevealLoggingController> a = screen("A"), b = screen("B");
+    std::shared_ptr<platform::NavigationController> first = std::make_shared<platform::NavigationController>(a);
+    std::shared_ptr<platform::TabBarController> tabs = std::make_shared<platform::TabBarController>();
+
+    RevealFixture() {
+        tabs->addChildViewController(first);
+        tabs->addChildViewController(std::make_shared<platform::NavigationController>(b));
+    }
+    std::shared_ptr<RevealLoggingController> screen(const std::string& name) {
+        return std::make_shared<RevealLoggingController>(name, log);
+    }
+};
+
+}  // namespace
+
+TEST(AppearanceTest, ADismissalRevealsWhatItsPresentationCoveredAndNothingElseIsEverRevealed) {
+    using platform::testing::CallLog;
+    using platform::testing::take;
+    RevealFixture f;
+    platform::testing::ScreenDriver app(f.scope, f.tabs);
+    EXPECT_EQ(take(f.log), (CallLog{"A.willAppear", "A.didAppear"}));
+
+    // Covered, then uncovered: revealed, through the containers down to the screen in front.
+    auto cover = f.screen("Cover");
+    f.a->presentViewController(cover, false);
+    take(f.log);
+    cover->dismissViewController(true);
+    app.advance(1s);
+    EXPECT_EQ(take(f.log), (CallLog{"A.willAppear revealed", "A.didAppear revealed"}));
+
+    // Navigation never reveals: a push, a pop, a tab switch and back.
+    f.first->pushViewController(f.screen("C"), false);
+    f.first->popViewController(false);
+    f.tabs->setSelectedIndex(1);
+    f.tabs->setSelectedIndex(0);
+    EXPECT_EQ(take(f.log), (CallLog{"C.willAppear", "C.didAppear", "A.willAppear", "A.didAppear",
+                                    "B.willAppear", "B.didAppear", "A.willAppear", "A.didAppear"}));
+
+    // A screen pushed beneath the cover shows for the first time when the cover goes.
+    f.a->presentViewController(f.screen("Cover2"), false);
+    f.first->pushViewController(f.screen("D"), false);
+    take(f.log);
+    f.tabs->presentedViewController()->dismissViewController(false);
+    EXPECT_EQ(take(f.log), (CallLog{"D.willAppear", "D.didAppear"}));
+    f.first->popViewController(false);
+    EXPECT_EQ(take(f.log), (CallLog{"A.willAppear", "A.didAppear"}));
+
+    // A tab chosen beneath the cover: neither it nor, later, the tab the cover came over is
+    // revealed.
+    f.a->presentViewController(f.screen("Cover3"), false);
+    f.tabs->setSelectedIndex(1);
+    take(f.log);
+    f.tabs->presentedViewController()->dismissViewController(false);
+    f.tabs->setSelectedIndex(0);
+    EXPECT_EQ(take(f.log), (CallLog{"B.willAppear", "B.didAppear", "A.willAppear", "A.didAppear"}));
+}
