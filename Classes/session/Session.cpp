@@ -72,6 +72,9 @@ bool Session::storeLoginAnswer(platform::ValueRef answer) {
     if (!msg.isDictionary()) return false;
     // Without a token nothing that follows could act as the user, so nothing is stored.
     if (!platform::isTrueString(msg["token"])) return false;
+    // One session at a time: a login stored over a live one ends it first, as a log-out does,
+    // so that none of the earlier user's keys (their lock among them) carries over.
+    if (isLoggedIn()) clearData();
     auto& defaults = UserDefaults::standard();
     // A missing or null value removes the key: the store holds no nulls.
     defaults.setObject(msg["isSetTradePassword"].copy(), SessionKey::TradePassword);

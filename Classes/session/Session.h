@@ -45,7 +45,8 @@ public:
     // The account information's `hasTradePwd`, kept as the text the answer reads as.
     static void storeTradePasswordFlag(const std::string& hasTradePwd);
 
-    // What an accepted login answer leaves in the store: `TradePassword` (from
+    // What an accepted login answer leaves in the store. A live session (a login token stored)
+    // ends first, as clearData() ends it; then `TradePassword` (from
     // `isSetTradePassword`), `loginToken` (`token`), `kUserMobile` (`mobilePhone`), then
     // `loginName` and `realName` unless the answer gives them as null. The values are stored as
     // the answer gives them; a field the answer lacks (or gives as null, for the first three)
