@@ -3,8 +3,8 @@
 #include "Classes/account/AccountCentreTexts.h"
 #include "Classes/account/AccountScenes.h"
 #include "Classes/common/AppNotifications.h"
-#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/funding/BindView.h"
 #include "Classes/funding/FundingRoutes.h"
@@ -452,5 +452,5 @@ void AccountViewController::didLogOut(const Reply& result) {
     // Only an answer that says it succeeded logs the user out.
     if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) return;
     Session::clearData();
-    presentViewController(makeTabShell(), false);
+    presentTabShellForNewSession(*this, {}, NewSessionLock::off);
 }

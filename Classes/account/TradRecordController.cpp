@@ -2,7 +2,7 @@
 
 #include "Classes/account/TradRecordCell.h"
 #include "Classes/common/Localization.h"
-#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
@@ -98,7 +98,7 @@ void TradRecordController::doClickBackAction() {
     if (isBind) {
         MainScreenArrival arrival;
         arrival.isPushThird = true;
-        presentViewController(makeTabShell(arrival), false);
+        presentTabShell(*this, arrival);
     }
     // Under a newly presented tab shell the pop happens on the stack beneath it.
     if (const auto navigation = navigationController()) navigation->popViewController(true);

@@ -28,6 +28,8 @@ struct MainScreenArrival {
     // Open on 理财 (isPushSecond) or on 我的 (isPushThird, which wins).
     bool isPushSecond = false;
     bool isPushThird = false;
+    // From the launch pages' skip button: offer the launch gift.
+    bool isLaunch = false;
 };
 
 // A main screen that takes the arrival before it loads.

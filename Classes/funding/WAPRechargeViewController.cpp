@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/CashierRoutes.h"
@@ -226,7 +226,7 @@ void WAPRechargeViewController::pushJJBReturn() {
 void WAPRechargeViewController::pushBindCardList() {
     MainScreenArrival arrival;
     arrival.isPushThird = true;
-    presentViewController(makeTabShell(arrival), false);
+    presentTabShell(*this, arrival);
 }
 
 void WAPRechargeViewController::p2pReturn() {

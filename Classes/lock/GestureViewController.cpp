@@ -1,5 +1,7 @@
 #include "Classes/lock/GestureViewController.h"
 
+#include <utility>
+
 #include "Classes/common/AppNotifications.h"
 #include "Classes/common/Tools.h"
 #include "Classes/lock/GestureLockExits.h"
@@ -20,11 +22,21 @@ void GestureViewController::viewDidLoad() {
     lockView->otherLoginBtn()->setHidden(false);
 }
 
+// Leaving the window any other way than by the right pattern (a way out replaces the root, the
+// session ended) lets go of what the screens beneath asked for: none of it opens later.
+void GestureViewController::viewDidDisappear(bool animated) {
+    GestureLockScreen::viewDidDisappear(animated);
+    held_.clear();
+}
+
 void GestureViewController::LockViewDidClick(LockView&, const std::string& pwd) {
     if (GestureStore::matchesCurrentPattern(pwd)) {
+        const auto handOffs = std::exchange(held_, {});
         // Presented on return, the screen goes; as the window's root it stays until the
         // application delegate chooses the root on "firstLaunch".
         dismissViewController(false);
+        // Now on top of the chain, where the user lands.
+        for (const auto& present : handOffs) present();
         platform::NotificationCenter::defaultCenter().post(AppNotification::firstLaunch);
         return;
     }
@@ -43,4 +55,21 @@ void GestureViewController::LockViewLoginDidClick(LockView&) {
 
 void GestureViewController::DoneBtnClick(TipsView&) {
     GestureLockExits::DoneBtnClick();
+}
+
+bool GestureViewController::keepsFront() const {
+    return presentingViewController() != nullptr;
+}
+
+void GestureViewController::holdUntilLetIn(std::function<void()> present) {
+    held_.push_back(std::move(present));
+}
+
+void GestureViewController::leaveWithEndedSession() {
+    held_.clear();
+    dismissViewController(false);
+}
+
+std::shared_ptr<platform::ViewController> GestureViewController::makeForCurrentSession() const {
+    return std::make_shared<GestureViewController>();
 }

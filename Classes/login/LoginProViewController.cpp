@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/forms/SessionFormViews.h"
 #include "Classes/login/RegisterProViewController.h"
@@ -73,12 +73,12 @@ void LoginProViewController::GoBtnClick() {
 }
 
 void LoginProViewController::didLogin() {
-    checkIsSetGesture();
-    presentViewController(makeTabShell(), false);
+    const bool ownGesture = checkIsSetGesture();
+    presentTabShellForNewSession(*this, {}, ownGesture ? NewSessionLock::ownGesture : NewSessionLock::off);
 }
 
-void LoginProViewController::checkIsSetGesture() {
-    GestureStore::restoreForLogin(Session::mobile());
+bool LoginProViewController::checkIsSetGesture() {
+    return GestureStore::restoreForLogin(Session::mobile());
 }
 
 void LoginProViewController::forgotBtnClick() {

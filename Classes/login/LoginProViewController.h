@@ -25,8 +25,9 @@ public:
     void forgotBtnClick();
     // "注册账户": the registration.
     void registerBtnClick();
-    // Gives the user who just logged in their gesture lock back from the gesture file.
-    void checkIsSetGesture();
+    // Gives the user who just logged in their gesture lock back from the gesture file; true when
+    // the file held their pattern.
+    bool checkIsSetGesture();
     void popAction();
     // A tap on the background puts the keyboard away.
     void clickAct();

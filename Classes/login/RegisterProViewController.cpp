@@ -1,6 +1,6 @@
 #include "Classes/login/RegisterProViewController.h"
 
-#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/forms/SessionAnswers.h"
@@ -119,14 +119,14 @@ void RegisterProViewController::GoBtnClick() {
 }
 
 void RegisterProViewController::didLogin(const RegistrationRequest::Gift& gift) {
-    presentViewController(
-        makeTabShell(
-            {.isLogin = true, .isRegister = true, .eCouponId = gift.eCouponId, .reason = gift.reason}),
-        false);
+    // A new user has no gesture of their own to lock the new session with.
+    presentTabShellForNewSession(
+        *this, {.isLogin = true, .isRegister = true, .eCouponId = gift.eCouponId, .reason = gift.reason},
+        NewSessionLock::off);
 }
 
 void RegisterProViewController::rightButtonClick() {
-    presentViewController(makeTabShell(), false);
+    presentTabShell(*this);
 }
 
 void RegisterProViewController::loginBtnClick() {

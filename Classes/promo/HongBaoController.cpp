@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/common/Localization.h"
-#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/promo/HongBaoListCell.h"
 #include "Classes/promo/HongBaoRowTexts.h"
 #include "Classes/promo/OldHongBaoListCell.h"
@@ -85,13 +85,13 @@ void HongBaoController::footerRereshing() {
 void HongBaoController::doBtnClick() {
     MainScreenArrival arrival;
     arrival.isPushSecond = true;
-    presentViewController(makeTabShell(arrival), false);
+    presentTabShell(*this, arrival);
 }
 
 void HongBaoController::doClickBackAction() {
     MainScreenArrival arrival;
     arrival.isPushThird = true;
-    presentViewController(makeTabShell(arrival), false);
+    presentTabShell(*this, arrival);
 }
 
 int64_t HongBaoController::numberOfSectionsInTableView(TableView& tableView) {

@@ -3,6 +3,7 @@
 #include "Classes/common/AppNotifications.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/Tools.h"
 #include "Classes/net/SignedQuery.h"
 #include "Classes/promo/WebPageMarkers.h"
@@ -87,13 +88,13 @@ void WapActiveViewController::isGoRegist() {
 }
 
 void WapActiveViewController::pushHome() {
-    presentViewController(makeTabShell(), false);
+    presentTabShell(*this);
 }
 
 void WapActiveViewController::objcFn_toInvestList() {
     MainScreenArrival arrival;
     arrival.isPushSecond = true;
-    presentViewController(makeTabShell(arrival), false);
+    presentTabShell(*this, arrival);
 }
 
 void WapActiveViewController::loginAction() {

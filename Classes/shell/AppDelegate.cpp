@@ -183,6 +183,8 @@ void AppDelegate::presentPwdVC() {
     if (!GestureStore::isLockOn() || !window_) return;
     auto top = window_->topPresentedViewController();
     if (!top || isGestureViewController(top)) return;  // already locked
+    // From the top, so that the lock covers whatever shows; it then keeps the front, since what
+    // the screens beneath ask to present while it shows waits for its right pattern.
     top->presentViewController(makeGestureViewController(), false);
 }
 

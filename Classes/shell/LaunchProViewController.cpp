@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/login/LoginRoutes.h"
-#include "Classes/shell/MainTabBarController.h"
 #include "Classes/ui/DarkNavigationBar.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
@@ -93,9 +93,9 @@ StatusBarStyle LaunchProViewController::preferredStatusBarStyle() const {
 }
 
 void LaunchProViewController::jumpBtnClick() {
-    auto shell = std::make_shared<MainTabBarController>();
-    shell->setIsLaunch(true);
-    presentViewController(shell, false);
+    MainScreenArrival arrival;
+    arrival.isLaunch = true;
+    presentTabShell(*this, arrival);
 }
 
 void LaunchProViewController::loginBtnClick() {

@@ -29,6 +29,7 @@ void MainTabBarController::arrive(const MainScreenArrival& arrival) {
     if (arrival.reason) setReason(*arrival.reason);
     if (arrival.isPushSecond) setIsPushSecond(true);
     if (arrival.isPushThird) setIsPushThird(true);
+    if (arrival.isLaunch) setIsLaunch(true);
 }
 
 void MainTabBarController::viewWillAppear(bool animated) {

@@ -1,7 +1,7 @@
 #include "Classes/wealth/JJBResultViewController.h"
 
 #include "Classes/common/Localization.h"
-#include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
@@ -342,9 +342,9 @@ void JJBResultViewController::doClickBackAction() {
 void JJBResultViewController::GoBtnClick() {
     MainScreenArrival arrival;
     arrival.isPushThird = true;
-    presentViewController(makeTabShell(arrival), false);
+    presentTabShell(*this, arrival);
 }
 
 void JJBResultViewController::backBtnClick() {
-    presentViewController(makeTabShell(), false);
+    presentTabShell(*this);
 }
