@@ -372,20 +372,16 @@ void AccountViewController::reloadTable() {
 // --- Hints ---
 
 void AccountViewController::notBindBankAlert() {
-    std::shared_ptr<Window> window = Application::shared().keyWindow();
-    if (!window) window = view()->window();
     tableView()->setScrollEnabled(false);
-    if (backView) backView->removeFromSuperview();
     NotReadyOverlay overlay = NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作",
                                                     NotReadyOverlay::kBindCardTitle, Palette::kActionOrange);
-    backView = overlay.show(window, sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
-                            &AccountViewController::goBtnClick);
+    overlay.show(backView, sharedSelf<AccountViewController>(), &AccountViewController::backBtnClick,
+                 &AccountViewController::goBtnClick);
 }
 
 void AccountViewController::backBtnClick() {
     tableView()->setScrollEnabled(true);
-    if (backView) backView->removeFromSuperview();
-    backView.reset();
+    backView.remove();
 }
 
 void AccountViewController::goBtnClick() {

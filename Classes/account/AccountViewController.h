@@ -10,6 +10,7 @@
 #include "Classes/lock/GestureSettingsOrigin.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/WindowOverlay.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/AlertView.h"
 #include "Platform/UIKit/Label.h"
@@ -101,7 +102,8 @@ private:
     std::shared_ptr<platform::Switch> gestureSW;
 
     std::shared_ptr<BindView> bindView;
-    std::shared_ptr<platform::View> backView;
+    // The hint over the window (no bound card), from a tap on the verification row.
+    WindowOverlay backView;
     std::shared_ptr<ModfiyNameView> modfiyView_;
     // The log-out question while it shows.
     std::weak_ptr<platform::AlertView> logOutAlert_;

@@ -9,22 +9,22 @@ BuyObstacleDialog::BuyObstacleDialog(std::function<void()> close, std::function<
                                      std::function<void()> setPassword)
     : close_(std::move(close)), bindCard_(std::move(bindCard)), setPassword_(std::move(setPassword)) {}
 
-void BuyObstacleDialog::show(const std::shared_ptr<Window>& window, bool isSetPwd) {
-    remove();
+void BuyObstacleDialog::show(ViewController& page, bool isSetPwd) {
     const NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetPwd, Palette::kBrandOrange);
     overlay.close->addAction(ControlEvent::TouchUpInside, [handler = close_](Control&) { handler(); });
     overlay.action->addAction(ControlEvent::TouchUpInside,
                               [handler = isSetPwd ? bindCard_ : setPassword_](Control&) { handler(); });
-    backView = overlay.backView;
-    if (window) window->addSubview(backView);
+    backView.lay(page, overlay.backView);
+}
+
+void BuyObstacleDialog::pageDidAppear(ViewController& page) {
+    backView.screenDidAppear(page);
 }
 
 void BuyObstacleDialog::remove() {
-    if (backView) backView->removeFromSuperview();
+    backView.remove();
 }
 
 void BuyObstacleDialog::hide() {
-    if (!backView) return;
-    backView->setHidden(true);
-    backView->removeFromSuperview();
+    backView.remove();
 }

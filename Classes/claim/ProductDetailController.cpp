@@ -96,6 +96,12 @@ void ProductDetailController::viewWillAppear(bool animated) {
     loadData();
 }
 
+void ProductDetailController::viewDidAppear(bool animated) {
+    TableViewController::viewDidAppear(animated);
+    // An invitation check that answered while the page was covered shows its obstacle now.
+    obstacle_->pageDidAppear(*this);
+}
+
 void ProductDetailController::viewWillDisappear(bool animated) {
     TableViewController::viewWillDisappear(animated);
     keyboard_->hideDoneButton();
@@ -438,8 +444,7 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
 
 void ProductDetailController::notBindBankAlert() {
     tableView()->setScrollEnabled(false);
-    const auto delegate = Application::shared().delegate();
-    obstacle_->show(delegate && delegate->window() ? delegate->window() : view()->window(), isSetPwd);
+    obstacle_->show(*this, isSetPwd);
 }
 
 void ProductDetailController::backBtnClick() {

@@ -85,6 +85,7 @@ public:
     // --- The page ---
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     // White status-bar text over the dark navigation bar, as on every screen of the app.
     platform::StatusBarStyle preferredStatusBarStyle() const override {

@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "Classes/ui/WindowOverlay.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/View.h"
-#include "Platform/UIKit/Window.h"
 
 // What a screen lays over the whole window, navigation bar included, when the user cannot go
 // on yet (no bound card, no trade password): on a dimmed back, a white box with the reason, a
 // "×" in its corner and one orange button that leads to the missing step. The screen keeps the
-// back view and takes it away again.
+// back view in its WindowOverlay, which lays it only while the screen shows, and takes it away
+// again.
 struct NotReadyOverlay {
     std::shared_ptr<platform::View> backView;  // the window's size, black at alpha 0.4
     std::shared_ptr<platform::Label> message;  // centred, word-wrapped, the label's own font
@@ -34,15 +35,13 @@ struct NotReadyOverlay {
     static NotReadyOverlay beforeBuying(bool cardMissing, const platform::Color& actionColor);
 
     // Wires "×" to the screen's `onClose` and the button to its `onAction` (each holding the
-    // screen weakly) and lays the back view on `window` when there is one; the back view comes
-    // back for the screen to keep.
+    // screen weakly) and lays the back view in the screen's `slot`: on its window now when the
+    // screen shows, else once it shows again.
     template <class Screen>
-    std::shared_ptr<platform::View> show(const std::shared_ptr<platform::Window>& window,
-                                         const std::shared_ptr<Screen>& screen, void (Screen::*onClose)(),
-                                         void (Screen::*onAction)()) const {
+    void show(WindowOverlay& slot, const std::shared_ptr<Screen>& screen, void (Screen::*onClose)(),
+              void (Screen::*onAction)()) const {
         close->addTarget(screen, onClose, platform::ControlEvent::TouchUpInside);
         action->addTarget(screen, onAction, platform::ControlEvent::TouchUpInside);
-        if (window) window->addSubview(backView);
-        return backView;
+        slot.lay(*screen, backView);
     }
 };

@@ -18,7 +18,6 @@
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/WealthPost.h"
 #include "Platform/Foundation/Decimal.h"
-#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
@@ -27,7 +26,6 @@
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/TextView.h"
-#include "Platform/UIKit/Window.h"
 
 using namespace platform;
 
@@ -66,11 +64,6 @@ std::shared_ptr<Button> orangeButton(const Rect& frame, const std::string& title
 
 }  // namespace
 
-JJBInViewController::~JJBInViewController() {
-    // The overlay lives in the window, not in the page's view.
-    if (backView) backView->removeFromSuperview();
-}
-
 void JJBInViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "鲸鲸宝");
@@ -89,9 +82,15 @@ StatusBarStyle JJBInViewController::preferredStatusBarStyle() const {
     return StatusBarStyle::LightContent;
 }
 
+void JJBInViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    // A pre-pay answer that came while the page was covered shows its overlay now.
+    backView.screenDidAppear(*this);
+}
+
 void JJBInViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    if (backView) backView->setHidden(true);
+    backView.hide();
 }
 
 // --- Views ------------------------------------------------------------------------------
@@ -329,21 +328,15 @@ void JJBInViewController::pushBuyVC() {
 // --- Not-ready overlay ------------------------------------------------------------------
 
 void JJBInViewController::notBindBankAlert() {
-    std::shared_ptr<Window> window = Application::shared().keyWindow();
-    if (!window) window = view()->window();
-
-    if (backView) backView->removeFromSuperview();
     // Laid over the whole window, so it covers the navigation bar too.
     NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetTradePwd, Color::orange());
     if (isSetTradePwd) overlay.message->setFont(Font::systemFont(15));
-    backView =
-        overlay.show(window, sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
-                     isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2);
+    overlay.show(backView, sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
+                 isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2);
 }
 
 void JJBInViewController::backBtnClick() {
-    if (backView) backView->removeFromSuperview();
-    backView.reset();
+    backView.remove();
 }
 
 void JJBInViewController::goBtnClick1() {

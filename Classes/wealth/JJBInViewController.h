@@ -5,6 +5,7 @@
 
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
+#include "Classes/ui/WindowOverlay.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/ImageView.h"
@@ -27,15 +28,17 @@ class Reply;
 // - The preview is asked for a plain amount only, and its answer counts only while its amount
 //   is still the field's text; any other text clears the line.
 // - 立即转入 ignores taps while its question is on its way.
+// - The not-ready overlay lies on the window only while the page shows: one that a pre-pay
+//   answer asks for while the page is covered (by the unlock on return, say) shows when the page
+//   shows again, never over the screen that covers it.
 class JJBInViewController : public platform::ViewController, public platform::TextFieldDelegate {
 public:
     static constexpr const char* kProductPath = "jjb/into.htm";
     static constexpr const char* kInterestPath = "jjb/calcInterest.htm";
     static constexpr const char* kPayPath = "jjb/pay.htm";
 
-    ~JJBInViewController() override;
-
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;
 
@@ -69,7 +72,9 @@ private:
     std::shared_ptr<platform::Label> RateLB, numLB, moneyLB, qigouLB, dizengLB, yujiLB;
     std::shared_ptr<platform::TextField> moneyTF;
     std::shared_ptr<platform::Button> xieyiBtn, GoBtn;
-    std::shared_ptr<platform::View> xieyiView, backView;
+    std::shared_ptr<platform::View> xieyiView;
+    // The not-ready overlay, on the window while the page shows.
+    WindowOverlay backView;
     platform::Value listDic;  // the product answer's `msg`; null until one arrived
     std::string yujiDate;
     std::string checkedAmount_;  // the amount of the last pre-pay question

@@ -10,6 +10,7 @@
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "DetailTestSupport.h"
 #include "Platform/UIKit/ReadingCheck.h"
+#include "Platform/UIKit/ViewSearch.h"
 
 using namespace std::chrono_literals;
 
@@ -374,6 +375,42 @@ TEST(ProductDetailPurchaseTest, ThePageGoingAwayDuringTheCodeCheckTakesItsSpinne
     ASSERT_TRUE(gone.expired());
     f.app->advance(2s);
     EXPECT_EQ(f.app->hud(), nullptr);
+}
+
+// The code check answers while a screen presented over the page covers it (the unlock on
+// return, say): the card dialog it leads to waits for the page, and shows once it is back.
+TEST(ProductDetailPurchaseTest, ACodeCheckAnsweredUnderACoverShowsItsDialogOnlyOnceThePageShows) {
+    detailtest::DetailFixture f;
+    platform::Value claim = detailtest::claimMsg();
+    claim["hasInvitationCode"] = "1";
+    platform::Value account = detailtest::verifiedAccount();
+    account["bankMsg"] = "";
+    f.answerClaim(claim);
+    f.answerAccount(account);
+    f.logIn();
+    f.open();
+    f.amount()->setText("500");
+    f.scope.http().respond(detailtest::kInvitationPath,
+                           detailtest::Answer::ok(R"({"success":1,"msg":"邀请码验证通过"})").after(1s));
+    f.tapBuy();
+    ASSERT_TRUE(f.app->typeInto("请输入产品的抢购邀请码", "JJ2026"));
+    ASSERT_TRUE(f.app->tap("确认"));
+
+    auto cover = std::make_shared<platform::ViewController>();
+    f.page->presentViewController(cover, false);
+    f.app->advance(2s);
+    EXPECT_EQ(f.scope.http().requestsTo(detailtest::kInvitationPath).size(), 1u);
+    EXPECT_FALSE(f.app->shows(kBindCard)) << "nothing over the screen that covers the page";
+    for (const auto& view : platform::showingViews(f.app->window()))
+        EXPECT_TRUE(view.get() == &f.app->window() || view == cover->view() ||
+                    view->isDescendantOf(*cover->view()));
+
+    cover->dismissViewController(false);
+    f.app->advance(1s);
+    EXPECT_EQ(f.app->findAllWithText("您尚未实名绑卡，需完成实名绑卡后才能进行投资交易").size(), 1u);
+    ASSERT_TRUE(f.app->tap(kBindCard));
+    f.app->runUntilIdle();
+    EXPECT_NE(f.app->visible<realBindCardViewController>(), nullptr);
 }
 
 TEST(ProductDetailPurchaseTest, CardDialogLeadsToCardBindingWithWhatIsKnown) {

@@ -1,0 +1,49 @@
+#include "Classes/ui/WindowOverlay.h"
+
+#include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ViewController.h"
+#include "Platform/UIKit/Window.h"
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<Window> windowOf(ViewController& screen) {
+    if (const auto view = screen.viewIfLoaded()) {
+        if (auto window = view->window()) return window;
+    }
+    return Application::shared().keyWindow();
+}
+
+}  // namespace
+
+WindowOverlay::~WindowOverlay() {
+    remove();
+}
+
+void WindowOverlay::lay(ViewController& screen, std::shared_ptr<View> view) {
+    remove();
+    view_ = std::move(view);
+    waiting_ = true;
+    // Only a screen that has fully come on screen lays it now; one still coming lays it as it
+    // arrives.
+    if (screen.appearance() == ViewController::Appearance::Appeared) screenDidAppear(screen);
+}
+
+void WindowOverlay::screenDidAppear(ViewController& screen) {
+    if (!waiting_ || !view_) return;
+    const auto window = windowOf(screen);
+    if (!window) return;
+    waiting_ = false;
+    window->addSubview(view_);
+}
+
+void WindowOverlay::hide() {
+    if (view_ && !waiting_) view_->setHidden(true);
+}
+
+void WindowOverlay::remove() {
+    if (view_) view_->removeFromSuperview();
+    view_.reset();
+    waiting_ = false;
+}
