@@ -24,6 +24,7 @@ NavigationController::NavigationController(std::shared_ptr<ViewController> root)
     if (root) {
         root->willMoveToParentViewController(this);
         attachChild(root, 0);
+        keepRootTabBarItem();
         syncBar();
         root->didMoveToParentViewController(this);
     }
@@ -40,8 +41,13 @@ std::shared_ptr<ViewController> NavigationController::visibleViewController() co
 }
 
 std::shared_ptr<TabBarItem> NavigationController::tabBarItem() {
-    if (!hasOwnTabBarItem() && !viewControllers().empty()) return viewControllers().front()->tabBarItem();
+    keepRootTabBarItem();
     return ViewController::tabBarItem();
+}
+
+void NavigationController::keepRootTabBarItem() {
+    if (!hasOwnTabBarItem() && !viewControllers().empty())
+        setTabBarItem(viewControllers().front()->tabBarItem());
 }
 
 void NavigationController::loadView() {
@@ -144,6 +150,7 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> co
     const auto oldTop = topViewController();
     controller->willMoveToParentViewController(this);
     attachChild(controller, viewControllers().size());
+    keepRootTabBarItem();
     changeTop(oldTop, {}, animated, "push");
     controller->didMoveToParentViewController(this);
 }
@@ -178,6 +185,7 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
 void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
                                               bool animated) {
     transition_.finish();
+    keepRootTabBarItem();  // before the root that gave it may go
     const auto oldTop = topViewController();
     const auto inNew = [&](const ViewController& c) {
         return std::any_of(controllers.begin(), controllers.end(),
@@ -199,6 +207,7 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
         }
         attachChild(c, index++);
     }
+    keepRootTabBarItem();
     const bool wasOnStack = oldTop && inNew(*oldTop);
     changeTop(oldTop, gone, animated, wasOnStack ? "pop" : "push");
     for (const auto& c : gone) c->didMoveToParentViewController(nullptr);

@@ -46,7 +46,9 @@ public:
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
-    // Unless given its own, the stack's tab item is its root screen's.
+    // Unless given its own, the stack's tab item is the one its first root screen was given,
+    // kept whatever the root becomes: a tab bar that holds the item still knows the tab after
+    // another screen takes the root's place.
     std::shared_ptr<TabBarItem> tabBarItem() override;
 
     // The top screen is in front, and decides the status bar.
@@ -72,6 +74,8 @@ private:
     void showTopView();
     void syncBar();
     void stackChanged();
+    // Makes the root screen's tab item the stack's own, once, while the stack has none.
+    void keepRootTabBarItem();
 
     std::shared_ptr<NavigationBar> bar_;
     bool barHidden_ = false;

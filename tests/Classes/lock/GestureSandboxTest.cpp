@@ -14,7 +14,9 @@
 #include "Classes/lock/TipsView.h"
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/ModPwdViewController.h"
+#include "Classes/login/RegisterProViewController.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/promo/WapActiveViewController.h"
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
@@ -23,10 +25,12 @@
 #include "Classes/shell/StoryboardScenes.h"
 #include "GestureTestSupport.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DayHeldClock.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/CycleScrollView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ReadingCheck.h"
 #include "Platform/UIKit/Switch.h"
@@ -275,4 +279,60 @@ TEST_F(GestureSandboxTest, TheSessionEndedByTheServerLeadsTheAccountCentreToTheL
     platform::Application::install(nullptr);
     const auto next = testsupport::startApp();
     EXPECT_FALSE(isGestureViewController(next->window()->rootViewController()));
+}
+
+// A user with a lock, 13800000001, takes the 新手福利 banner's 立即注册 and, on the registration
+// page, 登录 as 13800000003, without logging out. 13800000001's session ends there: the next
+// user is not locked, neither after an absence nor at the next start. When 13800000001 logs in
+// again, over 13800000003's session, their own pattern locks the app again.
+TEST_F(GestureSandboxTest, ALoginOverALockedSessionLeavesTheLockToItsOwner) {
+    scope.screen().setSize({375, 667});
+    testsupport::logInDemoUser(live, "13800000001");
+    Session::setMobile("13800000001");
+
+    // From 首页 through the banner's page and the registration page to the login page, and in.
+    const auto logInThroughTheBanner = [&](ScreenDriver& app, const std::string& mobile) {
+        ASSERT_TRUE(app.tap("首页"));
+        // The banners' answer, not the images kept from an earlier run, which open nothing.
+        ASSERT_TRUE(live.settle());
+        std::shared_ptr<platform::CycleScrollView> banner;
+        ASSERT_TRUE(live.pumpUntil([&] {
+            banner = app.findFirst<platform::CycleScrollView>();
+            return banner && !banner->imageURLStringsGroup().empty() && banner->currentIndex() == 0;
+        })) << "the 新手福利 banner first";
+        ASSERT_TRUE(app.tap(*banner));
+        ASSERT_TRUE(
+            live.pumpUntil([&] { return app.visible<WapActiveViewController>() && app.shows("立即注册"); }));
+        ASSERT_TRUE(app.tap("立即注册"));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<RegisterProViewController>() != nullptr; }));
+        ASSERT_TRUE(app.tap("登录"));
+        ASSERT_TRUE(live.pumpUntil([&] { return app.visible<LoginProViewController>() != nullptr; }));
+        logIn(app, mobile);
+    };
+
+    auto delegate = testsupport::startApp();
+    ScreenDriver app(scope, delegate->window());
+    const auto centre = openAccountCentre(app);
+    ASSERT_NO_FATAL_FAILURE(setGestureFrom(app, centre, "1236"));
+    ASSERT_TRUE(app.tap(*centre->navigationController()->navigationBar().backButton()));
+
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheBanner(app, "13800000003"));
+    EXPECT_FALSE(GestureStore::isLockOn());
+    awayFor(app, 11s);
+    EXPECT_FALSE(app.visible<GestureViewController>()) << "13800000003 is not locked";
+
+    // The next start, on a clock that runs on at the real pace from the hour the last run reached.
+    platform::Clock::install(std::make_shared<platform::DayHeldClock>(platform::Clock::current().wallNow()));
+    platform::Application::install(nullptr);
+    const auto next = testsupport::startApp();
+    EXPECT_FALSE(isGestureViewController(next->window()->rootViewController())) << "no launch unlock";
+
+    ScreenDriver nextApp(scope, next->window());
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheBanner(nextApp, "13800000001"));
+    EXPECT_TRUE(GestureStore::isLockOn());
+    awayFor(nextApp, 11s);
+    ASSERT_TRUE(nextApp.visible<GestureViewController>()) << "13800000001 is locked again";
+    ASSERT_NO_FATAL_FAILURE(gesturetest::drawOnShownGrid(nextApp, "1236"));
+    EXPECT_FALSE(nextApp.visible<GestureViewController>()) << "by their own pattern";
+    EXPECT_EQ(Session::mobile(), "13800000001");
 }

@@ -17,6 +17,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TabBar.h"
 #include "support/ShellTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -89,6 +90,17 @@ TEST(MainTabBarControllerTest, TheMineTabIsTheAccountPageOnlyWithAStoredLoginTok
     app.runUntilIdle();
     EXPECT_TRUE(rootOfTab<LoginProViewController>(*shell, 2));
     EXPECT_TRUE(app.visible<LoginProViewController>());
+
+    // The tab keeps its highlight with the login at its root.
+    EXPECT_TRUE(app.tap("首页"));
+    EXPECT_TRUE(app.tap("我的"));
+    app.runUntilIdle();
+    EXPECT_TRUE(app.visible<LoginProViewController>());
+    const auto& buttons = shell->tabBar().buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_FALSE(buttons[0]->isSelected());
+    EXPECT_TRUE(buttons[2]->isSelected()) << "我的 is highlighted";
+    EXPECT_EQ(buttons[2]->titleLabel()->text(), "我的");
 }
 
 TEST(MainTabBarControllerTest, FlagsChooseTheOpeningTab) {

@@ -48,7 +48,8 @@ enum class Action {
     switchOn,
     switchOff,
     changeRow,
-    // A gesture screen already open when the session ended, then a drawing.
+    // A gesture screen already open when the session ended, then a drawing (on the set screen,
+    // the confirming one).
     setScreenOpen,
     verifyScreenOpen,
     // The account centre's other actions, and answers of its own that say the session ended.
@@ -157,6 +158,10 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.tap("创建手势密码"));
             app.advance(1s);
             ASSERT_TRUE(app.visible<SetGestureController>());
+            // The first drawing while logged in; the second, which would store the pattern,
+            // once the session has ended.
+            gesturetest::drawOnShownGrid(app, "14789");
+            ASSERT_TRUE(app.shows("再次绘制解锁图案"));
             sessionEndsElsewhere(app);
             before = LockState::now();
             gesturetest::drawOnShownGrid(app, "14789");

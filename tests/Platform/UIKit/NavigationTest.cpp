@@ -209,6 +209,33 @@ TEST(NavigationTest, TheTabBarAsksItsDelegateOnlyForTheUsersTaps) {
     EXPECT_EQ(guard->told, (std::vector<std::string>{"should 理财", "should 理财", "did 理财"}));
 }
 
+// A screen that takes the root's place on a tab's stack (a login in place of an account page)
+// brings no tab item the bar knows: the tab keeps the item its first root was given, and is
+// highlighted whenever it is chosen.
+TEST(NavigationTest, ATabWhoseRootWasReplacedIsStillHighlightedWhenChosen) {
+    platform::testing::PlatformTestScope scope;
+    auto shell = std::make_shared<platform::TabBarController>();
+    shell->addChildViewController(std::make_shared<platform::NavigationController>(titled("首页")));
+    auto mine = std::make_shared<platform::NavigationController>(titled("我的"));
+    shell->addChildViewController(mine);
+    platform::testing::ScreenDriver app(scope, shell);
+    EXPECT_TRUE(app.tap("我的"));
+
+    mine->pushViewController(titled("账户中心"), false);
+    mine->setViewControllers({titled("登录")}, false);
+    EXPECT_TRUE(app.tap("首页"));
+    EXPECT_TRUE(app.tap("我的"));
+    app.advance(1s);
+
+    EXPECT_EQ(shell->selectedIndex(), 1u);
+    const auto& buttons = shell->tabBar().buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_TRUE(buttons[1]->isSelected()) << "我的 is highlighted";
+    EXPECT_FALSE(buttons[0]->isSelected());
+    EXPECT_EQ(buttons[1]->titleLabel()->text(), "我的");
+    EXPECT_EQ(mine->tabBarItem(), buttons[1]->item());
+}
+
 TEST(NavigationTest, AScreenStylesTheBarOfItsStackAsItLoadsAndTheStyleStays) {
     // As the login screen does: black bar, white tint and title; kept for the screens after it.
     class Login : public platform::ViewController {
