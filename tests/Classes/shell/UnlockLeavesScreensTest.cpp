@@ -227,7 +227,9 @@ void openScrolledAssets(App& app) {
 void keptScrolledAssets(App& app) {
     const auto scroller = app.driver.findFirstIn<platform::ScrollView>(*app.screen->view());
     EXPECT_EQ(scroller, app.view) << "the page was built anew";
-    if (scroller) EXPECT_EQ(scroller->contentOffset().y, app.offset);
+    if (scroller) {
+        EXPECT_EQ(scroller->contentOffset().y, app.offset);
+    }
     EXPECT_EQ(app.sent(MyJjbController::kPath), 1u);
     EXPECT_TRUE(app.driver.shows("转入") && app.driver.shows("转出")) << "the transfer buttons";
 }
