@@ -67,6 +67,8 @@ void MyP2pRecordDetailController::viewDidLayoutSubviews() {
 
 void MyP2pRecordDetailController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    // The unlock going away keeps the pages the user had pulled up and their place in them.
+    if (isBeingRevealed()) return;
     setData();
 }
 

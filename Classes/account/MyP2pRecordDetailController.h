@@ -12,7 +12,8 @@
 // "债权资产详情": the receipt plan of one P2P holding, ten periods a page, signed over every
 // field, under the headings 期数/日期, 金额 and 状态. Each period shows its number, its date
 // line, its amount with 预收 or 实收, and the server's status text. Every appearance asks for
-// page 0 again, as a pull-down does, and replaces the plan with it; a pull-up appends the next
+// page 0 again, as a pull-down does, and replaces the plan with it (the unlock's going away
+// keeps the plan as it was, pages pulled up included); a pull-up appends the next
 // page while the first page's `totalPage` allows. A page that does not arrive leaves the plan
 // as it was, says why (the server's `msg`, or "系统忙，请稍后再试" over a black mask) and is asked
 // again by the next pull-up; a refresh drops a load-more still on its way.

@@ -142,6 +142,9 @@ void BindCardController::buildFooter() {
 
 void BindCardController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
+    // The unlock going away shows the page as the user left it: the identity, once known, is not
+    // asked again, so its alert does not come back. An answer the unlock cut off is asked again.
+    if (isBeingRevealed() && identityKnown_) return;
     userInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
                     [this](const Reply& result) { didGetUserInfo(result); });
 }
@@ -156,6 +159,7 @@ void BindCardController::viewWillDisappear(bool animated) {
 void BindCardController::didGetUserInfo(const Reply& result) {
     // Without a readable answer the page stays usable: the cashier refuses a user it cannot bind.
     if (result.failed() || result.isError() || !result.isDictionary()) return;
+    identityKnown_ = true;
     if (result.dictionary()["msg"]["isCert"].boolValue()) return;
     showIdentityAlert();
 }

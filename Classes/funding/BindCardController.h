@@ -22,7 +22,8 @@ class lianlianAgreementShow;
 // is looked up and its limits (or "暂不支持此银行卡!") show under the amount. A lookup's
 // answer counts only while its number is still the field's: a slow answer for a shorter
 // number never overwrites what the newer one said. Every appearance asks whether the identity
-// is verified and, when it is not, offers the verification page or leaves.
+// is verified and, when it is not, offers the verification page or leaves; the unlock going
+// away asks only when no answer came yet.
 class BindCardController : public platform::TableViewController, public platform::TextFieldDelegate {
 public:
     static constexpr const char* kIdentifier = "BindCardController";
@@ -83,6 +84,8 @@ private:
 
     bool isShowCardBeingUseInfoCell_ = false;
     std::string isAgree_ = "1";
+    // A readable answer about the identity has come.
+    bool identityKnown_ = false;
 
     RequestScope userInfo_{RequestScope::Policy::newestWins};
     RequestScope cardBin_{RequestScope::Policy::together};

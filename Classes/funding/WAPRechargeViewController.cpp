@@ -56,12 +56,17 @@ void WAPRechargeViewController::viewDidLoad() {
 
 void WAPRechargeViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    // The unlock going away only uncovers the page: its ticket, the code typed into it and the
+    // counters stay, and no second code is sent.
+    if (isBeingRevealed()) return;
+    // A ticket that may have been paid is never replaced, whatever brings the page back (继续付款
+    // on the pay-wait page included): a new one would be a second charge one tap away. A post
+    // still in flight brings its own page when it ends.
+    if (mayHaveActed()) return;
     startLoad();
 }
 
 void WAPRechargeViewController::startLoad() {
-    // A post still in flight is not replaced: the page it brings shows when it comes.
-    if (currentWebView->isPostingForm()) return;
     // The query's values are encoded one by one by its builder; the address is loaded as it
     // is, never escaped again as a whole.
     hideLoadingHUD();

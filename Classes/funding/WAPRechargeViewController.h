@@ -15,8 +15,11 @@
 // The payment service's web cashier: recharge, card binding with the real-name data, and the
 // card part of a claim, wealth-tool or fund purchase. The caller builds the signed query
 // (CashierQuery), sets the flags of its flow and pushes the screen; the screen loads the
-// cashier on every appearance and watches every navigation for the return addresses, which
-// open the result, pay-wait or account screen its flags choose (cashierHandOffFor).
+// cashier on its first appearance and again whenever the user comes back to it by navigation
+// (a pop), and watches every navigation for the return addresses, which open the result,
+// pay-wait or account screen its flags choose (cashierHandOffFor). The unlock going away loads
+// nothing: the page, its ticket and what was typed into it stay as the user left them. Nor does
+// anything else once a post of the page may have paid (mayHaveActed): the old page shows.
 //
 // A return address's first hit opens its screen at the run loop's next turn while the page
 // underneath goes on loading; a later hit opens it at once (cancelling a first run still

@@ -60,6 +60,9 @@ void HomeViewController::viewDidLoad() {
 void HomeViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     navigationItem().setLeftBarButtonItem(std::make_shared<BarButtonItem>("", BarButtonItem::Style::Done));
+    // The unlock going away keeps the third page the user was on, scrolled where they left it;
+    // that page meets a session that ended meanwhile itself, as on any appearance.
+    if (isBeingRevealed()) return;
     placeThirdPage();
 }
 

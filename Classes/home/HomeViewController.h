@@ -26,7 +26,8 @@ public:
     static constexpr const char* kActivityPath = "prom/register.htm";
 
     void viewDidLoad() override;
-    // Hides the back button and places the third page anew (the login state may have changed).
+    // Hides the back button and places the third page anew (the login state may have changed),
+    // except when the unlock going away reveals it, which keeps the page.
     void viewWillAppear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;
 

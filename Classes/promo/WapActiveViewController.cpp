@@ -37,6 +37,8 @@ void WapActiveViewController::viewDidLoad() {
 void WapActiveViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    // The unlock going away only uncovers the page: what the user opened or typed on it stays.
+    if (isBeingRevealed()) return;
     startLoad();
 }
 

@@ -12,7 +12,8 @@
 // The activity page: a platform web page (a banner's, the claim's activity introduction, the
 // activity centre's) loaded with the signed web-page query, or an outside page (`IsRegister`,
 // such as the charity shop) loaded as it is. Loaded again on every appearance, each time with
-// the token stored then. The title is the caller's `titles`, whatever the page loads.
+// the token stored then, except the unlock's going away, which leaves the page as it was. The
+// title is the caller's `titles`, whatever the page loads.
 //
 // The page asks the app to act through markers (WebPageMarkers.h): "#isGoRegist" asks the
 // home page for the registration, "goToIosFunction" (outside pages) leaves for a new tab

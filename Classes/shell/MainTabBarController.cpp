@@ -34,6 +34,9 @@ void MainTabBarController::arrive(const MainScreenArrival& arrival) {
 
 void MainTabBarController::viewWillAppear(bool animated) {
     TabBarController::viewWillAppear(animated);
+    // The unlock going away leaves the user where they were: on the tab they chose, with a gift
+    // overlay they closed still closed.
+    if (isBeingRevealed()) return;
     if (isLaunch_) getActivity();
     if (isRegister_) getActivity();
     if (isPushSecond_) setSelectedIndex(1);

@@ -22,7 +22,8 @@
 //   presentViewController(shell, false);
 //
 // Flags are set between creation and presentation: isPushSecond is read when the view loads,
-// the others on every appearance. The 我的 tab is chosen once, when the view loads: the account
+// the others on every appearance but the unlock's going away, which changes no tab and asks for
+// no overlay. The 我的 tab is chosen once, when the view loads: the account
 // page when a login token is stored, else the login screen.
 class MainTabBarController : public platform::TabBarController, public ArrivalScreen {
 public:

@@ -25,6 +25,7 @@ class ScrollView;
 //   shows.
 // - Every appearance starts afresh: a new scroll view and summary replace the earlier ones
 //   (which leave the view), the arrays empty, and the figures are asked again with no spinner.
+//   The unlock's going away is no such appearance: the page stays as it was.
 // - Only the answer to the newest appearance fills the page; an earlier appearance's answer
 //   arriving late is dropped. A chart is drawn only from a good answer, once per answer.
 // - The chart plots the values as exact decimals under an axis topped by the largest value

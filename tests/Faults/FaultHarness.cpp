@@ -11,11 +11,14 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
+#include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MainNavigationController.h"
+#include "Classes/shell/MainTabBarController.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/CurlHttpClient.h"
 #include "Platform/UIKit/TextField.h"
+#include "support/AppStart.h"
 
 namespace faults {
 
@@ -145,6 +148,7 @@ Harness::~Harness() {
     // The window and its screens go first, then the client (whose transfers end), then the server.
     app_.reset();
     stack_.reset();
+    delegate_.reset();
     platform::RunLoop::main().runUntilIdle();
 }
 
@@ -156,6 +160,18 @@ void Harness::logIn(const std::string& mobile) {
     ASSERT_TRUE(login->isDictionary());
     ASSERT_TRUE(Session::storeLoginAnswer(login->dictionary()));
     platform::ProgressHUD::dismiss();
+}
+
+void Harness::startApp() {
+    app_.reset();
+    delegate_ = testsupport::startApp();
+    app_ = std::make_unique<platform::testing::ScreenDriver>(scope_.platform, delegate_->window());
+    const auto shell =
+        std::dynamic_pointer_cast<MainTabBarController>(delegate_->window()->rootViewController());
+    ASSERT_NE(shell, nullptr) << "the app did not open on its tab shell";
+    stack_ = std::dynamic_pointer_cast<MainNavigationController>(shell->viewControllers().at(0));
+    ASSERT_NE(stack_, nullptr);
+    ASSERT_TRUE(settle());
 }
 
 void Harness::openRoad(const Road& road) {

@@ -17,6 +17,7 @@
 #include "support/LiveSandbox.h"
 #include "support/ShellTestSupport.h"
 
+class AppDelegate;
 class MainNavigationController;
 namespace platform {
 class Button;
@@ -109,8 +110,10 @@ std::vector<Road> wealthRoads();
 std::vector<Road> fundRoads();
 std::vector<Road> promoRoads();
 
-// The order-confirm page shared by claims and 鲸鲸宝 (RoadsPurchase.cpp): its pay button, the
-// wait until its figures are in, and whether the pay sheet is up (the order was made).
+// The order-confirm page shared by claims and 鲸鲸宝 (RoadsPurchase.cpp): opened for an amount
+// of a claim as its detail page opens it, its pay button, the wait until its figures are in, and
+// whether the pay sheet is up (the order was made).
+void openOrderPage(Harness& h, const std::string& claimId, const std::string& amount);
 std::shared_ptr<platform::Button> orderPayButton(Harness& h);
 void waitUntilOrderReady(Harness& h);
 bool orderSheetUp(Harness& h);
@@ -171,6 +174,10 @@ public:
 
     // Logs the demo user in as the login screen would leave the session.
     void logIn(const std::string& mobile);
+    // Starts the app through its delegate as the system starts it: its window takes the bare
+    // stack's place, and screens are pushed on its tab shell's first tab. For a user who is
+    // logged in already, without the gesture lock at start.
+    void startApp();
     // The road's user logged in (or the default token fetched, as the app does at start), its
     // screen opened and at rest, no HUD showing: ready for the fault. Fails the test otherwise.
     void openRoad(const Road& road);
@@ -216,6 +223,7 @@ private:
     std::shared_ptr<Watch> watch_;
     std::shared_ptr<MainNavigationController> stack_;
     std::unique_ptr<platform::testing::ScreenDriver> app_;
+    std::shared_ptr<AppDelegate> delegate_;
     std::set<std::string> seen_;
     bool tapsMayMiss_ = false;
 };

@@ -26,14 +26,8 @@ std::optional<ClaimDetail> claim(Harness& h, const std::string& id) {
     return *detail->record<ClaimDetail>();
 }
 
-void openOrderPage(Harness& h, const std::string& id, const std::string& amount) {
-    const auto detail = claim(h, id);
-    ASSERT_TRUE(detail);
-    h.push(makePaymentControllerViewController(detail, std::nullopt, amount, ""));
-}
-
 void openOrderPage(Harness& h) {
-    openOrderPage(h, "1003", "1000");
+    faults::openOrderPage(h, "1003", "1000");
 }
 
 void openOrderPageReady(Harness& h) {
@@ -54,6 +48,12 @@ void openBuyPage(Harness& h) {
 }
 
 }  // namespace
+
+void openOrderPage(Harness& h, const std::string& claimId, const std::string& amount) {
+    const auto detail = claim(h, claimId);
+    ASSERT_TRUE(detail);
+    h.push(makePaymentControllerViewController(detail, std::nullopt, amount, ""));
+}
 
 std::shared_ptr<platform::Button> orderPayButton(Harness& h) {
     return std::dynamic_pointer_cast<platform::Button>(
