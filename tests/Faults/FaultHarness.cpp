@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
@@ -18,6 +19,10 @@
 #include "Platform/UIKit/TextField.h"
 
 namespace faults {
+
+bool leftForItsResult(Harness& h, bool formShows) {
+    return !formShows && h.app().visible<LoginProViewController>() == nullptr;
+}
 
 using namespace std::chrono_literals;
 

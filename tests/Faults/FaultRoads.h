@@ -93,6 +93,10 @@ struct Road {
 // The faults after which a screen that loads silently says nothing.
 std::set<Fault> silentLoad();
 
+// A form left the screen for its result: not for the login screen, which takes the place of a
+// form whose session the server ended.
+bool leftForItsResult(Harness& h, bool formShows);
+
 // One row of the table: a road of table() and a fault.
 struct FaultCase {
     size_t road;

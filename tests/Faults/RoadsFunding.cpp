@@ -130,7 +130,8 @@ std::vector<Road> fundingRoads() {
                 h.type("请输入身份证号码", "11010519491231002X");
             },
         .act = [](Harness& h) { h.tap(RZViewController::kOkTitle); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<RZViewController>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) { return leftForItsResult(h, h.app().visible<RZViewController>() != nullptr); },
     });
     roads.push_back(Road{.path = "pay/queryCardBin.htm",
                          .name = "CardNumber",
