@@ -347,8 +347,9 @@ void expectTheLogin(const Row& row) {
     const auto& shown = platform::ProgressHUD::history();
     for (size_t i = shownBefore; i < shown.size(); ++i) {
         EXPECT_NE(shown[i].status, kNoCard) << "a conclusion drawn from the load that failed";
-        if (!row.sessionStays)
+        if (!row.sessionStays) {
             EXPECT_NE(shown[i].status, kSystemBusy) << "a message drawn from the load that failed";
+        }
     }
     if (row.sessionStays) {
         EXPECT_EQ(w.app->visible<LoginProViewController>(), nullptr);
