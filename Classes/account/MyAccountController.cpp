@@ -5,6 +5,7 @@
 #include "Classes/account/MyAccountFigures.h"
 #include "Classes/account/MyAcountView.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/ui/PiechartDetchView.h"
@@ -55,6 +56,8 @@ void MyAccountController::didAnswer(const Reply& reply) {
         buildPiechart(texts);
         return;
     }
+    // The figures were the ended session's: the login takes the page's place.
+    if (sessionEndedUnder(*this, reply)) return;
     acountView->showTexts({});
     if (chartView) chartView->removeFromSuperview();
     chartView = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/PagedTabController.h"
 
@@ -17,11 +18,15 @@ class Reply;
 // Below it three tabs, 收款中, 已收完 and 订单记录, each over its column headings and its
 // list; a list is made and loaded on its tab's first visit by tap or settled swipe and then
 // reloads only by its own pull-down.
+//
+// A session that ended under the page (its own load, a list's or a holding's plan found it
+// gone) leads to the login screen in its place, with nothing said of the failure.
 class MyP2pAmountController : public PagedTabController {
 public:
     static constexpr const char* kAssetsPath = "user/claimsAsset.htm";
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // The assets request.
     void setData();
@@ -38,4 +43,5 @@ private:
     std::shared_ptr<MyP2pCollectionedController> collectionedVC;
     std::shared_ptr<MyP2pRecordController> recordVC;
     RequestScope assets_{RequestScope::Policy::oneAtATime};
+    LoginOnReturn loginOnReturn_;
 };

@@ -6,6 +6,7 @@
 #include "Classes/account/MyP2pAmountCell.h"
 #include "Classes/account/MyP2pTexts.h"
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -113,6 +114,7 @@ void MyP2pRecordDetailController::didFail(const Reply& reply) {
         if (const auto header = RefreshHeader::of(*RedeemDetailTableView)) header->endRefreshing();
         if (const auto footer = RefreshFooter::of(*RedeemDetailTableView)) footer->endRefreshing();
     }
+    if (sessionEndedUnder(*this, reply)) return;
     ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 

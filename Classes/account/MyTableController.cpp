@@ -85,21 +85,8 @@ void MyTableController::viewWillAppear(bool animated) {
     });
     // A session that ended meanwhile (elsewhere, or a server that ended it) leaves nothing to
     // show here: the login screen takes the page's place once it has appeared.
-    if (!Session::isLoggedIn()) {
-        RunLoop::main().post([weak = weakSelf<MyTableController>()] {
-            if (const auto page = weak.lock()) loggedInOrLogin(*page);
-        });
-        return;
-    }
+    if (loginInPlaceWithoutSession(*this)) return;
     requestUserData();
-}
-
-// A load that failed because the session is gone (ended elsewhere while it was on its way):
-// the login screen, rather than a message over a page of blanks.
-bool MyTableController::sessionEnded(const Reply& reply) {
-    if (reply.succeeded() || Session::isLoggedIn()) return false;
-    loggedInOrLogin(*this);
-    return true;
 }
 
 StatusBarStyle MyTableController::preferredStatusBarStyle() const {
@@ -125,7 +112,9 @@ void MyTableController::requestUserData() {
 
 void MyTableController::didGetUserData(const Reply& reply) {
     logEnding(kBaseInfoPath, reply);
-    if (sessionEnded(reply)) return;
+    // A load the ended session failed: the login screen, rather than a message over a page of
+    // blanks.
+    if (sessionEndedUnder(*this, reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     infoModel = recordWithKeyValues<BaseInfoModel>(reply.msg());
     requestAccountData();
@@ -138,7 +127,7 @@ void MyTableController::requestAccountData() {
 
 void MyTableController::didGetAccountData(const Reply& reply) {
     logEnding(kAccountPath, reply);
-    if (sessionEnded(reply)) return;
+    if (sessionEndedUnder(*this, reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     accountModel = recordWithKeyValues<MyAccountModel>(reply.msg());
     tableView()->reloadData();
@@ -230,7 +219,9 @@ std::shared_ptr<TableViewCell> MyTableController::cellForRowAtIndexPath(TableVie
 
 // --- Taps ---
 
+// Every page the rows open is the user's own: once the session has ended, the login instead.
 void MyTableController::push(std::shared_ptr<ViewController> screen) {
+    if (!loggedInOrLogin(*this)) return;
     if (auto navigation = navigationController(); navigation && screen)
         navigation->pushViewController(std::move(screen), true);
 }
@@ -279,6 +270,7 @@ void MyTableController::zqzcClick() {
 
 void MyTableController::jjClick() {
     Log::info("jjClick");
+    if (!loggedInOrLogin(*this)) return;
     // Only an account the summary reported is asked for; its totals come from the fund
     // account's own answer.
     if (!accountModel || flag(accountModel->hasFpAccount) != 1)
@@ -289,6 +281,7 @@ void MyTableController::jjClick() {
 
 void MyTableController::didGetFundAccount(const Reply& reply) {
     logEnding(kFundAccountPath, reply);
+    if (sessionEndedUnder(*this, reply)) return;
     if (!reply.succeeded())
         return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     const ValueRef msg = reply.msg();

@@ -24,8 +24,9 @@
 // information holds the identity number, the mobile number and the name.
 //
 // Without a login (a session that ended elsewhere, or that the server ended on one of these
-// loads) the page shows nothing of the old account: the login screen takes its place, as a tab
-// shell without a login shows it in the 我的 tab, and 充值 and 提现 lead there too.
+// loads or on the fund account's question) the page shows nothing of the old account: the login
+// screen takes its place, as a tab shell without a login shows it in the 我的 tab, and every
+// button that opens one of the user's pages leads there too.
 class MyTableController : public platform::TableViewController {
 public:
     static constexpr const char* kBaseInfoPath = "user/baseInfo.htm";
@@ -74,7 +75,6 @@ public:
 private:
     void didGetUserData(const Reply& reply);
     void didGetAccountData(const Reply& reply);
-    bool sessionEnded(const Reply& reply);
     void didGetFundAccount(const Reply& reply);
     void push(std::shared_ptr<platform::ViewController> screen);
     // A bar button of 20 x 20 points showing `image`.

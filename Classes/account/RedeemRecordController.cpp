@@ -2,6 +2,7 @@
 
 #include "Classes/account/RedeemRecordCell.h"
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -21,7 +22,9 @@ RedeemRecordController::RedeemRecordController()
                                  std::move(done));
           },
           {[this] { redeemTableView->reloadData(); },
-           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); }}) {}
+           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
+           // The records were the ended session's: the login takes the page's place.
+           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
 
 void RedeemRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

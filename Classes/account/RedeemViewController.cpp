@@ -4,6 +4,7 @@
 #include "Classes/account/RedeemCell.h"
 #include "Classes/account/RedeemDetailController.h"
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
@@ -22,7 +23,10 @@ RedeemViewController::RedeemViewController()
           [](const std::string& page, ReplyCallback done) {
               APISDK::getListReceive(page, OpenEndedPager<Receive>::kPageSize, std::move(done));
           },
-          {[this] { redeemTableView->reloadData(); }, {}}) {}
+          {[this] { redeemTableView->reloadData(); },
+           {},
+           // The repayments were the ended session's: the login takes the page's place.
+           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
 
 void RedeemViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -3,6 +3,7 @@
 #include "Classes/account/TradRecordCell.h"
 #include "Classes/common/Localization.h"
 #include "Classes/common/TabShellPresentation.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Image.h"
@@ -28,7 +29,9 @@ TradRecordController::TradRecordController()
               APISDK::getTradeLogs(page, OpenEndedPager<TradeLog>::kPageSize, std::move(done));
           },
           {[this] { didAnswer(); },
-           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); }}) {}
+           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
+           // The records were the ended session's: the login takes the page's place.
+           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
 
 void TradRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

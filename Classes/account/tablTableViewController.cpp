@@ -11,6 +11,7 @@
 #include "Classes/fund/FundRoutes.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/funding/FundingRoutes.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SystemBusy.h"
@@ -172,6 +173,8 @@ void tablTableViewController::buildRows() {
 
 void tablTableViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
+    // A session that ended meanwhile leaves nothing to show: the login screen takes the place.
+    if (loginInPlaceWithoutSession(*this)) return;
     fetchData();
 }
 
@@ -204,7 +207,7 @@ void tablTableViewController::fetchData() {
 
 void tablTableViewController::didGetAssetInfo(const Reply& reply) {
     logLoadEnding(kAssetInfoPath, reply);
-    if (reply.failed()) return;
+    if (sessionEndedUnder(*this, reply) || reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     const AssetInfoTexts texts = assetInfoTexts(reply.msg());
     eleticLB->setText(texts.eCoupons);
@@ -215,7 +218,7 @@ void tablTableViewController::didGetAssetInfo(const Reply& reply) {
 
 void tablTableViewController::didGetFundAccount(const Reply& reply) {
     logLoadEnding(kFundAccountPath, reply);
-    if (!reply.succeeded()) return;
+    if (sessionEndedUnder(*this, reply) || !reply.succeeded()) return;
     const ValueRef msg = reply.msg();
     // A row opens an account only while the latest answer reports it.
     jijinArr = msg["hasFpAccount"].integerValue() == 1 ? std::optional(msg.copy()) : std::nullopt;
@@ -225,7 +228,7 @@ void tablTableViewController::didGetFundAccount(const Reply& reply) {
 }
 
 void tablTableViewController::didGetAccountInfo(const Reply& result) {
-    if (!result.isDictionary()) return;
+    if (sessionEndedUnder(*this, result) || !result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
     // Only a name the answer gives (blank for a user not verified) replaces the stored one.
@@ -269,7 +272,9 @@ std::optional<double> tablTableViewController::heightForHeaderInSection(TableVie
     return kSectionGap;
 }
 
+// Every row opens one of the user's own pages: once the session has ended, the login instead.
 void tablTableViewController::push(std::shared_ptr<ViewController> screen) {
+    if (!loggedInOrLogin(*this)) return;
     if (auto navigation = navigationController(); navigation && screen)
         navigation->pushViewController(std::move(screen), true);
 }
@@ -312,6 +317,7 @@ void tablTableViewController::didSelectRowAtIndexPath(TableView& table, const In
 // --- Recharge and withdraw ---
 
 void tablTableViewController::chongzhiBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     // Whether the user has a card is known only from the account information: without it, it
     // is asked again rather than guessed.
     if (!accountInfoLoaded()) {
@@ -326,6 +332,7 @@ void tablTableViewController::chongzhiBtnClick() {
 }
 
 void tablTableViewController::tixianBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     if (!accountInfoLoaded()) {
         ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
         return fetchData();

@@ -425,6 +425,13 @@ void ProductDetailController::checkInvitationCode() {
 }
 
 void ProductDetailController::didCheckInvitationCode(const Reply& reply, const std::string& code) {
+    // The server wants a login (a stored session it ended, which the road cleared): the login
+    // screen, as the purchase checks open it without one, rather than a message about the code.
+    // Back on this page, the next purchase asks for the code again.
+    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
+        invitation_->hide();
+        return push(makeLoginProViewController(), false);
+    }
     // The server's reason when it gives one (a refusal, or its codes 5 to 8), else busy: an
     // HTTP 5xx is busy whatever its body says.
     if (!reply.succeeded()) {

@@ -3,6 +3,7 @@
 #include "Classes/common/Localization.h"
 #include "Classes/fund/FoundationDetailController.h"
 #include "Classes/fund/FundResultTexts.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
@@ -65,8 +66,9 @@ void BuySuccessController::getResult() {
 }
 
 void BuySuccessController::didGetResult(const Reply& reply) {
-    // A failure has had the road's toast; a refusal says its own text.
-    if (reply.failed()) return;
+    // A failure has had the road's toast; a refusal says its own text. The result was the ended
+    // session's to show: the login takes the page's place.
+    if (sessionEndedUnder(*this, reply) || reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     dic = reply.msg().isDictionary() ? reply.msg().copy() : Value::object();
     const FundResultTexts texts = fundResultTexts(ValueRef(dic));

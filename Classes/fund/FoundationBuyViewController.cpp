@@ -198,6 +198,7 @@ void FoundationBuyViewController::payBtnClick() {
 void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
     // One order per confirm: a tap while it is on its way, or being checked, changes nothing.
     if (confirm_.inFlight() || outcome_.inFlight() || checking_) return;
+    if (!Session::isLoggedIn()) return leaveForLogin();
     const ValueRef record(foundationDic);
     const Decimal cardPart = split_.cardPart();
     const std::string cardNo = _cardNo ? std::string() : bankTF->text();
@@ -223,13 +224,7 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     hideWindowHUD();
     // The server may have taken the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPurchase();
-    if (reply.failed() && !Session::isLoggedIn()) {
-        // The session has gone: the pop-up goes, the login screen comes.
-        if (tradeView) tradeView->hide();
-        tradeView.reset();
-        loggedInOrLogin(*this);
-        return;
-    }
+    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);
@@ -255,6 +250,14 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     tradeView.reset();
     if (msg["toLianLian"].boolValue()) return rechangeWAP(cardNo, cardPart, msg);
     showResult(msg["fpOrderId"].isNil() ? std::string() : msg["fpOrderId"].stringValue());
+}
+
+// The session has gone: the pop-up and the password typed into it go, the login screen takes
+// the page's place.
+void FoundationBuyViewController::leaveForLogin() {
+    if (tradeView) tradeView->hide();
+    tradeView.reset();
+    loggedInOrLogin(*this);
 }
 
 void FoundationBuyViewController::showResult(const std::string& orderId) {

@@ -40,6 +40,9 @@ class BuyTradePwdView;
 // went down by the balance part sent, the purchase went through and its result opens (the
 // order's id from the newest purchase of that amount in the fund records); otherwise the page
 // turns into the "being checked" state (OutcomeCheckView), from which nothing can be sent again.
+//
+// Once the session has ended (a load or the confirmation found it gone, or it ended elsewhere),
+// 确认付款 and the pop-up's 确定 send nothing: the login screen takes the page's place.
 class FoundationBuyViewController : public BaseViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,
@@ -103,6 +106,7 @@ private:
     void didConfirm(const Reply& reply, const std::string& cardNo, const platform::Decimal& cardPart);
     void rechangeWAP(const std::string& cardNo, const platform::Decimal& cardPart, platform::ValueRef msg);
     void hideWindowHUD();
+    void leaveForLogin();
     void showResult(const std::string& orderId);
     void checkPurchase();
     void didCheckBalance(const Reply& reply);

@@ -6,6 +6,7 @@
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderCell.h"
 #include "Classes/fund/RansomRecordController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -38,9 +39,11 @@ FundOrderListController::FundOrderListController(FundOrderKind kind, const char*
           [this] {
               if (tableView_) tableView_->reloadData();
           },
-          [path = std::string(path)](const Reply& reply) {
+          [this, path = std::string(path)](const Reply& reply) {
               Log::warning(path + ": a page of orders did not arrive (" +
                            (reply.failed() ? "no answer" : "refused") + ")");
+              // The orders were the ended session's: the login takes the account page's place.
+              sessionEndedUnder(*this, reply);
           }) {}
 
 void FundOrderListController::viewDidLoad() {
@@ -126,6 +129,7 @@ void FundOrderListController::didSelectRowAtIndexPath(TableView&, const IndexPat
     if (order.isMissing()) return;
     const auto arguments = fundOrderDetailArguments(kind_, order);
     if (!arguments) return;
+    if (!loggedInOrLogin(*this)) return;
     auto detail = std::make_shared<RansomRecordController>();
     detail->setArguments(*arguments);
     if (const auto stack = navigationController()) stack->pushViewController(detail, true);

@@ -14,7 +14,9 @@
 // in server order, ten a page, signed. It loads page 0 when its view loads and afterwards only
 // on a pull-down (which replaces the groups) or a pull-up (which appends the next page's; a date
 // that continues across pages becomes a second section with the same heading). A page that
-// does not arrive changes nothing the user sees and is asked again by the next pull-up.
+// does not arrive changes nothing the user sees and is asked again by the next pull-up; one
+// that found the session ended leads to the login screen, in the account page's place, as a
+// row's tap does once the session has ended.
 // Holdings and redemption rows open the order's detail; purchase rows open nothing.
 class FundOrderListController : public BaseViewController,
                                 public platform::TableViewDataSource,

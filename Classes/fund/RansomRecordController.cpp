@@ -5,6 +5,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/RansomController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/ui/TextRoom.h"
@@ -62,9 +63,11 @@ void RansomRecordController::viewDidLoad() {
         [this] {
             if (myTable) myTable->reloadData();
         },
-        [](const Reply& reply) {
+        [this](const Reply& reply) {
             Log::warning(std::string(kPath) + ": a page of the income log did not arrive (" +
                          (reply.failed() ? "no answer" : "refused") + ")");
+            // The log was the ended session's: the login takes the page's place.
+            sessionEndedUnder(*this, reply);
         });
     listArr->refresh();
     RefreshHeader::install(*myTable, [weak = weakSelf<RansomRecordController>()] {
@@ -144,6 +147,7 @@ void RansomRecordController::footerRereshing() {
 }
 
 void RansomRecordController::shuhuiClick() {
+    if (!loggedInOrLogin(*this)) return;
     auto ransom = std::make_shared<RansomController>();
     ransom->amount = amount;
     ransom->orderId = orderId;

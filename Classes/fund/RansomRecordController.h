@@ -15,7 +15,9 @@
 // and, for a redemption, the redemption date, over the order's income log, ten entries a page,
 // signed. A held order the server marks redeemable (`canRepurchase` 1) offers "申请赎回", which
 // opens the redemption. The header is built once from what the opener passed; the log grows by
-// pull-up and is replaced by pull-down, and is not reloaded when the page shows again.
+// pull-up and is replaced by pull-down, and is not reloaded when the page shows again. Once the
+// session has ended (a page of the log found it gone, or it ended elsewhere), the login screen
+// takes the page's place, at once or at "申请赎回".
 class RansomRecordController : public BaseViewController,
                                public platform::TableViewDataSource,
                                public platform::TableViewDelegate {

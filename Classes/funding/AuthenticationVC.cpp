@@ -7,6 +7,7 @@
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
 #include "Classes/funding/newTradePwdVC.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -44,7 +45,8 @@ void AuthenticationVC::doneAction() {
 }
 
 void AuthenticationVC::didVerifyIdentity(const Reply& result) {
-    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
+    // A session the server ended leads to the login; other failures have had their toast.
+    if (sessionEndedUnder(*this, result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     if (const auto navigation = navigationController()) {
         navigation->pushViewController(
             Storyboard::named(kSecondStoryboard)->instantiate<newTradePwdVC>(newTradePwdVC::kIdentifier),

@@ -5,6 +5,7 @@
 
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/CashierRoutes.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/ui/Hotline.h"
 #include "Classes/ui/LabelContentSize.h"
@@ -155,6 +156,14 @@ void ChargeReturnViewController::requestData() {
 
 void ChargeReturnViewController::didPoll(const Reply& reply) {
     if (finished_) return;
+    // The session has ended: nothing more can be asked of this withdrawal; the login takes the
+    // page's place (the records show the withdrawal once the user is back).
+    if (sessionEndedUnder(*this, reply)) {
+        finished_ = true;
+        processTimer.invalidate();
+        progressBarView->pause();
+        return;
+    }
     const WithdrawOutcome::Outcome outcome = WithdrawOutcome::of(reply);
     if (outcome.kind == WithdrawOutcome::Kind::pending) return;
     finished_ = true;
@@ -235,6 +244,7 @@ void ChargeReturnViewController::creatBottomView() {
 }
 
 void ChargeReturnViewController::successClick() {
+    if (!loggedInOrLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

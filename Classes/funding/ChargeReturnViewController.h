@@ -24,7 +24,8 @@
 //
 // Without an id (the withdraw page saw the withdrawal go through, but the answer that carried
 // its id was lost) there is nothing to poll: the page says that the withdrawal was taken and
-// leads to the trade records, where it shows how it goes on.
+// leads to the trade records, where it shows how it goes on. A poll that finds the session ended
+// stops the polling: the login screen takes the page's place.
 class ChargeReturnViewController : public BaseViewController, public AnimationDelegate {
 public:
     static constexpr platform::Duration kPollInterval = std::chrono::milliseconds(500);

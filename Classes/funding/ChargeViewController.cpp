@@ -75,6 +75,8 @@ void ChargeViewController::viewDidLoad() {
 
 void ChargeViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
+    // Back from a page that found the session ended: the login, not the form.
+    if (loginOnReturn_.withoutSession(*this)) return;
     // Back from a withdrawal: the figure shown before it is no longer what may go out.
     if (!withdrawableStale_ || !hasCard()) return;
     withdrawableStale_ = false;
@@ -84,7 +86,8 @@ void ChargeViewController::viewWillAppear(bool animated) {
 
 void ChargeViewController::didGetCards(const Reply& result) {
     if (result.failed()) {
-        if (!result.toastShown()) showError(kSystemBusy);
+        // A session that ended says nothing here: the page's next action leads to the login.
+        if (!result.toastShown() && !result.sessionGone()) showError(kSystemBusy);
         return;
     }
     if (result.isError()) {
@@ -259,6 +262,8 @@ void ChargeViewController::textFieldDidEndEditing(TextField& field) {
     const AmountVerdict verdict = ChargeFormat::judgeAmount(field.text(), zhuanchuAmount);
     if (verdict == AmountVerdict::aboveMaximum) showError(ChargeFormat::kMaximumMessage);
     if (verdict == AmountVerdict::withdrawableUnknown) {
+        // Unknown because the session ended: the login, not a message.
+        if (!loggedInOrLogin(*this)) return;
         showError(kSystemBusy);
         askForWithdrawable();
     }
@@ -407,6 +412,7 @@ void ChargeViewController::removePopUp() {
 }
 
 void ChargeViewController::goBindCardAct() {
+    if (!loggedInOrLogin(*this)) return;
     push(makeBindCardController(), true);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/funding/TradePwdView.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Decimal.h"
@@ -37,6 +38,10 @@
 // opens (without the lost `exchangeId` it cannot poll; it says the withdrawal was taken and
 // leads to the trade records); otherwise the page turns into the "being checked" state
 // (OutcomeCheckView), from which nothing can be sent again.
+//
+// Once the session has ended (a load or the withdrawal found it gone, it ended under a page
+// opened from here, or elsewhere), the page's actions and its return into view lead to the login
+// screen in its place; a load that failed so says nothing.
 class ChargeViewController : public platform::TableViewController,
                              public platform::TextFieldDelegate,
                              public TradePwdViewDelegate {
@@ -174,4 +179,5 @@ private:
     RequestScope preview_{RequestScope::Policy::newestWins};
     RequestScope withdraw_{RequestScope::Policy::oneAtATime};
     RequestScope outcome_{RequestScope::Policy::oneAtATime};
+    LoginOnReturn loginOnReturn_;
 };

@@ -7,6 +7,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -78,7 +79,8 @@ void MobileNumberVerificationVC::doneAction() {
 }
 
 void MobileNumberVerificationVC::didVerifyCode(const Reply& result) {
-    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
+    // A session the server ended leads to the login; other failures have had their toast.
+    if (sessionEndedUnder(*this, result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

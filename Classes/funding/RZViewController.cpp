@@ -1,6 +1,7 @@
 #include "Classes/funding/RZViewController.h"
 
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
@@ -84,8 +85,9 @@ void RZViewController::okAction() {
 }
 
 void RZViewController::didVerify(const Reply& result) {
-    // A failed request: the road has shown its toast over the spinner.
-    if (result.failed()) return;
+    // A failed request: the road has shown its toast over the spinner; a session that ended
+    // leads to the login.
+    if (sessionEndedUnder(*this, result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ValueRef answer = result.dictionary();
     if (answer["success"].integerValue() != 1) {

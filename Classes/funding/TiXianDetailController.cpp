@@ -5,6 +5,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/funding/TiXianDetailFormat.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/ui/Hotline.h"
 #include "Classes/ui/Metrics.h"
@@ -151,7 +152,8 @@ void TiXianDetailController::buildContent() {
 }
 
 void TiXianDetailController::didGetStatus(const Reply& result) {
-    if (result.failed()) return;
+    // The withdrawal's stages were the ended session's: the login takes the page's place.
+    if (sessionEndedUnder(*this, result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];

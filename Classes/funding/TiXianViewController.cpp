@@ -7,8 +7,10 @@
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/PayLimitText.h"
 #include "Classes/funding/WAPRechargeViewController.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
+#include "Classes/net/SystemBusy.h"
 #include "Classes/ui/Metrics.h"
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/Decimal.h"
@@ -43,9 +45,14 @@ void TiXianViewController::viewDidLoad() {
     tap->setCancelsTouchesInView(false);
     table->addGestureRecognizer(tap);
 
+    loadCards();
+}
+
+void TiXianViewController::loadCards() {
     ProgressHUD::showWithStatus("请稍后...");
-    cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const Reply& result) { didGetCards(result); });
+    cards_ = Cards::awaited;
+    cardList_.start([](auto done) { APISDK::getBankMessageCallback(done); },
+                    [this](const Reply& result) { didGetCards(result); });
 }
 
 void TiXianViewController::buildCells() {
@@ -81,9 +88,17 @@ void TiXianViewController::buildCells() {
 }
 
 void TiXianViewController::didGetCards(const Reply& result) {
-    // A failed request: the road has shown its toast over the spinner.
-    if (result.failed()) return;
-    if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    // A failed request: the road has shown its toast over the spinner (a session that ended,
+    // nothing: 确认充值 leads to the login).
+    if (result.failed()) {
+        cards_ = Cards::failed;
+        return;
+    }
+    if (result.isError()) {
+        cards_ = Cards::failed;
+        return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
+    }
+    cards_ = Cards::arrived;
     ProgressHUD::dismiss();
     const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
@@ -106,12 +121,19 @@ void TiXianViewController::didGetLimits(const std::weak_ptr<View>& header, const
 }
 
 void TiXianViewController::doneAction() {
+    if (!loggedInOrLogin(*this)) return;
     const std::string text = amountTX->text();
     // Only a plain amount counts; the text sent is the text checked.
     const auto amount = Decimal::parseUserAmount(text);
     if (!amount || amount->isZero()) return ProgressHUD::showErrorWithStatus("请输入充值金额");
     if (*amount < kWithdrawMinimum) return ProgressHUD::showErrorWithStatus("对不起,最低充值金额10元起!");
-    if (!bankInfoDic) return ProgressHUD::showErrorWithStatus("请先绑定银行卡");
+    if (!bankInfoDic) {
+        // Only a card list that came says the user has no card; else nothing is concluded.
+        if (cards_ == Cards::arrived) return ProgressHUD::showErrorWithStatus("请先绑定银行卡");
+        // A list that failed is asked for again; its ending says how it went.
+        if (cards_ == Cards::failed) return loadCards();
+        return ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
+    }
     const ValueRef card = *bankInfoDic;
     const std::string cardNo =
         card["cardNo"].isString() ? card["cardNo"].text() : card["cardNo"].stringValue();

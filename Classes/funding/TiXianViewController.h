@@ -22,6 +22,11 @@
 // text sent is the text checked. Without a usable card nothing is sent. The card list is asked
 // for once, when the view loads; the limits each time the table builds the amount section's
 // header, and an answer fills only the header it was asked for while the table still shows it.
+//
+// 确认充值 judges the card only from a card list that arrived: "请先绑定银行卡" when it holds no
+// card in use; the standard toast while the list is on its way; after it failed, the list asked
+// for again, under the spinner. Once the session has ended (the list found it gone, or it
+// ended elsewhere), the login screen takes the page's place instead.
 class TiXianViewController : public platform::TableViewController {
 public:
     static constexpr const char* kIdentifier = "TiXianViewController";
@@ -53,12 +58,16 @@ private:
     void didGetCards(const Reply& result);
     void didGetLimits(const std::weak_ptr<platform::View>& header, const Reply& result);
 
+    enum class Cards { awaited, failed, arrived };
+    void loadCards();
+
     std::optional<platform::Value> bankInfoDic;  // the card in use
+    Cards cards_ = Cards::awaited;
     BankCardRowViews cardRow_;
     std::shared_ptr<platform::TextField> amountTX;
     std::shared_ptr<platform::Button> doneBtn;
     std::shared_ptr<platform::TableViewCell> cardCell_, amountCell_;
 
-    RequestScope cards_;
+    RequestScope cardList_;
     RequestScope limits_{RequestScope::Policy::newestWins};
 };

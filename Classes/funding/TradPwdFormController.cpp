@@ -8,6 +8,7 @@
 #include "Classes/forms/SessionFormViews.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -84,7 +85,8 @@ void TradPwdFormController::doneAction() {
 void TradPwdFormController::didModify(const Reply& result) {
     // Only an answer that says it succeeded sets anything; the form stays as typed otherwise.
     // A failure has had its toast from the road.
-    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
+    // A session the server ended leads to the login; other failures have had their toast.
+    if (sessionEndedUnder(*this, result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     didSetPassword();
     ProgressHUD::showSuccessWithStatus("设置成功");
     if (const auto navigation = navigationController()) navigation->popViewController(true);

@@ -2,6 +2,7 @@
 
 #include "Classes/common/BankTable.h"
 #include "Classes/funding/BankCardRow.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/ui/Metrics.h"
@@ -36,8 +37,9 @@ void cardShowViewController::viewDidLoad() {
 }
 
 void cardShowViewController::didGetCards(const Reply& result) {
-    // A failed request: the road has shown its toast over the spinner.
-    if (result.failed()) return;
+    // A failed request: the road has shown its toast over the spinner; a card of a session that
+    // ended is the login's to show.
+    if (sessionEndedUnder(*this, result) || result.failed()) return;
     if (result.isError())
         return ProgressHUD::showErrorWithStatus(result.error().errorInfo, HUDMaskType::Black);
     ProgressHUD::dismiss();

@@ -6,6 +6,7 @@
 #include "Classes/funding/ForgottenTradePwdFlow.h"
 #include "Classes/funding/TradePasswordChecks.h"
 #include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -44,7 +45,8 @@ void newTradePwdVC::doneAction() {
 }
 
 void newTradePwdVC::didReset(const Reply& result) {
-    if (result.failed() || !SessionAnswer::isAccepted(result)) return;
+    // A session the server ended leads to the login; other failures have had their toast.
+    if (sessionEndedUnder(*this, result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     // The session's trade-password flag stays: the user had one before and has one now.
     ProgressHUD::showSuccessWithStatus("重置新密码成功！");
     backToIndex();

@@ -1,11 +1,14 @@
 #include "Classes/login/LoginRoutes.h"
 
+#include <utility>
 #include <vector>
 
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/RegisterProViewController.h"
 #include "Classes/login/RegisterViewController.h"
+#include "Classes/net/Reply.h"
 #include "Classes/session/Session.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/NavigationController.h"
 
 std::shared_ptr<platform::ViewController> makeLoginProViewController() {
@@ -27,14 +30,7 @@ const platform::ViewController* stackEntryOf(const platform::ViewController& scr
 
 bool loggedInOrLogin(platform::ViewController& screen) {
     if (Session::isLoggedIn()) return true;
-    const auto navigation = screen.navigationController();
-    if (!navigation) return false;
-    const auto& stack = navigation->viewControllers();
-    if (!stack.empty() && stack.front().get() == stackEntryOf(screen, *navigation)) {
-        showLoginInPlaceOf(screen);
-    } else {
-        navigation->pushViewController(makeLoginProViewController(), false);
-    }
+    showLoginInPlaceOf(screen);
     return false;
 }
 
@@ -49,6 +45,33 @@ void showLoginInPlaceOf(platform::ViewController& screen) {
     }
     stack.push_back(makeLoginProViewController());
     navigation->setViewControllers(std::move(stack), false);
+}
+
+bool sessionEndedUnder(platform::ViewController& screen, const Reply& reply) {
+    if (!reply.sessionGone() || Session::isLoggedIn()) return false;
+    // Once the ending has been handled: the screen may go with its place on the stack. Only while
+    // the user looks at it: a screen over it keeps its place until the user is back.
+    platform::RunLoop::main().post([weak = screen.weakSelf<platform::ViewController>()] {
+        const auto page = weak.lock();
+        const auto navigation = page ? page->navigationController() : nullptr;
+        if (navigation && navigation->topViewController().get() == stackEntryOf(*page, *navigation))
+            showLoginInPlaceOf(*page);
+    });
+    return true;
+}
+
+bool loginInPlaceWithoutSession(platform::ViewController& screen) {
+    if (Session::isLoggedIn()) return false;
+    // The stack is changed once the appearance that found the session gone is over.
+    platform::RunLoop::main().post([weak = screen.weakSelf<platform::ViewController>()] {
+        if (const auto page = weak.lock()) showLoginInPlaceOf(*page);
+    });
+    return true;
+}
+
+bool LoginOnReturn::withoutSession(platform::ViewController& screen) {
+    const bool returning = std::exchange(appeared_, true);
+    return returning && loginInPlaceWithoutSession(screen);
 }
 
 std::shared_ptr<platform::ViewController> makeRegisterProViewController() {

@@ -2,6 +2,7 @@
 
 #include "Classes/forms/SessionAnswers.h"
 #include "Classes/forms/SessionFormViews.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/login/SessionChecks.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/GestureStore.h"
@@ -75,7 +76,8 @@ void ModPhoneViewController::doneAction() {
     update_.start(
         [&](auto done) { APISDK::updateMobile(oldMobile, code, pwd, newMobile, kSignPlaceholder, done); },
         [this, oldMobile, newMobile](const Reply& result) {
-            if (result.failed()) return;  // the road has shown its toast
+            // The road has shown its toast; a session that ended leads to the login.
+            if (sessionEndedUnder(*this, result) || result.failed()) return;
             didUpdate(result, oldMobile, newMobile);
         });
 }

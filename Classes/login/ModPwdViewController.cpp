@@ -2,6 +2,7 @@
 
 #include "Classes/common/ViewControllerAdditions.h"
 #include "Classes/forms/SessionFormViews.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ResponseEnvelope.h"
 #include "Classes/net/SystemBusy.h"
@@ -60,7 +61,8 @@ void ModPwdViewController::doneAction() {
             APISDK::modifyPasswordWithMobile(Session::mobile(), "", oldPwd, newPwd, confirm, done);
         },
         [this](const Reply& result) {
-            if (result.failed()) return;  // the road has shown its toast
+            // The road has shown its toast; a session that ended leads to the login.
+            if (sessionEndedUnder(*this, result) || result.failed()) return;
             didModify(result);
         });
 }

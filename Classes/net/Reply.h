@@ -90,6 +90,9 @@ public:
     const RequestFailure& failure() const { return failure_; }
     // True when the request failed and the road has shown its toast already.
     bool toastShown() const { return failed() && failure_.toastShown; }
+    // True when the server answered that the session has ended (code 6 with `logined` 0); the
+    // road has cleared the session the request carried.
+    bool sessionGone() const { return failed() && failure_.reason == RequestFailure::Reason::sessionGone; }
 
     // --- The envelope as it came ---
     // The parsed envelope (null when the answer was not readable or held a figure out of range).

@@ -1,5 +1,6 @@
 #include "Classes/promo/AwardViewController.h"
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/model/KeyPathMapper.h"
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/AlertView.h"
@@ -92,9 +93,9 @@ void AwardViewController::footerRereshing() {
 }
 
 // A transport failure has shown its toast already; a refusal or an answer without a list says
-// the user has no coupons.
+// the user has no coupons. The coupons of a session that ended are the login's to show.
 void AwardViewController::firstPageFailed(const Reply& reply) {
-    if (reply.failed()) return;
+    if (sessionEndedUnder(*this, reply) || reply.failed()) return;
     auto alert = std::make_shared<AlertView>("提示", "您还没有鲸鲸券！");
     if (choosing()) {
         alert->addButton("确定", AlertActionStyle::Cancel, [weak = weakSelf<AwardViewController>()] {

@@ -1,6 +1,7 @@
 #include "Classes/promo/EleTicketViewController.h"
 
 #include "Classes/common/Tools.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/promo/EleTicketCell.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
@@ -23,9 +24,13 @@ ServerPost ticketListRequest() {
 }  // namespace
 
 EleTicketViewController::EleTicketViewController()
-    : pager_(ticketListRequest(), [this] {
-          if (tableView_) tableView_->reloadData();
-      }) {}
+    : pager_(
+          ticketListRequest(),
+          [this] {
+              if (tableView_) tableView_->reloadData();
+          },
+          // The coupons were the ended session's: the login takes the list's place.
+          [this](const Reply& reply) { sessionEndedUnder(*this, reply); }) {}
 
 void EleTicketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -1,5 +1,6 @@
 #include "Classes/promo/HongBaoActivityViewController.h"
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/promo/HongBaoDetailWebViewController.h"
@@ -99,6 +100,8 @@ void HongBaoActivityViewController::getShareData() {
             share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", _code}}));
             return;
         }
+        // The share texts were the ended session's: the login takes the page's place.
+        if (sessionEndedUnder(*this, reply)) return ProgressHUD::dismiss();
         const bool answered = reply.refused() || reply.succeeded() ||
                               reply.failure().reason == RequestFailure::Reason::serverFault;
         ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);

@@ -4,6 +4,7 @@
 
 #include "Classes/common/Localization.h"
 #include "Classes/common/TabShellPresentation.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/promo/HongBaoListCell.h"
 #include "Classes/promo/HongBaoRowTexts.h"
 #include "Classes/promo/OldHongBaoListCell.h"
@@ -54,7 +55,10 @@ void HongBaoController::viewDidLoad() {
     }
 
     if (hasMode()) {
-        pager_.emplace(listRequest(), [this] { tableView_->reloadData(); });
+        pager_.emplace(
+            listRequest(), [this] { tableView_->reloadData(); },
+            // The packets were the ended session's: the login takes the list's place.
+            [this](const Reply& reply) { sessionEndedUnder(*this, reply); });
         RefreshHeader::install(*tableView_, [weak = weakSelf<HongBaoController>()] {
             if (const auto self = weak.lock()) self->headerRereshing();
         });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/promo/MyInviteCell.h"
 #include "Classes/promo/MyInviteRowTexts.h"
@@ -101,7 +102,8 @@ void MyInviteTVC::viewWillAppear(bool animated) {
 }
 
 void MyInviteTVC::didGetCount(const Reply& result) {
-    if (result.failed() || result.isError()) return;
+    // The draws were the ended session's: the login takes the page's place.
+    if (sessionEndedUnder(*this, result) || result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     if (!answer.isDictionary() || answer.size() == 0) return;
     chouJiangCount = answer["msg"].integerValue();

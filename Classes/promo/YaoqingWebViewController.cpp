@@ -89,6 +89,11 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
         view()->addSubview(panel);
         return;
     }
+    // The server wants a login (a stored session it ended): the page's own way to the login.
+    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
+        ProgressHUD::dismiss();
+        return isGoLogin();
+    }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
     ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
 }

@@ -106,6 +106,11 @@ void ZhuanpanWebViewController::didAddCount(const Reply& reply) {
         ProgressHUD::dismiss();
         return;
     }
+    // The server wants a login (a stored session it ended): the page's own way to the login.
+    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
+        ProgressHUD::dismiss();
+        return isGoLogin();
+    }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
     ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/PayWaitMessage.h"
@@ -91,10 +92,12 @@ void PayWaitController::requestRemainTime() {
 }
 
 void PayWaitController::continuePayMoney() {
+    if (!loggedInOrLogin(*this)) return;
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
 
 void PayWaitController::paySuccess() {
+    if (!loggedInOrLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isP2P) {

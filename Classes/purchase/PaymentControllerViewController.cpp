@@ -122,6 +122,7 @@ void PaymentControllerViewController::addChildView() {
         PaymentCouponRow::Handlers{
             .openChooser =
                 [this, weak] {
+                    if (!loggedInOrLogin(*this)) return;
                     const auto navigation = navigationController();
                     if (!navigation) return;
                     navigation->pushViewController(makeCouponChooser([weak](const PayCoupon& coupon) {
@@ -140,6 +141,7 @@ void PaymentControllerViewController::addChildView() {
         PaymentRedPacketRow::Handlers{
             .openChooser =
                 [this, weak] {
+                    if (!loggedInOrLogin(*this)) return;
                     const auto navigation = navigationController();
                     if (!navigation) return;
                     navigation->pushViewController(
@@ -162,6 +164,7 @@ void PaymentControllerViewController::addChildView() {
             .pay = [this](const std::string& password) { startPayMoney(password); },
             .forgetPassword =
                 [this] {
+                    if (!Session::isLoggedIn()) return leaveForLogin();
                     if (const auto navigation = navigationController())
                         navigation->pushViewController(makeMobileNumberVerificationVC(), true);
                 },
@@ -193,6 +196,12 @@ void PaymentControllerViewController::addLableAndBtn() {
     payBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                       &PaymentControllerViewController::requestOrder, ControlEvent::TouchUpInside);
     view()->addSubview(payBtn);
+}
+
+void PaymentControllerViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    // Back from a chooser or a page that found the session ended: the login, not this order.
+    loginOnReturn_.withoutSession(*this);
 }
 
 void PaymentControllerViewController::viewDidDisappear(bool animated) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/Reply.h"
@@ -41,6 +42,11 @@ class PaymentPaySheet;
 // row with the packet in use (PaymentRedPacketRow) and the pay sheet with its panel and dialogs
 // (PaymentPaySheet). The page itself keeps the loads made on open, the expected earnings and
 // the pay button with the amount to pay, the order and its payment.
+//
+// Once the session has ended (a load, the order or the payment found it gone, or it ended
+// elsewhere), every action of the page (the pay button, the coupon and red-packet rows, the
+// sheet's password and its forgotten-password link) leads to the login screen in the page's
+// place, and so does the page's return into view: the loads that failed say nothing.
 class PaymentControllerViewController : public platform::ViewController {
 public:
     // Tags of the check boxes and the pay button (image buttons without a text of their own).
@@ -63,6 +69,7 @@ public:
     platform::Decimal cashBalance;         // the balance; set by the transfer-in page, loaded for claims
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     // A screen pushed over the page (the result, the web cashier, the forgotten-password flow) or
     // the page leaving takes the typed trade password away.
     void viewDidDisappear(bool animated) override;
@@ -130,4 +137,5 @@ private:
     RequestScope pay_{RequestScope::Policy::oneAtATime};
     // The order's state after a payment whose answer was lost.
     RequestScope outcome_{RequestScope::Policy::oneAtATime};
+    LoginOnReturn loginOnReturn_;
 };

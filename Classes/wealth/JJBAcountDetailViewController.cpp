@@ -19,6 +19,8 @@ JJBAcountDetailViewController::JJBAcountDetailViewController()
 
 void JJBAcountDetailViewController::viewWillAppear(bool animated) {
     JJBRecordListController::viewWillAppear(animated);
+    // Back from a transfer page that found the session ended: the login, not the old records.
+    if (loginOnReturn_.withoutSession(*this)) return;
     gate.creatBtn(*this);
 }
 
@@ -28,10 +30,12 @@ void JJBAcountDetailViewController::viewWillDisappear(bool animated) {
 }
 
 void JJBAcountDetailViewController::enterBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     gate.setInData(*this);
 }
 
 void JJBAcountDetailViewController::outBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     gate.setOutData(*this);
 }
 

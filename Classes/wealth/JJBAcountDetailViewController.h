@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/wealth/JJBRecordListController.h"
 #include "Classes/wealth/JJBTransferGate.h"
 
@@ -16,6 +17,8 @@ class Label;
 //
 // The band is the first section's header, so it exists only while the list holds a section;
 // the last section ends with 60 empty points, so its last row stands clear of the buttons.
+// Once the session has ended, the login screen takes the page's place, at its return or at
+// its next button.
 class JJBAcountDetailViewController : public JJBRecordListController {
 public:
     static constexpr double kBandHeaderHeight = 140;
@@ -38,4 +41,5 @@ public:
 private:
     std::shared_ptr<platform::Label> acountLB;
     JJBTransferGate gate{JJBTransferGate::Style::B};  // enterBtn, outBtn, mDic
+    LoginOnReturn loginOnReturn_;
 };

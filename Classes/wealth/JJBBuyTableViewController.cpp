@@ -12,6 +12,7 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/session/Session.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Classes/wealth/WealthPost.h"
@@ -102,6 +103,14 @@ void JJBBuyTableViewController::didLookUpCards(const Reply& reply) {
         _cardNo = card->cardNo;
         tableView()->reloadData();
     }
+}
+
+// The session has gone: the pop-up and the password typed into it go, the login screen takes
+// the page's place.
+void JJBBuyTableViewController::leaveForLogin() {
+    if (tradeView) tradeView->hide();
+    tradeView.reset();
+    loggedInOrLogin(*this);
 }
 
 void JJBBuyTableViewController::hideKeyboard() {
@@ -254,6 +263,7 @@ void JJBBuyTableViewController::payClick() {
 void JJBBuyTableViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
     // One transfer per confirm; none once the page is being checked.
     if (confirm_.inFlight() || checking_) return;
+    if (!Session::isLoggedIn()) return leaveForLogin();
     const Decimal cardPart = split_.cardPart(cardKnown());
     const std::string cardNo = cardKnown() ? std::string() : bankTF->text();
     Value fields{{"bidAmount", split_.A.formatted(2)},
@@ -280,6 +290,7 @@ void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& ca
         checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
         return;
     }
+    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
     if (reply.failed()) {
         // The pop-up stays for another try.
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);

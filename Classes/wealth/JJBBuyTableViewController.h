@@ -85,6 +85,7 @@ private:
     void didLookUpCards(const Reply& reply);
     void didConfirm(const Reply& reply, const platform::Decimal& cardPart, const std::string& cardNo);
     void hideProgress();
+    void leaveForLogin();
     std::shared_ptr<platform::TableViewCell> amountCell();
     std::shared_ptr<platform::TableViewCell> toggleCell(bool balanceRow);
     std::shared_ptr<platform::TableViewCell> payCell();

@@ -8,7 +8,6 @@
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/purchase/PurchaseRoutes.h"
-#include "Classes/session/Session.h"
 #include "Classes/ui/AmountLabel.h"
 #include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
@@ -272,6 +271,9 @@ void JJBInViewController::showIncomeLine(const std::string& text) {
 // --- 立即转入 ------------------------------------------------------------------------------
 
 void JJBInViewController::GoBtnClick() {
+    // Without a login nothing is asked: a session that ended (under this page or elsewhere)
+    // leads to the login first, not to a question the server answers for nobody.
+    if (!loggedInOrLogin(*this)) return;
     const auto amount = Decimal::parseUserAmount(moneyTF->text());
     if (!amount || amount->isZero())
         return ProgressHUD::showErrorWithStatus("请输入正确的金额", HUDMaskType::Black);
@@ -291,6 +293,7 @@ void JJBInViewController::renzheng() {
 
 void JJBInViewController::didPrepay(const Reply& reply) {
     const ValueRef answer = reply.msg();
+    if (reply.failed() && !loggedInOrLogin(*this)) return;  // the session ended on the way
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     cashBalance = answer["cashBalance"].copy();
     if (answer["isRealNameVerified"].integerValue() == 0 || answer["isBankCardBind"].integerValue() == 0) {
@@ -301,11 +304,7 @@ void JJBInViewController::didPrepay(const Reply& reply) {
         isSetTradePwd = false;
         return notBindBankAlert();
     }
-    const auto navigation = navigationController();
-    if (!Session::isLoggedIn()) {
-        if (navigation) navigation->pushViewController(makeLoginProViewController(), false);
-        return;
-    }
+    if (!loggedInOrLogin(*this)) return;
     const auto amount = Decimal::parseUserAmount(checkedAmount_);
     const JJBInRule rule = amount ? checkTransferInRule(*amount, ValueRef(listDic)) : JJBInRule::noProduct;
     if (rule == JJBInRule::noProduct) {
@@ -341,12 +340,14 @@ void JJBInViewController::backBtnClick() {
 
 void JJBInViewController::goBtnClick1() {
     backBtnClick();
+    if (!loggedInOrLogin(*this)) return;
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeRealBindCardViewController("", ""), true);
 }
 
 void JJBInViewController::goBtnClick2() {
     backBtnClick();
+    if (!loggedInOrLogin(*this)) return;
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeSetTradViewController(), true);
 }

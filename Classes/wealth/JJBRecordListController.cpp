@@ -4,6 +4,7 @@
 
 #include "Classes/common/Tools.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/ui/AmountLabel.h"
 #include "Classes/wealth/JJBRecordFormat.h"
 #include "Classes/wealth/JJBResultViewController.h"
@@ -71,6 +72,8 @@ void JJBRecordListController::didChange() {
 
 void JJBRecordListController::didFail(const Reply& reply) {
     endRefreshing();
+    // The records were the ended session's: the login takes the page's place.
+    if (sessionEndedUnder(*this, reply)) return;
     showWealthFailure(reply, reply.refusalText());
 }
 

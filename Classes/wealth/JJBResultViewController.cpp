@@ -3,6 +3,7 @@
 #include "Classes/common/Localization.h"
 #include "Classes/common/TabShellPresentation.h"
 #include "Classes/common/ViewControllerAdditions.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/ui/LabelContentSize.h"
@@ -100,11 +101,14 @@ void JJBResultViewController::setoutData() {
 }
 
 void JJBResultViewController::refreshBtnClick() {
+    if (!loggedInOrLogin(*this)) return;
     setInData();
 }
 
 void JJBResultViewController::didAnswerIn(const Reply& reply) {
     const ValueRef answer = reply.msg();
+    // The result was the ended session's to show: the login takes the page's place.
+    if (sessionEndedUnder(*this, reply)) return;
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     switch (jjbInResultKind(answer)) {
         case JJBResultKind::inSuccess:
@@ -123,6 +127,7 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
 
 void JJBResultViewController::didAnswerOut(const Reply& reply) {
     const ValueRef answer = reply.msg();
+    if (sessionEndedUnder(*this, reply)) return;
     if (!reply.succeeded() || !answer.isDictionary()) {
         return showWealthFailure(reply, reply.refused() ? reply.refusalText() : kSystemBusy);
     }

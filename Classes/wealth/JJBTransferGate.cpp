@@ -1,6 +1,7 @@
 #include "Classes/wealth/JJBTransferGate.h"
 
 #include "Classes/net/SystemBusy.h"
+#include "Classes/session/Session.h"
 #include "Classes/ui/Palette.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBInViewController.h"
@@ -96,6 +97,11 @@ void JJBTransferGate::ask(ViewController& page, Direction direction) {
 
 void JJBTransferGate::didAnswer(const std::weak_ptr<ViewController>& weakPage, Direction direction,
                                 const Reply& reply) {
+    if (reply.sessionGone() && !Session::isLoggedIn() && tapAgain_) {
+        // Called from here the page may go with this gate: the tap is kept apart first.
+        const auto tapAgain = tapAgain_;
+        return tapAgain(direction);
+    }
     if (!reply.succeeded()) return showWealthFailure(reply, kSystemBusy);
     mDic = reply.msg().copy();
     const ValueRef answer(mDic);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Classes/net/RequestScope.h"
@@ -27,7 +28,8 @@ class Reply;
 //   question, so a late answer opens nothing.
 // - An allowed direction pushes its page; a refused one shows the server's reason
 //   (`intoMsg` / `outMsg`); an answer without `success` 1 shows "系统忙，请稍后再试", never the
-//   server's text.
+//   server's text. An answer that the session has ended says nothing: it goes back to the
+//   page's tap, whose rule without a login opens the login.
 class JJBTransferGate {
 public:
     // A: the assets page (转出 white on the left, 转入 orange on the right). B: the product and
@@ -51,6 +53,13 @@ public:
         const auto target = page.template sharedSelf<Page>();
         enterBtn->addTarget(target, &Page::enterBtnClick, platform::ControlEvent::TouchUpInside);
         outBtn->addTarget(target, &Page::outBtnClick, platform::ControlEvent::TouchUpInside);
+        const std::weak_ptr<Page> weak = target;
+        tapAgain_ = [weak](Direction direction) {
+            const auto again = weak.lock();
+            if (!again) return;
+            if (direction == Direction::in) return again->enterBtnClick();
+            again->outBtnClick();
+        };
     }
     // Hides the pair and drops a question still on its way.
     void hide();
@@ -70,4 +79,7 @@ private:
     // The `msg` of the last good answer, read only while that answer is handled.
     platform::Value mDic;
     RequestScope canTrade_{RequestScope::Policy::oneAtATime};
+    // The page's own tap, for an answer that found the session ended: the page's rule without a
+    // login then leads to the login screen.
+    std::function<void(Direction)> tapAgain_;
 };

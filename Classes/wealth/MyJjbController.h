@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/wealth/JJBTransferGate.h"
 #include "Platform/UIKit/LineChart.h"
@@ -32,6 +33,9 @@ class ScrollView;
 //   rounded up to a whole number (at least 1), so every point lies inside it.
 // - A refusal shows the server's `msg`, a failure "系统忙，请稍后再试" (error toasts with the
 //   black mask); the page then stays blank and the transfer buttons still work.
+// - Once the session has ended (the figures found it gone, it ended under a page opened from
+//   here, or elsewhere), the login screen takes the page's place, at once, at the page's return
+//   or at its next button.
 class MyJjbController : public platform::ViewController,
                         public platform::LineChartDataSource,
                         public platform::LineChartDelegate {
@@ -71,4 +75,5 @@ private:
     std::vector<std::string> valueArr;
     JJBTransferGate gate{JJBTransferGate::Style::A};  // enterBtn, outBtn, mDic
     RequestScope asset_{RequestScope::Policy::newestWins};
+    LoginOnReturn loginOnReturn_;
 };

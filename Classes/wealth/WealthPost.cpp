@@ -18,6 +18,7 @@ ServerPost jjbRecordsPost() {
 }
 
 void showWealthFailure(const Reply& reply, const std::string& refusalText) {
-    if (reply.toastShown()) return;
+    // A session the server ended is no message: the page leads to the login.
+    if (reply.toastShown() || reply.sessionGone()) return;
     platform::ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : refusalText);
 }

@@ -16,5 +16,5 @@ ServerPost jjbRecordsPost();
 
 // The toast of a reply the page cannot act on, unless the road has shown one already:
 // `refusalText` for a refusal or an answer of no use, "系统忙，请稍后再试" for a failure left
-// unsaid.
+// unsaid. A session the server ended says nothing: the page leads to the login instead.
 void showWealthFailure(const Reply& reply, const std::string& refusalText);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
@@ -21,6 +22,10 @@
 #include "support/AppStart.h"
 
 namespace faults {
+
+bool leftForItsResult(Harness& h, bool formShows) {
+    return !formShows && h.app().visible<LoginProViewController>() == nullptr;
+}
 
 using namespace std::chrono_literals;
 

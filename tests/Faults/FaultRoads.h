@@ -68,6 +68,9 @@ struct Road {
     bool changesSession = false;
     // The call moves money or creates an order: it may reach the server at most once.
     bool money = false;
+    // The call carries the logged-in user's token, so a code 6 for it ends that session; the
+    // public catalogue's calls go without it, logged in or not, and end nothing.
+    bool carriesSession = true;
     // The call is a money action whose answer, lost after it went out (no answer, HTTP 5xx, a
     // page), makes its outcome unknown: the screen looks for it and ends on its result or in the
     // "being checked" state, never on the form ready to send it again. Its screen is then played
@@ -90,6 +93,10 @@ struct Road {
 
 // The faults after which a screen that loads silently says nothing.
 std::set<Fault> silentLoad();
+
+// A form left the screen for its result: not for the login screen, which takes the place of a
+// form whose session the server ended.
+bool leftForItsResult(Harness& h, bool formShows);
 
 // One row of the table: a road of table() and a fault.
 struct FaultCase {

@@ -1,6 +1,8 @@
 // The table's roads, and the paths it leaves out with the reason.
 #include "Faults/FaultRoads.h"
 
+#include <utility>
+
 namespace faults {
 
 namespace {
@@ -95,6 +97,14 @@ const std::vector<Silent> kSilent = {
     {"Home", "appFloor/list.htm", {Fault::dropped, Fault::delayed}},
 };
 
+// The public catalogue's calls: asked without the session's token, logged in or not.
+const std::set<std::pair<std::string, std::string>> kWithoutSession = {
+    {"FundList", "fp/info/list.htm"},
+    {"FundDetail", "fp/info/detail.htm"},
+    {"FundIntroduction", "fp/info/introduction.htm"},
+    {"FundBuyers", "fp/order/list.htm"},
+};
+
 // An accepted answer changes the session with what the user gave.
 const std::set<std::string> kChangesSession = {"Logout",       "Nickname",           "ChangeMobile",
                                                "Registration", "FirstTradePassword", "ChangePassword"};
@@ -110,6 +120,7 @@ std::vector<Road> allRoads() {
     for (auto& road : roads) {
         road.read = road.read || kReads.count(road.name);
         road.changesSession = road.changesSession || kChangesSession.count(road.name);
+        road.carriesSession = road.carriesSession && !kWithoutSession.count({road.name, road.path});
         for (const auto& silent : kSilent) {
             if (road.name == silent.name && road.path == silent.path)
                 road.quiet.insert(silent.faults.begin(), silent.faults.end());

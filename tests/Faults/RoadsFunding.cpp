@@ -130,7 +130,8 @@ std::vector<Road> fundingRoads() {
                 h.type("请输入身份证号码", "11010519491231002X");
             },
         .act = [](Harness& h) { h.tap(RZViewController::kOkTitle); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<RZViewController>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) { return leftForItsResult(h, h.app().visible<RZViewController>() != nullptr); },
     });
     roads.push_back(Road{.path = "pay/queryCardBin.htm",
                          .name = "CardNumber",
@@ -164,7 +165,10 @@ std::vector<Road> fundingRoads() {
                 h.type(Form::kConfirmPlaceholder, "246810");
             },
         .act = [](Harness& h) { h.tap("确定"); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<SetTradViewController>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) {
+                return leftForItsResult(h, h.app().visible<SetTradViewController>() != nullptr);
+            },
     });
     // The forgotten trade password, step by step.
     roads.push_back(
@@ -212,7 +216,8 @@ std::vector<Road> fundingRoads() {
                 h.type(Form::kConfirmPlaceholder, "112233");
             },
         .act = [](Harness& h) { h.tap("确定"); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<newTradePwdVC>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) { return leftForItsResult(h, h.app().visible<newTradePwdVC>() != nullptr); },
     });
     return roads;
 }

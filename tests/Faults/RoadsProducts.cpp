@@ -9,6 +9,7 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/products/MasterViewController.h"
 #include "Classes/products/ProductListController.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
 #include "Faults/FaultRoads.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "tests/Classes/claim/DetailTestSupport.h"
@@ -109,7 +110,10 @@ std::vector<Road> productRoads() {
                 h.type("请输入产品的抢购邀请码", "JJ2026");
             },
         .act = [](Harness& h) { h.tap("确认"); },
-        .showsSuccess = [](Harness& h) { return h.app().navigationStack().size() > 2; },
+        // The purchase went on to its order page (a login that the code's answer asked for is no
+        // success).
+        .showsSuccess =
+            [](Harness& h) { return h.app().visible<PaymentControllerViewController>() != nullptr; },
     });
     roads.push_back(claimInfoPage<ViewBackGroundController>("claim/viewClaimBackground.htm",
                                                             "ClaimBackground", "ViewBackGroundController"));

@@ -69,7 +69,10 @@ std::vector<Road> sessionRoads() {
                 h.type("请再次输入新密码", "abc12345");
             },
         .act = [](Harness& h) { h.tap("确定"); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<ModPwdViewController>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) {
+                return leftForItsResult(h, h.app().visible<ModPwdViewController>() != nullptr);
+            },
     });
     const auto openMobileChange = [](Harness& h) {
         h.push(platform::Storyboard::named(kMainStoryboard)
@@ -95,7 +98,10 @@ std::vector<Road> sessionRoads() {
                 h.type("请输入登录密码", "jj123456");
             },
         .act = [](Harness& h) { h.tap("确定"); },
-        .showsSuccess = [](Harness& h) { return h.app().visible<ModPhoneViewController>() == nullptr; },
+        .showsSuccess =
+            [](Harness& h) {
+                return leftForItsResult(h, h.app().visible<ModPhoneViewController>() != nullptr);
+            },
     });
     // The forgotten login password: the number is checked, the code sent, the new password set.
     const auto openReset = [](Harness& h) {

@@ -260,7 +260,18 @@ TEST_P(RoadsUnderFaultsTest, KeepsTheInvariants) {
                 << " after an answer that did not give it";
         }
     }
-    if (fault == Fault::code6LoggedOut && !road.user.empty() && !quiet) {
+    if (!road.user.empty()) {
+        // The table knows which calls carry the session: the request under fault says so too.
+        const auto received = harness.server().requests(road.path);
+        const auto& token = storedBefore.at(std::string(SessionKey::loginToken));
+        if (received.size() > receivedBefore && token) {
+            EXPECT_EQ(received.back().param("token") == platform::ValueRef(*token).stringValue(),
+                      road.carriesSession)
+                << (road.carriesSession ? "the call went without the session's token"
+                                        : "a public call carried the session's token");
+        }
+    }
+    if (fault == Fault::code6LoggedOut && !road.user.empty() && road.carriesSession && !quiet) {
         EXPECT_TRUE(!storedAfter.at(std::string(SessionKey::loginToken)) || toldFailure)
             << "the lost session stays and nothing was said";
     }

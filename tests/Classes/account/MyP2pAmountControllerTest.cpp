@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/account/MyP2pTexts.h"
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "MyP2pTestSupport.h"
 #include "Platform/UIKit/Button.h"
@@ -76,6 +77,7 @@ TEST(MyP2pAmountControllerTest, TheHeaderShowsTheServersTextsOrSaysWhyNot) {
         const char* interest;
         const char* extra;
         const char* toast;  // the error toast, if any
+        bool sessionEnds = false;
     } cases[] = {
         {"answer",
          accounttest::answer(
@@ -87,8 +89,9 @@ TEST(MyP2pAmountControllerTest, TheHeaderShowsTheServersTextsOrSaysWhyNot) {
              Value{{"success", "1"}, {"msg", {{"principle", "8,000.00"}, {"incInterest", nullptr}}}}),
          "8,000.00", kMyP2pMissing, kMyP2pMissing, nullptr},
         {"refusal", accounttest::answer(Value{{"success", 0}, {"msg", "查询失败"}}), "", "", "", "查询失败"},
-        {"expired login, shown like a refusal",
-         accounttest::answer(Value{{"success", 6}, {"msg", "请重新登录"}}), "", "", "", "请重新登录"},
+        // The server ended the session: nothing is said, the login takes the page's place.
+        {"expired login", accounttest::answer(Value{{"success", 6}, {"msg", "请重新登录"}}), "", "", "",
+         nullptr, true},
         {"no answer", FakeHttpClient::Answer::failure(platform::HttpError::Timeout), "", "", "",
          "系统忙，请稍后再试"},
         {"server error", FakeHttpClient::Answer::ok("<html>", 502), "", "", "", "系统忙，请稍后再试"},
@@ -101,6 +104,13 @@ TEST(MyP2pAmountControllerTest, TheHeaderShowsTheServersTextsOrSaysWhyNot) {
         scope.platform.http().respond(p2ptest::kAssets, c.answer);
         p2ptest::AssetsPage p2p(scope);
         const auto header = p2p.screen->view();
+        if (c.sessionEnds) {
+            EXPECT_EQ(p2p.app().hud(), nullptr);
+            EXPECT_NE(p2p.app().visible<LoginProViewController>(), nullptr);
+            EXPECT_FALSE(scope.platform.defaults().objectForKey(SessionKey::loginToken));
+            EXPECT_EQ(p2p.pushed.stack->viewControllers().size(), 2u) << "in the page's place";
+            continue;
+        }
         for (const char* caption : {"本金（元）", "利息", "加息"})
             EXPECT_TRUE(p2p.app().shows(caption)) << caption;
         if (*c.principal) {

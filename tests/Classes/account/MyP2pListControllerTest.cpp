@@ -93,6 +93,7 @@ TEST(MyP2pListControllerTest, AReusedCellKeepsNothingOfItsLastRow) {
 
 TEST(MyP2pListControllerTest, 查看OpensTheHoldingOfItsOwnRowOnceAfterCellsWereReused) {
     shelltest::ShellScope scope;
+    scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
     auto& http = scope.platform.http();
     http.respond(p2ptest::kAssets, accounttest::answer(fundingtest::kAccepted));
     http.respond(p2ptest::kReceivable, accounttest::answer(p2ptest::page(p2ptest::receivables(1, 10))));

@@ -63,6 +63,7 @@ TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRe
         FakeHttpClient::Answer account;
         std::vector<std::string> asked;
         std::string toast;
+        bool sessionEnds = false;  // the server ended the session: the login, not a message
     } cases[] = {
         {"base refused",
          mytabletest::answer(sessiontest::refusal("用户不存在")),
@@ -83,7 +84,8 @@ TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRe
          mytabletest::answer(Value{{"success", 6}, {"msg", "登录已过期"}}),
          mytabletest::answer(mytabletest::account()),
          {mytabletest::kBase},
-         "error:登录已过期"},
+         "",
+         true},
         {"account refused",
          mytabletest::answer(mytabletest::baseInfo()),
          mytabletest::answer(sessiontest::refusal("账户异常")),
@@ -103,10 +105,15 @@ TEST(MyTableControllerTest, AFailedLoadSaysWhyAndAFailedBaseLoadSendsNoAccountRe
         tab.open();
         EXPECT_EQ(tab.asked(), c.asked);
         EXPECT_EQ(mytabletest::hud(), c.toast);
-        // Nothing is shown without the account summary, and the session stays.
+        // Nothing is shown without the account summary; the session stays unless the server
+        // ended it, and then the login takes the tab's root.
         EXPECT_FALSE(tab.app->shows("林海燕"));
         EXPECT_FALSE(tab.app->shows("87,380.50"));
-        EXPECT_EQ(tab.scope.platform.defaults().stringForKey(SessionKey::loginToken), "login-token-1");
+        EXPECT_EQ(tab.scope.platform.defaults().stringForKey(SessionKey::loginToken),
+                  c.sessionEnds ? "" : "login-token-1");
+        const auto stack = tab.stack->viewControllers();
+        ASSERT_EQ(stack.size(), 1u);
+        EXPECT_EQ(std::dynamic_pointer_cast<LoginProViewController>(stack.front()) != nullptr, c.sessionEnds);
     }
 }
 

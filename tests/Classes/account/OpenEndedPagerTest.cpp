@@ -35,8 +35,8 @@ struct OpenEndedPagerFixture {
               [this](const std::string& page, ReplyCallback done) {
                   asked.push_back({page, std::move(done)});
               },
-              {[this] { ++answers; },
-               [this](const ErrorInfo& error) { refusals.push_back(error.errorInfo); }}) {}
+              {[this] { ++answers; }, [this](const ErrorInfo& error) { refusals.push_back(error.errorInfo); },
+               [this](const Reply& reply) { failures.push_back(reply.failure().reason); }}) {}
 
     std::vector<std::string> rowNames() const {
         std::vector<std::string> names;
@@ -49,6 +49,7 @@ struct OpenEndedPagerFixture {
     std::vector<Asked> asked;
     int answers = 0;
     std::vector<std::string> refusals;
+    std::vector<RequestFailure::Reason> failures;
     OpenEndedPager<BidLog> pager;
 };
 
@@ -110,4 +111,22 @@ TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingT
     f.asked.back().done(Reply(bidLogRows("twice", 3)));  // a second ending of one request is ignored
     EXPECT_TRUE(f.pager.rows().empty());
     EXPECT_EQ(f.pager.pageNum(), 0);
+}
+
+// A failure goes to its hook (the screen learns whether the session ended under it) and changes
+// neither the rows nor the page the next load-more asks for.
+TEST(OpenEndedPagerTest, AFailureIsReportedAndChangesNothing) {
+    OpenEndedPagerFixture f;
+    f.pager.loadFirst();
+    f.asked[0].done(Reply(bidLogRows("first", 2)));
+    f.pager.loadMore();
+    f.wait();
+    ASSERT_EQ(f.asked.size(), 2u);
+    f.asked[1].done(Reply::ofFailure({RequestFailure::Reason::sessionGone, false}));
+    EXPECT_EQ(f.failures, std::vector<RequestFailure::Reason>{RequestFailure::Reason::sessionGone});
+    EXPECT_EQ(f.answers, 1);
+    EXPECT_EQ(f.pager.rows().size(), 2u);
+    f.pager.loadMore();
+    f.wait();
+    EXPECT_EQ(f.asked.back().page, "1");
 }

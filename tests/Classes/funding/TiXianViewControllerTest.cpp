@@ -9,6 +9,7 @@
 #include "Classes/funding/BankCardRow.h"
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/model/BankCard.h"
+#include "Classes/session/SessionKeys.h"
 #include "FundingTestSupport.h"
 #include "Platform/UIKit/ImageView.h"
 
@@ -36,10 +37,12 @@ Value cards(const Value& list) {
 
 const Value kOneCard = cards(Value::array({card(0, "6225880137706789", "招商银行", "0308")}));
 
+// The page of a logged-in user, as the account pages open it.
 struct WithdrawPage {
     WithdrawPage(shelltest::ShellScope& scope, const Value& cardList)
         : screen(
-              (scope.platform.http().respond(kWithdrawCards, fundingtest::answer(cardList)),
+              (scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken),
+               scope.platform.http().respond(kWithdrawCards, fundingtest::answer(cardList)),
                fundingtest::scene<TiXianViewController>(kMainStoryboard, TiXianViewController::kIdentifier))),
           pushed(scope, screen) {}
 
@@ -123,15 +126,24 @@ TEST(TiXianViewControllerTest, RechargeTakesOnlyAPlainAmountOfTenOrMore) {
     }
 }
 
+// Only a card list that came says the user has no card; a refused list is asked for again.
 TEST(TiXianViewControllerTest, WithoutAUsableCardNothingIsSent) {
-    for (const Value& list : {cards(Value::array({card(1, "6225880137706789", "招商银行", "0308")})),
-                              Value{{"success", 0}, {"msg", "查询失败"}}}) {
-        SCOPED_TRACE(list.dump());
+    const struct {
+        Value list;
+        std::string toast;
+        size_t listsAsked;
+    } cases[] = {
+        {cards(Value::array({card(1, "6225880137706789", "招商银行", "0308")})), "error:请先绑定银行卡", 1},
+        {Value{{"success", 0}, {"msg", "查询失败"}}, "error:查询失败", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.dump());
         shelltest::ShellScope scope;
-        WithdrawPage page(scope, list);
+        WithdrawPage page(scope, c.list);
         page.pay("100");
-        EXPECT_EQ(hud(), "error:请先绑定银行卡");
+        EXPECT_EQ(hud(), c.toast);
         EXPECT_EQ(page.app().visible<WAPRechargeViewController>(), nullptr);
         EXPECT_TRUE(scope.platform.http().requestsTo(kLimits).empty());
+        EXPECT_EQ(scope.platform.http().requestsTo(kWithdrawCards).size(), c.listsAsked);
     }
 }

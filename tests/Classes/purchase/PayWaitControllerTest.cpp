@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/login/LoginProViewController.h"
 #include "Classes/purchase/BuyReturnController.h"
+#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/JYCountDownView.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Platform/UIKit/Utf16.h"
@@ -27,6 +29,8 @@ struct WaitFixture {
         order.isP2P = isP2P;
         order.isJJB = isJJB;
         wait->takeOrder(order);
+        // The order's owner is logged in.
+        scope.platform.defaults().setObject(platform::Value("login-token"), SessionKey::loginToken);
         stack->pushViewController(wait, false);
         app.runUntilIdle();
         return wait;
@@ -142,5 +146,17 @@ TEST(PayWaitControllerTest, TheButtonsLeadBackToTheCashierOrOnToTheResultOfItsKi
         ASSERT_TRUE(f.app.tap("继续付款"));
         f.app.advance(1s);
         EXPECT_EQ(f.app.visibleViewController(), f.cashier);
+    }
+    // Once the session has ended, either button leads to the login in the page's place.
+    for (const char* button : {"已完成付款", "继续付款"}) {
+        SCOPED_TRACE(button);
+        WaitFixture f;
+        f.open(true, false);
+        f.scope.platform.defaults().removeObjectForKey(SessionKey::loginToken);
+        ASSERT_TRUE(f.app.tap(button));
+        f.app.advance(1s);
+        EXPECT_NE(f.app.visible<LoginProViewController>(), nullptr);
+        EXPECT_EQ(f.app.visible<BuyReturnController>(), nullptr);
+        EXPECT_EQ(f.stack->viewControllers().size(), 2u) << "the cashier, then the login";
     }
 }

@@ -334,9 +334,9 @@ TEST(PaymentPayingTest, APaymentWhoseAnswerWasLostIsLookedForNeverSentAgain) {
     }
 }
 
-// The server ended the session as the order was paid: the road cleared it, and the page leads
-// to the login screen instead of a pay panel with no way on. Back on the page, its pay button
-// leads there again and sends nothing.
+// The server ended the session as the order was paid: the road cleared it, and the login screen
+// takes the page's place instead of a pay panel with no way on. Back from the login is the page
+// the order was opened from, never the order of the ended session; the page sends nothing more.
 TEST(PaymentPayingTest, ASessionEndedByThePaymentLeadsToTheLoginScreen) {
     Paying f;
     f.page.http.respond(kDeskPath, paymenttest::answer({{"success", 6}, {"msg", {{"logined", 0}}}}));
@@ -349,11 +349,13 @@ TEST(PaymentPayingTest, ASessionEndedByThePaymentLeadsToTheLoginScreen) {
     EXPECT_TRUE(f.sheetDown());
     EXPECT_EQ(hud(), "");
 
+    EXPECT_EQ(f.page.stack->viewControllers().size(), 2u) << "in the order page's place";
+
     f.page.stack->popViewController(false);
     f.page.app.runUntilIdle();
+    EXPECT_EQ(f.page.app.visibleViewController(), f.page.opener);
     f.page.page->requestOrder();
     f.page.app.runUntilIdle();
-    EXPECT_TRUE(f.page.app.visible<LoginProViewController>());
     EXPECT_EQ(f.page.http.requestsTo(paymenttest::kOrderPath).size(), 1u);
     EXPECT_EQ(f.page.http.requestsTo(kDeskPath).size(), 1u);
 }

@@ -92,6 +92,7 @@ TEST(JJBResultViewControllerTest, ATransferInDrawsItsStateAndTimeline) {
 
 TEST(JJBResultViewControllerTest, PendingFailedAndRefusedTransfersIn) {
     shelltest::ShellScope scope;
+    wealthtest::logIn(scope);  // the transfer's owner, who asks for its state again
     auto& http = scope.platform.http();
     http.respondOnce(JJBResultViewController::kInPath, wealthtest::answer(inAnswer(0, 0)));
     http.respondOnce(JJBResultViewController::kInPath, wealthtest::answer(inAnswer(2, 0)));
