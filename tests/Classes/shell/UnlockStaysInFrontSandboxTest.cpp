@@ -78,10 +78,12 @@ TEST(UnlockStaysInFrontSandboxTest, ACashierReturnThatLoadsWhileTheUnlockShowsWa
         << sessiontest::shownTexts(app);
     ASSERT_TRUE(app.typeInto("短信验证码", live.server().lastSmsCode(kMobile)));
 
-    // The payment service binds the card, then answers 9 s late, and its 处理中 page comes 9 s
-    // late too: each inside the web view's 10 s.
-    live.server().setNextAnswer("llpay/confirm.htm", sandbox::NextAnswer::actedThenDelayed(9000ms));
-    live.server().setNextAnswer("llpay/processing.htm", sandbox::NextAnswer::delayed(9000ms));
+    // The payment service binds the card, then answers 7 s late, and its 处理中 page comes 7 s
+    // late too: each well inside the web view's 10 s, also on a busy machine whose connection
+    // takes a while, and together late enough that the return address loads (at about 15 s)
+    // while the unlock shows.
+    live.server().setNextAnswer("llpay/confirm.htm", sandbox::NextAnswer::actedThenDelayed(7000ms));
+    live.server().setNextAnswer("llpay/processing.htm", sandbox::NextAnswer::delayed(7000ms));
     ASSERT_TRUE(app.tap("确认绑卡"));
     auto& application = platform::Application::shared();
     application.enterBackground();
