@@ -466,8 +466,8 @@ TEST_F(RequestRoadTest, AnEndedSessionIsClearedOnlyByARequestThatCarriedTheStore
     };
     const Row rows[] = {
         {"form field", HttpRequest::post("https://api.test/a.htm", {{"token", "L-token"}}), true},
-        {"query, encoded", HttpRequest::post("https://api.test/a.htm?channel=ios&token=L-token&version=1.0", {}),
-         true},
+        {"query, encoded",
+         HttpRequest::post("https://api.test/a.htm?channel=ios&token=L-token&version=1.0", {}), true},
         {"query before a fragment", HttpRequest::get("https://api.test/a.htm?token=L-token#top"), true},
         {"the default token", HttpRequest::post("https://api.test/a.htm", {{"token", "D-token"}}), false},
         {"a longer token", HttpRequest::get("https://api.test/a.htm?token=L-token2"), false},

@@ -201,7 +201,8 @@ struct RevealFixture {
     platform::testing::PlatformTestScope scope;
     std::shared_ptr<platform::testing::CallLog> log = std::make_shared<platform::testing::CallLog>();
     std::shared_ptr<RevealLoggingController> a = screen("A"), b = screen("B");
-    std::shared_ptr<platform::NavigationController> first = std::make_shared<platform::NavigationController>(a);
+    std::shared_ptr<platform::NavigationController> first =
+        std::make_shared<platform::NavigationController>(a);
     std::shared_ptr<platform::TabBarController> tabs = std::make_shared<platform::TabBarController>();
 
     RevealFixture() {
