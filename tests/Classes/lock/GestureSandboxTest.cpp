@@ -131,11 +131,7 @@ TEST_F(GestureSandboxTest, ALockedStartOpensOnTheUnlockScreenAndTheRightPatternS
 TEST_F(GestureSandboxTest, OnA320PointPhoneAForgottenGestureAfterAnAbsenceLogsOutAndForgetsThePattern) {
     constexpr const char* kMobile = "13800000001";
     scope.screen().setSize({320, 568});
-    ASSERT_TRUE(live.fetchDefaultToken());
-    std::optional<Reply> login;
-    APISDK::loginWithMobile(kMobile, "jj123456", [&login](const Reply& result) { login = result; });
-    ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
-    ASSERT_TRUE(login->isDictionary() && Session::storeLoginAnswer(login->dictionary()));
+    ASSERT_NO_FATAL_FAILURE(testsupport::storeDemoLogin(live, kMobile));
 
     const auto delegate = testsupport::startApp();
     ScreenDriver app(scope, delegate->window());

@@ -20,6 +20,7 @@
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/TableView.h"
 #include "support/AppStart.h"
+#include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
 using platform::testing::ScreenDriver;
@@ -38,11 +39,7 @@ protected:
 
 TEST_F(MyTabSessionEndedSandboxTest, OnA320PointPhoneAPullAfterTheServerEndedTheSessionLeadsToTheLogin) {
     scope.screen().setSize({320, 568});
-    ASSERT_TRUE(live.fetchDefaultToken());
-    std::optional<Reply> login;
-    APISDK::loginWithMobile(kMobile, "jj123456", [&login](const Reply& result) { login = result; });
-    ASSERT_TRUE(live.pumpUntil([&] { return login.has_value(); }));
-    ASSERT_TRUE(login->isDictionary() && Session::storeLoginAnswer(login->dictionary()));
+    ASSERT_NO_FATAL_FAILURE(testsupport::storeDemoLogin(live, kMobile));
 
     const auto delegate = testsupport::startApp();
     ScreenDriver app(scope, delegate->window());
