@@ -148,13 +148,6 @@ void AccountViewController::buildRows() {
 
 void AccountViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
-    if (!Session::isLoggedIn()) {
-        // The session ended while a screen over this one showed: once back, the login.
-        RunLoop::main().post([self = weakSelf<AccountViewController>()] {
-            if (const auto screen = self.lock()) screen->leaveForLogin();
-        });
-        return;
-    }
     fetchData();
 }
 
@@ -171,7 +164,7 @@ void AccountViewController::viewDidAppear(bool animated) {
 void AccountViewController::fetchData() {
     accountInfo_.start([](auto done) { APISDK::accountUserInfoCallback(done); },
                        [this](const Reply& result) {
-                           if (sessionEnded(result)) return;
+                           if (stopIfSessionEnded(result)) return;
                            // A refusal or another failure leaves the screen as it is.
                            if (!result.isDictionary()) return;
                            tableView()->setAllowsSelection(true);
@@ -249,24 +242,25 @@ bool AccountViewController::loggedIn() {
     return false;
 }
 
-bool AccountViewController::sessionEnded(const Reply& result) {
-    // The road cleared the session and said nothing: the login comes.
-    if (!result.failed() || Session::isLoggedIn()) return false;
-    leaveForLogin();
+bool AccountViewController::stopIfSessionEnded(const Reply& result) {
+    // The road cleared the session and said nothing; the login is on its way.
+    if (!sessionEnded(result)) return false;
+    closeOpenViews();
     return true;
 }
 
 void AccountViewController::leaveForLogin() {
-    // Only while the user looks at it: a screen over it keeps its place until it is back.
-    const auto navigation = navigationController();
-    if (!navigation || navigation->topViewController().get() != this) return;
+    closeOpenViews();
+    showLoginInPlaceOf(*this);
+}
+
+void AccountViewController::closeOpenViews() {
     if (modfiyView_) modfiyView_->removeFromSuperview();
     modfiyView_.reset();
     if (const auto alert = logOutAlert_.lock()) alert->dismissWithClickedButtonIndex(0, false);
     backBtnClick();
     if (bindView) bindView->removeFromSuperview();
     bindView.reset();
-    showLoginInPlaceOf(*this);
 }
 
 void AccountViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
@@ -330,7 +324,7 @@ void AccountViewController::ModfiyNameView_confirmAction(ModfiyNameView& popup, 
 
 void AccountViewController::didSetLoginName(const std::string& name, const Reply& result) {
     // A failure said so itself; a refusal leaves the pop-up open for another try.
-    if (sessionEnded(result) || result.failed()) return;
+    if (stopIfSessionEnded(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     fetchData();
@@ -443,7 +437,7 @@ void AccountViewController::clickedButtonAtIndex(AlertView& alertView, int butto
 
 void AccountViewController::didLogOut(const Reply& result) {
     // The road said so. A session the server had ended already is gone all the same.
-    if (sessionEnded(result) || result.failed()) return;
+    if (stopIfSessionEnded(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus("请稍后再试");
     // Only an answer that says it succeeded logs the user out.
     if (!result.isDictionary() || !ResponseEnvelope::succeeded(result.dictionary())) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/account/ModfiyNameView.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/lock/GestureSettingsOrigin.h"
 #include "Classes/net/Reply.h"
@@ -35,7 +36,8 @@ class AccountViewController : public platform::TableViewController,
                               public ModfiyNameViewDelegate,
                               public platform::AlertViewDelegate,
                               public CashierReturnPoint,
-                              public GestureSettingsOrigin {
+                              public GestureSettingsOrigin,
+                              public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "AccountViewController";
     static constexpr int kLogOutAlertTag = 887;
@@ -86,9 +88,11 @@ private:
     void push(std::shared_ptr<platform::ViewController> screen);
     // Whether someone is logged in; otherwise the login screen comes (leaveForLogin).
     bool loggedIn();
-    // A request that failed because the server ended the session: the login comes, and true.
-    bool sessionEnded(const Reply& result);
+    // An answer that heard the session end: what the page opened closes (true); the login comes.
+    bool stopIfSessionEnded(const Reply& result);
     void leaveForLogin();
+    // The pop-ups, the hint and the alert the page opened close.
+    void closeOpenViews();
     bool loaded() const { return dicInfo.is_object() && !dicInfo.empty(); }
     platform::ValueRef info() const { return platform::ValueRef(dicInfo); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Label.h"
@@ -21,7 +22,7 @@ class Reply;
 //   reads "累计收益  "); a field the answer lacks shows blank.
 // - A refusal shows the server's `msg` in an error toast (no mask) and changes nothing; a
 //   failure shows the road's "系统忙，请稍后再试". No spinner.
-class AssetListViewController : public platform::TableViewController {
+class AssetListViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "asset/assetInfo.htm";
     static constexpr const char* kIncomePrefix = "累计收益  ";

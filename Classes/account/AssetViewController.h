@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Platform/UIKit/TableView.h"
 
 // An asset summary ("资产总览", storyboard scene "AssetViewController") that asks nothing: five
@@ -12,7 +13,8 @@
 // a row only deselects it.
 class AssetViewController : public BaseViewController,
                             public platform::TableViewDataSource,
-                            public platform::TableViewDelegate {
+                            public platform::TableViewDelegate,
+                            public LoginRequiredScreen {
 public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -57,7 +57,7 @@ void MyAccountController::didAnswer(const Reply& reply) {
         return;
     }
     // The figures were the ended session's: the login takes the page's place.
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     acountView->showTexts({});
     if (chartView) chartView->removeFromSuperview();
     chartView = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ViewController.h"
 
@@ -30,7 +31,7 @@ class ScrollView;
 //   black mask); the values then go blank and the chart goes, so nothing older stands in for
 //   figures that could not be had.
 // - A failure because the session ended says nothing: the login screen takes the page's place.
-class MyAccountController : public platform::ViewController {
+class MyAccountController : public platform::ViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "user/assetInfo.htm";
     static constexpr double kContentHeight = 836;

@@ -47,12 +47,6 @@ void MyP2pAmountController::viewDidLoad() {
     updateSilder(0);
 }
 
-void MyP2pAmountController::viewWillAppear(bool animated) {
-    PagedTabController::viewWillAppear(animated);
-    // Back from a holding's plan that found the session ended: the login, not the old figures.
-    loginOnReturn_.withoutSession(*this);
-}
-
 void MyP2pAmountController::setbackview() {
     const Rect screen = Screen::main().bounds();
     const double W = screen.width(), H = screen.height();
@@ -90,7 +84,7 @@ void MyP2pAmountController::setData() {
 
 void MyP2pAmountController::didGetAssets(const Reply& reply) {
     Log::info(std::string(kAssetsPath) + " success " + myP2pEnding(reply));
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded())
         return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     p2pView->setTexts(myP2pHeaderTexts(reply.msg()));

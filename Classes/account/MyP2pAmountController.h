@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/PagedTabController.h"
@@ -21,12 +22,11 @@ class Reply;
 //
 // A session that ended under the page (its own load, a list's or a holding's plan found it
 // gone) leads to the login screen in its place, with nothing said of the failure.
-class MyP2pAmountController : public PagedTabController {
+class MyP2pAmountController : public PagedTabController, public LoginRequiredScreen {
 public:
     static constexpr const char* kAssetsPath = "user/claimsAsset.htm";
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
     // The assets request.
     void setData();
@@ -43,5 +43,4 @@ private:
     std::shared_ptr<MyP2pCollectionedController> collectionedVC;
     std::shared_ptr<MyP2pRecordController> recordVC;
     RequestScope assets_{RequestScope::Policy::oneAtATime};
-    LoginOnReturn loginOnReturn_;
 };

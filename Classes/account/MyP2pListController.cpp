@@ -73,7 +73,7 @@ void MyP2pListController::didFail(const Reply& reply) {
     const auto table = tableView();
     if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
     if (const auto footer = RefreshFooter::of(*table)) footer->endRefreshing();
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 

@@ -114,7 +114,7 @@ void MyP2pRecordDetailController::didFail(const Reply& reply) {
         if (const auto header = RefreshHeader::of(*RedeemDetailTableView)) header->endRefreshing();
         if (const auto footer = RefreshFooter::of(*RedeemDetailTableView)) footer->endRefreshing();
     }
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 

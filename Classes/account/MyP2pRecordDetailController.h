@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/CountedPager.h"
 #include "Platform/UIKit/TableView.h"
 
@@ -20,7 +21,8 @@
 // session ended says nothing: the login screen takes the plan's place.
 class MyP2pRecordDetailController : public BaseViewController,
                                     public platform::TableViewDataSource,
-                                    public platform::TableViewDelegate {
+                                    public platform::TableViewDelegate,
+                                    public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "user/receipt/detail.htm";
 

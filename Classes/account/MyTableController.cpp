@@ -83,9 +83,6 @@ void MyTableController::viewWillAppear(bool animated) {
     RefreshHeader::install(*tableView(), [weak = weakSelf<MyTableController>()] {
         if (const auto page = weak.lock()) page->headerRereshing();
     });
-    // A session that ended meanwhile (elsewhere, or a server that ended it) leaves nothing to
-    // show here: the login screen takes the page's place once it has appeared.
-    if (loginInPlaceWithoutSession(*this)) return;
     requestUserData();
 }
 
@@ -114,7 +111,7 @@ void MyTableController::didGetUserData(const Reply& reply) {
     logEnding(kBaseInfoPath, reply);
     // A load the ended session failed: the login screen, rather than a message over a page of
     // blanks.
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     infoModel = recordWithKeyValues<BaseInfoModel>(reply.msg());
     requestAccountData();
@@ -127,7 +124,7 @@ void MyTableController::requestAccountData() {
 
 void MyTableController::didGetAccountData(const Reply& reply) {
     logEnding(kAccountPath, reply);
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     accountModel = recordWithKeyValues<MyAccountModel>(reply.msg());
     tableView()->reloadData();
@@ -281,7 +278,7 @@ void MyTableController::jjClick() {
 
 void MyTableController::didGetFundAccount(const Reply& reply) {
     logEnding(kFundAccountPath, reply);
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded())
         return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     const ValueRef msg = reply.msg();

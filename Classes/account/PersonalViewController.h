@@ -4,6 +4,7 @@
 
 #include "Classes/account/MyTableController.h"
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 
 // The root of the 我的 tab for a logged-in user (storyboard "Main", scene
 // "PersonalViewController"). The account page (MyTableController) fills it as its child, so the
@@ -12,7 +13,7 @@
 // Whatever the account page opens is pushed on the tab's stack, above this screen. The bar is
 // black with white items and title, and the screens pushed from here show a back arrow without
 // text.
-class PersonalViewController : public BaseViewController {
+class PersonalViewController : public BaseViewController, public LoginRequiredScreen {
 public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/model/TradeLog.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -21,7 +22,8 @@
 // message: what is shown stays.
 class RedeemDetailController : public BaseViewController,
                                public platform::TableViewDataSource,
-                               public platform::TableViewDelegate {
+                               public platform::TableViewDelegate,
+                               public LoginRequiredScreen {
 public:
     static constexpr std::chrono::seconds kWait{1};
 

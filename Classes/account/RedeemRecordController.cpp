@@ -23,8 +23,7 @@ RedeemRecordController::RedeemRecordController()
           },
           {[this] { redeemTableView->reloadData(); },
            [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
-           // The records were the ended session's: the login takes the page's place.
-           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
+           {}}) {}
 
 void RedeemRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -23,10 +23,7 @@ RedeemViewController::RedeemViewController()
           [](const std::string& page, ReplyCallback done) {
               APISDK::getListReceive(page, OpenEndedPager<Receive>::kPageSize, std::move(done));
           },
-          {[this] { redeemTableView->reloadData(); },
-           {},
-           // The repayments were the ended session's: the login takes the page's place.
-           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
+          {[this] { redeemTableView->reloadData(); }, {}, {}}) {}
 
 void RedeemViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

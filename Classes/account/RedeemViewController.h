@@ -6,6 +6,7 @@
 
 #include "Classes/account/OpenEndedPager.h"
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/model/TradeLog.h"
 #include "Platform/UIKit/TableView.h"
 
@@ -16,7 +17,8 @@
 // refused shows a message: the list stays as it was.
 class RedeemViewController : public BaseViewController,
                              public platform::TableViewDataSource,
-                             public platform::TableViewDelegate {
+                             public platform::TableViewDelegate,
+                             public LoginRequiredScreen {
 public:
     RedeemViewController();
 

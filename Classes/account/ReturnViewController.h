@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Platform/UIKit/TableView.h"
 
 // The redemption list ("投资赎回", storyboard scene "ReturnViewController"), a page without
@@ -12,7 +13,8 @@
 // deselects it.
 class ReturnViewController : public BaseViewController,
                              public platform::TableViewDataSource,
-                             public platform::TableViewDelegate {
+                             public platform::TableViewDelegate,
+                             public LoginRequiredScreen {
 public:
     static constexpr int64_t kSections = 15;
     static constexpr double kRowHeight = 95;

@@ -30,8 +30,7 @@ TradRecordController::TradRecordController()
           },
           {[this] { didAnswer(); },
            [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
-           // The records were the ended session's: the login takes the page's place.
-           [this](const Reply& result) { sessionEndedUnder(*this, result); }}) {}
+           {}}) {}
 
 void TradRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -6,6 +6,7 @@
 
 #include "Classes/account/OpenEndedPager.h"
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/model/TradeLog.h"
 #include "Platform/UIKit/Label.h"
@@ -18,7 +19,8 @@
 class TradRecordController : public BaseViewController,
                              public CashierOrderScreen,
                              public platform::TableViewDataSource,
-                             public platform::TableViewDelegate {
+                             public platform::TableViewDelegate,
+                             public LoginRequiredScreen {
 public:
     static constexpr const char* kNoRecords = "您还没有交易记录！";
 

@@ -173,8 +173,6 @@ void tablTableViewController::buildRows() {
 
 void tablTableViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
-    // A session that ended meanwhile leaves nothing to show: the login screen takes the place.
-    if (loginInPlaceWithoutSession(*this)) return;
     fetchData();
 }
 
@@ -207,7 +205,7 @@ void tablTableViewController::fetchData() {
 
 void tablTableViewController::didGetAssetInfo(const Reply& reply) {
     logLoadEnding(kAssetInfoPath, reply);
-    if (sessionEndedUnder(*this, reply) || reply.failed()) return;
+    if (sessionEnded(reply) || reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     const AssetInfoTexts texts = assetInfoTexts(reply.msg());
     eleticLB->setText(texts.eCoupons);
@@ -218,7 +216,7 @@ void tablTableViewController::didGetAssetInfo(const Reply& reply) {
 
 void tablTableViewController::didGetFundAccount(const Reply& reply) {
     logLoadEnding(kFundAccountPath, reply);
-    if (sessionEndedUnder(*this, reply) || !reply.succeeded()) return;
+    if (sessionEnded(reply) || !reply.succeeded()) return;
     const ValueRef msg = reply.msg();
     // A row opens an account only while the latest answer reports it.
     jijinArr = msg["hasFpAccount"].integerValue() == 1 ? std::optional(msg.copy()) : std::nullopt;
@@ -228,7 +226,7 @@ void tablTableViewController::didGetFundAccount(const Reply& reply) {
 }
 
 void tablTableViewController::didGetAccountInfo(const Reply& result) {
-    if (sessionEndedUnder(*this, result) || !result.isDictionary()) return;
+    if (sessionEnded(result) || !result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
     // Only a name the answer gives (blank for a user not verified) replaces the stored one.

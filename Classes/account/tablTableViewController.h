@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -24,7 +25,7 @@
 // load that starts drops what an older one still has on its way, so a slow answer never
 // overwrites a newer one. The fund and 鲸鲸宝 rows open their accounts only while the latest
 // fund-account answer reports them.
-class tablTableViewController : public platform::TableViewController {
+class tablTableViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "tablTableViewController";
     static constexpr const char* kAssetInfoPath = "asset/assetInfo.htm";

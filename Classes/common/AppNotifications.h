@@ -16,4 +16,11 @@ inline constexpr std::string_view NotificationKeyBoardShow = "NotificationKeyBoa
 inline constexpr std::string_view KEYBOARD_HIDDEN = "KEYBOARD_HIDDEN";
 inline constexpr std::string_view k_NOTIFY_PUSH_RECORD = "k_NOTIFY_PUSH_RECORD";
 inline constexpr std::string_view bindCardNotfiy = "bindCardNotfiy";
+// The server ended the session, or answered that no one is logged in while no login is stored;
+// posted by the request road at the run loop's next turn, once the request that heard it has
+// ended. The app's navigation stacks give way to the login (SessionScreens.h).
+inline constexpr std::string_view sessionEnded = "sessionEnded";
+// The user came back after a long absence with no login stored: what the ended session left
+// above the login for the user to read goes too.
+inline constexpr std::string_view endedSessionLeft = "endedSessionLeft";
 }  // namespace AppNotification

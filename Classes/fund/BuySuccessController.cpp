@@ -66,9 +66,10 @@ void BuySuccessController::getResult() {
 }
 
 void BuySuccessController::didGetResult(const Reply& reply) {
-    // A failure has had the road's toast; a refusal says its own text. The result was the ended
-    // session's to show: the login takes the page's place.
-    if (sessionEndedUnder(*this, reply) || reply.failed()) return;
+    // The session has ended: the purchase the server took is still its to tell, after a login.
+    if (sessionEnded(reply)) return showOutcome("20151110006", "后台处理中");
+    // A failure has had the road's toast; a refusal says its own text.
+    if (reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     dic = reply.msg().isDictionary() ? reply.msg().copy() : Value::object();
     const FundResultTexts texts = fundResultTexts(ValueRef(dic));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -21,8 +22,11 @@ class View;
 //
 // A refused or failed answer says why (the server's text or "系统忙，请稍后再试") and leaves the
 // page empty; an order without an id shows the processing page and asks nothing.
-class BuySuccessController : public BaseViewController, public CashierOrderScreen {
+class BuySuccessController : public BaseViewController, public CashierOrderScreen, public MoneyOutcomeScreen {
 public:
+    // It tells what became of a purchase the server took.
+    bool holdsMoneyOutcome() const override { return true; }
+
     static constexpr const char* kPath = "pay/fp/return.htm";
 
     void takeOrder(const CashierOrder& order) override { orderId = order.orderId; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/ui/PagedTabController.h"
 
 class MyFoundationController;
@@ -13,7 +14,7 @@ class RansomFoundationController;
 // server nothing and never refreshes them), over three tabs of the user's fund orders:
 // 我持有的, 申购纪录 and 赎回纪录. Each list is made on its tab's first visit and then only
 // refreshes by its own pull-down; coming back to this page reloads nothing.
-class FoundationAccountController : public PagedTabController {
+class FoundationAccountController : public PagedTabController, public LoginRequiredScreen {
 public:
     void viewDidLoad() override;
 

@@ -65,6 +65,9 @@ Value textOf(ValueRef value) {
 }
 
 }  // namespace
+bool FoundationBuyViewController::holdsMoneyOutcome() const {
+    return checking_ || confirm_.inFlight() || outcome_.inFlight();
+}
 
 FoundationBuyViewController::~FoundationBuyViewController() {
     // The page goes while its order is confirmed: its spinner goes with it.
@@ -224,7 +227,8 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     hideWindowHUD();
     // The server may have taken the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPurchase();
-    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
+    // The session has ended: the pop-up and its password go; the login is on its way.
+    if (sessionEnded(reply)) return closePopUp();
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);
@@ -252,11 +256,15 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     showResult(msg["fpOrderId"].isNil() ? std::string() : msg["fpOrderId"].stringValue());
 }
 
-// The session has gone: the pop-up and the password typed into it go, the login screen takes
-// the page's place.
-void FoundationBuyViewController::leaveForLogin() {
+void FoundationBuyViewController::closePopUp() {
     if (tradeView) tradeView->hide();
     tradeView.reset();
+}
+
+// No login: the pop-up and the password typed into it go, the login screen takes the page's
+// place.
+void FoundationBuyViewController::leaveForLogin() {
+    closePopUp();
     loggedInOrLogin(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/fund/FundSplit.h"
 #include "Classes/net/Reply.h"
@@ -47,8 +48,12 @@ class FoundationBuyViewController : public BaseViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,
                                     public platform::TextFieldDelegate,
-                                    public BuyTradePwdViewDelegate {
+                                    public BuyTradePwdViewDelegate,
+                                    public MoneyOutcomeScreen {
 public:
+    // A purchase on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kOrderInfoPath = "fp/bid/orderInfo.htm";
     static constexpr const char* kConfirmPath = "fp/bid/bidConfirm.htm";
     static constexpr const char* kPayTitle = "确认付款";
@@ -107,6 +112,7 @@ private:
     void rechangeWAP(const std::string& cardNo, const platform::Decimal& cardPart, platform::ValueRef msg);
     void hideWindowHUD();
     void leaveForLogin();
+    void closePopUp();
     void showResult(const std::string& orderId);
     void checkPurchase();
     void didCheckBalance(const Reply& reply);

@@ -39,11 +39,9 @@ FundOrderListController::FundOrderListController(FundOrderKind kind, const char*
           [this] {
               if (tableView_) tableView_->reloadData();
           },
-          [this, path = std::string(path)](const Reply& reply) {
+          [path = std::string(path)](const Reply& reply) {
               Log::warning(path + ": a page of orders did not arrive (" +
                            (reply.failed() ? "no answer" : "refused") + ")");
-              // The orders were the ended session's: the login takes the account page's place.
-              sessionEndedUnder(*this, reply);
           }) {}
 
 void FundOrderListController::viewDidLoad() {

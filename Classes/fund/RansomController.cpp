@@ -23,6 +23,10 @@ constexpr const char* kEmptyPassword = "请输入六位纯数字交易密码！"
 
 }  // namespace
 
+bool RansomController::holdsMoneyOutcome() const {
+    return checking_ || redemption_.inFlight() || outcome_.inFlight();
+}
+
 void RansomController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     const double W = Screen::main().bounds().width();
@@ -78,11 +82,8 @@ void RansomController::didRedeem(const Reply& reply) {
     // The server may have taken it: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
     // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road; a session that
-    // has gone leads to the login screen.
-    if (reply.failed()) {
-        loggedInOrLogin(*this);
-        return;
-    }
+    // has ended is answered by the login screen.
+    if (reply.failed()) return;
     if (reply.succeeded()) return showResult(true, reply.msg());
     const ValueRef success = reply.envelope()["success"];
     // 0: the order cannot be redeemed, which the result page says.

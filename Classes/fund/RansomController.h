@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -27,8 +28,13 @@ class Reply;
 // Once the server accepted the redemption, or while it is being checked, the order is redeemed
 // or may be: the page, when the user comes back to it from the result, has its password cleared
 // and its confirm disabled, so that the same order is never sent again from it.
-class RansomController : public BaseViewController, public platform::TextFieldDelegate {
+class RansomController : public BaseViewController,
+                         public platform::TextFieldDelegate,
+                         public MoneyOutcomeScreen {
 public:
+    // A redemption on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kPath = "fp/repurchase.htm";
     static constexpr const char* kConfirmTitle = "确认赎回";
     static constexpr const char* kPasswordPlaceholder = "请输入六位纯数字交易密码";

@@ -63,11 +63,9 @@ void RansomRecordController::viewDidLoad() {
         [this] {
             if (myTable) myTable->reloadData();
         },
-        [this](const Reply& reply) {
+        [](const Reply& reply) {
             Log::warning(std::string(kPath) + ": a page of the income log did not arrive (" +
                          (reply.failed() ? "no answer" : "refused") + ")");
-            // The log was the ended session's: the login takes the page's place.
-            sessionEndedUnder(*this, reply);
         });
     listArr->refresh();
     RefreshHeader::install(*myTable, [weak = weakSelf<RansomRecordController>()] {

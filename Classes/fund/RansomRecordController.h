@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/fund/FundOrderTexts.h"
 #include "Classes/net/CountedPager.h"
 #include "Platform/UIKit/Button.h"
@@ -20,7 +21,8 @@
 // takes the page's place, at once or at "申请赎回".
 class RansomRecordController : public BaseViewController,
                                public platform::TableViewDataSource,
-                               public platform::TableViewDelegate {
+                               public platform::TableViewDelegate,
+                               public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "fp/interest/log.htm";
     static constexpr double kRowHeight = 40;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Platform/Foundation/Value.h"
 
 // "结果详细" after a redemption: an accepted request with the day earnings stopped and the day
 // the money arrives by, or a refusal. Its one button returns to the fund account page, past
 // the order detail and the redemption page.
-class RansomSuccessController : public BaseViewController {
+class RansomSuccessController : public BaseViewController, public MoneyOutcomeScreen {
 public:
+    // It tells what became of a redemption the server took.
+    bool holdsMoneyOutcome() const override { return true; }
+
     static constexpr const char* kFailureHeadline = "赎回请求提交失败";
 
     void viewDidLoad() override;

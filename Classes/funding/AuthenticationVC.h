@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
@@ -11,7 +12,9 @@
 // The second step of replacing a forgotten trade password (storyboard "SecondStoryboard",
 // scene "AuthenticationVC"): the name and the identity number the server checks against the
 // user's real-name record; then the new password. " 取消 " returns to the opener.
-class AuthenticationVC : public platform::ViewController, public platform::TextFieldDelegate {
+class AuthenticationVC : public platform::ViewController,
+                         public platform::TextFieldDelegate,
+                         public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "AuthenticationVC";
 

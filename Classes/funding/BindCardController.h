@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
@@ -24,7 +25,9 @@ class lianlianAgreementShow;
 // number never overwrites what the newer one said. Every appearance asks whether the identity
 // is verified and, when it is not, offers the verification page or leaves; the unlock going
 // away asks only when no answer came yet.
-class BindCardController : public platform::TableViewController, public platform::TextFieldDelegate {
+class BindCardController : public platform::TableViewController,
+                           public platform::TextFieldDelegate,
+                           public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "BindCardController";
     static constexpr const char* kPayTitle = "立即充值";

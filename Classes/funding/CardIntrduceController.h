@@ -3,11 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "Classes/common/SessionScreens.h"
 #include "Platform/UIKit/TableViewController.h"
 
 // "银行卡列表": the supported banks with their recharge limits, a static list (storyboard "Main",
 // scene "CardIntrduceController"). Selecting a row does nothing but deselect it.
-class CardIntrduceController : public platform::TableViewController {
+class CardIntrduceController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "CardIntrduceController";
     static constexpr const char* kNote =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/ui/OutcomeCheckView.h"
 
 // Where a web cashier flow ends when what it sent has an unknown outcome and the flow has no
@@ -11,7 +12,7 @@
 // way to where the outcome will show (the account centre for a card binding, the trade records
 // for a payment). The cashier puts it in place of itself and of the form that opened it, so
 // that going back never leads to a form ready to pay or bind again.
-class CashierCheckController : public BaseViewController {
+class CashierCheckController : public BaseViewController, public LoginRequiredScreen {
 public:
     enum class Way { accountCentre, tradeRecords };
 

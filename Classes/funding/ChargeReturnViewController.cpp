@@ -156,13 +156,13 @@ void ChargeReturnViewController::requestData() {
 
 void ChargeReturnViewController::didPoll(const Reply& reply) {
     if (finished_) return;
-    // The session has ended: nothing more can be asked of this withdrawal; the login takes the
-    // page's place (the records show the withdrawal once the user is back).
-    if (sessionEndedUnder(*this, reply)) {
+    // The session has ended: nothing more can be asked of this withdrawal, which the server has
+    // taken. The page says so while the user reads it; the records show the rest after a login.
+    if (sessionEnded(reply)) {
         finished_ = true;
         processTimer.invalidate();
         progressBarView->pause();
-        return;
+        return creatTakenView();
     }
     const WithdrawOutcome::Outcome outcome = WithdrawOutcome::of(reply);
     if (outcome.kind == WithdrawOutcome::Kind::pending) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/WithdrawOutcome.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -26,8 +27,13 @@
 // its id was lost) there is nothing to poll: the page says that the withdrawal was taken and
 // leads to the trade records, where it shows how it goes on. A poll that finds the session ended
 // stops the polling: the login screen takes the page's place.
-class ChargeReturnViewController : public BaseViewController, public AnimationDelegate {
+class ChargeReturnViewController : public BaseViewController,
+                                   public AnimationDelegate,
+                                   public MoneyOutcomeScreen {
 public:
+    // The server accepted the withdrawal it follows.
+    bool holdsMoneyOutcome() const override { return true; }
+
     static constexpr platform::Duration kPollInterval = std::chrono::milliseconds(500);
     static constexpr const char* kWaitingText = "提现申请正在提交，返回结果之前，请勿关闭页面！";
     static constexpr const char* kTakenText = "提现申请已提交，到账情况请在交易记录中查看";

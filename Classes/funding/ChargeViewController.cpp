@@ -54,6 +54,9 @@ ServerPost withdrawablePost() {
 }
 
 }  // namespace
+bool ChargeViewController::holdsMoneyOutcome() const {
+    return checking_ || withdraw_.inFlight() || outcome_.inFlight();
+}
 
 ChargeViewController::ChargeViewController() : TableViewController(TableViewStyle::Grouped) {}
 
@@ -75,8 +78,6 @@ void ChargeViewController::viewDidLoad() {
 
 void ChargeViewController::viewWillAppear(bool animated) {
     TableViewController::viewWillAppear(animated);
-    // Back from a page that found the session ended: the login, not the form.
-    if (loginOnReturn_.withoutSession(*this)) return;
     // Back from a withdrawal: the figure shown before it is no longer what may go out.
     if (!withdrawableStale_ || !hasCard()) return;
     withdrawableStale_ = false;
@@ -355,12 +356,9 @@ void ChargeViewController::didWithdraw(const Reply& result) {
     // The server may have taken it: what it shows now decides, never a second tap.
     if (result.outcomeUnknown()) return checkWithdrawal();
     // A failure's toast is up already (nothing reached the server); the pop-up stays for another
-    // try, unless the session has gone: then the login screen.
+    // try, unless the session has ended: the login is on its way.
     if (result.failed()) {
-        if (!Session::isLoggedIn()) {
-            removePopUp();
-            loggedInOrLogin(*this);
-        }
+        if (sessionEnded(result)) removePopUp();
         return;
     }
     if (result.isError()) return showError(result.error().errorInfo);

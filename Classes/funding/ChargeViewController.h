@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/TradePwdView.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/Reply.h"
@@ -44,8 +45,12 @@
 // screen in its place; a load that failed so says nothing.
 class ChargeViewController : public platform::TableViewController,
                              public platform::TextFieldDelegate,
-                             public TradePwdViewDelegate {
+                             public TradePwdViewDelegate,
+                             public MoneyOutcomeScreen {
 public:
+    // A withdrawal on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kIdentifier = "ChargeViewController";
     static constexpr const char* kSubmitTitle = "确认提现";
     static constexpr const char* kBindCardTitle = "去绑卡";
@@ -179,5 +184,4 @@ private:
     RequestScope preview_{RequestScope::Policy::newestWins};
     RequestScope withdraw_{RequestScope::Policy::oneAtATime};
     RequestScope outcome_{RequestScope::Policy::oneAtATime};
-    LoginOnReturn loginOnReturn_;
 };

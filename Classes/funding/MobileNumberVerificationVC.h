@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/SmsCodeSender.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -16,7 +17,8 @@
 // identity step. Its back button returns to the opener.
 class MobileNumberVerificationVC : public platform::ViewController,
                                    public platform::TextFieldDelegate,
-                                   public SmsCodeSender {
+                                   public SmsCodeSender,
+                                   public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "MobileNumberVerificationVC";
 

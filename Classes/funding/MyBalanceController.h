@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -18,7 +19,7 @@
 // The page number moves only when a page arrives, so a failed load-more asks for the same
 // page again; a refresh drops a load-more still on its way, whose rows belong to the list
 // being replaced. Errors never clear the rows.
-class MyBalanceController : public platform::TableViewController {
+class MyBalanceController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     // Registered in the storyboard "Main" too, for the tour.
     static constexpr const char* kIdentifier = "MyBalanceController";

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
@@ -15,7 +16,9 @@
 // answer that says `success` 1 verifies: the page then closes (not animated) and calls
 // `block` with true. A refusal or an unreadable answer shows why and the page stays; a tap
 // while a verification is on its way is ignored, so the page never closes or calls back twice.
-class RZViewController : public BaseViewController, public platform::TextFieldDelegate {
+class RZViewController : public BaseViewController,
+                         public platform::TextFieldDelegate,
+                         public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "RZViewController";
     static constexpr const char* kOkTitle = "确认认证";

@@ -153,7 +153,7 @@ void TiXianDetailController::buildContent() {
 
 void TiXianDetailController::didGetStatus(const Reply& result) {
     // The withdrawal's stages were the ended session's: the login takes the page's place.
-    if (sessionEndedUnder(*this, result) || result.failed()) return;
+    if (sessionEnded(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];

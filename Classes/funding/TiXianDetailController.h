@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/ImageView.h"
@@ -16,7 +17,9 @@
 // records. It reads the withdrawal's state once, when it loads; without a `recordId` it asks
 // nothing and shows the page as laid out. The scroll view follows the view as it is laid out
 // below the navigation bar, so the content's end scrolls into view on a short screen.
-class TiXianDetailController : public BaseViewController, public platform::ScrollViewDelegate {
+class TiXianDetailController : public BaseViewController,
+                               public platform::ScrollViewDelegate,
+                               public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "TiXianDetailController";
     // The first tip as laid out; its two stretches of the arrival time are highlighted.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/BankCardRowViews.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -27,7 +28,7 @@
 // card in use; the standard toast while the list is on its way; after it failed, the list asked
 // for again, under the spinner. Once the session has ended (the list found it gone, or it
 // ended elsewhere), the login screen takes the page's place instead.
-class TiXianViewController : public platform::TableViewController {
+class TiXianViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "TiXianViewController";
     static constexpr const char* kDoneTitle = "确认充值";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/SmsCodeSender.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -18,7 +19,8 @@
 // that pops the screen once the server accepted it. Nothing is handed to the screen.
 class TradPwdFormController : public platform::ViewController,
                               public platform::TextFieldDelegate,
-                              public SmsCodeSender {
+                              public SmsCodeSender,
+                              public LoginRequiredScreen {
 public:
     void viewDidLoad() override;
 

@@ -11,6 +11,10 @@
 
 using namespace platform;
 
+bool WAPRechargeViewController::holdsMoneyOutcome() const {
+    return mayHaveActed() || paid_;
+}
+
 std::shared_ptr<WAPRechargeViewController> WAPRechargeViewController::initWithUrlStr(
     std::string urlStr, std::string queryStr, std::optional<std::string> title) {
     auto screen = std::make_shared<WAPRechargeViewController>();
@@ -63,6 +67,9 @@ void WAPRechargeViewController::viewWillAppear(bool animated) {
     // on the pay-wait page included): a new one would be a second charge one tap away. A post
     // still in flight brings its own page when it ends.
     if (mayHaveActed()) return;
+    // Nor is one that was paid: its own page of success stays, and a new ticket would be refused
+    // at best.
+    if (paid_) return;
     startLoad();
 }
 
@@ -158,6 +165,7 @@ void WAPRechargeViewController::hideLoadingHUD() {
 }
 
 void WAPRechargeViewController::runHandOff(CashierHandOff handOff) {
+    if (cashierCounterOf(handOff) == CashierCounter::Result) paid_ = true;
     switch (handOff) {
         case CashierHandOff::None:
             return;

@@ -6,6 +6,7 @@
 
 #include "Classes/common/BaseViewController.h"
 #include "Classes/common/HandOffWatch.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierQuery.h"
 #include "Classes/funding/CashierReturn.h"
 #include "Classes/funding/CashierRoutes.h"
@@ -19,7 +20,8 @@
 // (a pop), and watches every navigation for the return addresses, which open the result,
 // pay-wait or account screen its flags choose (cashierHandOffFor). The unlock going away loads
 // nothing: the page, its ticket and what was typed into it stay as the user left them. Nor does
-// anything else once a post of the page may have paid (mayHaveActed): the old page shows.
+// anything else once a post of the page may have paid (mayHaveActed), or once its result
+// address was reached (the payment or binding went through): the old page shows.
 //
 // A return address's first hit opens its screen at the run loop's next turn while the page
 // underneath goes on loading; a later hit opens it at once (cancelling a first run still
@@ -30,8 +32,13 @@
 // the post is in flight, and for good once its outcome is unknown (sent, then no answer in time,
 // the connection lost, or HTTP 5xx), leaving the cashier opens the flow's own end screen
 // (leaveForFlowEnd). The purchase modes' back leads to the pay-wait page in any case.
-class WAPRechargeViewController : public BaseViewController, public platform::WebViewDelegate {
+class WAPRechargeViewController : public BaseViewController,
+                                  public platform::WebViewDelegate,
+                                  public MoneyOutcomeScreen {
 public:
+    // A post of the cashier may have paid or bound, or its payment succeeded (the hand-off ran).
+    bool holdsMoneyOutcome() const override;
+
     // The address, the query (beginning with "?", already signed and encoded) and the title;
     // no title shows the page's own.
     static std::shared_ptr<WAPRechargeViewController> initWithUrlStr(std::string urlStr, std::string queryStr,
@@ -99,4 +106,6 @@ private:
     int count_ = 0;
     int count1_ = 0;
     bool outcomeUnknown_ = false;
+    // The cashier reached its result address: what it was for went through.
+    bool paid_ = false;
 };

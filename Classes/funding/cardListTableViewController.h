@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/TableViewController.h"
@@ -12,7 +13,7 @@
 // The bank picker of the card binding ("选择银行卡"): the supported banks, one a section, with
 // their logos. Choosing one hands its name to the opener's block and closes the picker; going
 // back calls nothing.
-class cardListTableViewController : public platform::TableViewController {
+class cardListTableViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kNote =
         "支持银行卡及限额(仅支持储蓄卡，暂不支持信用卡)具体金额以实际限额为准";

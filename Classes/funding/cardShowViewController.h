@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Value.h"
@@ -13,7 +14,7 @@
 // "我的银行卡": the user's card in use drawn as a card face, in its bank's colour with its logo
 // (by the exact bank name, from the bank table), the kind of card and the last four digits.
 // The card list is asked for once, when the view loads; a refusal shows why and draws nothing.
-class cardShowViewController : public BaseViewController {
+class cardShowViewController : public BaseViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kMaskedDigits = "···· ···· ····";
     static constexpr const char* kInsured = "账户资金安全由太平洋保险承保";

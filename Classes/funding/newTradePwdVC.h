@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
@@ -11,7 +12,9 @@
 // The last step of replacing a forgotten trade password (storyboard "SecondStoryboard",
 // scene "newTradePwdVC"): the new six-digit password twice, which the server compares. Once
 // it is accepted, and on " 取消 ", the user is back on the opener.
-class newTradePwdVC : public platform::ViewController, public platform::TextFieldDelegate {
+class newTradePwdVC : public platform::ViewController,
+                      public platform::TextFieldDelegate,
+                      public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "newTradePwdVC";
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/LiftingTextFieldDelegate.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Label.h"
@@ -20,7 +21,8 @@
 class realBindCardViewController : public BaseViewController,
                                    public platform::TableViewDataSource,
                                    public platform::TableViewDelegate,
-                                   public LiftingTextFieldDelegate {
+                                   public LiftingTextFieldDelegate,
+                                   public LoginRequiredScreen {
 public:
     static constexpr const char* kGoTitle = "确认绑定";
     static constexpr const char* kNote =

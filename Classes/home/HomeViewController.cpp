@@ -144,6 +144,7 @@ void HomeViewController::placeThirdPage() {
     }
     auto storyboard = this->storyboard() ? this->storyboard() : Storyboard::named(kMainStoryboard);
     const bool loggedIn = hasLoginToken();
+    thirdPageIsAccount_ = loggedIn;
     thirdPage_ = storyboard->instantiateViewControllerWithIdentifier(loggedIn ? "PersonalViewController"
                                                                               : "HoldLoginController");
     thirdPage_->view()->setFrame({2 * W, 0, W, loggedIn ? H - 64 : H - 128});

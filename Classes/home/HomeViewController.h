@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/common/MainScreenRoutes.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/GiftOverlay.h"
 #include "Platform/Foundation/Value.h"
@@ -21,7 +22,8 @@
 // After a registration it shows the newcomer rewards the server reports.
 class HomeViewController : public platform::ViewController,
                            public platform::ScrollViewDelegate,
-                           public ArrivalScreen {
+                           public ArrivalScreen,
+                           public LoginRequiredScreen {
 public:
     static constexpr const char* kActivityPath = "prom/register.htm";
 
@@ -60,6 +62,9 @@ public:
 
     // The page shown third, placed at the last appearance.
     const std::shared_ptr<platform::ViewController>& thirdPage() const { return thirdPage_; }
+    // While its third page is the user's account, the screen is the session's: once the session
+    // has ended, it gives way to the login as a whole.
+    bool needsLogin() const override { return thirdPageIsAccount_; }
 
 private:
     void placeThirdPage();
@@ -86,5 +91,6 @@ private:
     std::shared_ptr<platform::Label> label2;
 
     std::shared_ptr<platform::ViewController> thirdPage_;
+    bool thirdPageIsAccount_ = false;
     RequestScope activity_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/lock/GestureLockScreen.h"
 #include "Classes/ui/LightNavigationBar.h"
 
@@ -10,7 +11,7 @@
 // account centre half a second later. Its black title stands on a plain light bar while it
 // shows; the screens behind get their bar back when it goes. Once the session has ended, a
 // drawing stores nothing and leads to the login screen.
-class SetGestureController : public GestureLockScreen {
+class SetGestureController : public GestureLockScreen, public LoginRequiredScreen {
 public:
     static constexpr size_t kMinimumPoints = 4;
 

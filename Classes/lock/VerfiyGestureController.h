@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/lock/GestureLockScreen.h"
 #include "Classes/lock/TipsView.h"
 #include "Classes/ui/LightNavigationBar.h"
@@ -10,7 +11,9 @@
 // (type 1). Set the type, and for type 0 the callback, before pushing the screen. Its black title
 // stands on a plain light bar while it shows; the screens behind get their bar back when it goes.
 // Once the session has ended, a drawing changes nothing and leads to the login screen.
-class VerfiyGestureController : public GestureLockScreen, public TipsViewDelegate {
+class VerfiyGestureController : public GestureLockScreen,
+                                public TipsViewDelegate,
+                                public LoginRequiredScreen {
 public:
     void setType(int64_t type) { this->type = type; }
     void setVBlock(std::function<void(bool)> block) { vBlock = std::move(block); }

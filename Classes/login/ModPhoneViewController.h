@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/SmsCodeSender.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
@@ -21,7 +22,8 @@
 // to it (the next login finds the lock).
 class ModPhoneViewController : public BaseViewController,
                                public platform::TextFieldDelegate,
-                               public SmsCodeSender {
+                               public SmsCodeSender,
+                               public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "ModPhoneViewController";
     // What goes as the `sign` argument of the change; the API client signs the request itself.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/UIKit/Button.h"
@@ -11,7 +12,9 @@
 // Changes the logged-in user's login password, given the current one. The scene
 // "ModPwdViewController" of the storyboard "Main" (the account pages open it); it pops itself
 // once the server accepted the change. The user stays logged in.
-class ModPwdViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class ModPwdViewController : public platform::ViewController,
+                             public platform::TextFieldDelegate,
+                             public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "ModPwdViewController";
 

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <utility>
 
+#include "Classes/common/AppNotifications.h"
 #include "Classes/net/NetConnection.h"
 #include "Classes/net/SystemBusy.h"
 #include "Classes/net/UnexpectedFailure.h"
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
@@ -193,8 +195,19 @@ std::optional<std::string> sessionCarriedBy(const platform::HttpRequest& request
 }
 
 void forgetEndedSession(const Reply& reply, const std::optional<std::string>& carried) {
-    if (!reply.failed() || reply.failure().reason != Reason::sessionGone) return;
-    if (carried && Session::loginToken() == carried) Session::clearData();
+    if (!reply.failed()) return;
+    const Reason reason = reply.failure().reason;
+    if (reason == Reason::sessionGone && carried && Session::loginToken() == carried) {
+        Session::clearData();
+    } else if (reason != Reason::notLoggedIn || Session::isLoggedIn()) {
+        // A late end for a session already answered, or a live session the answer does not
+        // touch.
+        return;
+    }
+    // Answered once the request has ended, so that its screen has stopped (and taken down its
+    // spinner) before the stacks change under it.
+    platform::RunLoop::main().post(
+        [] { platform::NotificationCenter::defaultCenter().post(AppNotification::sessionEnded); });
 }
 
 Reply act(Reply reply) {

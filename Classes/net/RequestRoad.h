@@ -30,7 +30,9 @@
 // Whatever its toasts, a request that carried the stored login token and hears that the session
 // ended (sessionGone) clears the stored session, as long as that token is still the one stored:
 // a late answer for a session a new login has replaced ends nothing. A request sent with no
-// login token (the token fetches among them) clears nothing. The clear is no toast.
+// login token (the token fetches among them) clears nothing. The clear is no toast. The clear,
+// and an answer that no one is logged in (notLoggedIn) while no login is stored, are answered
+// once the request has ended: AppNotification::sessionEnded, at the run loop's next turn.
 //
 // With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
 // transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
@@ -63,7 +65,9 @@ Reply read(const platform::HttpResponse& response, Stakes stakes = Stakes::ordin
 std::optional<std::string> sessionCarriedBy(const platform::HttpRequest& request);
 
 // Clears the stored session when `reply` says it ended and `carried` (sessionCarriedBy the
-// request, taken as it went out) is still the stored login token.
+// request, taken as it went out) is still the stored login token; then, as for an answer that
+// no one is logged in while no login is stored, posts AppNotification::sessionEnded at the run
+// loop's next turn.
 void forgetEndedSession(const Reply& reply, const std::optional<std::string>& carried);
 
 // Does what Toasts::standard asks for a judged reply and returns it marked accordingly.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/CountedPager.h"
 #include "Classes/net/RequestScope.h"
@@ -37,7 +38,8 @@ class AwardViewController : public BaseViewController,
                             public platform::TableViewDataSource,
                             public platform::TableViewDelegate,
                             public SharePanelDelegate,
-                            public AwardCellDelegate {
+                            public AwardCellDelegate,
+                            public LoginRequiredScreen {
 public:
     // Storyboard "Main".
     static constexpr const char* kIdentifier = "AwardViewController";

@@ -24,13 +24,9 @@ ServerPost ticketListRequest() {
 }  // namespace
 
 EleTicketViewController::EleTicketViewController()
-    : pager_(
-          ticketListRequest(),
-          [this] {
-              if (tableView_) tableView_->reloadData();
-          },
-          // The coupons were the ended session's: the login takes the list's place.
-          [this](const Reply& reply) { sessionEndedUnder(*this, reply); }) {}
+    : pager_(ticketListRequest(), [this] {
+          if (tableView_) tableView_->reloadData();
+      }) {}
 
 void EleTicketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

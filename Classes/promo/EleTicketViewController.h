@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/CountedPager.h"
 #include "Classes/promo/EmptyListPicture.h"
 #include "Platform/UIKit/TableView.h"
@@ -16,7 +17,8 @@
 // the login screen in the list's place.
 class EleTicketViewController : public BaseViewController,
                                 public platform::TableViewDataSource,
-                                public platform::TableViewDelegate {
+                                public platform::TableViewDelegate,
+                                public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "prom/ecoupon/list.htm";
 

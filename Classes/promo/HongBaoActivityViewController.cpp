@@ -101,7 +101,7 @@ void HongBaoActivityViewController::getShareData() {
             return;
         }
         // The share texts were the ended session's: the login takes the page's place.
-        if (sessionEndedUnder(*this, reply)) return ProgressHUD::dismiss();
+        if (sessionEnded(reply)) return ProgressHUD::dismiss();
         const bool answered = reply.refused() || reply.succeeded() ||
                               reply.failure().reason == RequestFailure::Reason::serverFault;
         ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);

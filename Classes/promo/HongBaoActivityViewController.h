@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/LinkShare.h"
 #include "Classes/ui/SharePanel.h"
@@ -25,7 +26,9 @@ class Reply;
 // session ended say nothing, and the login screen takes the page's place. "立即发红包" offers WeChat chat
 // and the moments; a tap while no share texts are held asks for them again and sends nothing.
 // The link is the texts' `targetUrl` with the code added as a percent-encoded query field.
-class HongBaoActivityViewController : public BaseViewController, public SharePanelDelegate {
+class HongBaoActivityViewController : public BaseViewController,
+                                      public SharePanelDelegate,
+                                      public LoginRequiredScreen {
 public:
     static constexpr const char* kRecordPath = "prom/queryRedpacRecord.htm";
     static constexpr const char* kSharePath = "prom/redpacket.htm";

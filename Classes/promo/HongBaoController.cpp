@@ -55,10 +55,7 @@ void HongBaoController::viewDidLoad() {
     }
 
     if (hasMode()) {
-        pager_.emplace(
-            listRequest(), [this] { tableView_->reloadData(); },
-            // The packets were the ended session's: the login takes the list's place.
-            [this](const Reply& reply) { sessionEndedUnder(*this, reply); });
+        pager_.emplace(listRequest(), [this] { tableView_->reloadData(); });
         RefreshHeader::install(*tableView_, [weak = weakSelf<HongBaoController>()] {
             if (const auto self = weak.lock()) self->headerRereshing();
         });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/CountedPager.h"
 #include "Classes/promo/EmptyListPicture.h"
 #include "Platform/UIKit/TableView.h"
@@ -28,7 +29,8 @@
 // that found the session ended leads to the login screen in the list's place.
 class HongBaoController : public BaseViewController,
                           public platform::TableViewDataSource,
-                          public platform::TableViewDelegate {
+                          public platform::TableViewDelegate,
+                          public LoginRequiredScreen {
 public:
     static constexpr const char* kListPath = "pay/coupon/cashred.htm";
     static constexpr const char* kChoosePath = "pay/coupon/usableCashredNew.htm";

@@ -103,7 +103,7 @@ void MyInviteTVC::viewWillAppear(bool animated) {
 
 void MyInviteTVC::didGetCount(const Reply& result) {
     // The draws were the ended session's: the login takes the page's place.
-    if (sessionEndedUnder(*this, result) || result.failed() || result.isError()) return;
+    if (sessionEnded(result) || result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     if (!answer.isDictionary() || answer.size() == 0) return;
     chouJiangCount = answer["msg"].integerValue();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/CountedPager.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -25,7 +26,8 @@ class Reply;
 // button takes taps while the last count was above 0 and is dimmed otherwise.
 class MyInviteTVC : public BaseViewController,
                     public platform::TableViewDataSource,
-                    public platform::TableViewDelegate {
+                    public platform::TableViewDelegate,
+                    public LoginRequiredScreen {
 public:
     static constexpr const char* kStoryboard = "SecondStoryboard";
     static constexpr const char* kIdentifier = "MyInviteTVC";

@@ -4,6 +4,7 @@
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/common/Tools.h"
+#include "Classes/net/NetConnection.h"
 #include "Classes/net/ServerPost.h"
 #include "Classes/net/SignedQuery.h"
 #include "Classes/net/SystemBusy.h"
@@ -93,6 +94,10 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
     if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
         ProgressHUD::dismiss();
         return isGoLogin();
+    }
+    // No one is logged in (the answer's `msg` is then an object, no text to show).
+    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::notLoggedIn) {
+        return ProgressHUD::showErrorWithStatus(std::string(NetConnection::kNotLoggedIn), HUDMaskType::Black);
     }
     const bool answered = reply.refused() || reply.failure().reason == RequestFailure::Reason::serverFault;
     ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);

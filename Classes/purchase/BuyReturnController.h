@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/promo/LinkShare.h"
@@ -28,8 +29,14 @@
 // answer without an order state, whose text shows as a toast), the page says that the payment's
 // result is being confirmed ("支付结果确认中"), with 刷新订单状态 to ask again; after a session
 // that ended, that and the records lead to the login screen.
-class BuyReturnController : public BaseViewController, public CashierOrderScreen, public SharePanelDelegate {
+class BuyReturnController : public BaseViewController,
+                            public CashierOrderScreen,
+                            public SharePanelDelegate,
+                            public MoneyOutcomeScreen {
 public:
+    // It tells what became of a payment the server took.
+    bool holdsMoneyOutcome() const override { return true; }
+
     static constexpr const char* kOrderStatePath = "pay/return.htm";
     static constexpr const char* kShareTextsPath = "prom/redpacket.htm";
     static constexpr const char* kWaitingText = "订单提交成功，等待付款";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Decimal.h"
@@ -19,7 +20,7 @@ class Label;
 // of a claim purchase set in steps below the claim's remaining amount, with the claim's
 // remaining amount and step, and a notice that a missing balance is paid by bank card. It
 // sends no purchase. The opener sets `claimInfo` and `amount` before it shows.
-class BuyTableViewController : public platform::TableViewController {
+class BuyTableViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "BuyTableViewController";
     static constexpr const char* kNotice = "      您的余额不足，不足差额请选择银行卡支付";

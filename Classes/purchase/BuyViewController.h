@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
 #include "Classes/net/Reply.h"
@@ -37,8 +38,12 @@ struct BuyPayForm;
 // into the "being checked" state (OutcomeCheckView) and the user leaves it.
 class BuyViewController : public BaseViewController,
                           public BuyTradePwdViewDelegate,
-                          public platform::TextFieldDelegate {
+                          public platform::TextFieldDelegate,
+                          public MoneyOutcomeScreen {
 public:
+    // A payment on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kIdentifier = "BuyViewController";
     // The three check boxes carry no text of their own.
     static constexpr int64_t kAwardBoxTag = 2901;
@@ -108,7 +113,7 @@ private:
     void moveCardRow(bool shown);
     void didPay(platform::ValueRef answer, const BuyPayForm& form);
     void showChecking();
-    void leaveIfLoggedOut();
+    void closeIfSessionEnded(const Reply& reply);
 
     // Outlets.
     std::shared_ptr<platform::TextField> amountLB;

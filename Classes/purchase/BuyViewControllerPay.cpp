@@ -34,6 +34,10 @@ void push(ViewController& page, std::shared_ptr<ViewController> screen) {
 
 }  // namespace
 
+bool BuyViewController::holdsMoneyOutcome() const {
+    return checking_ || pay_.inFlight();
+}
+
 void BuyViewController::doneAction() {
     if (checking_) return;
     if (!loggedInOrLogin(*this)) return;
@@ -77,7 +81,7 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
             },
             [this, form](const Reply& result) {
                 if (result.outcomeUnknown()) return showChecking();
-                if (result.failed()) return leaveIfLoggedOut();
+                if (result.failed()) return closeIfSessionEnded(result);
                 // A failure has had the road's toast, which took the spinner's place.
                 if (!result.failed()) didPay(result.dictionary(), form);
             });
@@ -90,16 +94,14 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
     post.movesMoney = true;
     ServerPost::send(pay_, std::move(post), [this, form](const Reply& reply) {
         if (reply.outcomeUnknown()) return showChecking();
-        if (reply.failed()) return leaveIfLoggedOut();
+        if (reply.failed()) return closeIfSessionEnded(reply);
         didPay(reply.envelope(), form);
     });
 }
 
-// A failed payment whose session has gone: the pop-up goes, the login screen comes.
-void BuyViewController::leaveIfLoggedOut() {
-    if (Session::isLoggedIn()) return;
-    if (tradeView) tradeView->hide();
-    loggedInOrLogin(*this);
+// A failed payment whose session has ended: the pop-up goes; the login is on its way.
+void BuyViewController::closeIfSessionEnded(const Reply& reply) {
+    if (sessionEnded(reply) && tradeView) tradeView->hide();
 }
 
 void BuyViewController::showChecking() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/common/BaseViewController.h"
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/JYCountDownView.h"
@@ -20,7 +21,7 @@
 // every answer; at zero it shows 00 00 and both buttons keep working. A refused or failed
 // time request shows nothing. Once the session has ended, both buttons lead to the login screen
 // in the page's place.
-class PayWaitController : public BaseViewController, public CashierOrderScreen {
+class PayWaitController : public BaseViewController, public CashierOrderScreen, public LoginRequiredScreen {
 public:
     static constexpr const char* kRemainPayTimePath = "claim/orderRemainPayTime.htm";
 

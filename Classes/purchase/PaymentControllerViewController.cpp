@@ -60,6 +60,9 @@ std::string refusalText(const Reply& reply) {
 }
 
 }  // namespace
+bool PaymentControllerViewController::holdsMoneyOutcome() const {
+    return checking_ || order_.inFlight() || pay_.inFlight() || outcome_.inFlight();
+}
 
 PaymentControllerViewController::PaymentControllerViewController() = default;
 
@@ -196,12 +199,6 @@ void PaymentControllerViewController::addLableAndBtn() {
     payBtn->addTarget(sharedSelf<PaymentControllerViewController>(),
                       &PaymentControllerViewController::requestOrder, ControlEvent::TouchUpInside);
     view()->addSubview(payBtn);
-}
-
-void PaymentControllerViewController::viewWillAppear(bool animated) {
-    ViewController::viewWillAppear(animated);
-    // Back from a chooser or a page that found the session ended: the login, not this order.
-    loginOnReturn_.withoutSession(*this);
 }
 
 void PaymentControllerViewController::viewDidDisappear(bool animated) {
@@ -347,7 +344,6 @@ void PaymentControllerViewController::didRequestOrder(const Reply& reply) {
     if (reply.failed()) {
         // The road has put "系统忙，请稍后再试" (or the server's fault) in place of the spinner;
         // a session it cleared says nothing, and the login screen follows.
-        loggedInOrLogin(*this);
         return;
     }
     if (reply.succeeded()) {
@@ -389,7 +385,9 @@ void PaymentControllerViewController::startPayMoney(const std::string& password)
 void PaymentControllerViewController::didPay(const Reply& reply) {
     // The server may have taken the money: the order's state decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPayment();
-    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
+    // The session has ended: the sheet goes down (the order is left to the server); the login
+    // is on its way.
+    if (sessionEnded(reply)) return takeDownSheet();
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::dismiss();
         return;
@@ -443,11 +441,15 @@ void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
     showChecking(kPayCheckingTitle);
 }
 
+void PaymentControllerViewController::takeDownSheet() {
+    ProgressHUD::dismiss();
+    if (sheet_->isPop()) sheet_->takeDown();
+}
+
 // The session has gone: the sheet goes down (the order is left to the server) and the login
 // screen comes, as the purchase checks open it without a login.
 void PaymentControllerViewController::leaveForLogin() {
-    ProgressHUD::dismiss();
-    if (sheet_->isPop()) sheet_->takeDown();
+    takeDownSheet();
     loggedInOrLogin(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/model/ClaimDetail.h"
 #include "Classes/model/PayCoupon.h"
@@ -47,8 +48,11 @@ class PaymentPaySheet;
 // elsewhere), every action of the page (the pay button, the coupon and red-packet rows, the
 // sheet's password and its forgotten-password link) leads to the login screen in the page's
 // place, and so does the page's return into view: the loads that failed say nothing.
-class PaymentControllerViewController : public platform::ViewController {
+class PaymentControllerViewController : public platform::ViewController, public MoneyOutcomeScreen {
 public:
+    // An order or a payment on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     // Tags of the check boxes and the pay button (image buttons without a text of their own).
     static constexpr int64_t kAwardBtnTag = PaymentCouponRow::kBoxTag;
     static constexpr int64_t kCashBtnTag = PaymentRedPacketRow::kBoxTag;
@@ -69,7 +73,6 @@ public:
     platform::Decimal cashBalance;         // the balance; set by the transfer-in page, loaded for claims
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     // A screen pushed over the page (the result, the web cashier, the forgotten-password flow) or
     // the page leaving takes the typed trade password away.
     void viewDidDisappear(bool animated) override;
@@ -108,6 +111,7 @@ private:
     void didCheckPayment(const Reply& reply);
     void showChecking(const char* title);
     void leaveForLogin();
+    void takeDownSheet();
 
     // --- Page state ---
     std::shared_ptr<PayModel> paymodel;          // the shared payment state
@@ -137,5 +141,4 @@ private:
     RequestScope pay_{RequestScope::Policy::oneAtATime};
     // The order's state after a payment whose answer was lost.
     RequestScope outcome_{RequestScope::Policy::oneAtATime};
-    LoginOnReturn loginOnReturn_;
 };

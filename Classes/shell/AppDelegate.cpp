@@ -161,10 +161,8 @@ void AppDelegate::setRootViewController() {
         window_->setRootViewController(std::make_shared<MainTabBarController>());
         return;
     }
-    auto launch = std::make_shared<NavigationController>(std::make_shared<LaunchProViewController>());
-    launch->navigationBar().setTranslucent(false);
-    launch->navigationBar().setBackgroundImage(Image::named(MainNavigationController::kBarImageName));
-    window_->setRootViewController(launch);
+    window_->setRootViewController(
+        std::make_shared<MainNavigationController>(std::make_shared<LaunchProViewController>()));
 }
 
 bool AppDelegate::isFirst() const {
@@ -214,7 +212,11 @@ void AppDelegate::applicationDidBecomeActive(Application& application) {
     const auto since = UserDefaults::standard().dateForKey(SessionKey::last_background_time);
     const int64_t seconds =
         since ? std::chrono::duration_cast<std::chrono::seconds>(dates::now() - *since).count() : INT64_MAX;
-    if (seconds > kRelockSeconds) presentPwdVC();
+    if (seconds <= kRelockSeconds) return;
+    presentPwdVC();
+    // After the session ended, a long absence counts as leaving what the end kept on screen: the
+    // login shows on return, not a page of the ended session.
+    if (!Session::isLoggedIn()) NotificationCenter::defaultCenter().post(AppNotification::endedSessionLeft);
 }
 
 // --- Incoming URLs and share results -------------------------------------------------------

@@ -2,17 +2,42 @@
 
 #include <memory>
 
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
 
-// The navigation stack of each tab: an opaque bar with the app's bar image, and the tab bar
-// hidden for every screen pushed above the tab's root.
+// The app's navigation stacks (each tab's, the launch pages'): an opaque bar with the app's bar
+// image, and the tab bar hidden for every screen pushed above the tab's root.
+//
+// Once the session has ended (AppNotification::sessionEnded) every stack gives way to the login at
+// its first entry that needs one, whether it shows or not, so that going back, a tab switch or
+// the unlock going away never shows a page of the ended session; only a money outcome the user
+// may be reading stays above the login (EndedSessionStack::Keep::moneyOutcome). Until a login is
+// stored again, a page that needs one and comes onto the stack gives way to the login too, and so
+// does what was kept, once the user opens a page over it or comes back after a long absence
+// (AppNotification::endedSessionLeft).
 class MainNavigationController : public platform::NavigationController {
 public:
-    using NavigationController::NavigationController;
+    MainNavigationController();
+    explicit MainNavigationController(std::shared_ptr<platform::ViewController> root);
 
     // The background image of the app's navigation bars.
     static constexpr const char* kBarImageName = "nav_bar.png";
 
     void viewDidLoad() override;
     void pushViewController(std::shared_ptr<platform::ViewController> controller, bool animated) override;
+
+protected:
+    void viewControllersDidChange() override;
+
+private:
+    void watchSession();
+    void sessionDidEnd();
+    void leaveEndedSession();
+
+    platform::ObserverToken ended_;
+    platform::ObserverToken left_;
+    // The stack heard the session end.
+    bool sessionEnded_ = false;
+    // The stack is being cut: the change is not a page coming onto it.
+    bool cutting_ = false;
 };

@@ -21,12 +21,7 @@ void registerShellScenes() {
     // Its bar is opaque like the app's own launch stack, so the login screen pushed onto it
     // starts below the bar.
     Storyboard::registerScene(kMainStoryboard, "LaunchVC", [] {
-        auto launch =
-            std::make_shared<platform::NavigationController>(std::make_shared<LaunchViewController>());
-        launch->navigationBar().setTranslucent(false);
-        launch->navigationBar().setBackgroundImage(
-            platform::Image::named(MainNavigationController::kBarImageName));
-        return launch;
+        return std::make_shared<MainNavigationController>(std::make_shared<LaunchViewController>());
     });
     // The tab shell, which the login and registration screens (below the shell) reach by name.
     Storyboard::registerScene(kMainStoryboard, kTabShellScene,

@@ -19,8 +19,6 @@ JJBAcountDetailViewController::JJBAcountDetailViewController()
 
 void JJBAcountDetailViewController::viewWillAppear(bool animated) {
     JJBRecordListController::viewWillAppear(animated);
-    // Back from a transfer page that found the session ended: the login, not the old records.
-    if (loginOnReturn_.withoutSession(*this)) return;
     gate.creatBtn(*this);
 }
 

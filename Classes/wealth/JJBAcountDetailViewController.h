@@ -41,5 +41,4 @@ public:
 private:
     std::shared_ptr<platform::Label> acountLB;
     JJBTransferGate gate{JJBTransferGate::Style::B};  // enterBtn, outBtn, mDic
-    LoginOnReturn loginOnReturn_;
 };

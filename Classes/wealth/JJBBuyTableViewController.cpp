@@ -55,6 +55,9 @@ void push(ViewController& page, std::shared_ptr<ViewController> screen) {
 }
 
 }  // namespace
+bool JJBBuyTableViewController::holdsMoneyOutcome() const {
+    return checking_ || confirm_.inFlight();
+}
 
 JJBBuyTableViewController::JJBBuyTableViewController() : TableViewController(TableViewStyle::Plain) {}
 
@@ -105,11 +108,15 @@ void JJBBuyTableViewController::didLookUpCards(const Reply& reply) {
     }
 }
 
-// The session has gone: the pop-up and the password typed into it go, the login screen takes
-// the page's place.
-void JJBBuyTableViewController::leaveForLogin() {
+void JJBBuyTableViewController::closePopUp() {
     if (tradeView) tradeView->hide();
     tradeView.reset();
+}
+
+// No login: the pop-up and the password typed into it go, the login screen takes the page's
+// place.
+void JJBBuyTableViewController::leaveForLogin() {
+    closePopUp();
     loggedInOrLogin(*this);
 }
 
@@ -290,7 +297,8 @@ void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& ca
         checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
         return;
     }
-    if (reply.failed() && !Session::isLoggedIn()) return leaveForLogin();
+    // The session has ended: the pop-up and its password go; the login is on its way.
+    if (sessionEnded(reply)) return closePopUp();
     if (reply.failed()) {
         // The pop-up stays for another try.
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/purchase/BuyTradePwdViewDelegate.h"
 #include "Classes/wealth/JJBBuySplit.h"
+#include "Classes/wealth/JJBFormat.h"
 #include "Platform/UIKit/TableViewController.h"
 #include "Platform/UIKit/TextField.h"
 
@@ -38,12 +40,16 @@ class TextHUD;
 // - A card number typed on the page stays while the toggles change.
 class JJBBuyTableViewController : public platform::TableViewController,
                                   public platform::TextFieldDelegate,
-                                  public BuyTradePwdViewDelegate {
+                                  public BuyTradePwdViewDelegate,
+                                  public MoneyOutcomeScreen {
 public:
+    // A transfer in on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kConfirmPath = "jjb/bid/bidConfirm.htm";
     static constexpr const char* kCardsPath = "bank/getBankMessage.htm";
     // The "being checked" state's title.
-    static constexpr const char* kCheckingTitle = "转入结果确认中";
+    static constexpr const char* kCheckingTitle = kJJBInCheckingTitle;
 
     JJBBuyTableViewController();
     ~JJBBuyTableViewController() override;
@@ -86,6 +92,7 @@ private:
     void didConfirm(const Reply& reply, const platform::Decimal& cardPart, const std::string& cardNo);
     void hideProgress();
     void leaveForLogin();
+    void closePopUp();
     std::shared_ptr<platform::TableViewCell> amountCell();
     std::shared_ptr<platform::TableViewCell> toggleCell(bool balanceRow);
     std::shared_ptr<platform::TableViewCell> payCell();

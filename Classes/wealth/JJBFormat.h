@@ -16,6 +16,9 @@ std::string jjbText(platform::ValueRef value);
 
 // --- Transfer in -----------------------------------------------------------------------
 
+// The title of a transfer in whose outcome is not known yet: the money may have been taken.
+inline constexpr const char* kJJBInCheckingTitle = "转入结果确认中";
+
 // The product figures of "jjb/into.htm" as the transfer-in page shows them.
 struct JJBInFigures {
     std::string rate;      // "%@％"

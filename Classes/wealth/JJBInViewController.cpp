@@ -293,7 +293,7 @@ void JJBInViewController::renzheng() {
 
 void JJBInViewController::didPrepay(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    if (reply.failed() && !loggedInOrLogin(*this)) return;  // the session ended on the way
+    if (sessionEnded(reply)) return;  // the login is on its way
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     cashBalance = answer["cashBalance"].copy();
     if (answer["isRealNameVerified"].integerValue() == 0 || answer["isBankCardBind"].integerValue() == 0) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/ui/WindowOverlay.h"
@@ -33,7 +34,9 @@ class Reply;
 // - The not-ready overlay lies on the window only while the page shows: one that a pre-pay
 //   answer asks for while the page is covered (by the unlock on return, say) shows when the page
 //   shows again, never over the screen that covers it.
-class JJBInViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class JJBInViewController : public platform::ViewController,
+                            public platform::TextFieldDelegate,
+                            public LoginRequiredScreen {
 public:
     static constexpr const char* kProductPath = "jjb/into.htm";
     static constexpr const char* kInterestPath = "jjb/calcInterest.htm";

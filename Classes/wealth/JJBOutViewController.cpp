@@ -41,6 +41,10 @@ std::shared_ptr<TextField> field(const Rect& frame, const std::string& placehold
 
 }  // namespace
 
+bool JJBOutViewController::holdsMoneyOutcome() const {
+    return checking_ || redeem_.inFlight() || outcome_.inFlight();
+}
+
 void JJBOutViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "转出到余额");
@@ -167,7 +171,7 @@ void JJBOutViewController::GoBtnClick() {
 void JJBOutViewController::didRedeem(const Reply& reply) {
     // The server may have moved the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
-    if (reply.failed() && !loggedInOrLogin(*this)) return;  // the session has gone
+    if (sessionEnded(reply)) return;  // the login is on its way
     const ValueRef answer = reply.msg();
     if (!reply.succeeded()) {
         // A refusal says why in `info`; without one the user still learns it failed.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/forms/KeyboardLift.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/Decimal.h"
@@ -28,8 +29,13 @@ class Reply;
 //   amount went down by the amount sent, the newest transfer out of that amount in the records
 //   opens its result page; otherwise the page turns into the "being checked" state
 //   (OutcomeCheckView), from which nothing can be sent again.
-class JJBOutViewController : public platform::ViewController, public platform::TextFieldDelegate {
+class JJBOutViewController : public platform::ViewController,
+                             public platform::TextFieldDelegate,
+                             public MoneyOutcomeScreen {
 public:
+    // A transfer out on its way, or the page being checked.
+    bool holdsMoneyOutcome() const override;
+
     static constexpr const char* kAvailablePath = "jjb/product/redirectToredeem.htm";
     static constexpr const char* kRedeemPath = "jjb/product/redeem.htm";
     // The "being checked" state's title.

@@ -73,7 +73,7 @@ void JJBRecordListController::didChange() {
 void JJBRecordListController::didFail(const Reply& reply) {
     endRefreshing();
     // The records were the ended session's: the login takes the page's place.
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     showWealthFailure(reply, reply.refusalText());
 }
 

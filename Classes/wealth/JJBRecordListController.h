@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/net/CountedPager.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/UIKit/Color.h"
@@ -28,7 +29,7 @@ struct JJBRecordRow;
 // that date's section again, with its header hidden from the third section on.
 // Errors never clear the list: a refusal shows the server's `msg`, a failure
 // "系统忙，请稍后再试" (error toasts without mask).
-class JJBRecordListController : public platform::TableViewController {
+class JJBRecordListController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "jjb/queryRecord.htm";
     static constexpr const char* kPageSize = "10";

@@ -8,7 +8,9 @@
 #include "Classes/promo/PromoRoutes.h"
 #include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
+#include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/WealthPost.h"
@@ -107,8 +109,13 @@ void JJBResultViewController::refreshBtnClick() {
 
 void JJBResultViewController::didAnswerIn(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    // The result was the ended session's to show: the login takes the page's place.
-    if (sessionEndedUnder(*this, reply)) return;
+    // The session has ended: the money may have been taken, and only a login can tell; the page
+    // says that it is being checked, never that the order waits for a payment.
+    if (sessionEnded(reply)) {
+        ProgressHUD::dismiss();
+        checking_ = OutcomeCheckView::cover(*this, kJJBInCheckingTitle);
+        return;
+    }
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     switch (jjbInResultKind(answer)) {
         case JJBResultKind::inSuccess:
@@ -127,7 +134,12 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
 
 void JJBResultViewController::didAnswerOut(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    if (sessionEndedUnder(*this, reply)) return;
+    // The session has ended: the transfer out was taken, and only a login can tell the rest.
+    if (sessionEnded(reply)) {
+        ProgressHUD::dismiss();
+        creatBack("duigou", "转出申请提交成功", "");
+        return;
+    }
     if (!reply.succeeded() || !answer.isDictionary()) {
         return showWealthFailure(reply, reply.refused() ? reply.refusalText() : kSystemBusy);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/funding/CashierRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/wealth/JJBFormat.h"
@@ -23,8 +24,13 @@ class Reply;
 //   a toast ("系统忙，请稍后再试" for a transfer in, the server's text for a transfer out).
 // - The custom back button pops to the first transfer-in page of the stack; with none (after a
 //   transfer out), to the screen beneath the transfer-out page; with neither, one step back.
-class JJBResultViewController : public platform::ViewController, public CashierOrderScreen {
+class JJBResultViewController : public platform::ViewController,
+                                public CashierOrderScreen,
+                                public MoneyOutcomeScreen {
 public:
+    // It tells what became of a transfer the server took.
+    bool holdsMoneyOutcome() const override { return true; }
+
     static constexpr const char* kInPath = "jjb/payReturn.htm";
     static constexpr const char* kOutPath = "jjb/outRecord.htm";
 
@@ -66,5 +72,7 @@ private:
 
     platform::Value resultList;
     std::shared_ptr<platform::View> holdView, noHoldView, firstHongbao;
+    // A transfer in whose result the ended session could not tell.
+    std::shared_ptr<platform::View> checking_;
     RequestScope requests_;
 };

@@ -38,8 +38,6 @@ void MyJjbController::viewDidLoad() {
 
 void MyJjbController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    // Back from a page that found the session ended: the login, not the old figures.
-    if (loginOnReturn_.withoutSession(*this)) return;
     // The unlock going away leaves the page as it was, scrolled where the user left it; only the
     // transfer buttons, which left the window with the page, come back.
     if (isBeingRevealed()) return gate.creatBtn(*this);
@@ -85,7 +83,7 @@ void MyJjbController::requestData() {
 }
 
 void MyJjbController::didAnswer(const Reply& reply) {
-    if (sessionEndedUnder(*this, reply)) return;
+    if (sessionEnded(reply)) return;
     if (!reply.succeeded()) {
         if (reply.toastShown()) return;
         ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : reply.refusalText(),

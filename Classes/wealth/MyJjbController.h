@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/SessionScreens.h"
 #include "Classes/login/LoginRoutes.h"
 #include "Classes/net/RequestScope.h"
 #include "Classes/wealth/JJBTransferGate.h"
@@ -38,7 +39,8 @@ class ScrollView;
 //   or at its next button.
 class MyJjbController : public platform::ViewController,
                         public platform::LineChartDataSource,
-                        public platform::LineChartDelegate {
+                        public platform::LineChartDelegate,
+                        public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "user/jjbAsset.htm";
     static constexpr const char* kChartUnit = "近七日累计收益（元）";
@@ -75,5 +77,4 @@ private:
     std::vector<std::string> valueArr;
     JJBTransferGate gate{JJBTransferGate::Style::A};  // enterBtn, outBtn, mDic
     RequestScope asset_{RequestScope::Policy::newestWins};
-    LoginOnReturn loginOnReturn_;
 };

@@ -153,6 +153,7 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> co
     keepRootTabBarItem();
     changeTop(oldTop, {}, animated, "push");
     controller->didMoveToParentViewController(this);
+    viewControllersDidChange();
 }
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
@@ -174,6 +175,7 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewCont
     for (const auto& c : popped) detachChild(*c);
     changeTop(oldTop, popped, animated, "pop");
     for (const auto& c : popped) c->didMoveToParentViewController(nullptr);
+    viewControllersDidChange();
     return popped;
 }
 
@@ -212,6 +214,7 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
     changeTop(oldTop, gone, animated, wasOnStack ? "pop" : "push");
     for (const auto& c : gone) c->didMoveToParentViewController(nullptr);
     for (const auto& c : added) c->didMoveToParentViewController(this);
+    viewControllersDidChange();
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {

@@ -62,6 +62,10 @@ public:
     void updateContentLayout() { layoutContainerViews(); }
 
 protected:
+    // After every change of the stack (a push, a pop, the stack replaced), once the controllers
+    // that came and went have been told: a stack of the app's may keep rules of its own.
+    virtual void viewControllersDidChange() {}
+
     void loadView() override;
     void viewDidLoadForContainer() override;
     void layoutContainerViews() override;

@@ -100,13 +100,14 @@ std::vector<Road> fundingRoads() {
         .act = [](Harness& h) { h.tap(TradePwdView::kConfirmTitle); },
         .showsSuccess = [](Harness& h) { return h.app().visible<ChargeReturnViewController>() != nullptr; },
     });
-    // The withdrawal went through: its result page asks how it stands.
+    // The withdrawal went through: its result page asks how it stands. What the server took it
+    // may say (the application was made); only the poll's own answer may say it succeeded.
     roads.push_back(Road{
         .path = "pay/withdrawResult.htm",
         .name = "WithdrawalResult",
         .prepare = roads.back().prepare,  // the withdrawal's, to its password
         .act = [](Harness& h) { h.tap(TradePwdView::kConfirmTitle); },
-        .showsSuccess = [](Harness& h) { return h.app().shows("Success!"); },
+        .showsSuccess = [](Harness& h) { return h.app().shows("提现申请成功，请耐心等待银行卡资金到账"); },
     });
     roads.push_back(
         Road{.path = "user/withdrawStatus.htm", .name = "WithdrawalDetail", .act = [](Harness& h) {

@@ -17,6 +17,7 @@
 #include "Classes/funding/TiXianViewController.h"
 #include "Classes/funding/realBindCardViewController.h"
 #include "Classes/login/LoginProViewController.h"
+#include "Classes/net/APISDK.h"
 #include "Classes/promo/EleTicketViewController.h"
 #include "Classes/promo/HongBaoController.h"
 #include "Classes/promo/WapActiveViewController.h"
@@ -315,21 +316,24 @@ TEST(MyTableControllerTest, TheHotlineBandOffersToCallTheConfiguredNumber) {
     EXPECT_EQ(platform::Application::shared().openedURLs(), (std::vector<std::string>{"tel://4000000000"}));
 }
 
-// A session that ended while the page was away (elsewhere, or on a server's code 6 with
-// `logined` 0, which the road clears) leaves no page of blanks with live 充值 and 提现: the next
-// appearance, or either button, leads to the login screen in the tab.
+// A session that ended while the page was away (a server's code 6 with `logined` 0, heard by
+// another screen's request, which the road clears) leaves no page of blanks with live 充值 and
+// 提现: the login screen takes the tab's root before the user is back. A button of a page left
+// without a login leads there too.
 TEST(MyTableControllerTest, ASessionThatEndedElsewhereLeadsTheTabToTheLoginScreen) {
     for (const bool tapsWithdraw : {false, true}) {
         SCOPED_TRACE(tapsWithdraw ? "提现" : "coming back");
         mytabletest::Tab tab;
         tab.openFilled();
         const size_t loads = tab.asked().size();
-        Session::clearData();
         if (tapsWithdraw) {
+            Session::clearData();
             tab.page->withdrawBtnClick();
         } else {
             tab.stack->pushViewController(std::make_shared<platform::ViewController>(), false);
-            tab.stack->popViewController(false);
+            tab.http.respond("account/userInfo.htm",
+                             mytabletest::answer(Value{{"success", 6}, {"msg", {{"logined", 0}}}}));
+            APISDK::accountUserInfoCallback([](const Reply&) {});
         }
         tab.app->runUntilIdle();
         EXPECT_TRUE(tab.app->visible<LoginProViewController>());

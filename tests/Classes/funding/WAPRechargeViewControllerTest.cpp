@@ -186,10 +186,11 @@ TEST(WAPRechargeViewControllerTest, AReturnHitTwiceOpensItsScreenOnceAndAHitAfte
     f.app.advance(1s);
     EXPECT_EQ(f.navigation->viewControllers().size(), 3u) << "the records once, over the cashier";
 
-    // Back on the cashier, which loads again; its next return opens the records at once.
+    // Back on the cashier, whose paid ticket never loads again (a new one would be refused at
+    // best); its next return opens the records at once.
     f.navigation->popViewController(false);
     f.app.advance(100ms);
-    EXPECT_EQ(f.scope.http().requestsTo("pay/recharge.htm").size(), 2u);
+    EXPECT_EQ(f.scope.http().requestsTo("pay/recharge.htm").size(), 1u);
     EXPECT_FALSE(f.cashier->shouldStartLoadWithRequest(web, back, platform::WebNavigationType::Other));
     EXPECT_NE(f.app.visible<TradRecordController>(), nullptr);
     EXPECT_EQ(f.cashier->count(), 1);

@@ -10,6 +10,7 @@
 #include "Classes/common/BaseViewController.h"
 #include "Classes/home/HomeListController.h"
 #include "Classes/login/LoginProViewController.h"
+#include "Classes/net/APISDK.h"
 #include "Classes/products/MasterViewController.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/shell/MainNavigationController.h"
@@ -83,9 +84,14 @@ TEST(MainTabBarControllerTest, TheMineTabIsTheAccountPageOnlyWithAStoredLoginTok
     ScreenDriver app(scope.platform, shell);
     EXPECT_TRUE(rootOfTab<PersonalViewController>(*shell, 2));
 
-    // Chosen once, when the shell is built. After a later logout the account page, shown without
-    // a login, gives way to the login screen: no page of blanks with live buttons.
-    scope.platform.defaults().removeObjectForKey(SessionKey::loginToken);
+    // Chosen once, when the shell is built. When the server ends the session while another tab
+    // shows, the account page gives way to the login screen before its tab shows again: no page
+    // of the ended session, no page of blanks with live buttons.
+    scope.platform.http().respond("account/userInfo.htm",
+                                  shelltest::envelope(Value{{"success", 6}, {"msg", {{"logined", 0}}}}));
+    APISDK::accountUserInfoCallback([](const Reply&) {});
+    app.runUntilIdle();
+    ASSERT_FALSE(scope.platform.defaults().objectForKey(SessionKey::loginToken));
     EXPECT_TRUE(app.tap("我的"));
     app.runUntilIdle();
     EXPECT_TRUE(rootOfTab<LoginProViewController>(*shell, 2));

@@ -1,7 +1,8 @@
 // The server ends the session (its code 6, `logined` 0: expired, or a login elsewhere) while
-// the account centre or a gesture screen over it shows. The next action there leads to the
-// login screen and sets, changes or switches off no lock: a lock set then would belong to no
-// one, lock a logged-out app and meet the next user who logs in on this phone.
+// the account centre or a gesture screen over it shows. The login screen takes their place at
+// once (or at the next action, for the account centre's own answers), and no lock is set,
+// changed or switched off: a lock set then would belong to no one, lock a logged-out app and
+// meet the next user who logs in on this phone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -144,14 +145,13 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             break;
         case Action::switchOn:
         case Action::switchOff:
-            sessionEndsElsewhere(app);
-            before = LockState::now();
-            ASSERT_TRUE(app.tap(*lockSwitch));
-            break;
         case Action::changeRow:
+        case Action::nickname:
+            // The account centre gives its place to the login at once: nothing of it is left to
+            // tap.
             sessionEndsElsewhere(app);
             before = LockState::now();
-            ASSERT_TRUE(app.tap("修改手势密码"));
+            EXPECT_FALSE(app.visible<AccountViewController>());
             break;
         case Action::setScreenOpen:
             ASSERT_TRUE(app.tap(*lockSwitch));
@@ -164,7 +164,7 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.shows("再次绘制解锁图案"));
             sessionEndsElsewhere(app);
             before = LockState::now();
-            gesturetest::drawOnShownGrid(app, "14789");
+            EXPECT_FALSE(app.visible<SetGestureController>()) << "a second drawing could store the pattern";
             break;
         case Action::verifyScreenOpen:
             ASSERT_TRUE(app.tap("修改手势密码"));
@@ -172,12 +172,7 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.visible<VerfiyGestureController>());
             sessionEndsElsewhere(app);
             before = LockState::now();
-            gesturetest::drawOnShownGrid(app, kPattern);
-            break;
-        case Action::nickname:
-            sessionEndsElsewhere(app);
-            before = LockState::now();
-            ASSERT_TRUE(app.tap("设置昵称"));
+            EXPECT_FALSE(app.visible<VerfiyGestureController>()) << "a drawing could switch the lock off";
             break;
         case Action::nicknameAnswer:
             ASSERT_TRUE(app.tap("设置昵称"));

@@ -1,8 +1,9 @@
 // The server ends the session (its code 6 with `logined` 0: expired, or a login elsewhere) and a
 // screen that needs a login hears it on a request of its own, quiet ones included (the request
-// road clears the session whatever the request's toasts). The user's next action there leads to
-// the login screen: no message drawn from the load that failed, no dead end, and going back from
-// the login leads past the pages of the ended session.
+// road clears the session whatever the request's toasts). The login screen takes the screen's
+// place at once, or, for a page that stays to say what became of the user's money, at the user's
+// next action there: no message drawn from the load that failed, no dead end, and going back
+// from the login leads past the pages of the ended session.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -101,7 +102,7 @@ struct Row {
     const char* name;
     // Opens the screen; its load is answered that the session has ended.
     std::function<void(World&)> open;
-    // The user's next action there.
+    // The user's next action there, when the page is still there to act on (see loginAtOnce).
     std::function<void(World&)> act;
     // After the login is popped: what shows is where going back should lead. Empty: the login is
     // the stack's root (a tab's own page), with nothing behind it. For a session that stays: what
@@ -111,6 +112,8 @@ struct Row {
     std::vector<std::string> notAsked = {};
     // The load failed without a word from the server about the session: it stays.
     bool sessionStays = false;
+    // The login takes the page's place as soon as its load has heard the end, before any action.
+    bool loginAtOnce = false;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -180,7 +183,7 @@ Row claimInvitationCheck() {
 }
 
 Row fundPurchasePage() {
-    return {"TheFundPurchasePage",
+    Row row{"TheFundPurchasePage",
             [](World& w) {
                 w.http().respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true, true)));
                 w.http().respond(
@@ -199,11 +202,13 @@ Row fundPurchasePage() {
             },
             backToTheOpener,
             {FoundationBuyViewController::kConfirmPath}};
+    row.loginAtOnce = true;
+    return row;
 }
 
 // The transfer page opened from the 鲸鲸宝 product page (the opener): its figures are the load.
 Row jjbOutFigures() {
-    return {"TheJjbTransferOutsFigures",
+    Row row{"TheJjbTransferOutsFigures",
             [](World& w) {
                 w.http().respond(JJBOutViewController::kAvailablePath, sessionEnded());
                 w.startOverOpener();
@@ -217,11 +222,13 @@ Row jjbOutFigures() {
             },
             backToTheOpener,
             {JJBOutViewController::kRedeemPath}};
+    row.loginAtOnce = true;
+    return row;
 }
 
 // A transfer out whose answer was lost: the quiet check of the available amount hears that the
-// session has ended. The page stays "being checked" (nothing is sent again), and its way to the
-// records leads through the login.
+// session has ended. The page stays "being checked" above the login (nothing is sent again), and
+// its way to the records leads to the login, with nothing of the session behind it.
 Row jjbOutCheck() {
     return {"TheJjbTransferOutsCheck",
             [](World& w) {
@@ -240,19 +247,17 @@ Row jjbOutCheck() {
                 ASSERT_NE(w.app->findFirst<OutcomeCheckView>(), nullptr);
             },
             [](World& w) {
+                ASSERT_NE(w.app->visible<JJBOutViewController>(), nullptr);
                 ASSERT_TRUE(w.app->tap(OutcomeCheckView::kRecordsTitle));
                 w.app->advance(2s);
             },
-            [](World& w) {
-                return w.app->visible<JJBOutViewController>() != nullptr &&
-                       w.app->findFirst<OutcomeCheckView>() != nullptr;
-            }};
+            backToTheOpener};
 }
 
 // The claim order page over the claim's detail (the opener); the red-packet row's own load hears
 // it, then the user taps that row.
 Row orderPageRedPacketRow() {
-    return {"TheClaimOrderPagesRedPacketRow",
+    Row row{"TheClaimOrderPagesRedPacketRow",
             [](World& w) {
                 paymenttest::answerTheLoads(w.http());
                 w.http().respond(paymenttest::kPacketPath, sessionEnded());
@@ -269,12 +274,14 @@ Row orderPageRedPacketRow() {
             },
             backToTheOpener,
             {"pay/coupon/usableCashredNew.htm", paymenttest::kOrderPath}};
+    row.loginAtOnce = true;
+    return row;
 }
 
 // --- The screens that heard it on a load of the road's standard kind, and misled -------------
 
 Row rechargeCards() {
-    return {"TheRechargesCards",
+    Row row{"TheRechargesCards",
             [](World& w) {
                 w.http().respond("bank/getBankMessage.htm", sessionEnded());
                 w.startOverOpener();
@@ -286,6 +293,8 @@ Row rechargeCards() {
                 w.app->advance(1s);
             },
             backToTheOpener};
+    row.loginAtOnce = true;
+    return row;
 }
 
 // A card list that timed out tells nothing of the user's cards: 确认充值 asks for them again and
@@ -313,7 +322,7 @@ Row rechargeCardsTimedOut() {
 }
 
 Row jjbInFigures() {
-    return {"TheJjbTransferInsFigures",
+    Row row{"TheJjbTransferInsFigures",
             [](World& w) {
                 w.http().respond(JJBInViewController::kProductPath, sessionEnded());
                 w.startOverOpener();
@@ -326,6 +335,8 @@ Row jjbInFigures() {
             },
             backToTheOpener,
             {JJBInViewController::kPayPath}};
+    row.loginAtOnce = true;
+    return row;
 }
 
 // The login shows, nothing was said of the failed load (when it failed or at the action), the
@@ -340,9 +351,14 @@ void expectTheLogin(const Row& row) {
     std::map<std::string, size_t> askedBefore;
     for (const auto& path : row.notAsked) askedBefore[path] = w.http().requestsTo(path).size();
 
-    row.act(w);
-    if (::testing::Test::HasFatalFailure()) return;
     w.app->runUntilIdle();
+    if (row.loginAtOnce) {
+        EXPECT_NE(w.app->visible<LoginProViewController>(), nullptr) << "the page stays until an action";
+    } else {
+        row.act(w);
+        if (::testing::Test::HasFatalFailure()) return;
+        w.app->runUntilIdle();
+    }
 
     const auto& shown = platform::ProgressHUD::history();
     for (size_t i = shownBefore; i < shown.size(); ++i) {
