@@ -151,6 +151,11 @@ void AccountViewController::viewWillAppear(bool animated) {
     fetchData();
 }
 
+void AccountViewController::didMoveToParentViewController(ViewController* parent) {
+    TableViewController::didMoveToParentViewController(parent);
+    if (!parent && isViewLoaded()) closeOpenViews();
+}
+
 void AccountViewController::viewDidAppear(bool animated) {
     TableViewController::viewDidAppear(animated);
     if (const auto navigation = navigationController()) {

@@ -47,6 +47,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    // Leaving its stack (popped, or cut when the session ended): what it opened closes with it.
+    void didMoveToParentViewController(platform::ViewController* parent) override;
 
     void fetchData();
     void updateData();

@@ -219,6 +219,8 @@ TEST(PromotionWebPagesTest, TheInvitationLinkAnswerOffersThePanelOrSaysWhy) {
         {"refused", json(Value{{"success", 0}, {"msg", "活动已结束"}}), "活动已结束"},
         {"no success", json(Value{{"msg", "处理中"}}), "处理中"},
         {"transport", FakeHttpClient::Answer::failure(platform::HttpError::Timeout), "系统忙，请稍后再试"},
+        // Logged out: the answer's `msg` is an object, no text to show.
+        {"not logged in", json(Value{{"success", 6}, {"msg", {{"logined", 1}}}}), "您还未登录"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +334,7 @@ TEST(PromotionWebPagesTest, ARefusedExtraChanceSaysWhy) {
     } cases[] = {
         {"refused", json(Value{{"success", 0}, {"msg", "今日分享次数已用完"}}), "今日分享次数已用完"},
         {"transport", FakeHttpClient::Answer::failure(platform::HttpError::Connection), "系统忙，请稍后再试"},
+        {"not logged in", json(Value{{"success", 6}, {"msg", {{"logined", 1}}}}), "您还未登录"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

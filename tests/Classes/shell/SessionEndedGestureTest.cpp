@@ -187,7 +187,8 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             ASSERT_TRUE(app.alert());
             sessionEndsElsewhere(app);
             before = LockState::now();
-            ASSERT_TRUE(app.tapAlertButton("确定"));
+            // The question goes with the account centre: nothing is left to answer.
+            EXPECT_FALSE(app.alert());
             break;
         case Action::logOutAnswer:
             scope.platform.http().respondOnce("enter/logout.htm", shelltest::envelope(kSessionEnded));
