@@ -17,6 +17,7 @@
 #include "Classes/claim/ProductDetailController.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/common/TabShellPresentation.h"
+#include "Classes/funding/BindView.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/lock/LockRoutes.h"
 #include "Classes/lock/TipsView.h"
@@ -30,6 +31,7 @@
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewSearch.h"
 #include "tests/Classes/claim/DetailTestSupport.h"
@@ -47,6 +49,7 @@ namespace laidviews {
 constexpr const char* kPattern = "2589";
 constexpr const char* kAccountHint = "请通过绑定银行卡来完成实名认证操作";
 constexpr const char* kNoCard = "您尚未实名绑卡，需完成实名绑卡后才能进行投资交易";
+constexpr const char* kRealNameHint = "找回交易密码需要先进行实名认证!";
 
 // The running app past the launch unlock, the screen a row opened and the view it laid.
 struct App {
@@ -102,6 +105,34 @@ void hintBack(App& app) {
     app.driver.advance(1s);
     EXPECT_FALSE(app.driver.shows(kAccountHint));
     EXPECT_NE(app.driver.visibleViewController(), app.screen) << "its button leads on";
+}
+
+// After a login (a new tab shell over the first), 账户中心 → 找回交易密码 for a user not verified:
+// the real-name hint.
+void openRealNameHint(App& app) {
+    MainScreenArrival arrival;
+    arrival.isLogin = true;
+    presentTabShell(*app.scope.root(), arrival);
+    app.driver.advance(1s);
+    ASSERT_TRUE(app.driver.tap("我的"));
+    app.driver.advance(1s);
+    app.http().respond(
+        "account/userInfo.htm",
+        shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 0}, {"hasTradePwd", 1}}}}));
+    app.push(std::make_shared<AccountViewController>());
+    ASSERT_TRUE(app.driver.tapCell(*std::static_pointer_cast<AccountViewController>(app.screen)->tableView(),
+                                   {3, 2}));  // 找回交易密码
+    ASSERT_TRUE(app.driver.shows(kRealNameHint));
+    app.laid = app.driver.findFirst<BindView>();
+    ASSERT_TRUE(app.laid);
+}
+
+void realNameHintBack(App& app) {
+    EXPECT_EQ(app.driver.findFirst<BindView>(), app.laid);
+    EXPECT_TRUE(app.driver.shows(kRealNameHint));
+    const auto go = app.driver.find("去实名认证");
+    ASSERT_TRUE(go);
+    EXPECT_TRUE(app.hits(*go));
 }
 
 // A claim's 项目背景 → an attachment full screen, swiped to the second picture.
@@ -238,6 +269,7 @@ void tipsBack(App& app) {
 
 const Row kRows[] = {
     {"AccountCentreHint", openAccountHint, hintBack},
+    {"AccountCentreRealNameHintAfterALogin", openRealNameHint, realNameHintBack},
     {"ClaimPictureBrowser", openPictureBrowser, browserBack},
     {"TransferInNotReadyOverlay", openTransferInOverlay, overlayBack},
     {"ClaimBuyObstacleDialog", openBuyObstacle, obstacleClosed},
