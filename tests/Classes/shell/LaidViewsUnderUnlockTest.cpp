@@ -65,6 +65,12 @@ struct App {
         driver.visibleViewController()->navigationController()->pushViewController(std::move(page), true);
         driver.advance(1s);
     }
+    // Keeps the view laid on the window that holds the view showing `text`.
+    void keepLaidViewShowing(const std::string& text) {
+        laid = driver.find(text);
+        while (laid && laid->superview() && laid->superview().get() != &driver.window())
+            laid = laid->superview();
+    }
     bool hits(const platform::View& view) {
         const auto centre = view.convertPointToView({view.bounds().midX(), view.bounds().midY()}, nullptr);
         const auto hit = driver.window().hitTest(centre);
@@ -92,10 +98,8 @@ void openAccountHint(App& app) {
                        shelltest::envelope(Value{{"success", 1}, {"msg", {{"isCert", 0}}}}));
     app.push(std::make_shared<AccountViewController>());
     ASSERT_TRUE(app.driver.tap("实名认证"));
-    app.laid = app.driver.find(kAccountHint);
+    app.keepLaidViewShowing(kAccountHint);
     ASSERT_TRUE(app.laid);
-    while (app.laid->superview() && app.laid->superview().get() != &app.driver.window())
-        app.laid = app.laid->superview();
 }
 
 void hintBack(App& app) {
@@ -179,9 +183,8 @@ void openTransferInOverlay(App& app) {
     ASSERT_TRUE(app.driver.tap("立即转入"));
     app.driver.runUntilIdle();
     ASSERT_EQ(app.driver.findAllWithText(kNoCard).size(), 1u);
-    app.laid = app.driver.find(kNoCard);
-    while (app.laid->superview() && app.laid->superview().get() != &app.driver.window())
-        app.laid = app.laid->superview();
+    app.keepLaidViewShowing(kNoCard);
+    ASSERT_TRUE(app.laid);
 }
 
 void overlayBack(App& app) {
@@ -191,9 +194,8 @@ void overlayBack(App& app) {
 
 // The claim page's buy for a user without a card: the obstacle dialog, which the page closes as
 // it disappears.
-void openBuyObstacle(App& app) {
-    Value account = detailtest::verifiedAccount();
-    account["bankMsg"] = "";
+// A claim's detail page, for a user with `account`.
+void pushClaimPage(App& app, const Value& account) {
     app.http().respond(detailtest::kDetailPath,
                        platform::FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
     app.http().respond(detailtest::kAccountPath,
@@ -202,6 +204,12 @@ void openBuyObstacle(App& app) {
         platform::Storyboard::named("Main")->instantiate<ProductDetailController>("ProductDetailController");
     page->Fid = "1003";
     app.push(page);
+}
+
+void openBuyObstacle(App& app) {
+    Value account = detailtest::verifiedAccount();
+    account["bankMsg"] = "";
+    pushClaimPage(app, account);
     detailtest::amountField(app.driver)->setText("200");
     ASSERT_TRUE(app.driver.tap(*detailtest::buyButton(app.driver)));
     app.driver.runUntilIdle();
@@ -218,12 +226,7 @@ void obstacleClosed(App& app) {
 // The claim page's amount being typed: the keyboard's 完成, which the page takes away as it
 // disappears and lays again for a keyboard that shows.
 void openKeyboardDone(App& app) {
-    app.http().respond(detailtest::kDetailPath,
-                       platform::FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
-    auto page =
-        platform::Storyboard::named("Main")->instantiate<ProductDetailController>("ProductDetailController");
-    page->Fid = "1003";
-    app.push(page);
+    pushClaimPage(app, detailtest::verifiedAccount());
     ASSERT_TRUE(app.driver.type(*detailtest::amountField(app.driver), "200"));
     ASSERT_TRUE(app.driver.shows("完成"));
 }
