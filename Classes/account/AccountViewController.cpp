@@ -399,9 +399,11 @@ void AccountViewController::toCert_identityAlert() {
     bindView->firstLB()->setAttributedText(first);
     bindView->payBtn()->addTarget(sharedSelf<AccountViewController>(),
                                   &AccountViewController::pushCert_identityVC, ControlEvent::TouchUpInside);
-    const std::shared_ptr<Window> window = Application::shared().keyWindow();
-    const auto root = window ? window->rootViewController() : nullptr;
-    if (root) root->view()->addSubview(bindView);
+    // Over the whole window for this screen, not on the root's view: a tab shell presented over
+    // the root (after a login) hides that view, and the hint with it.
+    std::shared_ptr<Window> window = view()->window();
+    if (!window) window = Application::shared().keyWindow();
+    if (window) window->layOverScreen(bindView, *this);
 }
 
 void AccountViewController::pushCert_identityVC() {

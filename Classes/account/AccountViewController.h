@@ -65,7 +65,8 @@ public:
     void notBindBankAlert();
     void backBtnClick();
     void goBtnClick();
-    // The real-name hint (the forgotten trade password of an unverified user) and its button.
+    // The real-name hint (the forgotten trade password of an unverified user) and its button; laid
+    // over the window for this screen, as the card-binding hint is.
     void toCert_identityAlert();
     void pushCert_identityVC();
     void pushBindVC();

@@ -19,8 +19,10 @@ ClaimImageBrowser::ClaimImageBrowser(const Rect& frame) : View(frame) {
 }
 
 std::shared_ptr<ClaimImageBrowser> ClaimImageBrowser::show(
-    const std::vector<std::shared_ptr<ImageView>>& sources, size_t index) {
-    const auto window = Application::shared().keyWindow();
+    const std::vector<std::shared_ptr<ImageView>>& sources, size_t index, ViewController& owner) {
+    const auto ownerView = owner.viewIfLoaded();
+    auto window = ownerView ? ownerView->window() : nullptr;
+    if (!window) window = Application::shared().keyWindow();
     if (!window || sources.empty()) return nullptr;
     const Rect screen = window->bounds();
     auto browser = std::make_shared<ClaimImageBrowser>(screen);
@@ -42,7 +44,7 @@ std::shared_ptr<ClaimImageBrowser> ClaimImageBrowser::show(
         [weak = std::weak_ptr<ClaimImageBrowser>(browser)](GestureRecognizer&) {
             if (const auto self = weak.lock()) self->close();
         }));
-    window->addSubview(browser);
+    window->layOverScreen(browser, owner);
     return browser;
 }
 

@@ -7,10 +7,11 @@ using namespace platform;
 
 DetailKeyboard::DetailKeyboard(std::function<void()> finish) : finish_(std::move(finish)) {}
 
-void DetailKeyboard::showDoneButton(const std::shared_ptr<Window>& pageWindow) {
+void DetailKeyboard::showDoneButton(ViewController& page) {
     const auto windows = Application::shared().windows();
-    const std::shared_ptr<Window> window = windows.size() > 1 ? windows[1] : pageWindow;
-    if (!window) return;
+    const std::shared_ptr<Window> keyboardWindow = windows.size() > 1 ? windows[1] : nullptr;
+    const std::shared_ptr<Window> pageWindow = page.viewIfLoaded() ? page.viewIfLoaded()->window() : nullptr;
+    if (!keyboardWindow && !pageWindow) return;
     const Rect screen = Screen::main().bounds();
     auto button = Button::withType(ButtonType::Custom);
     button->setFrame({0, screen.height() - 63, screen.width() / 3, 73});
@@ -18,7 +19,11 @@ void DetailKeyboard::showDoneButton(const std::shared_ptr<Window>& pageWindow) {
     button->setTitleColor(Color::black());
     button->addAction(ControlEvent::TouchUpInside, [finish = finish_](Control&) { finish(); });
     removeDoneButton();
-    window->addSubview(button);
+    if (keyboardWindow) {
+        keyboardWindow->addSubview(button);
+    } else {
+        pageWindow->layOverScreen(button, page);
+    }
     doneInKeyboardButton = button;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/TextField.h"
+#include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 
 // The keyboard of the claim detail page's fields: the "完成" button laid over its lower-left
@@ -20,8 +21,8 @@ public:
     explicit DetailKeyboard(std::function<void()> finish);
 
     // Lays the button over the keyboard, on the keyboard's window (the application's second
-    // window, else `pageWindow`).
-    void showDoneButton(const std::shared_ptr<platform::Window>& pageWindow);
+    // window), else on `page`'s window for `page`: a screen presented over the page covers it.
+    void showDoneButton(platform::ViewController& page);
     void hideDoneButton();
     void removeDoneButton();
 

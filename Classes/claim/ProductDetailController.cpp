@@ -284,7 +284,7 @@ void ProductDetailController::finishAction() {
 
 // The keyboard shows while one of the page's fields is edited.
 void ProductDetailController::keywordboardShow() {
-    if (isOnScreen()) keyboard_->showDoneButton(view()->window());
+    if (isOnScreen()) keyboard_->showDoneButton(*this);
 }
 
 void ProductDetailController::keywordboardHide() {

@@ -112,7 +112,7 @@ void ViewBackGroundController::tapHandle(GestureRecognizer& tap) {
     const auto found = std::find_if(imageViews.begin(), imageViews.end(),
                                     [&](const auto& picture) { return picture.get() == tap.view(); });
     if (found == imageViews.end()) return;
-    ClaimImageBrowser::show(imageViews, size_t(found - imageViews.begin()));
+    ClaimImageBrowser::show(imageViews, size_t(found - imageViews.begin()), *this);
 }
 
 std::string ViewBackGroundController::numberToDate(ValueRef milliseconds) {

@@ -48,11 +48,14 @@ void GestureLockExits::DoneBtnClick() {
     showLoginScreen();
 }
 
-void GestureLockExits::LockViewResetDidClick(const std::weak_ptr<TipsViewDelegate>& delegate) {
-    const auto window = appWindow();
+void GestureLockExits::LockViewResetDidClick(platform::ViewController& lockScreen,
+                                             const std::weak_ptr<TipsViewDelegate>& delegate) {
+    const auto shown = lockScreen.viewIfLoaded();
+    auto window = shown ? shown->window() : nullptr;
+    if (!window) window = appWindow();
     if (!window) return;
     auto tips = platform::Nib::loadLast<TipsView>("TipsView");
     tips->setFrame(platform::Screen::main().bounds());
     tips->delegate = delegate;
-    window->addSubview(tips);
+    window->layOverScreen(tips, lockScreen);
 }

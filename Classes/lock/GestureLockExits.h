@@ -4,6 +4,10 @@
 
 class TipsViewDelegate;
 
+namespace platform {
+class ViewController;
+}
+
 // The ways out of the unlock and verify screens, the same on both.
 class GestureLockExits {
 public:
@@ -17,8 +21,10 @@ public:
     // their gesture is forgotten and the session cleared; in every case the login screen
     // shows.
     static void DoneBtnClick();
-    // The forgot-gesture button: the confirmation overlay over the whole window.
-    static void LockViewResetDidClick(const std::weak_ptr<TipsViewDelegate>& delegate);
+    // The forgot-gesture button: the confirmation overlay over the whole window, laid there for
+    // `lockScreen` (a screen presented over it, the unlock on return, covers the overlay too).
+    static void LockViewResetDidClick(platform::ViewController& lockScreen,
+                                      const std::weak_ptr<TipsViewDelegate>& delegate);
 
     // The launch pages' navigation stack becomes the window's root, with a new login screen
     // pushed on it.

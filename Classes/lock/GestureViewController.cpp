@@ -46,7 +46,7 @@ void GestureViewController::LockViewDidClick(LockView&, const std::string& pwd) 
 }
 
 void GestureViewController::LockViewResetDidClick(LockView&) {
-    GestureLockExits::LockViewResetDidClick(weakSelf<TipsViewDelegate>());
+    GestureLockExits::LockViewResetDidClick(*this, weakSelf<TipsViewDelegate>());
 }
 
 void GestureViewController::LockViewLoginDidClick(LockView&) {

@@ -53,7 +53,7 @@ void VerfiyGestureController::LockViewDidClick(LockView&, const std::string& pwd
 }
 
 void VerfiyGestureController::LockViewResetDidClick(LockView&) {
-    GestureLockExits::LockViewResetDidClick(weakSelf<TipsViewDelegate>());
+    GestureLockExits::LockViewResetDidClick(*this, weakSelf<TipsViewDelegate>());
 }
 
 void VerfiyGestureController::LockViewLoginDidClick(LockView&) {

@@ -6,6 +6,7 @@
 #include "Classes/ui/WindowOverlay.h"
 #include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/Color.h"
+#include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/View.h"
 
@@ -16,8 +17,10 @@
 // again.
 struct NotReadyOverlay {
     std::shared_ptr<platform::View> backView;  // the window's size, black at alpha 0.4
-    std::shared_ptr<platform::Label> message;  // centred, word-wrapped, the label's own font
-    std::shared_ptr<platform::Button> close;   // "×"
+    // Centred, word-wrapped, the label's own font; clear of the "×", whose large glyph reaches
+    // past its small box into the message's first line, and taller where its lines need it.
+    std::shared_ptr<platform::Label> message;
+    std::shared_ptr<platform::Button> close;  // "×"
     std::shared_ptr<platform::Button> action;
 
     static constexpr const char* kNoCardMessage = "您尚未实名绑卡，需完成实名绑卡后才能进行投资交易";
@@ -34,6 +37,9 @@ struct NotReadyOverlay {
     // longer message in 12 points).
     static NotReadyOverlay beforeBuying(bool cardMissing, const platform::Color& actionColor);
 
+    // The message in another font, wrapped anew.
+    void setMessageFont(const platform::Font& font);
+
     // Wires "×" to the screen's `onClose` and the button to its `onAction` (each holding the
     // screen weakly) and lays the back view in the screen's `slot`: on its window now when the
     // screen shows, else once it shows again.
@@ -44,4 +50,7 @@ struct NotReadyOverlay {
         action->addTarget(screen, onAction, platform::ControlEvent::TouchUpInside);
         slot.lay(*screen, backView);
     }
+
+private:
+    void fitMessage();
 };

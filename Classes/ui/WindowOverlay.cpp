@@ -31,11 +31,12 @@ void WindowOverlay::lay(ViewController& screen, std::shared_ptr<View> view) {
 }
 
 void WindowOverlay::screenDidAppear(ViewController& screen) {
-    if (!waiting_ || !view_) return;
+    if (!view_) return;
+    if (!waiting_) return view_->setHidden(false);
     const auto window = windowOf(screen);
     if (!window) return;
     waiting_ = false;
-    window->addSubview(view_);
+    window->layOverScreen(view_, screen);
 }
 
 void WindowOverlay::hide() {

@@ -329,7 +329,7 @@ void JJBInViewController::pushBuyVC() {
 void JJBInViewController::notBindBankAlert() {
     // Laid over the whole window, so it covers the navigation bar too.
     NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(isSetTradePwd, Color::orange());
-    if (isSetTradePwd) overlay.message->setFont(Font::systemFont(15));
+    if (isSetTradePwd) overlay.setMessageFont(Font::systemFont(15));
     overlay.show(backView, sharedSelf<JJBInViewController>(), &JJBInViewController::backBtnClick,
                  isSetTradePwd ? &JJBInViewController::goBtnClick1 : &JJBInViewController::goBtnClick2);
 }

@@ -77,8 +77,8 @@ void JJBTransferGate::build(ViewController& page) {
         outBtn = iconButton({w / 2 + 1, top, w / 2 - 1, kHeight}, "zhuanchu", "转出");
     }
     if (const auto window = keyWindowOf(page)) {
-        window->addSubview(enterBtn);
-        window->addSubview(outBtn);
+        window->layOverScreen(enterBtn, page);
+        window->layOverScreen(outBtn, page);
     }
 }
 

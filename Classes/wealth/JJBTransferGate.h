@@ -22,7 +22,8 @@ class Reply;
 //
 // Contracts:
 // - Only the newest pair is in the window: a new pair replaces the earlier one, and the pair
-//   leaves the window with the gate.
+//   leaves the window with the gate. The pair is laid for the page: a screen presented over the
+//   page (the unlock) covers it.
 // - One question at a time per page: taps while it is on its way are ignored (two quick taps
 //   never push two transfer pages). Hiding the pair (the page leaves the screen) drops the
 //   question, so a late answer opens nothing.

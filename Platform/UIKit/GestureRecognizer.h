@@ -14,7 +14,8 @@ class View;
 // gesture, runs its actions. The window delivers touches to the recognisers of the touched
 // view and its ancestors, nearest first; the first to recognise wins. Unless
 // `cancelsTouchesInView` is off, the touched view then gets touchesCancelled instead of
-// touchesEnded. A control's own touches are not seen by recognisers of the views above it.
+// touchesEnded (at once when a continuous gesture begins). A control's own touches are seen by
+// the recognisers of the views above it only when those drag a scroll view the control lies in.
 class GestureRecognizer {
 public:
     enum class State { Possible, Began, Changed, Recognized, Cancelled, Failed };

@@ -8,8 +8,9 @@ class ScrollView;
 
 // A scroll view's own recogniser: once the finger has moved past the drag threshold along an
 // axis the scroll view can scroll, it drags the content with the finger; the touched view then
-// gets touchesCancelled instead of touchesEnded, so a drag never taps a row or a button. A
-// finger already dragging an inner scroll view does not drag an outer one.
+// gets touchesCancelled at once, so a drag never taps a row or a button. It sees the touches that
+// begin on a control inside the scroll view too: a drag scrolls wherever it starts. A finger
+// already dragging an inner scroll view does not drag an outer one.
 class ScrollPanGestureRecognizer : public GestureRecognizer {
 public:
     using GestureRecognizer::GestureRecognizer;

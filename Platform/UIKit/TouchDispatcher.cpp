@@ -4,6 +4,7 @@
 
 #include "Platform/UIKit/Control.h"
 #include "Platform/UIKit/GestureRecognizer.h"
+#include "Platform/UIKit/ScrollPanGestureRecognizer.h"
 #include "Platform/UIKit/Window.h"
 
 namespace platform::detail {
@@ -13,6 +14,14 @@ namespace {
 bool handlesOwnTouches(const View& view) {
     const auto* control = dynamic_cast<const Control*>(&view);
     return control && control->isEnabled();
+}
+
+// Whether a recogniser has taken the touch from the view while the finger still moves (a scroll
+// view's drag past its threshold).
+bool tookTheTouch(const GestureRecognizer& recognizer) {
+    const auto state = recognizer.state();
+    return recognizer.cancelsTouchesInView() &&
+           (state == GestureRecognizer::State::Began || state == GestureRecognizer::State::Changed);
 }
 
 }  // namespace
@@ -28,11 +37,15 @@ std::shared_ptr<View> TouchDispatcher::began(Window& window, Point point, Durati
     view_ = hit;
     last_ = point;
 
+    // A control keeps its touch from the recognisers above it, a screen's tap among them, but
+    // for the drags of the scroll views it lies in: a drag that starts on a button still scrolls.
     const bool control = handlesOwnTouches(*hit);
     for (auto v = hit; v; v = v->superview()) {
-        if (control && v != hit) break;
         for (const auto& recognizer : v->gestureRecognizers()) {
-            if (recognizer->isEnabled()) recognizers_.push_back(recognizer);
+            if (!recognizer->isEnabled()) continue;
+            if (control && v != hit && !dynamic_cast<const ScrollPanGestureRecognizer*>(recognizer.get()))
+                continue;
+            recognizers_.push_back(recognizer);
         }
     }
 
@@ -46,7 +59,16 @@ void TouchDispatcher::moved(Point point) {
     if (!isTracking()) return;
     const Touches touches{Touch(view_, window_, point, last_, TouchPhase::Moved)};
     last_ = point;
-    for (const auto& recognizer : recognizers_) recognizer->touchesMoved(touches);
+    const auto recognizers = recognizers_;
+    for (const auto& recognizer : recognizers) recognizer->touchesMoved(touches);
+    if (viewCancelled_) return;
+    // A drag that began takes the touch from the view at once: a button under the finger
+    // lets go of its highlight and will send nothing.
+    if (std::any_of(recognizers.begin(), recognizers.end(), [](const auto& r) { return tookTheTouch(*r); })) {
+        viewCancelled_ = true;
+        view_->touchesCancelled({Touch(view_, window_, point, point, TouchPhase::Cancelled)});
+        return;
+    }
     view_->touchesMoved(touches);
 }
 
@@ -55,6 +77,7 @@ void TouchDispatcher::ended(Point point) {
     const auto view = view_;
     const auto recognizers = recognizers_;
     const Point previous = last_;
+    const bool viewCancelled = viewCancelled_;
     clear();
 
     const Touches touches{Touch(view, window_, point, previous, TouchPhase::Ended)};
@@ -68,10 +91,11 @@ void TouchDispatcher::ended(Point point) {
         }
     }
     if (!winner) {
-        view->touchesEnded(touches);
+        if (!viewCancelled) view->touchesEnded(touches);
         return;
     }
     winner->fireActions();
+    if (viewCancelled) return;
     if (winner->cancelsTouchesInView()) {
         view->touchesCancelled({Touch(view, window_, point, previous, TouchPhase::Cancelled)});
     } else {
@@ -84,18 +108,20 @@ void TouchDispatcher::cancelled() {
     const auto view = view_;
     const auto recognizers = recognizers_;
     const Point point = last_;
+    const bool viewCancelled = viewCancelled_;
     clear();
     const Touches touches{Touch(view, window_, point, point, TouchPhase::Cancelled)};
     for (const auto& recognizer : recognizers) {
         recognizer->touchesCancelled(touches);
         recognizer->reset();
     }
-    view->touchesCancelled(touches);
+    if (!viewCancelled) view->touchesCancelled(touches);
 }
 
 void TouchDispatcher::clear() {
     view_.reset();
     recognizers_.clear();
+    viewCancelled_ = false;
 }
 
 uint64_t TouchDispatcher::transitionBegan(Duration end, std::function<void()> finish) {

@@ -18,7 +18,10 @@ class Window;
 namespace platform::detail {
 
 // Delivers one finger's touch sequence in a window: the view under the first touch gets the
-// whole sequence, the gesture recognisers of it and its ancestors watch it. It also keeps the
+// whole sequence, the gesture recognisers of it and its ancestors watch it (those above an enabled
+// control only when they drag a scroll view). A recogniser that begins a continuous gesture (a
+// drag past its threshold) takes the touch from the view at once: the view gets touchesCancelled
+// then, and nothing more of the sequence. It also keeps the
 // window's pages in transition, which take no touch (see Window): a sequence whose first touch
 // happened while one ran, or before the last one had ended, is dropped whole. A transition ends
 // at its planned end, whenever the run loop gets to it: a touch that happened at or after that
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<View> view_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     Point last_;
+    bool viewCancelled_ = false;  // a recogniser took the touch from view_
 
     struct Transition {
         Duration end;  // planned

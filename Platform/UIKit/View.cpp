@@ -278,7 +278,7 @@ std::shared_ptr<View> View::hitTest(Point point) {
 }
 
 std::shared_ptr<View> View::hitTest(Point point, Duration moment) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point) || isMovingAt(moment))
+    if (isHidden() || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point) || isMovingAt(moment))
         return nullptr;
     const auto subviews = subviews_;
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {

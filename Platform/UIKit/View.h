@@ -83,7 +83,9 @@ public:
     void setBackgroundColor(const Color& color);
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
-    bool isHidden() const { return hidden_; }
+    // Hidden by itself, or held out of sight by its window while the screen it was laid on the
+    // window for is covered (Window::layOverScreen); setHidden changes only the view's own state.
+    bool isHidden() const { return hidden_ || heldOutOfSight_; }
     void setHidden(bool hidden);
     bool clipsToBounds() const { return clipsToBounds_; }
     void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
@@ -276,6 +278,7 @@ private:
     Color backgroundColor_;
     double alpha_ = 1;
     bool hidden_ = false;
+    bool heldOutOfSight_ = false;  // by its window, see isHidden
     bool clipsToBounds_ = false;
     double cornerRadius_ = 0;
     double borderWidth_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Platform/UIKit/Banner.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -65,7 +66,8 @@ public:
     std::shared_ptr<ViewController> rootViewController() const { return rootViewController_; }
     // Shows `root`'s view at the back of the window, filling it. Replacing the root takes the
     // old root's view, and whatever the old root presented, off the window (with the
-    // appearance calls while the window is visible); views added on top of it stay.
+    // appearance calls while the window is visible), and the views laid over their screens;
+    // views added on top of it stay.
     void setRootViewController(std::shared_ptr<ViewController> root);
     // The controller whose view the window shows: the root or the top-most one it presented.
     std::shared_ptr<ViewController> topPresentedViewController() const;
@@ -81,6 +83,18 @@ public:
     // The status bar's style while this window shows: what the controller it shows prefers
     // (asking down through its containers), else the application's.
     StatusBarStyle statusBarStyle() const;
+
+    // --- Views laid over a screen ---
+    // Lays `view` over the whole window on behalf of `screen`, a screen this window shows (a hint
+    // over the bars, a picture shown full screen). It shows only while `screen` belongs to the
+    // presentation the window shows on top: a controller presented later covers it (the view is
+    // held out of sight, as it is: View::isHidden), and it is back as it was once what covered it
+    // is dismissed. It leaves the window with `screen`, and when `screen` is no longer among the
+    // window's presentations (a root change, a dismissal of its own presentation). Laid views lie
+    // in front of the screens and behind what was added with addSubview (the app switcher's cover,
+    // an alert), which stays in front of every screen. Removing the view from the window ends its
+    // tie to `screen`.
+    void layOverScreen(std::shared_ptr<View> view, ViewController& screen);
 
     // The process-wide progress HUD and drop-down banner are drawn over everything on the
     // key window: what shows there now, or null (also on any other window). While a HUD with
@@ -102,6 +116,11 @@ private:
     friend class detail::AppearanceTransition;
 
     void showContentOf(const std::shared_ptr<ViewController>& controller);
+    // Shows the laid views of the top presentation and holds the others out of sight; those of a
+    // screen gone leave the window, and so, with `dropStrays`, do those of a screen the window no
+    // longer shows.
+    void placeLaidViews(bool dropStrays);
+    void willRemoveSubview(View& subview) override;
     // A page transition with animation starts in the window, planned to end at `end`: touches
     // are dropped from now until endTransition with the id returned. `finish` ends it at once,
     // for a touch that came after its planned end before the run loop got to it.
@@ -112,6 +131,12 @@ private:
     void setFirstResponder(std::weak_ptr<Responder> responder) { firstResponder_ = std::move(responder); }
 
     std::weak_ptr<Responder> firstResponder_;
+    // Before the root: a screen that goes with the window may still take its laid views away.
+    struct LaidView {
+        std::weak_ptr<View> view;
+        std::weak_ptr<ViewController> screen;
+    };
+    std::vector<LaidView> laidViews_;
     bool updateScheduled_ = false;
     bool inUpdatePass_ = false;
     std::unique_ptr<detail::TouchDispatcher> touches_;

@@ -1,5 +1,7 @@
 // The window's side of view controllers and application state: its root controller, what it
 // shows, the key window, and the feedback drawn over it.
+#include <algorithm>
+
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/PopupView.h"
 #include "Platform/UIKit/ViewController.h"
@@ -22,9 +24,12 @@ void Window::setRootViewController(std::shared_ptr<ViewController> root) {
         root->rootOfWindow_ = weakSelf<Window>();
         // Takes the place of the old content: whatever the old root presented leaves with it.
         showContentOf(root->presentationTop()->sharedSelf<ViewController>());
-    } else if (const auto oldView = contentView_.lock()) {
-        if (oldView->superview().get() == this) oldView->removeFromSuperview();
+    } else {
+        if (const auto oldView = contentView_.lock(); oldView && oldView->superview().get() == this) {
+            oldView->removeFromSuperview();
+        }
         contentView_.reset();
+        placeLaidViews(true);
     }
     if (oldTop && visible_) oldTop->endAppearanceTransition();
     if (root && visible_) {
@@ -63,6 +68,49 @@ void Window::showContentOf(const std::shared_ptr<ViewController>& controller) {
     }
     if (current && current != next && current->superview().get() == this) current->removeFromSuperview();
     contentView_ = next;
+    placeLaidViews(true);
+}
+
+void Window::layOverScreen(std::shared_ptr<View> view, ViewController& screen) {
+    if (!view || view.get() == this) return;
+    if (view->superview()) view->removeFromSuperview();  // laid anew, in front of the others
+    // In front of the screens' content and the views laid before, behind the rest.
+    const auto content = contentView_.lock();
+    const auto isLaid = [this](const View& subview) {
+        return std::any_of(laidViews_.begin(), laidViews_.end(),
+                           [&](const LaidView& laid) { return laid.view.lock().get() == &subview; });
+    };
+    size_t index = 0;
+    const auto& below = subviews();
+    while (index < below.size() && (below[index] == content || isLaid(*below[index]))) ++index;
+    insertSubview(view, index);
+    laidViews_.push_back({view, screen.weakSelf<ViewController>()});
+    placeLaidViews(false);
+}
+
+void Window::placeLaidViews(bool dropStrays) {
+    const ViewController* top = rootViewController_ ? rootViewController_->presentationTop() : nullptr;
+    const auto laidViews = laidViews_;  // a view leaving the window leaves the list
+    for (const LaidView& laid : laidViews) {
+        const auto view = laid.view.lock();
+        if (!view || view->superview().get() != this) continue;
+        const auto screen = laid.screen.lock();
+        if (!screen || (dropStrays && screen->presentationWindow().get() != this)) {
+            view->removeFromSuperview();
+            continue;
+        }
+        view->heldOutOfSight_ = screen->outermostContainer() != top;
+    }
+}
+
+void Window::willRemoveSubview(View& subview) {
+    View::willRemoveSubview(subview);
+    const auto laid = std::find_if(laidViews_.begin(), laidViews_.end(), [&](const LaidView& entry) {
+        return entry.view.lock().get() == &subview;
+    });
+    if (laid == laidViews_.end()) return;
+    subview.heldOutOfSight_ = false;
+    laidViews_.erase(laid);
 }
 
 void Window::makeKeyAndVisible() {

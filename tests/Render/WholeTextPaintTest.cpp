@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Classes/claim/DetailAmountSection.h"
 #include "Classes/fund/FundRoutes.h"
@@ -55,6 +57,45 @@ TEST(WholeTextPaintTest, AClosePopUpsLargeCrossShowsWholeWhereItsBoxPutsIt) {
     scope.window->addSubview(overlay.backView);
     EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
     EXPECT_EQ(overlay.close->frame().midX(), 297.5);  // the 25-point box's centre
+}
+
+// The not-ready box's own messages, in the fonts its screens give them, on every phone: a message
+// long enough to reach the corner wraps clear of the large "×" instead of running under it, and
+// still stands above the box's button.
+TEST(WholeTextPaintTest, TheNotReadyBoxsMessagesReadWholeBesideItsCloseCrossOnEveryPhone) {
+    const struct {
+        const char* name;
+        std::function<NotReadyOverlay()> make;
+    } boxes[] = {
+        {"account centre",
+         [] {
+             return NotReadyOverlay::make("请通过绑定银行卡来完成实名认证操作", "去绑卡",
+                                          platform::Color::orange());
+         }},
+        {"claim page, no card",
+         [] { return NotReadyOverlay::beforeBuying(true, platform::Color::orange()); }},
+        {"claim page, no trade password",
+         [] { return NotReadyOverlay::beforeBuying(false, platform::Color::orange()); }},
+        {"transfer-in, no card",
+         [] {
+             NotReadyOverlay overlay = NotReadyOverlay::beforeBuying(true, platform::Color::orange());
+             overlay.setMessageFont(platform::Font::systemFont(15));
+             return overlay;
+         }},
+    };
+    for (const platform::Size phone : {platform::Size{320, 568}, {375, 667}, {414, 736}}) {
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(std::string(box.name) + " at " + std::to_string(int(phone.width)));
+            RenderScope scope;
+            scope.platform.screen().setSize(phone);
+            scope.window->setFrame({0, 0, phone.width, phone.height});
+            const NotReadyOverlay overlay = box.make();
+            scope.window->addSubview(overlay.backView);
+            EXPECT_THAT(faultsOnScreen(scope), IsEmpty());
+            EXPECT_LE(overlay.message->frame().maxY(), overlay.action->frame().minY());
+            EXPECT_DOUBLE_EQ(overlay.message->frame().midX(), overlay.action->frame().midX()) << "centred";
+        }
+    }
 }
 
 // The claim page's all-in button: its box art and its title "全投" both show, unticked and

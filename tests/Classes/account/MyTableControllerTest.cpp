@@ -186,6 +186,35 @@ TEST(MyTableControllerTest, APullClosesTheControlAtOnceAndTheRowsChangeWhenTheSu
     EXPECT_EQ(platform::RefreshHeader::of(*tab.page->tableView()), header);
 }
 
+// The rows are buttons: a finger that starts on one and drags still moves the table (a pull from
+// the top refreshes) and opens nothing; a tap still opens the row.
+TEST(MyTableControllerTest, ADragThatStartsOnARowScrollsAndAPullFromTotalAssetsRefreshes) {
+    mytabletest::Tab tab;
+    tab.openFilled();
+    const auto table = tab.page->tableView();
+    const auto row = tab.app->find("总资产");
+    ASSERT_TRUE(row);
+    const platform::Point start =
+        row->convertPointToView({row->bounds().midX(), row->bounds().midY()}, nullptr);
+
+    tab.app->drag(start, {start.x, start.y - 200}, 10);
+    EXPECT_GT(table->contentOffset().y, 0) << "pushed up from the row";
+    EXPECT_EQ(tab.app->navigationStack().size(), 1u) << "the row opened its page";
+    table->setContentOffset({0, 0});
+    tab.app->runUntilIdle();
+
+    tab.app->drag(start, {start.x, start.y + 300}, 10);
+    tab.app->runUntilIdle();
+    EXPECT_EQ(tab.asked(), (std::vector<std::string>{mytabletest::kBase, mytabletest::kAccount,
+                                                     mytabletest::kBase, mytabletest::kAccount}))
+        << "the pull loads both again";
+    EXPECT_EQ(tab.app->navigationStack().size(), 1u);
+
+    ASSERT_TRUE(tab.tapOver("总资产"));
+    tab.app->runUntilIdle();
+    EXPECT_TRUE(tab.app->visible<MyAccountController>()) << "a tap still opens it";
+}
+
 TEST(MyTableControllerTest, ComingBackFromAPushedScreenLoadsBothAgainInOrder) {
     mytabletest::Tab tab;
     tab.openFilled();
