@@ -39,7 +39,7 @@ void MyJjbController::viewDidLoad() {
 void MyJjbController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     // The unlock going away leaves the page as it was, scrolled where the user left it; only the
-    // transfer buttons, which left the window with the page, come back.
+    // transfer buttons, which the page hid as it went, come back.
     if (isBeingRevealed()) return gate.creatBtn(*this);
     // What an earlier appearance showed goes; only the newest content is in the view.
     if (scroller) scroller->removeFromSuperview();
