@@ -11,6 +11,8 @@
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationBar.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
 
 namespace shelltest {
@@ -47,6 +49,17 @@ protected:
         app.tapAt({18, 42});
         app.advance(std::chrono::seconds(1));
         ASSERT_TRUE(app.visible<AccountViewController>());
+    }
+
+    // The bar's back of the page on top, as the user sees it: the page's own button, else the
+    // standard one.
+    static void tapBarBack(platform::testing::ScreenDriver& app) {
+        const auto navigation = app.visibleViewController()->navigationController();
+        ASSERT_TRUE(navigation);
+        const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
+        const auto button = item ? item->view() : navigation->navigationBar().backButton();
+        ASSERT_TRUE(button && app.tap(*button));
+        app.advance(std::chrono::seconds(1));
     }
 
     // The app in the background for `away`, then back.

@@ -1,0 +1,271 @@
+// The server ends the session (its code 6 with `logined` 0) just as a page says what became of
+// the user's money: the withdrawal's poll, the fund purchase's or a 鲸鲸宝 transfer's result.
+// The page stays above the login and says what the server took, in words that hold without an
+// answer; the money action went out once; leaving the page leads to the login, never into a page
+// of the ended session. Through the app delegate, on a fake server, each result reached through
+// its form as the user reaches it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/fund/FoundationBuyViewController.h"
+#include "Classes/fund/FoundationDetailController.h"
+#include "Classes/funding/ChargeReturnViewController.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/TradePwdView.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/session/GestureStore.h"
+#include "Classes/session/SessionKeys.h"
+#include "Classes/wealth/JJBBuyTableViewController.h"
+#include "Classes/wealth/JJBOutViewController.h"
+#include "Classes/wealth/JJBResultViewController.h"
+#include "LockedAppTestSupport.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TextField.h"
+#include "SessionEndTestSupport.h"
+#include "tests/Classes/fund/FundTestSupport.h"
+#include "tests/Classes/funding/WithdrawTestSupport.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::Value;
+using platform::testing::ScreenDriver;
+
+// A namespace of its own: the test files are compiled together.
+namespace sessionendmoney {
+
+using namespace sessionendtest;
+
+constexpr const char* kMobile = "13800000001";
+constexpr const char* kPattern = "1478";
+constexpr const char* kTradePassword = "123456";
+
+FakeHttpClient::Answer good(const Value& msg) {
+    return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
+}
+
+// Pushes `screen` on the stack the user looks at, as its opener does.
+void push(ScreenDriver& app, std::shared_ptr<platform::ViewController> screen) {
+    app.visibleViewController()->navigationController()->pushViewController(std::move(screen), true);
+    app.advance(1s);
+}
+
+// A user of the lock, logged in, in the running app past the launch unlock.
+class MoneyApp : protected shelltest::LockedAppFixture {
+protected:
+    MoneyApp() {
+        auto& defaults = scope.platform.defaults();
+        defaults.setObject(Value("login-1"), SessionKey::loginToken);
+        defaults.setObject(Value(kMobile), SessionKey::kUserMobile);
+        defaults.setObject(Value(1), SessionKey::TradePassword);
+        EXPECT_TRUE(GestureStore::setCurrentPattern(kPattern));
+        defaults.setInteger(1, SessionKey::setGesture);
+    }
+
+    std::unique_ptr<ScreenDriver> start() {
+        scope.launch();
+        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
+        gesturetest::drawOnShownGrid(*app, kPattern);
+        return app;
+    }
+
+    FakeHttpClient& http() { return scope.platform.http(); }
+    size_t sent(const char* path) { return http().requestsTo(path).size(); }
+};
+
+// --- The withdrawal -------------------------------------------------------------------------
+
+struct Withdrawal {
+    const char* name;
+    // The app was away long enough to lock, and the unlock shows when the poll hears the end.
+    bool unlockShows;
+};
+
+void PrintTo(const Withdrawal& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WithdrawalEndTest : public ::testing::TestWithParam<Withdrawal>, protected MoneyApp {};
+
+TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichItsRecordsLeadTo) {
+    withdrawtest::configureHotline();
+    withdrawtest::answerWithdrawals(http());
+    http().respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
+    const auto app = start();
+
+    // 我的 → 提现: 100 to the card, the trade password, 确定.
+    ASSERT_TRUE(app->tap("我的"));
+    app->advance(1s);
+    ASSERT_TRUE(app->tap("提现"));
+    app->advance(1s);
+    ASSERT_TRUE(app->visible<ChargeViewController>()) << ::testing::PrintToString(app->visibleTexts());
+    app->findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
+    ASSERT_TRUE(app->typeInto(ChargeViewController::kAmountPlaceholder, "100"));
+    app->advance(ChargeViewController::kPreviewDelay);
+    ASSERT_TRUE(app->tap(ChargeViewController::kSubmitTitle));
+    ASSERT_TRUE(app->typeInto(TradePwdView::kPlaceholder, kTradePassword));
+    if (!GetParam().unlockShows) http().respond(withdrawtest::kPoll, sessionEnded());
+    ASSERT_TRUE(app->tap(TradePwdView::kConfirmTitle));
+    app->advance(100ms);
+    const auto result = app->visible<ChargeReturnViewController>();
+    ASSERT_TRUE(result);
+
+    if (GetParam().unlockShows) {
+        awayFor(*app, 11s);
+        ASSERT_TRUE(app->visible<GestureViewController>()) << "locked on return";
+        http().respond(withdrawtest::kPoll, sessionEnded());
+        app->advance(1s);
+        ASSERT_TRUE(app->visible<GestureViewController>()) << "the unlock stays in front";
+        gesturetest::drawOnShownGrid(*app, kPattern);
+    } else {
+        app->advance(1s);
+    }
+
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    EXPECT_TRUE(app->shows(ChargeReturnViewController::kTakenText))
+        << ::testing::PrintToString(app->visibleTexts());
+    EXPECT_FALSE(result->isPolling());
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+
+    ASSERT_TRUE(app->tap("查看交易记录"));
+    app->advance(1s);
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WithdrawalEndTest,
+                         ::testing::Values(Withdrawal{"WhileTheResultShows", false},
+                                           Withdrawal{"WhileTheUnlockShows", true}),
+                         [](const ::testing::TestParamInfo<Withdrawal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- The results of a purchase or a transfer --------------------------------------------------
+
+struct Result {
+    const char* name;
+    // Opens the form the way its opener does and sends it; the result's load hears the end.
+    std::function<void(FakeHttpClient&, ScreenDriver&)> send;
+    // The form's money action: sent once.
+    const char* actionPath;
+    // The page's words once the session ended, and the words it must not say then.
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+};
+
+void PrintTo(const Result& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// 1000 of a fund period paid from the balance, from the period's detail.
+void buyFund(FakeHttpClient& http, ScreenDriver& app) {
+    http.respond(FoundationDetailController::kPath, good(fundtest::record()));
+    http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true)));
+    http.respond("bank/getBankMessage.htm",
+                 good(Value::array({Value{{"cardNo", "6203080000001234"}, {"unbindStatus", 0}}})));
+    http.respond(FoundationBuyViewController::kOrderInfoPath, good(Value{{"cashBalance", "5000"}}));
+    http.respond(FoundationBuyViewController::kConfirmPath,
+                 good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}));
+    http.respond(BuySuccessController::kPath, sessionEnded());
+    auto detail = std::make_shared<FoundationDetailController>();
+    detail->productId = "101";
+    detail->periodNo = "002";
+    push(app, detail);
+    auto buy = std::make_shared<FoundationBuyViewController>();
+    buy->amount = "1000";
+    buy->foundationDic = fundtest::record();
+    push(app, buy);
+    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
+    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, kTradePassword));
+    ASSERT_TRUE(app.tap("确定"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<BuySuccessController>());
+}
+
+// 100 out of 鲸鲸宝 to the balance.
+void transferOut(FakeHttpClient& http, ScreenDriver& app) {
+    http.respond(JJBOutViewController::kAvailablePath,
+                 good(Value{{"amountCanOut", 5000}, {"amountCanOutCN", "5,000.00"}}));
+    http.respond(JJBOutViewController::kRedeemPath, good(Value{{"recordId", "JO1"}}));
+    http.respond(JJBResultViewController::kOutPath, sessionEnded());
+    push(app, std::make_shared<JJBOutViewController>());
+    ASSERT_TRUE(app.typeInto("请输入转出金额", "100"));
+    ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
+    ASSERT_TRUE(app.tap("确认转出"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<JJBResultViewController>());
+}
+
+// 1000 into 鲸鲸宝 from the balance.
+void transferIn(FakeHttpClient& http, ScreenDriver& app) {
+    http.respond(JJBBuyTableViewController::kCardsPath,
+                 good(Value::array({Value{{"cardNo", "6225880212345678"}, {"unbindStatus", "0"}}})));
+    http.respond(JJBBuyTableViewController::kConfirmPath,
+                 good(Value{{"orderId", 77}, {"toLianLian", false}}));
+    http.respond(JJBResultViewController::kInPath, sessionEnded());
+    auto pay = std::make_shared<JJBBuyTableViewController>();
+    pay->amount = "1000";
+    pay->cashBalance = "2000";
+    pay->shouyi = "0.13";
+    pay->isBankCardBind = true;
+    push(app, pay);
+    ASSERT_TRUE(app.tap("确认付款"));
+    ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
+    ASSERT_TRUE(app.tap("确定"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<JJBResultViewController>());
+}
+
+const Result kResults[] = {
+    {"FundPurchase",
+     buyFund,
+     FoundationBuyViewController::kConfirmPath,
+     {"后台处理中"},
+     {"购买成功", "购买失败"}},
+    {"WealthToolTransferOut",
+     transferOut,
+     JJBOutViewController::kRedeemPath,
+     {"转出申请提交成功"},
+     {"转出申请提交失败"}},
+    {"WealthToolTransferIn",
+     transferIn,
+     JJBBuyTableViewController::kConfirmPath,
+     {"转入结果确认中"},
+     {"订单提交成功，等待付款", "转入失败"}},
+};
+
+class ResultEndTest : public ::testing::TestWithParam<Result>, protected MoneyApp {};
+
+TEST_P(ResultEndTest, TheResultSaysWhatTheServerTookAboveTheLoginAndBackLeadsToTheLogin) {
+    const Result& row = GetParam();
+    const auto app = start();
+    row.send(http(), *app);
+    if (HasFatalFailure()) return;
+    const auto result = app->visibleViewController();
+    app->advance(1s);
+
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    for (const auto& text : row.shown) EXPECT_TRUE(app->shows(text)) << text;
+    for (const auto& text : row.notShown) EXPECT_FALSE(app->shows(text)) << text;
+    EXPECT_EQ(sent(row.actionPath), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(tapBarBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(sent(row.actionPath), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultEndTest, ::testing::ValuesIn(kResults),
+                         [](const ::testing::TestParamInfo<Result>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace sessionendmoney
