@@ -15,8 +15,6 @@
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/purchase/PayWaitController.h"
-#include "Classes/session/GestureStore.h"
-#include "Classes/session/SessionKeys.h"
 #include "LockedAppTestSupport.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Testing/ScreenDriver.h"
@@ -100,11 +98,7 @@ inline const Flow kFlows[] = {
 class CashierLock : protected shelltest::LockedAppFixture {
 protected:
     CashierLock() {
-        auto& defaults = scope.platform.defaults();
-        defaults.setObject(platform::Value("login-1"), SessionKey::loginToken);
-        defaults.setObject(platform::Value(kMobile), SessionKey::kUserMobile);
-        EXPECT_TRUE(GestureStore::setCurrentPattern(kPattern));
-        defaults.setInteger(1, SessionKey::setGesture);
+        storeSessionWithLock("login-1", kMobile, kPattern);
         scope.platform.images().registerImage("backImage", {12, 20});
         // Every load of the cashier opens a new ticket, numbered from 1.
         for (const char* path : {CashierQuery::kRechargePath, CashierQuery::kBindCardPath}) {

@@ -8,6 +8,7 @@
 #include "AppDelegateTestSupport.h"
 #include "Classes/account/AccountViewController.h"
 #include "Classes/login/LoginProViewController.h"
+#include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/ScreenDriver.h"
@@ -31,6 +32,15 @@ protected:
                      envelope(platform::Value{{"success", 1}, {"msg", {{"isCert", 1}, {"hasTradePwd", 1}}}}));
         for (const char* path : {"user/baseInfo.htm", "user/account/view.htm"})
             http.respond(path, envelope(platform::Value{{"success", 1}, {"msg", platform::Value::object()}}));
+    }
+
+    // `mobile` logged in (as `token`) with the lock on, its pattern `pattern`.
+    void storeSessionWithLock(const char* token, const char* mobile, const char* pattern) {
+        auto& defaults = scope.platform.defaults();
+        defaults.setObject(platform::Value(token), SessionKey::loginToken);
+        defaults.setObject(platform::Value(mobile), SessionKey::kUserMobile);
+        EXPECT_TRUE(GestureStore::setCurrentPattern(pattern));
+        defaults.setInteger(1, SessionKey::setGesture);
     }
 
     // On the login page: the number, the password and 登录, as the server's login answer says.

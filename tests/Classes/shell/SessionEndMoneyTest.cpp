@@ -21,9 +21,8 @@
 #include "Classes/funding/TradePwdView.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
-#include "Classes/session/GestureStore.h"
+#include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/SessionKeys.h"
-#include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/JJBResultViewController.h"
 #include "LockedAppTestSupport.h"
@@ -34,6 +33,7 @@
 #include "tests/Classes/fund/FundTestSupport.h"
 #include "tests/Classes/funding/WithdrawTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
+#include "tests/Classes/purchase/PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -63,12 +63,8 @@ void push(ScreenDriver& app, std::shared_ptr<platform::ViewController> screen) {
 class MoneyApp : protected shelltest::LockedAppFixture {
 protected:
     MoneyApp() {
-        auto& defaults = scope.platform.defaults();
-        defaults.setObject(Value("login-1"), SessionKey::loginToken);
-        defaults.setObject(Value(kMobile), SessionKey::kUserMobile);
-        defaults.setObject(Value(1), SessionKey::TradePassword);
-        EXPECT_TRUE(GestureStore::setCurrentPattern(kPattern));
-        defaults.setInteger(1, SessionKey::setGesture);
+        storeSessionWithLock("login-1", kMobile, kPattern);
+        scope.platform.defaults().setObject(Value(1), SessionKey::TradePassword);
     }
 
     std::unique_ptr<ScreenDriver> start() {
@@ -205,22 +201,25 @@ void transferOut(FakeHttpClient& http, ScreenDriver& app) {
     ASSERT_TRUE(app.visible<JJBResultViewController>());
 }
 
-// 1000 into 鲸鲸宝 from the balance.
+// The payment of an order on the order page.
+constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
+
+// 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens: the order, the pay
+// sheet, the trade password.
 void transferIn(FakeHttpClient& http, ScreenDriver& app) {
-    http.respond(JJBBuyTableViewController::kCardsPath,
-                 good(Value::array({Value{{"cardNo", "6225880212345678"}, {"unbindStatus", "0"}}})));
-    http.respond(JJBBuyTableViewController::kConfirmPath,
-                 good(Value{{"orderId", 77}, {"toLianLian", false}}));
+    paymenttest::answerTheLoads(http);
+    http.respond(paymenttest::kBalancePath,
+                 paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 52380.5}}));
+    http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
+    http.respond(kDeskPath, good(Value{{"toLianLian", false}}));
     http.respond(JJBResultViewController::kInPath, sessionEnded());
-    auto pay = std::make_shared<JJBBuyTableViewController>();
-    pay->amount = "1000";
-    pay->cashBalance = "2000";
-    pay->shouyi = "0.13";
-    pay->isBankCardBind = true;
-    push(app, pay);
-    ASSERT_TRUE(app.tap("确认付款"));
-    ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
-    ASSERT_TRUE(app.tap("确定"));
+    push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
+    ASSERT_TRUE(app.tap("实付:500.00元"));
+    app.advance(1s);
+    ASSERT_TRUE(app.tap("确认支付"));
+    app.advance(1s);
+    ASSERT_TRUE(app.typeInto("请输入密码", kTradePassword));
+    ASSERT_TRUE(app.tap("确认"));
     app.advance(1s);
     ASSERT_TRUE(app.visible<JJBResultViewController>());
 }
@@ -238,7 +237,7 @@ const Result kResults[] = {
      {"转出申请提交失败"}},
     {"WealthToolTransferIn",
      transferIn,
-     JJBBuyTableViewController::kConfirmPath,
+     kDeskPath,
      {"转入结果确认中"},
      {"订单提交成功，等待付款", "转入失败"}},
 };
