@@ -24,10 +24,13 @@
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/wealth/JJBOutViewController.h"
+#include "Classes/wealth/JJBRecordListController.h"
 #include "Classes/wealth/JJBResultViewController.h"
+#include "Classes/wealth/MyJjbRecordController.h"
 #include "LockedAppTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 #include "SessionEndTestSupport.h"
 #include "tests/Classes/fund/FundTestSupport.h"
@@ -264,6 +267,51 @@ TEST_P(ResultEndTest, TheResultSaysWhatTheServerTookAboveTheLoginAndBackLeadsToT
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultEndTest, ::testing::ValuesIn(kResults),
                          [](const ::testing::TestParamInfo<Result>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- A past transfer opened from the records ----------------------------------------------------
+
+struct Record {
+    const char* name;
+    int row;
+    // What the result of a transfer just made says once the session ended: a past record's
+    // result cannot know it.
+    const char* takenWords;
+};
+
+void PrintTo(const Record& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RecordEndTest : public ::testing::TestWithParam<Record>, protected MoneyApp {};
+
+// 鲸鲸宝's records list a transfer in and a transfer out of other days; the user opens one and its
+// load hears the end. Whatever became of that transfer is the ended session's to show: the login
+// takes its place, and nothing says the transfer was taken.
+TEST_P(RecordEndTest, ARecordsResultGivesWayToTheLoginWithoutSayingWhatItCannotKnow) {
+    const Value list = Value::array({Value{{"type", 0}, {"amountCN", "1,000.00"}, {"recordId", "JI7"}},
+                                     Value{{"type", 1}, {"amountCN", "200.00"}, {"recordId", 88}}});
+    http().respond(JJBRecordListController::kPath,
+                   good(Value{{"page", {{"totalPage", 0}}},
+                              {"data", Value::array({Value{{"date", "12-12"}, {"list", list}}})}}));
+    for (const char* path : {JJBResultViewController::kInPath, JJBResultViewController::kOutPath})
+        http().respond(path, sessionEnded());
+    const auto app = start();
+    push(*app, std::make_shared<MyJjbRecordController>());
+    const auto records = app->visible<MyJjbRecordController>();
+    ASSERT_TRUE(records);
+    ASSERT_TRUE(app->tapCell(*records->tableView(), {0, GetParam().row}));
+    app->advance(1s);
+
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(app->shows(GetParam().takenWords));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordEndTest,
+                         ::testing::Values(Record{"TransferIn", 0, "转入结果确认中"},
+                                           Record{"TransferOut", 1, "转出申请提交成功"}),
+                         [](const ::testing::TestParamInfo<Record>& info) {
                              return std::string(info.param.name);
                          });
 
