@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/claim/ProductDetailController.h"
+#include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/fund/FoundationDetailController.h"
@@ -20,7 +22,9 @@
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/funding/TradePwdView.h"
 #include "Classes/lock/GestureViewController.h"
+#include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/wealth/JJBOutViewController.h"
@@ -30,9 +34,12 @@
 #include "LockedAppTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "Platform/UIKit/TextField.h"
 #include "SessionEndTestSupport.h"
+#include "tests/Classes/claim/DetailTestSupport.h"
 #include "tests/Classes/fund/FundTestSupport.h"
 #include "tests/Classes/funding/WithdrawTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
@@ -207,27 +214,61 @@ void transferOut(FakeHttpClient& http, ScreenDriver& app) {
 // The payment of an order on the order page.
 constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
 
-// 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens: the order, the pay
-// sheet, the trade password.
-void transferIn(FakeHttpClient& http, ScreenDriver& app) {
-    paymenttest::answerTheLoads(http);
-    http.respond(paymenttest::kBalancePath,
-                 paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 52380.5}}));
-    http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
-    http.respond(kDeskPath, good(Value{{"toLianLian", false}}));
-    http.respond(JJBResultViewController::kInPath, sessionEnded());
-    push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
-    ASSERT_TRUE(app.tap("实付:500.00元"));
+// On the order page with its figures in: the order, the pay sheet, the trade password, paid from
+// the balance; the page's loads and the order answered.
+void payOnTheOrderPage(FakeHttpClient& http, ScreenDriver& app) {
+    const auto pay = app.findByTag(PaymentControllerViewController::kPayBtnTag);
+    ASSERT_TRUE(pay && app.tap(*pay));
     app.advance(1s);
     ASSERT_TRUE(app.tap("确认支付"));
     app.advance(1s);
     ASSERT_TRUE(app.typeInto("请输入密码", kTradePassword));
     ASSERT_TRUE(app.tap("确认"));
     app.advance(1s);
+    ASSERT_EQ(http.requestsTo(kDeskPath).size(), 1u);
+}
+
+void answerTheOrderPage(FakeHttpClient& http) {
+    paymenttest::answerTheLoads(http);
+    http.respond(paymenttest::kBalancePath,
+                 paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 52380.5}}));
+    http.respond(paymenttest::kOrderPath, good(Value{{"orderId", 5001}}));
+    http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
+    http.respond(kDeskPath, good(Value{{"toLianLian", false}}));
+}
+
+// 1000 of a claim, from its detail.
+void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
+    answerTheOrderPage(http);
+    http.respond(detailtest::kDetailPath, FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
+    http.respond(detailtest::kAccountPath,
+                 FakeHttpClient::Answer::ok(detailtest::ok(detailtest::verifiedAccount())));
+    http.respond("pay/return.htm", sessionEnded());
+    auto detail = platform::Storyboard::named(kMainStoryboard)
+                      ->instantiate<ProductDetailController>("ProductDetailController");
+    detail->Fid = "1003";
+    detail->fromPageVCName = "oldClaimVC";
+    push(app, detail);
+    platform::ProgressHUD::dismiss();
+    detailtest::amountField(app)->setText("1000");
+    ASSERT_TRUE(app.tap(*detailtest::buyButton(app)));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<PaymentControllerViewController>());
+    payOnTheOrderPage(http, app);
+    ASSERT_TRUE(app.visible<BuyReturnController>());
+}
+
+// 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens.
+void transferIn(FakeHttpClient& http, ScreenDriver& app) {
+    answerTheOrderPage(http);
+    http.respond(JJBResultViewController::kInPath, sessionEnded());
+    push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
+    payOnTheOrderPage(http, app);
     ASSERT_TRUE(app.visible<JJBResultViewController>());
 }
 
 const Result kResults[] = {
+    {"ClaimPurchase", buyClaim, kDeskPath, {BuyReturnController::kCheckingText}, {"投标成功", "购买失败"}},
     {"FundPurchase",
      buyFund,
      FoundationBuyViewController::kConfirmPath,
