@@ -146,6 +146,7 @@ void BuySuccessController::showOutcome(const std::string& pictureName, const std
 }
 
 void BuySuccessController::backToDetail() {
+    if (!loggedInOrLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {

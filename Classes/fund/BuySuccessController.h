@@ -33,7 +33,8 @@ public:
     void viewDidLoad() override;
 
     // Both buttons: back to the first fund plan detail of the stack, counting from the
-    // bottom; nothing when there is none.
+    // bottom; nothing when there is none. Once the session has ended, to the login instead: the
+    // detail lies beneath it, and going there would pass it by.
     void backToDetail();
 
     std::string orderId;

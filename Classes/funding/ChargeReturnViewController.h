@@ -26,7 +26,8 @@
 // Without an id (the withdraw page saw the withdrawal go through, but the answer that carried
 // its id was lost) there is nothing to poll: the page says that the withdrawal was taken and
 // leads to the trade records, where it shows how it goes on. A poll that finds the session ended
-// stops the polling: the login screen takes the page's place.
+// stops the polling and says the same: the page stays above the login while the user reads it,
+// and its way to the records leads to the login.
 class ChargeReturnViewController : public BaseViewController,
                                    public AnimationDelegate,
                                    public MoneyOutcomeScreen {

@@ -305,6 +305,9 @@ void BuyReturnController::getShareURL() {
 }
 
 void BuyReturnController::doClickBackAction() {
+    // After the session ended the claim's detail lies beneath the login: going there would pass
+    // it by.
+    if (!loggedInOrLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {

@@ -28,7 +28,7 @@
 // come (no answer, HTTP 5xx, an unreadable answer, a server fault, a session that ended, or an
 // answer without an order state, whose text shows as a toast), the page says that the payment's
 // result is being confirmed ("支付结果确认中"), with 刷新订单状态 to ask again; after a session
-// that ended, that and the records lead to the login screen.
+// that ended, that, the records and back lead to the login screen.
 class BuyReturnController : public BaseViewController,
                             public CashierOrderScreen,
                             public SharePanelDelegate,

@@ -110,9 +110,11 @@ void JJBResultViewController::refreshBtnClick() {
 void JJBResultViewController::didAnswerIn(const Reply& reply) {
     const ValueRef answer = reply.msg();
     // The session has ended: the money may have been taken, and only a login can tell; the page
-    // says that it is being checked, never that the order waits for a payment.
+    // says that it is being checked, never that the order waits for a payment. A record knows
+    // nothing of it: it only stops.
     if (sessionEnded(reply)) {
         ProgressHUD::dismiss();
+        if (isRecord) return;
         checking_ = OutcomeCheckView::cover(*this, kJJBInCheckingTitle);
         return;
     }
@@ -134,9 +136,11 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
 
 void JJBResultViewController::didAnswerOut(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    // The session has ended: the transfer out was taken, and only a login can tell the rest.
+    // The session has ended: the transfer out was taken, and only a login can tell the rest. A
+    // record knows nothing of it: it only stops.
     if (sessionEnded(reply)) {
         ProgressHUD::dismiss();
+        if (isRecord) return;
         creatBack("duigou", "转出申请提交成功", "");
         return;
     }

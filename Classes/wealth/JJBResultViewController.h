@@ -28,8 +28,9 @@ class JJBResultViewController : public platform::ViewController,
                                 public CashierOrderScreen,
                                 public MoneyOutcomeScreen {
 public:
-    // It tells what became of a transfer the server took.
-    bool holdsMoneyOutcome() const override { return true; }
+    // It tells what became of a transfer the user just made. A record opened from the list is a
+    // page of the session like any other: once that ended, it has nothing to tell.
+    bool holdsMoneyOutcome() const override { return !isRecord; }
 
     static constexpr const char* kInPath = "jjb/payReturn.htm";
     static constexpr const char* kOutPath = "jjb/outRecord.htm";

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Classes/funding/WAPRechargeViewController.h"
 #include "Classes/lock/GestureViewController.h"
@@ -50,12 +51,32 @@ std::vector<LostCase> lostTable() {
     return cases;
 }
 
-// The lines of the user's balance log, as the Sandbox keeps them.
+// The lines of the user's balance log, as the Sandbox keeps them: every page of it (a demo user
+// has more lines than one page holds).
 size_t ledgerLines(Harness& h) {
+    constexpr size_t kPageSize = 100;
     sandbox::testing::SandboxClient client(h.server());
     client.token = platform::UserDefaults::standard().stringForKey(SessionKey::loginToken);
-    const auto logs = client.post("asset/tradeLogs.htm", {{"pageNum", "0"}, {"pageSize", "200"}}, "1.0");
-    return logs && (*logs)["data"].is_array() ? (*logs)["data"].size() : 0;
+    size_t lines = 0;
+    for (int page = 0;; ++page) {
+        const auto logs =
+            client.post("asset/tradeLogs.htm",
+                        {{"pageNum", std::to_string(page)}, {"pageSize", std::to_string(kPageSize)}}, "1.0");
+        const size_t rows = logs && (*logs)["data"].is_array() ? (*logs)["data"].size() : 0;
+        lines += rows;
+        if (rows < kPageSize) return lines;
+    }
+}
+
+// The form sent again as a user who reads the SMS that came last: its code goes into the page
+// that shows, so that a new ticket (which sends a new code) would be paid as the user pays it,
+// not refused for a code left out.
+void confirmAgain(Harness& h, const WebFormRoad& road) {
+    if (h.app().findTextField(kCashierCodePlaceholder)) {
+        h.type(kCashierCodePlaceholder, h.server().lastSmsCode(road.user));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    h.tap(road.submitTitle);
 }
 
 class CashierUnlockMoneyTest : public ::testing::TestWithParam<LostCase> {};
@@ -109,11 +130,12 @@ TEST_P(CashierUnlockMoneyTest, NoNewTicketAndNothingBookedAfterTheServiceActedWh
     EXPECT_EQ(driver.visibleViewController(), cashier);
     EXPECT_EQ(server.requests(road.ticketPath).size(), 1u) << "a new ticket after the unlock";
 
-    // The confirm again on the page that shows: the service pays nothing more and the flow moves
-    // on to where its result shows.
+    // The confirm again on the page that shows, with the code of the SMS that came last: the
+    // service pays nothing more and the flow moves on to where its result shows.
     ASSERT_TRUE(harness.pumpUntil([&] { return driver.textHUDs().empty(); }));
     harness.setTapsMayMiss(true);
-    harness.tap(road.submitTitle);
+    confirmAgain(harness, road);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(harness.settle());
     EXPECT_TRUE(harness.pumpUntil([&] { return road.showsEnd(harness); }))
         << "the flow's end is not shown; the screen shows "
@@ -124,7 +146,8 @@ TEST_P(CashierUnlockMoneyTest, NoNewTicketAndNothingBookedAfterTheServiceActedWh
         if (!navigation || navigation->viewControllers().size() < 2) break;
         tapBarBack(harness);
         ASSERT_TRUE(harness.settle());
-        harness.tap(road.submitTitle);
+        confirmAgain(harness, road);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(harness.settle());
     }
 

@@ -149,6 +149,8 @@ struct WebFormRoad {
     std::function<bool(Harness&)> showsEnd;
 };
 std::vector<WebFormRoad> webFormRoads();
+// The field of the payment service's page for the SMS code of its ticket.
+inline constexpr const char* kCashierCodePlaceholder = "短信验证码";
 // Taps the back button of the navigation bar, as the top screen shows it.
 void tapBarBack(Harness& h);
 

@@ -25,15 +25,13 @@ namespace faults {
 
 namespace {
 
-constexpr const char* kCodePlaceholder = "短信验证码";
-
 // The cashier's page with the code the service sent for its ticket typed in.
 void typeCashierCode(Harness& h, const std::string& mobile) {
     ASSERT_TRUE(h.pumpUntil([&] {
-        return h.app().visible<WAPRechargeViewController>() && h.app().findTextField(kCodePlaceholder);
+        return h.app().visible<WAPRechargeViewController>() && h.app().findTextField(kCashierCodePlaceholder);
     })) << ::testing::PrintToString(h.app().visibleTexts());
     ASSERT_TRUE(h.settle());
-    h.type(kCodePlaceholder, h.server().lastSmsCode(mobile));
+    h.type(kCashierCodePlaceholder, h.server().lastSmsCode(mobile));
 }
 
 void toRechargeCashier(Harness& h) {

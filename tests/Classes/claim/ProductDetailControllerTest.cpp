@@ -40,10 +40,10 @@ TEST(ProductDetailControllerTest, ShowsTheClaimItLoadsOnAppearing) {
     EXPECT_EQ(detailRequests[0].field("version"), "1.1");
     EXPECT_EQ(f.scope.http().requestsTo(detailtest::kAccountPath).size(), 1u);
 
-    for (const std::string& text : {std::string("12%"), std::string("6"), std::string("个月"),
-                                    std::string("3,000,000.00"), std::string("871"),
-                                    Tools::getCalcInterestMethod(1), Tools::getGuaranteeMethod(2),
-                                    std::string("按月付息，到期还本"), std::string(" ")}) {
+    for (const std::string& text :
+         {std::string("12%"), std::string("6"), std::string("个月"), std::string("3,000,000.00"),
+          std::string("871"), Tools::getCalcInterestMethod(1), Tools::getGuaranteeMethod(2),
+          std::string("按月付息，到期还本"), std::string(" ")}) {
         EXPECT_NE(detailtest::labelShowing(*f.app, text), nullptr) << text;
     }
     ASSERT_NE(f.amount(), nullptr);
@@ -466,6 +466,7 @@ TEST(ProductDetailControllerTest, TheFirstInformationRowOpensTheInformationPages
 
 TEST(ProductDetailControllerTest, TheResultPageReturnsToTheDetailPageWhichLoadsAgain) {
     detailtest::DetailFixture f;
+    f.logIn();  // the buyer's session, which the result's back needs
     f.answerClaim(detailtest::claimMsg());
     f.open();
     f.navigation->pushViewController(std::make_shared<PaymentControllerViewController>(), false);

@@ -59,6 +59,31 @@ inline void configureHotline() {
     platform::Config::install(std::make_shared<platform::Config>(platform::Config::fromJson(json)));
 }
 
+// The answers of the withdraw page and its result for a user with `cards` and 500.50 yuan
+// withdrawable: a withdrawal goes through as 1001 and its outcome stays pending.
+inline void answerWithdrawals(platform::FakeHttpClient& http, const Value& cards = Value::array({card()})) {
+    http.respond(kCards, fundingtest::answer(ok(cards)));
+    http.respond(kAsset, fundingtest::answer(ok(Value{{"remaining", "500.50"}, {"remainingF", "500.50"}})));
+    http.respond(kLimits, fundingtest::answer(ok(Value{{"withdrawSingle", -1}, {"withdrawOneDay", 50000}})));
+    http.respond(kProvinces, fundingtest::answer(
+                                 ok(Value::array({Value{{"provinceID", "33"}, {"province", "浙江省"}},
+                                                  Value{{"provinceID", "44"}, {"province", "广东省"}}}))));
+    http.respond(kCities, [](const platform::HttpRequest& request) {
+        return fundingtest::answer(ok(cityList(request.field("provinceID").value_or(""))));
+    });
+    http.respond(kBranches, [](const platform::HttpRequest& request) {
+        const std::string city = request.field("cityCode").value_or("") == "4401" ? "广州市" : "杭州市";
+        const Value list{
+            {"card_list", Value::array({Value{{"brabank_name", "招商银行" + city + "滨江支行"}},
+                                        Value{{"brabank_name", "招商银行" + city + "西湖支行"}}})}};
+        return fundingtest::answer(ok(list.dump()));
+    });
+    http.respond(kPreview,
+                 fundingtest::answer(ok(Value{{"withDrawFee", "2.00"}, {"nextWorkDay", "2026-12-14"}})));
+    http.respond(kWithdraw, fundingtest::answer(ok(Value{{"exchangeId", 1001}})));
+    http.respond(kPoll, fundingtest::answer(Value{{"success", 2}, {"msg", "处理中"}}));
+}
+
 // Answers for a user with `cards`, 500.50 yuan withdrawable, and a trade password.
 struct WithdrawScope : shelltest::ShellScope {
     explicit WithdrawScope(const Value& cards = Value::array({card()})) {
@@ -66,30 +91,7 @@ struct WithdrawScope : shelltest::ShellScope {
         auto& defaults = platform.defaults();
         defaults.setObject(Value("login-token"), SessionKey::loginToken);
         defaults.setObject(Value(1), SessionKey::TradePassword);
-        auto& http = platform.http();
-        http.respond(kCards, fundingtest::answer(ok(cards)));
-        http.respond(kAsset,
-                     fundingtest::answer(ok(Value{{"remaining", "500.50"}, {"remainingF", "500.50"}})));
-        http.respond(kLimits,
-                     fundingtest::answer(ok(Value{{"withdrawSingle", -1}, {"withdrawOneDay", 50000}})));
-        http.respond(
-            kProvinces,
-            fundingtest::answer(ok(Value::array({Value{{"provinceID", "33"}, {"province", "浙江省"}},
-                                                 Value{{"provinceID", "44"}, {"province", "广东省"}}}))));
-        http.respond(kCities, [](const platform::HttpRequest& request) {
-            return fundingtest::answer(ok(cityList(request.field("provinceID").value_or(""))));
-        });
-        http.respond(kBranches, [](const platform::HttpRequest& request) {
-            const std::string city = request.field("cityCode").value_or("") == "4401" ? "广州市" : "杭州市";
-            const Value list{
-                {"card_list", Value::array({Value{{"brabank_name", "招商银行" + city + "滨江支行"}},
-                                            Value{{"brabank_name", "招商银行" + city + "西湖支行"}}})}};
-            return fundingtest::answer(ok(list.dump()));
-        });
-        http.respond(kPreview,
-                     fundingtest::answer(ok(Value{{"withDrawFee", "2.00"}, {"nextWorkDay", "2026-12-14"}})));
-        http.respond(kWithdraw, fundingtest::answer(ok(Value{{"exchangeId", 1001}})));
-        http.respond(kPoll, fundingtest::answer(Value{{"success", 2}, {"msg", "处理中"}}));
+        answerWithdrawals(platform.http(), cards);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/session/GestureStore.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/PlatformTestScope.h"
 
@@ -85,4 +86,26 @@ TEST(SessionTest, ALoginAnswerWithoutAUsableTokenStoresNothing) {
     EXPECT_TRUE(Session::storeLoginAnswer(Value{{"success", 1}, {"msg", msg}}));
     EXPECT_EQ(Session::token(), "T-1");
     EXPECT_EQ(Session::mobile(), "13800000001");
+}
+
+// An answer that cannot be stored ends nothing: the live session keeps its login, its number and
+// its lock, which still covers the app and still opens to the user's own pattern.
+TEST(SessionTest, ALoginAnswerWithoutATokenOverALiveSessionLeavesItAndItsLockWhole) {
+    PlatformTestScope scope;
+    auto& defaults = scope.defaults();
+    defaults.setObject("T-live", SessionKey::loginToken);
+    defaults.setObject("13800000001", SessionKey::kUserMobile);
+    defaults.setInteger(1, SessionKey::TradePassword);
+    ASSERT_TRUE(GestureStore::setCurrentPattern("14789"));
+    GestureStore::switchLockOn();
+
+    const Value other{{"mobilePhone", "13900000000"}, {"isSetTradePassword", 0}, {"token", ""}};
+    EXPECT_FALSE(Session::storeLoginAnswer(Value{{"success", 1}, {"msg", other}}));
+
+    EXPECT_EQ(Session::loginToken(), "T-live");
+    EXPECT_EQ(Session::mobile(), "13800000001");
+    EXPECT_TRUE(Session::hasTradePassword());
+    EXPECT_TRUE(GestureStore::isLockOn()) << "the lock's flag went with a session that stays";
+    EXPECT_TRUE(GestureStore::matchesCurrentPattern("14789"));
+    EXPECT_TRUE(GestureStore::patternFor("13800000001"));
 }

@@ -8,9 +8,12 @@
 #include "AppDelegateTestSupport.h"
 #include "Classes/account/AccountViewController.h"
 #include "Classes/login/LoginProViewController.h"
+#include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationBar.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
 
 namespace shelltest {
@@ -31,6 +34,15 @@ protected:
             http.respond(path, envelope(platform::Value{{"success", 1}, {"msg", platform::Value::object()}}));
     }
 
+    // `mobile` logged in (as `token`) with the lock on, its pattern `pattern`.
+    void storeSessionWithLock(const char* token, const char* mobile, const char* pattern) {
+        auto& defaults = scope.platform.defaults();
+        defaults.setObject(platform::Value(token), SessionKey::loginToken);
+        defaults.setObject(platform::Value(mobile), SessionKey::kUserMobile);
+        EXPECT_TRUE(GestureStore::setCurrentPattern(pattern));
+        defaults.setInteger(1, SessionKey::setGesture);
+    }
+
     // On the login page: the number, the password and 登录, as the server's login answer says.
     static void logIn(platform::testing::ScreenDriver& app, const std::string& mobile) {
         ASSERT_TRUE(app.visible<LoginProViewController>());
@@ -47,6 +59,17 @@ protected:
         app.tapAt({18, 42});
         app.advance(std::chrono::seconds(1));
         ASSERT_TRUE(app.visible<AccountViewController>());
+    }
+
+    // The bar's back of the page on top, as the user sees it: the page's own button, else the
+    // standard one.
+    static void tapBarBack(platform::testing::ScreenDriver& app) {
+        const auto navigation = app.visibleViewController()->navigationController();
+        ASSERT_TRUE(navigation);
+        const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
+        const auto button = item ? item->view() : navigation->navigationBar().backButton();
+        ASSERT_TRUE(button && app.tap(*button));
+        app.advance(std::chrono::seconds(1));
     }
 
     // The app in the background for `away`, then back.

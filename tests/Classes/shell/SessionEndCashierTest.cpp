@@ -1,0 +1,118 @@
+// The server ends the session (its code 6 with `logined` 0) while the web cashier of a flow
+// shows a payment that may have gone through, or has: the cashier stays above the login with the
+// page the user was reading, never loads a new ticket, and once the user leaves it (back, or a
+// long absence) the login shows, with nothing of the ended session behind it. Through the app
+// delegate, on a fake payment service.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "CashierLockTestSupport.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/Reply.h"
+#include "Classes/session/Session.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "SessionEndTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::testing::ScreenDriver;
+
+// A namespace of its own: the test files are compiled together.
+namespace sessionendcashier {
+
+using namespace cashierlocktest;
+using namespace sessionendtest;
+
+class SessionEndCashier : protected CashierLock {
+protected:
+    // A request of another screen (the account's figures, say) hears that the session ended.
+    void sessionEndsElsewhere(ScreenDriver& app) {
+        scope.platform.http().respond("account/userInfo.htm", sessionEnded());
+        APISDK::accountUserInfoCallback([](const Reply&) {});
+        app.runUntilIdle();
+        ASSERT_FALSE(Session::isLoggedIn());
+    }
+
+    // The code typed and 确认支付 tapped; the confirm is answered `answer`.
+    void confirm(ScreenDriver& app, FakeHttpClient::Answer answer) {
+        scope.platform.http().respond(kConfirmPath, std::move(answer));
+        ASSERT_TRUE(app.typeInto(kCodeField, kCode));
+        ASSERT_TRUE(app.tap(kConfirm));
+        app.advance(1s);
+        ASSERT_EQ(confirms(), 1u);
+    }
+};
+
+class SessionEndCashierTest : public ::testing::TestWithParam<Flow>, protected SessionEndCashier {};
+
+TEST_P(SessionEndCashierTest, AConfirmWhoseAnswerWasLostStaysAboveTheLoginAndLeavingEndsOnTheLogin) {
+    const auto app = openCashier(GetParam().query());
+    ASSERT_NO_FATAL_FAILURE(confirm(*app, FakeHttpClient::Answer::failure(platform::HttpError::Timeout)));
+    ASSERT_TRUE(cashier->mayHaveActed());
+
+    ASSERT_NO_FATAL_FAILURE(sessionEndsElsewhere(*app));
+    EXPECT_TRUE(aboveTheLogin(*app, cashier));
+    EXPECT_TRUE(app->shows(kConfirm)) << "the page the user was reading";
+
+    // Back: the flow's own end screen, which gives way to the login at once.
+    ASSERT_NO_FATAL_FAILURE(tapBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(confirms(), 1u);
+}
+
+TEST_P(SessionEndCashierTest, AConfirmOnItsWayStaysAboveTheLoginUntilALongAbsence) {
+    const auto app = openCashier(GetParam().query());
+    ASSERT_NO_FATAL_FAILURE(
+        confirm(*app, FakeHttpClient::Answer::failure(platform::HttpError::Timeout).after(60s)));
+    ASSERT_TRUE(cashier->mayHaveActed());
+
+    ASSERT_NO_FATAL_FAILURE(sessionEndsElsewhere(*app));
+    EXPECT_TRUE(aboveTheLogin(*app, cashier));
+
+    // Nothing locks after the end: the login shows on return.
+    awayFor(*app, 11s);
+    EXPECT_FALSE(app->visible<GestureViewController>());
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(confirms(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, SessionEndCashierTest, ::testing::ValuesIn(kFlows),
+                         [](const ::testing::TestParamInfo<Flow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class SessionEndPaidCashierTest : public ::testing::Test, protected SessionEndCashier {};
+
+// The recharge went through and its return address opened the trade records, whose load hears
+// the end. The cashier's own page of success stays above the login and is never loaded again.
+TEST_F(SessionEndPaidCashierTest, ThePaidRechargesPageStaysAboveTheLoginAndNeverLoadsAgain) {
+    auto& http = scope.platform.http();
+    http.respond("pay/return_url.htm",
+                 FakeHttpClient::Answer::ok("<html><head><title>充值成功</title></head><body>"
+                                            "<h2>充值成功</h2><p>100.00 元已到账</p></body></html>"));
+    http.respond("asset/tradeLogs.htm", sessionEnded());
+    const auto app = openCashier(kFlows[0].query());
+    ASSERT_NO_FATAL_FAILURE(confirm(
+        *app, FakeHttpClient::Answer::ok("<html><head><title>连连支付</title></head><body><h2>支付成功</h2>"
+                                         "<a href=\"/pay/return_url.htm?ticket=1\">完成</a></body></html>")));
+    ASSERT_TRUE(app->tap("完成"));
+    app->advance(1s);
+    ASSERT_FALSE(Session::isLoggedIn()) << "the records did not hear the end";
+
+    EXPECT_TRUE(aboveTheLogin(*app, cashier));
+    EXPECT_TRUE(app->shows("100.00 元已到账")) << "the cashier's page of success";
+    EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(tapBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u) << "the paid cashier loaded again";
+    EXPECT_EQ(confirms(), 1u);
+}
+
+}  // namespace sessionendcashier

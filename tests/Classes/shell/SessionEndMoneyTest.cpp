@@ -1,0 +1,359 @@
+// The server ends the session (its code 6 with `logined` 0) just as a page says what became of
+// the user's money: the withdrawal's poll, the fund purchase's or a 鲸鲸宝 transfer's result.
+// The page stays above the login and says what the server took, in words that hold without an
+// answer; the money action went out once; leaving the page leads to the login, never into a page
+// of the ended session. Through the app delegate, on a fake server, each result reached through
+// its form as the user reaches it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Classes/claim/ProductDetailController.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/fund/FoundationBuyViewController.h"
+#include "Classes/fund/FoundationDetailController.h"
+#include "Classes/funding/ChargeReturnViewController.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/TradePwdView.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/purchase/BuyReturnController.h"
+#include "Classes/purchase/BuyTradePwdView.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/SessionKeys.h"
+#include "Classes/wealth/JJBOutViewController.h"
+#include "Classes/wealth/JJBRecordListController.h"
+#include "Classes/wealth/JJBResultViewController.h"
+#include "Classes/wealth/MyJjbRecordController.h"
+#include "LockedAppTestSupport.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
+#include "Platform/UIKit/TextField.h"
+#include "SessionEndTestSupport.h"
+#include "tests/Classes/claim/DetailTestSupport.h"
+#include "tests/Classes/fund/FundTestSupport.h"
+#include "tests/Classes/funding/WithdrawTestSupport.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
+#include "tests/Classes/purchase/PaymentTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::Value;
+using platform::testing::ScreenDriver;
+
+// A namespace of its own: the test files are compiled together.
+namespace sessionendmoney {
+
+using namespace sessionendtest;
+
+constexpr const char* kMobile = "13800000001";
+constexpr const char* kPattern = "1478";
+constexpr const char* kTradePassword = "123456";
+
+FakeHttpClient::Answer good(const Value& msg) {
+    return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
+}
+
+// Pushes `screen` on the stack the user looks at, as its opener does.
+void push(ScreenDriver& app, std::shared_ptr<platform::ViewController> screen) {
+    app.visibleViewController()->navigationController()->pushViewController(std::move(screen), true);
+    app.advance(1s);
+}
+
+// A user of the lock, logged in, in the running app past the launch unlock.
+class MoneyApp : protected shelltest::LockedAppFixture {
+protected:
+    MoneyApp() {
+        storeSessionWithLock("login-1", kMobile, kPattern);
+        scope.platform.defaults().setObject(Value(1), SessionKey::TradePassword);
+    }
+
+    std::unique_ptr<ScreenDriver> start() {
+        scope.launch();
+        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
+        gesturetest::drawOnShownGrid(*app, kPattern);
+        return app;
+    }
+
+    FakeHttpClient& http() { return scope.platform.http(); }
+    size_t sent(const char* path) { return http().requestsTo(path).size(); }
+};
+
+// --- The withdrawal -------------------------------------------------------------------------
+
+struct Withdrawal {
+    const char* name;
+    // The app was away long enough to lock, and the unlock shows when the poll hears the end.
+    bool unlockShows;
+};
+
+void PrintTo(const Withdrawal& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WithdrawalEndTest : public ::testing::TestWithParam<Withdrawal>, protected MoneyApp {};
+
+TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichItsRecordsLeadTo) {
+    withdrawtest::configureHotline();
+    withdrawtest::answerWithdrawals(http());
+    http().respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
+    const auto app = start();
+
+    // 我的 → 提现: 100 to the card, the trade password, 确定.
+    ASSERT_TRUE(app->tap("我的"));
+    app->advance(1s);
+    ASSERT_TRUE(app->tap("提现"));
+    app->advance(1s);
+    ASSERT_TRUE(app->visible<ChargeViewController>()) << ::testing::PrintToString(app->visibleTexts());
+    app->findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
+    ASSERT_TRUE(app->typeInto(ChargeViewController::kAmountPlaceholder, "100"));
+    app->advance(ChargeViewController::kPreviewDelay);
+    ASSERT_TRUE(app->tap(ChargeViewController::kSubmitTitle));
+    ASSERT_TRUE(app->typeInto(TradePwdView::kPlaceholder, kTradePassword));
+    if (!GetParam().unlockShows) http().respond(withdrawtest::kPoll, sessionEnded());
+    ASSERT_TRUE(app->tap(TradePwdView::kConfirmTitle));
+    app->advance(100ms);
+    const auto result = app->visible<ChargeReturnViewController>();
+    ASSERT_TRUE(result);
+
+    if (GetParam().unlockShows) {
+        awayFor(*app, 11s);
+        ASSERT_TRUE(app->visible<GestureViewController>()) << "locked on return";
+        http().respond(withdrawtest::kPoll, sessionEnded());
+        app->advance(1s);
+        ASSERT_TRUE(app->visible<GestureViewController>()) << "the unlock stays in front";
+        gesturetest::drawOnShownGrid(*app, kPattern);
+    } else {
+        app->advance(1s);
+    }
+
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    EXPECT_TRUE(app->shows(ChargeReturnViewController::kTakenText))
+        << ::testing::PrintToString(app->visibleTexts());
+    EXPECT_FALSE(result->isPolling());
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+
+    ASSERT_TRUE(app->tap("查看交易记录"));
+    app->advance(1s);
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WithdrawalEndTest,
+                         ::testing::Values(Withdrawal{"WhileTheResultShows", false},
+                                           Withdrawal{"WhileTheUnlockShows", true}),
+                         [](const ::testing::TestParamInfo<Withdrawal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- The results of a purchase or a transfer --------------------------------------------------
+
+struct Result {
+    const char* name;
+    // Opens the form the way its opener does and sends it; the result's load hears the end.
+    std::function<void(FakeHttpClient&, ScreenDriver&)> send;
+    // The form's money action: sent once.
+    const char* actionPath;
+    // The page's words once the session ended, and the words it must not say then.
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+};
+
+void PrintTo(const Result& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// 1000 of a fund period paid from the balance, from the period's detail.
+void buyFund(FakeHttpClient& http, ScreenDriver& app) {
+    http.respond(FoundationDetailController::kPath, good(fundtest::record()));
+    http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true)));
+    http.respond("bank/getBankMessage.htm",
+                 good(Value::array({Value{{"cardNo", "6203080000001234"}, {"unbindStatus", 0}}})));
+    http.respond(FoundationBuyViewController::kOrderInfoPath, good(Value{{"cashBalance", "5000"}}));
+    http.respond(FoundationBuyViewController::kConfirmPath,
+                 good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}));
+    http.respond(BuySuccessController::kPath, sessionEnded());
+    auto detail = std::make_shared<FoundationDetailController>();
+    detail->productId = "101";
+    detail->periodNo = "002";
+    push(app, detail);
+    auto buy = std::make_shared<FoundationBuyViewController>();
+    buy->amount = "1000";
+    buy->foundationDic = fundtest::record();
+    push(app, buy);
+    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
+    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, kTradePassword));
+    ASSERT_TRUE(app.tap("确定"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<BuySuccessController>());
+}
+
+// 100 out of 鲸鲸宝 to the balance.
+void transferOut(FakeHttpClient& http, ScreenDriver& app) {
+    http.respond(JJBOutViewController::kAvailablePath,
+                 good(Value{{"amountCanOut", 5000}, {"amountCanOutCN", "5,000.00"}}));
+    http.respond(JJBOutViewController::kRedeemPath, good(Value{{"recordId", "JO1"}}));
+    http.respond(JJBResultViewController::kOutPath, sessionEnded());
+    push(app, std::make_shared<JJBOutViewController>());
+    ASSERT_TRUE(app.typeInto("请输入转出金额", "100"));
+    ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
+    ASSERT_TRUE(app.tap("确认转出"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<JJBResultViewController>());
+}
+
+// The payment of an order on the order page.
+constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
+
+// On the order page with its figures in: the order, the pay sheet, the trade password, paid from
+// the balance; the page's loads and the order answered.
+void payOnTheOrderPage(FakeHttpClient& http, ScreenDriver& app) {
+    const auto pay = app.findByTag(PaymentControllerViewController::kPayBtnTag);
+    ASSERT_TRUE(pay && app.tap(*pay));
+    app.advance(1s);
+    ASSERT_TRUE(app.tap("确认支付"));
+    app.advance(1s);
+    ASSERT_TRUE(app.typeInto("请输入密码", kTradePassword));
+    ASSERT_TRUE(app.tap("确认"));
+    app.advance(1s);
+    ASSERT_EQ(http.requestsTo(kDeskPath).size(), 1u);
+}
+
+void answerTheOrderPage(FakeHttpClient& http) {
+    paymenttest::answerTheLoads(http);
+    http.respond(paymenttest::kBalancePath,
+                 paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 52380.5}}));
+    http.respond(paymenttest::kOrderPath, good(Value{{"orderId", 5001}}));
+    http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
+    http.respond(kDeskPath, good(Value{{"toLianLian", false}}));
+}
+
+// 1000 of a claim, from its detail.
+void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
+    answerTheOrderPage(http);
+    http.respond(detailtest::kDetailPath, FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
+    http.respond(detailtest::kAccountPath,
+                 FakeHttpClient::Answer::ok(detailtest::ok(detailtest::verifiedAccount())));
+    http.respond("pay/return.htm", sessionEnded());
+    auto detail = platform::Storyboard::named(kMainStoryboard)
+                      ->instantiate<ProductDetailController>("ProductDetailController");
+    detail->Fid = "1003";
+    detail->fromPageVCName = "oldClaimVC";
+    push(app, detail);
+    platform::ProgressHUD::dismiss();
+    detailtest::amountField(app)->setText("1000");
+    ASSERT_TRUE(app.tap(*detailtest::buyButton(app)));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<PaymentControllerViewController>());
+    payOnTheOrderPage(http, app);
+    ASSERT_TRUE(app.visible<BuyReturnController>());
+}
+
+// 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens.
+void transferIn(FakeHttpClient& http, ScreenDriver& app) {
+    answerTheOrderPage(http);
+    http.respond(JJBResultViewController::kInPath, sessionEnded());
+    push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
+    payOnTheOrderPage(http, app);
+    ASSERT_TRUE(app.visible<JJBResultViewController>());
+}
+
+const Result kResults[] = {
+    {"ClaimPurchase", buyClaim, kDeskPath, {BuyReturnController::kCheckingText}, {"投标成功", "购买失败"}},
+    {"FundPurchase",
+     buyFund,
+     FoundationBuyViewController::kConfirmPath,
+     {"后台处理中"},
+     {"购买成功", "购买失败"}},
+    {"WealthToolTransferOut",
+     transferOut,
+     JJBOutViewController::kRedeemPath,
+     {"转出申请提交成功"},
+     {"转出申请提交失败"}},
+    {"WealthToolTransferIn",
+     transferIn,
+     kDeskPath,
+     {"转入结果确认中"},
+     {"订单提交成功，等待付款", "转入失败"}},
+};
+
+class ResultEndTest : public ::testing::TestWithParam<Result>, protected MoneyApp {};
+
+TEST_P(ResultEndTest, TheResultSaysWhatTheServerTookAboveTheLoginAndBackLeadsToTheLogin) {
+    const Result& row = GetParam();
+    const auto app = start();
+    row.send(http(), *app);
+    if (HasFatalFailure()) return;
+    const auto result = app->visibleViewController();
+    app->advance(1s);
+
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    for (const auto& text : row.shown) EXPECT_TRUE(app->shows(text)) << text;
+    for (const auto& text : row.notShown) EXPECT_FALSE(app->shows(text)) << text;
+    EXPECT_EQ(sent(row.actionPath), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(tapBarBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(sent(row.actionPath), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultEndTest, ::testing::ValuesIn(kResults),
+                         [](const ::testing::TestParamInfo<Result>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- A past transfer opened from the records ----------------------------------------------------
+
+struct Record {
+    const char* name;
+    int row;
+    // What the result of a transfer just made says once the session ended: a past record's
+    // result cannot know it.
+    const char* takenWords;
+};
+
+void PrintTo(const Record& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RecordEndTest : public ::testing::TestWithParam<Record>, protected MoneyApp {};
+
+// 鲸鲸宝's records list a transfer in and a transfer out of other days; the user opens one and its
+// load hears the end. Whatever became of that transfer is the ended session's to show: the login
+// takes its place, and nothing says the transfer was taken.
+TEST_P(RecordEndTest, ARecordsResultGivesWayToTheLoginWithoutSayingWhatItCannotKnow) {
+    const Value list = Value::array({Value{{"type", 0}, {"amountCN", "1,000.00"}, {"recordId", "JI7"}},
+                                     Value{{"type", 1}, {"amountCN", "200.00"}, {"recordId", 88}}});
+    http().respond(JJBRecordListController::kPath,
+                   good(Value{{"page", {{"totalPage", 0}}},
+                              {"data", Value::array({Value{{"date", "12-12"}, {"list", list}}})}}));
+    for (const char* path : {JJBResultViewController::kInPath, JJBResultViewController::kOutPath})
+        http().respond(path, sessionEnded());
+    const auto app = start();
+    push(*app, std::make_shared<MyJjbRecordController>());
+    const auto records = app->visible<MyJjbRecordController>();
+    ASSERT_TRUE(records);
+    ASSERT_TRUE(app->tapCell(*records->tableView(), {0, GetParam().row}));
+    app->advance(1s);
+
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(app->shows(GetParam().takenWords));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordEndTest,
+                         ::testing::Values(Record{"TransferIn", 0, "转入结果确认中"},
+                                           Record{"TransferOut", 1, "转出申请提交成功"}),
+                         [](const ::testing::TestParamInfo<Record>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace sessionendmoney
