@@ -21,7 +21,9 @@ class View;
 // cashier page on the stack.
 //
 // A refused or failed answer says why (the server's text or "系统忙，请稍后再试") and leaves the
-// page empty; an order without an id shows the processing page and asks nothing.
+// page empty; an order without an id shows the processing page and asks nothing. An answer that
+// says the session ended shows the processing page too (the purchase was taken; only a login can
+// tell the rest), and the buttons then lead to the login.
 class BuySuccessController : public BaseViewController, public CashierOrderScreen, public MoneyOutcomeScreen {
 public:
     // It tells what became of a purchase the server took.

@@ -3,6 +3,7 @@
 #include "Classes/fund/FoundationAccountController.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderTexts.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Classes/ui/LabelContentSize.h"
 #include "Classes/ui/Metrics.h"
 #include "Platform/UIKit/Button.h"
@@ -95,6 +96,8 @@ void RansomSuccessController::addButton(const char* title) {
 }
 
 void RansomSuccessController::doBtnClick() {
+    // Once the session has ended, the fund account is gone from the stack: the login instead.
+    if (!loggedInOrLogin(*this)) return;
     const auto stack = navigationController();
     if (!stack) return;
     const auto screens = stack->viewControllers();

@@ -6,7 +6,7 @@
 
 // "结果详细" after a redemption: an accepted request with the day earnings stopped and the day
 // the money arrives by, or a refusal. Its one button returns to the fund account page, past
-// the order detail and the redemption page.
+// the order detail and the redemption page; once the session has ended, to the login.
 class RansomSuccessController : public BaseViewController, public MoneyOutcomeScreen {
 public:
     // It tells what became of a redemption the server took.
@@ -16,7 +16,8 @@ public:
 
     void viewDidLoad() override;
 
-    // Back to the lowest fund account page on the stack; nothing when there is none.
+    // Back to the lowest fund account page on the stack; nothing when there is none. Without a
+    // login, the login takes the page's place.
     void doBtnClick();
 
     // Whether the server accepted the redemption (its `success` 1).

@@ -24,6 +24,9 @@ class Reply;
 //   a toast ("系统忙，请稍后再试" for a transfer in, the server's text for a transfer out).
 // - The custom back button pops to the first transfer-in page of the stack; with none (after a
 //   transfer out), to the screen beneath the transfer-out page; with neither, one step back.
+// - An answer that says the session ended: a transfer out shows "转出申请提交成功" alone (nothing
+//   the answer would have said), a transfer in its "being checked" state; the page stays above
+//   the login while the user reads it. A record opened from a list only stops.
 class JJBResultViewController : public platform::ViewController,
                                 public CashierOrderScreen,
                                 public MoneyOutcomeScreen {

@@ -409,8 +409,9 @@ TEST(RansomControllerTest, TheResultButtonsReturnToTheFundAccountPastDetailAndRe
             << "the lists reload only when pulled";
     }
 
-    // Without the fund account on the stack the button does nothing.
+    // Without the fund account on the stack the button does nothing (while logged in).
     shelltest::ShellScope scope;
+    scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
     auto result = std::make_shared<RansomSuccessController>();
     fundtest::Pushed pushed(scope, result);
     ASSERT_TRUE(tapResultButton(pushed.app, "返回"));

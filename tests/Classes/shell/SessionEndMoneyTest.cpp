@@ -18,10 +18,13 @@
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/fund/FoundationDetailController.h"
+#include "Classes/fund/FundRoutes.h"
+#include "Classes/fund/RansomSuccessController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/funding/TradePwdView.h"
 #include "Classes/lock/GestureViewController.h"
+#include "Classes/net/APISDK.h"
 #include "Classes/purchase/BuyReturnController.h"
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
@@ -310,6 +313,33 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultEndTest, ::testing::ValuesIn(kResults),
                          [](const ::testing::TestParamInfo<Result>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- A redemption's result ---------------------------------------------------------------------
+
+class RedemptionEndTest : public ::testing::Test, protected MoneyApp {};
+
+// A redemption the server accepted, over 基金账户; another request hears the end. The result stays
+// above the login while the user reads it, and its 确定, which returned to the fund account the end
+// took away, leads to the login.
+TEST_F(RedemptionEndTest, TheAcceptedRedemptionStaysAboveTheLoginAndItsButtonLeadsThere) {
+    const auto app = start();
+    ASSERT_TRUE(app->tap("我的"));
+    app->advance(1s);
+    push(*app, makeFoundationAccountController("30,000.00", "22.39"));
+    auto result = std::make_shared<RansomSuccessController>();
+    result->accepted = true;
+    push(*app, result);
+
+    http().respond("account/userInfo.htm", sessionEnded());
+    APISDK::accountUserInfoCallback([](const Reply&) {});
+    app->advance(1s);
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+
+    ASSERT_TRUE(app->tap("确定"));
+    app->advance(1s);
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(app->navigationStack().size(), 1u);
+}
 
 // --- A past transfer opened from the records ----------------------------------------------------
 
