@@ -116,12 +116,7 @@ TEST_P(CashierUnlockMoneyTest, NoNewTicketAndNothingBookedAfterTheServiceActedWh
     ASSERT_GT(booked, 0u) << "the balance log does not show what the service booked";
 
     // Away for longer than the lock allows, back, and the right pattern.
-    clock->stop();
-    auto& application = platform::Application::shared();
-    application.enterBackground();
-    clock->advance(11s);
-    application.enterForeground();
-    driver.runUntilIdle();
+    testsupport::awayWithTheClockStopped(*clock, driver, 11s);
     ASSERT_NE(driver.visible<GestureViewController>(), nullptr) << "locked on return";
     gesturetest::drawOnShownGrid(driver, kPattern);
     clock->start();

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Application.h"
 
 namespace testsupport {
 
@@ -57,5 +59,18 @@ private:
     std::chrono::system_clock::duration wallBehind_{};
     platform::Duration monotonicBehind_{};
 };
+
+// The app in the background for `away`, then back, as a user who left it: the clock stands from
+// then on, so that the real time of a busy machine adds nothing to the absence, and stays stopped
+// for the test to read what came back (start() lets it run on).
+inline void awayWithTheClockStopped(StoppableClock& clock, platform::testing::ScreenDriver& app,
+                                    platform::Duration away) {
+    clock.stop();
+    auto& application = platform::Application::shared();
+    application.enterBackground();
+    clock.advance(away);
+    application.enterForeground();
+    app.runUntilIdle();
+}
 
 }  // namespace testsupport

@@ -83,12 +83,7 @@ protected:
     // The app in the background for `away`, back, and the unlock it finds taken away with the
     // right pattern.
     void awayAndUnlock(ScreenDriver& app, std::chrono::seconds away) {
-        clock->stop();
-        auto& application = platform::Application::shared();
-        application.enterBackground();
-        clock->advance(away);
-        application.enterForeground();
-        app.runUntilIdle();
+        testsupport::awayWithTheClockStopped(*clock, app, away);
         ASSERT_TRUE(app.visible<GestureViewController>()) << "locked on return";
         gesturetest::drawOnShownGrid(app, kPattern);
         clock->start();

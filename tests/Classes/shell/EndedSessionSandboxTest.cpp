@@ -107,12 +107,7 @@ TEST_F(EndedSessionSandboxTest, OnA320PointPhoneTheFundAccountNeverShowsAgainAft
     EXPECT_EQ(app.navigationStack().size(), 1u);
 
     // Away for longer than the lock allows: the login, not the account's figures.
-    clock->stop();
-    auto& application = platform::Application::shared();
-    application.enterBackground();
-    clock->advance(11s);
-    application.enterForeground();
-    app.runUntilIdle();
+    testsupport::awayWithTheClockStopped(*clock, app, 11s);
     clock->start();
     EXPECT_FALSE(app.visible<GestureViewController>()) << "the ended session's lock";
     EXPECT_TRUE(app.visible<LoginProViewController>());

@@ -76,12 +76,7 @@ TEST(LaidViewsUnderUnlockSandboxTest, APullFromARowReloadsMyTabAndTheAccountHint
     const auto account = app.visible<AccountViewController>();
 
     // Away for 11 s: the unlock, with nothing over it.
-    clock->stop();
-    auto& application = platform::Application::shared();
-    application.enterBackground();
-    clock->advance(11s);
-    application.enterForeground();
-    app.runUntilIdle();
+    testsupport::awayWithTheClockStopped(*clock, app, 11s);
     const auto unlock = std::dynamic_pointer_cast<GestureViewController>(app.window().frontViewController());
     ASSERT_TRUE(unlock) << "locked on return";
     for (const auto& view : platform::showingViews(app.window())) {
