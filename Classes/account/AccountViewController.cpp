@@ -19,7 +19,6 @@
 #include "Classes/ui/Palette.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/AttributedString.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
@@ -401,9 +400,7 @@ void AccountViewController::toCert_identityAlert() {
                                   &AccountViewController::pushCert_identityVC, ControlEvent::TouchUpInside);
     // Over the whole window for this screen, not on the root's view: a tab shell presented over
     // the root (after a login) hides that view, and the hint with it.
-    std::shared_ptr<Window> window = view()->window();
-    if (!window) window = Application::shared().keyWindow();
-    if (window) window->layOverScreen(bindView, *this);
+    if (const auto window = windowOf(*this)) window->layOverScreen(bindView, *this);
 }
 
 void AccountViewController::pushCert_identityVC() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Platform/UIKit/Application.h"
+#include "Classes/ui/WindowOverlay.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/Window.h"
@@ -20,9 +20,7 @@ ClaimImageBrowser::ClaimImageBrowser(const Rect& frame) : View(frame) {
 
 std::shared_ptr<ClaimImageBrowser> ClaimImageBrowser::show(
     const std::vector<std::shared_ptr<ImageView>>& sources, size_t index, ViewController& owner) {
-    const auto ownerView = owner.viewIfLoaded();
-    auto window = ownerView ? ownerView->window() : nullptr;
-    if (!window) window = Application::shared().keyWindow();
+    const auto window = windowOf(owner);
     if (!window || sources.empty()) return nullptr;
     const Rect screen = window->bounds();
     auto browser = std::make_shared<ClaimImageBrowser>(screen);

@@ -41,15 +41,17 @@ void MainNavigationController::pushViewController(std::shared_ptr<platform::View
 void MainNavigationController::sessionDidEnd() {
     if (Session::isLoggedIn()) return;
     sessionEnded_ = true;
-    cutting_ = true;
-    EndedSessionStack::cutStack(*this, Keep::moneyOutcome);
-    cutting_ = false;
+    cut(Keep::moneyOutcome);
 }
 
 void MainNavigationController::leaveEndedSession() {
     if (!sessionEnded_ || Session::isLoggedIn()) return;
+    cut(Keep::nothing);
+}
+
+void MainNavigationController::cut(EndedSessionStack::Keep keep) {
     cutting_ = true;
-    EndedSessionStack::cutStack(*this, Keep::nothing);
+    EndedSessionStack::cutStack(*this, keep);
     cutting_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/login/EndedSessionStack.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/NavigationController.h"
 
@@ -33,6 +34,8 @@ private:
     void watchSession();
     void sessionDidEnd();
     void leaveEndedSession();
+    // Gives way to the login, keeping `keep`; the change is no page coming onto the stack.
+    void cut(EndedSessionStack::Keep keep);
 
     platform::ObserverToken ended_;
     platform::ObserverToken left_;

@@ -6,16 +6,12 @@
 
 using namespace platform;
 
-namespace {
-
 std::shared_ptr<Window> windowOf(ViewController& screen) {
     if (const auto view = screen.viewIfLoaded()) {
         if (auto window = view->window()) return window;
     }
     return Application::shared().keyWindow();
 }
-
-}  // namespace
 
 WindowOverlay::~WindowOverlay() {
     remove();

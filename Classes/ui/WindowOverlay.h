@@ -5,7 +5,12 @@
 namespace platform {
 class View;
 class ViewController;
+class Window;
 }  // namespace platform
+
+// The window `screen` shows in; before it is in one, the application's key window (the app has
+// one window). Where a view laid over the screen goes.
+std::shared_ptr<platform::Window> windowOf(platform::ViewController& screen);
 
 // A view a screen lays over its whole window, bars included (a not-ready message, say), but only
 // while the screen shows. One asked for while the screen is off screen (an answer that came while

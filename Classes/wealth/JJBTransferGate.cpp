@@ -3,11 +3,11 @@
 #include "Classes/net/SystemBusy.h"
 #include "Classes/session/Session.h"
 #include "Classes/ui/Palette.h"
+#include "Classes/ui/WindowOverlay.h"
 #include "Classes/wealth/JJBFormat.h"
 #include "Classes/wealth/JJBInViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/WealthPost.h"
-#include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Color.h"
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/Label.h"
@@ -45,13 +45,6 @@ std::shared_ptr<Button> iconButton(const Rect& frame, const std::string& icon, c
     return button;
 }
 
-// The window the page shows in (the key window of a one-window app); before the page is in a
-// window, the application's key window.
-std::shared_ptr<Window> keyWindowOf(ViewController& page) {
-    if (auto window = page.view()->window()) return window;
-    return Application::shared().keyWindow();
-}
-
 }  // namespace
 
 JJBTransferGate::~JJBTransferGate() {
@@ -76,7 +69,7 @@ void JJBTransferGate::build(ViewController& page) {
         enterBtn = iconButton({0, top, w / 2 - 1, kHeight}, "zhuanru", "转入");
         outBtn = iconButton({w / 2 + 1, top, w / 2 - 1, kHeight}, "zhuanchu", "转出");
     }
-    if (const auto window = keyWindowOf(page)) {
+    if (const auto window = windowOf(page)) {
         window->layOverScreen(enterBtn, page);
         window->layOverScreen(outBtn, page);
     }

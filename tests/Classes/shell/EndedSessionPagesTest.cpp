@@ -24,12 +24,10 @@
 #include "Classes/session/SessionKeys.h"
 #include "LockedAppTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
-#include "Platform/UIKit/Button.h"
-#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
-#include "Platform/UIKit/TextField.h"
+#include "SessionEndTestSupport.h"
 #include "tests/Classes/fund/FundAccountTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
 
@@ -53,24 +51,6 @@ FakeHttpClient::Answer good(const Value& msg) {
 const Value kEnded{{"success", 6}, {"msg", {{"logined", 0}, {"info", "登录已失效，请重新登录"}}}};
 const Value kNotLoggedIn{{"success", 6}, {"msg", {{"logined", 1}}}};
 const Value kEmptyLog{{"page", {{"totalPage", 0}}}, {"data", Value::array()}};
-
-// Every text the window holds, shown or not: labels, button titles and fields.
-void collectTexts(const platform::View& view, std::vector<std::string>& texts) {
-    if (const auto* label = dynamic_cast<const platform::Label*>(&view)) texts.push_back(label->text());
-    if (const auto* button = dynamic_cast<const platform::Button*>(&view))
-        texts.push_back(button->currentTitle());
-    if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) texts.push_back(field->text());
-    for (const auto& subview : view.subviews()) collectTexts(*subview, texts);
-}
-
-bool windowHolds(ScreenDriver& app, const std::string& figure) {
-    std::vector<std::string> texts;
-    collectTexts(app.window(), texts);
-    for (const auto& text : texts) {
-        if (text.find(figure) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // The running app on its fake server, and what the user does there.
 struct World {
@@ -116,7 +96,8 @@ void expectOnlyTheLogin(ScreenDriver& app, const std::vector<std::string>& figur
     SCOPED_TRACE(after);
     EXPECT_TRUE(app.visible<LoginProViewController>()) << "the login is not in front";
     EXPECT_EQ(app.navigationStack().size(), 1u) << "a page of the ended session lies behind the login";
-    for (const auto& figure : figures) EXPECT_FALSE(windowHolds(app, figure)) << figure << " is left";
+    for (const auto& figure : figures)
+        EXPECT_FALSE(sessionendtest::holdsText(app.window(), figure)) << figure << " is left";
 }
 
 // The user of the lock, the app started and unlocked on 我的.

@@ -20,9 +20,9 @@
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/Application.h"
-#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TableView.h"
+#include "SessionEndTestSupport.h"
 #include "support/AppStart.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
@@ -39,16 +39,6 @@ namespace endedsessionsandbox {
 constexpr const char* kMobile = "13800000001";
 constexpr const char* kPattern = "1236";
 constexpr const char* kTotal = "30,000.00";
-
-// Whether any label in the window, shown or not, holds `text`.
-bool windowHolds(const platform::View& view, const std::string& text) {
-    if (const auto* label = dynamic_cast<const platform::Label*>(&view); label && label->text() == text)
-        return true;
-    for (const auto& subview : view.subviews()) {
-        if (windowHolds(*subview, text)) return true;
-    }
-    return false;
-}
 
 class EndedSessionSandboxTest : public ::testing::Test {
 protected:
@@ -111,7 +101,7 @@ TEST_F(EndedSessionSandboxTest, OnA320PointPhoneTheFundAccountNeverShowsAgainAft
     clock->start();
     EXPECT_FALSE(app.visible<GestureViewController>()) << "the ended session's lock";
     EXPECT_TRUE(app.visible<LoginProViewController>());
-    EXPECT_FALSE(windowHolds(delegate->window() ? *delegate->window() : app.window(), kTotal));
+    EXPECT_FALSE(sessionendtest::holdsText(app.window(), kTotal));
 }
 
 }  // namespace endedsessionsandbox

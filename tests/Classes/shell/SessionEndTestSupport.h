@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Classes/login/LoginProViewController.h"
 #include "Platform/Foundation/Value.h"
 #include "Platform/Net/FakeHttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
+#include "Platform/UIKit/Label.h"
+#include "Platform/UIKit/TextField.h"
 #include "Platform/UIKit/ViewController.h"
 #include "support/ShellTestSupport.h"
 
@@ -41,6 +45,23 @@ inline ::testing::AssertionResult onTheLogin(platform::testing::ScreenDriver& ap
         return ::testing::AssertionFailure()
                << "the screen shows " << ::testing::PrintToString(app.visibleTexts());
     return ::testing::AssertionSuccess();
+}
+
+// Whether `view` or any view inside it, shown or not, holds `text` in a label, a button's title
+// or a field: what is left of a page for whoever picks up the phone.
+inline bool holdsText(const platform::View& view, const std::string& text) {
+    const auto contains = [&text](const std::string& shown) { return shown.find(text) != std::string::npos; };
+    if (const auto* label = dynamic_cast<const platform::Label*>(&view); label && contains(label->text()))
+        return true;
+    if (const auto* button = dynamic_cast<const platform::Button*>(&view);
+        button && contains(button->currentTitle()))
+        return true;
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&view); field && contains(field->text()))
+        return true;
+    for (const auto& subview : view.subviews()) {
+        if (holdsText(*subview, text)) return true;
+    }
+    return false;
 }
 
 }  // namespace sessionendtest
