@@ -248,14 +248,14 @@ bool AccountViewController::loggedIn() {
 
 bool AccountViewController::stopIfSessionEnded(const Reply& result) {
     // The road cleared the session and said nothing; the login is on its way.
-    if (!sessionEnded(result)) return false;
+    if (!answeredLoggedOut(result)) return false;
     closeOpenViews();
     return true;
 }
 
 void AccountViewController::leaveForLogin() {
     closeOpenViews();
-    showLoginInPlaceOf(*this);
+    giveWayToLogin(*this);
 }
 
 void AccountViewController::closeOpenViews() {

@@ -56,8 +56,8 @@ void MyAccountController::didAnswer(const Reply& reply) {
         buildPiechart(texts);
         return;
     }
-    // The figures were the ended session's: the login takes the page's place.
-    if (sessionEnded(reply)) return;
+    // The figures were the ended session's: its stack gives way to the login on its own.
+    if (answeredLoggedOut(reply)) return;
     acountView->showTexts({});
     if (chartView) chartView->removeFromSuperview();
     chartView = nullptr;

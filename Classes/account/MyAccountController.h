@@ -30,7 +30,7 @@ class ScrollView;
 // - A refusal shows the server's `msg`, a failure "系统忙，请稍后再试" (error toasts with the
 //   black mask); the values then go blank and the chart goes, so nothing older stands in for
 //   figures that could not be had.
-// - A failure because the session ended says nothing: the login screen takes the page's place.
+// - A failure because the session ended says nothing: the stack gives way to the login.
 class MyAccountController : public platform::ViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kPath = "user/assetInfo.htm";

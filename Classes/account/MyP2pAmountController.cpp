@@ -84,7 +84,7 @@ void MyP2pAmountController::setData() {
 
 void MyP2pAmountController::didGetAssets(const Reply& reply) {
     Log::info(std::string(kAssetsPath) + " success " + myP2pEnding(reply));
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     if (!reply.succeeded())
         return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     p2pView->setTexts(myP2pHeaderTexts(reply.msg()));

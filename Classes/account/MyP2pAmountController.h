@@ -21,7 +21,7 @@ class Reply;
 // reloads only by its own pull-down.
 //
 // A session that ended under the page (its own load, a list's or a holding's plan found it
-// gone) leads to the login screen in its place, with nothing said of the failure.
+// gone) gives its stack way to the login, with nothing said of the failure.
 class MyP2pAmountController : public PagedTabController, public LoginRequiredScreen {
 public:
     static constexpr const char* kAssetsPath = "user/claimsAsset.htm";

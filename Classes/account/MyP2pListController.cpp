@@ -73,7 +73,7 @@ void MyP2pListController::didFail(const Reply& reply) {
     const auto table = tableView();
     if (const auto header = RefreshHeader::of(*table)) header->endRefreshing();
     if (const auto footer = RefreshFooter::of(*table)) footer->endRefreshing();
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 
@@ -116,7 +116,7 @@ std::optional<double> MyP2pListController::heightForRowAtIndexPath(TableView&, c
 
 void MyP2pListController::rightBtnClick(Control& sender) {
     if (!kind_.detailId) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // The row is the one the button sits in now, whatever the reused cell showed before.
     std::shared_ptr<View> view = sender.superview();
     while (view && !std::dynamic_pointer_cast<TableViewCell>(view)) view = view->superview();

@@ -21,7 +21,7 @@ class Control;
 // says why (the server's `msg`, or "系统忙，请稍后再试" over a black mask) and is asked again by
 // the next pull-up; a refresh drops a load-more still on its way. The holdings' "查看" opens the
 // detail of the holding in the button's own row. Once the session has ended (a page found it
-// gone, or it ended elsewhere), the login screen takes the assets page's place instead.
+// gone, or it ended elsewhere), the stack gives way to the login instead.
 class MyP2pListController : public platform::TableViewController {
 public:
     void viewDidLoad() override;

@@ -114,7 +114,7 @@ void MyP2pRecordDetailController::didFail(const Reply& reply) {
         if (const auto header = RefreshHeader::of(*RedeemDetailTableView)) header->endRefreshing();
         if (const auto footer = RefreshFooter::of(*RedeemDetailTableView)) footer->endRefreshing();
     }
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
 }
 

@@ -111,7 +111,7 @@ void MyTableController::didGetUserData(const Reply& reply) {
     logEnding(kBaseInfoPath, reply);
     // A load the ended session failed: the login screen, rather than a message over a page of
     // blanks.
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     infoModel = recordWithKeyValues<BaseInfoModel>(reply.msg());
     requestAccountData();
@@ -124,7 +124,7 @@ void MyTableController::requestAccountData() {
 
 void MyTableController::didGetAccountData(const Reply& reply) {
     logEnding(kAccountPath, reply);
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(loadFailureText(reply));
     accountModel = recordWithKeyValues<MyAccountModel>(reply.msg());
     tableView()->reloadData();
@@ -218,7 +218,7 @@ std::shared_ptr<TableViewCell> MyTableController::cellForRowAtIndexPath(TableVie
 
 // Every page the rows open is the user's own: once the session has ended, the login instead.
 void MyTableController::push(std::shared_ptr<ViewController> screen) {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (auto navigation = navigationController(); navigation && screen)
         navigation->pushViewController(std::move(screen), true);
 }
@@ -230,7 +230,7 @@ void MyTableController::myBtnClick() {
 
 void MyTableController::rechargeBtnClick() {
     Log::info("rechargeBtnClick");
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (cardBound(infoModel)) return push(makeTiXianViewController());
     // A verified user's card form comes with the verified identity filled in.
     const bool verified = infoModel && flag(infoModel->isRealnameVerifiedLianlian) != 0;
@@ -240,7 +240,7 @@ void MyTableController::rechargeBtnClick() {
 
 void MyTableController::withdrawBtnClick() {
     Log::info("withdrawBtnClick");
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (cardBound(infoModel)) return push(makeChargeViewController());
     ProgressHUD::showErrorWithStatus(kNoCard, HUDMaskType::Black);
 }
@@ -267,7 +267,7 @@ void MyTableController::zqzcClick() {
 
 void MyTableController::jjClick() {
     Log::info("jjClick");
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // Only an account the summary reported is asked for; its totals come from the fund
     // account's own answer.
     if (!accountModel || flag(accountModel->hasFpAccount) != 1)
@@ -278,7 +278,7 @@ void MyTableController::jjClick() {
 
 void MyTableController::didGetFundAccount(const Reply& reply) {
     logEnding(kFundAccountPath, reply);
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     if (!reply.succeeded())
         return ProgressHUD::showErrorWithStatus(loadFailureText(reply), HUDMaskType::Black);
     const ValueRef msg = reply.msg();

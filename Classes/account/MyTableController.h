@@ -24,8 +24,8 @@
 // information holds the identity number, the mobile number and the name.
 //
 // Without a login (a session that ended elsewhere, or that the server ended on one of these
-// loads or on the fund account's question) the page shows nothing of the old account: the login
-// screen takes its place, as a tab shell without a login shows it in the 我的 tab, and every
+// loads or on the fund account's question) the page shows nothing of the old account: the 我的
+// stack gives way to the login, as a tab shell without a login shows it in the 我的 tab, and every
 // button that opens one of the user's pages leads there too.
 class MyTableController : public platform::TableViewController {
 public:

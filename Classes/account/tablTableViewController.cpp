@@ -205,7 +205,7 @@ void tablTableViewController::fetchData() {
 
 void tablTableViewController::didGetAssetInfo(const Reply& reply) {
     logLoadEnding(kAssetInfoPath, reply);
-    if (sessionEnded(reply) || reply.failed()) return;
+    if (answeredLoggedOut(reply) || reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
     const AssetInfoTexts texts = assetInfoTexts(reply.msg());
     eleticLB->setText(texts.eCoupons);
@@ -216,7 +216,7 @@ void tablTableViewController::didGetAssetInfo(const Reply& reply) {
 
 void tablTableViewController::didGetFundAccount(const Reply& reply) {
     logLoadEnding(kFundAccountPath, reply);
-    if (sessionEnded(reply) || !reply.succeeded()) return;
+    if (answeredLoggedOut(reply) || !reply.succeeded()) return;
     const ValueRef msg = reply.msg();
     // A row opens an account only while the latest answer reports it.
     jijinArr = msg["hasFpAccount"].integerValue() == 1 ? std::optional(msg.copy()) : std::nullopt;
@@ -226,7 +226,7 @@ void tablTableViewController::didGetFundAccount(const Reply& reply) {
 }
 
 void tablTableViewController::didGetAccountInfo(const Reply& result) {
-    if (sessionEnded(result) || !result.isDictionary()) return;
+    if (answeredLoggedOut(result) || !result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];
     dicInfo = msg.isDictionary() ? msg.copy() : Value::object();
     // Only a name the answer gives (blank for a user not verified) replaces the stored one.
@@ -272,7 +272,7 @@ std::optional<double> tablTableViewController::heightForHeaderInSection(TableVie
 
 // Every row opens one of the user's own pages: once the session has ended, the login instead.
 void tablTableViewController::push(std::shared_ptr<ViewController> screen) {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (auto navigation = navigationController(); navigation && screen)
         navigation->pushViewController(std::move(screen), true);
 }
@@ -315,7 +315,7 @@ void tablTableViewController::didSelectRowAtIndexPath(TableView& table, const In
 // --- Recharge and withdraw ---
 
 void tablTableViewController::chongzhiBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // Whether the user has a card is known only from the account information: without it, it
     // is asked again rather than guessed.
     if (!accountInfoLoaded()) {
@@ -330,7 +330,7 @@ void tablTableViewController::chongzhiBtnClick() {
 }
 
 void tablTableViewController::tixianBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (!accountInfoLoaded()) {
         ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
         return fetchData();

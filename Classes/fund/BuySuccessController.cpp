@@ -67,7 +67,7 @@ void BuySuccessController::getResult() {
 
 void BuySuccessController::didGetResult(const Reply& reply) {
     // The session has ended: the purchase the server took is still its to tell, after a login.
-    if (sessionEnded(reply)) return showOutcome("20151110006", "后台处理中");
+    if (answeredLoggedOut(reply)) return showOutcome("20151110006", "后台处理中");
     // A failure has had the road's toast; a refusal says its own text.
     if (reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(reply.refusalText());
@@ -146,7 +146,7 @@ void BuySuccessController::showOutcome(const std::string& pictureName, const std
 }
 
 void BuySuccessController::backToDetail() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {

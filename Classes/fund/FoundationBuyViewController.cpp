@@ -184,7 +184,7 @@ void FoundationBuyViewController::bankBtnClick() {
 
 void FoundationBuyViewController::payBtnClick() {
     if (checking_ || outcome_.inFlight()) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // Nothing is paid on amounts the page does not know yet.
     if (!orderInfoArrived_) {
         ProgressHUD::showErrorWithStatus(orderInfoProblem_.empty() ? kSystemBusy : orderInfoProblem_);
@@ -228,7 +228,7 @@ void FoundationBuyViewController::didConfirm(const Reply& reply, const std::stri
     // The server may have taken the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPurchase();
     // The session has ended: the pop-up and its password go; the login is on its way.
-    if (sessionEnded(reply)) return closePopUp();
+    if (answeredLoggedOut(reply)) return closePopUp();
     // A failure has had the road's toast (never sent again on its own); the pop-up stays.
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);
@@ -265,7 +265,7 @@ void FoundationBuyViewController::closePopUp() {
 // place.
 void FoundationBuyViewController::leaveForLogin() {
     closePopUp();
-    loggedInOrLogin(*this);
+    requireLogin(*this);
 }
 
 void FoundationBuyViewController::showResult(const std::string& orderId) {

@@ -43,7 +43,7 @@ class BuyTradePwdView;
 // turns into the "being checked" state (OutcomeCheckView), from which nothing can be sent again.
 //
 // Once the session has ended (a load or the confirmation found it gone, or it ended elsewhere),
-// 确认付款 and the pop-up's 确定 send nothing: the login screen takes the page's place.
+// 确认付款 and the pop-up's 确定 send nothing: the stack gives way to the login.
 class FoundationBuyViewController : public BaseViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,

@@ -127,7 +127,7 @@ void FundOrderListController::didSelectRowAtIndexPath(TableView&, const IndexPat
     if (order.isMissing()) return;
     const auto arguments = fundOrderDetailArguments(kind_, order);
     if (!arguments) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     auto detail = std::make_shared<RansomRecordController>();
     detail->setArguments(*arguments);
     if (const auto stack = navigationController()) stack->pushViewController(detail, true);

@@ -15,7 +15,7 @@
 // on a pull-down (which replaces the groups) or a pull-up (which appends the next page's; a date
 // that continues across pages becomes a second section with the same heading). A page that
 // does not arrive changes nothing the user sees and is asked again by the next pull-up; one
-// that found the session ended leads to the login screen, in the account page's place, as a
+// that found the session ended gives the stack way to the login, as a
 // row's tap does once the session has ended.
 // Holdings and redemption rows open the order's detail; purchase rows open nothing.
 class FundOrderListController : public BaseViewController,

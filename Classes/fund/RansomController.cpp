@@ -69,7 +69,7 @@ void RansomController::viewDidLoad() {
 void RansomController::touziBtn() {
     // One tap, one redemption; once one was accepted or is being checked, none from this page.
     if (redemption_.inFlight() || outcome_.inFlight() || checking_ || !confirmBtn->isEnabled()) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
     Tools::showHUDInWindow("请稍后");
     ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};

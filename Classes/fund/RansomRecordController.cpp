@@ -145,7 +145,7 @@ void RansomRecordController::footerRereshing() {
 }
 
 void RansomRecordController::shuhuiClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     auto ransom = std::make_shared<RansomController>();
     ransom->amount = amount;
     ransom->orderId = orderId;

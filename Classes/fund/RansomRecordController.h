@@ -17,8 +17,8 @@
 // signed. A held order the server marks redeemable (`canRepurchase` 1) offers "申请赎回", which
 // opens the redemption. The header is built once from what the opener passed; the log grows by
 // pull-up and is replaced by pull-down, and is not reloaded when the page shows again. Once the
-// session has ended (a page of the log found it gone, or it ended elsewhere), the login screen
-// takes the page's place, at once or at "申请赎回".
+// session has ended (a page of the log found it gone, or it ended elsewhere), its stack gives way
+// to the login at once (SessionScreens.h).
 class RansomRecordController : public BaseViewController,
                                public platform::TableViewDataSource,
                                public platform::TableViewDelegate,

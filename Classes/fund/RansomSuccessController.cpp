@@ -97,7 +97,7 @@ void RansomSuccessController::addButton(const char* title) {
 
 void RansomSuccessController::doBtnClick() {
     // Once the session has ended, the fund account is gone from the stack: the login instead.
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto stack = navigationController();
     if (!stack) return;
     const auto screens = stack->viewControllers();

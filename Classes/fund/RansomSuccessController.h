@@ -17,7 +17,7 @@ public:
     void viewDidLoad() override;
 
     // Back to the lowest fund account page on the stack; nothing when there is none. Without a
-    // login, the login takes the page's place.
+    // login, the stack gives way to the login.
     void doBtnClick();
 
     // Whether the server accepted the redemption (its `success` 1).

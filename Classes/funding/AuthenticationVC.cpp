@@ -46,7 +46,7 @@ void AuthenticationVC::doneAction() {
 
 void AuthenticationVC::didVerifyIdentity(const Reply& result) {
     // A session the server ended leads to the login; other failures have had their toast.
-    if (sessionEnded(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
+    if (answeredLoggedOut(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     if (const auto navigation = navigationController()) {
         navigation->pushViewController(
             Storyboard::named(kSecondStoryboard)->instantiate<newTradePwdVC>(newTradePwdVC::kIdentifier),

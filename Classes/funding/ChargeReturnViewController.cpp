@@ -158,7 +158,7 @@ void ChargeReturnViewController::didPoll(const Reply& reply) {
     if (finished_) return;
     // The session has ended: nothing more can be asked of this withdrawal, which the server has
     // taken. The page says so while the user reads it; the records show the rest after a login.
-    if (sessionEnded(reply)) {
+    if (answeredLoggedOut(reply)) {
         finished_ = true;
         processTimer.invalidate();
         progressBarView->pause();
@@ -244,7 +244,7 @@ void ChargeReturnViewController::creatBottomView() {
 }
 
 void ChargeReturnViewController::successClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

@@ -264,7 +264,7 @@ void ChargeViewController::textFieldDidEndEditing(TextField& field) {
     if (verdict == AmountVerdict::aboveMaximum) showError(ChargeFormat::kMaximumMessage);
     if (verdict == AmountVerdict::withdrawableUnknown) {
         // Unknown because the session ended: the login, not a message.
-        if (!loggedInOrLogin(*this)) return;
+        if (!requireLogin(*this)) return;
         showError(kSystemBusy);
         askForWithdrawable();
     }
@@ -285,7 +285,7 @@ void ChargeViewController::setCommitAllowed(bool allowed) {
 void ChargeViewController::chargeAction() {
     // While one is on its way or being checked, nothing more goes from this page.
     if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     view()->endEditing(true);
     const auto branch = zhihangTX.lock();
     const auto amountField = amoutTX.lock();
@@ -328,7 +328,7 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
     if (withdraw_.inFlight() || outcome_.inFlight() || checking_) return;
     if (!Session::isLoggedIn()) {
         removePopUp();
-        loggedInOrLogin(*this);
+        requireLogin(*this);
         return;
     }
     const auto field = popUp.nickName();
@@ -358,7 +358,7 @@ void ChargeViewController::didWithdraw(const Reply& result) {
     // A failure's toast is up already (nothing reached the server); the pop-up stays for another
     // try, unless the session has ended: the login is on its way.
     if (result.failed()) {
-        if (sessionEnded(result)) removePopUp();
+        if (answeredLoggedOut(result)) removePopUp();
         return;
     }
     if (result.isError()) return showError(result.error().errorInfo);
@@ -410,7 +410,7 @@ void ChargeViewController::removePopUp() {
 }
 
 void ChargeViewController::goBindCardAct() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     push(makeBindCardController(), true);
 }
 

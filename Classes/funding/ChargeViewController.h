@@ -42,7 +42,7 @@
 //
 // Once the session has ended (a load or the withdrawal found it gone, it ended under a page
 // opened from here, or elsewhere), the page's actions and its return into view lead to the login
-// screen in its place; a load that failed so says nothing.
+// screen; a load that failed so says nothing.
 class ChargeViewController : public platform::TableViewController,
                              public platform::TextFieldDelegate,
                              public TradePwdViewDelegate,

@@ -80,7 +80,7 @@ void MobileNumberVerificationVC::doneAction() {
 
 void MobileNumberVerificationVC::didVerifyCode(const Reply& result) {
     // A session the server ended leads to the login; other failures have had their toast.
-    if (sessionEnded(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
+    if (answeredLoggedOut(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     navigation->pushViewController(

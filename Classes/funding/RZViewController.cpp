@@ -87,7 +87,7 @@ void RZViewController::okAction() {
 void RZViewController::didVerify(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner; a session that ended
     // leads to the login.
-    if (sessionEnded(result) || result.failed()) return;
+    if (answeredLoggedOut(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     const ValueRef answer = result.dictionary();
     if (answer["success"].integerValue() != 1) {

@@ -152,8 +152,8 @@ void TiXianDetailController::buildContent() {
 }
 
 void TiXianDetailController::didGetStatus(const Reply& result) {
-    // The withdrawal's stages were the ended session's: the login takes the page's place.
-    if (sessionEnded(result) || result.failed()) return;
+    // The withdrawal's stages were the ended session's: its stack gives way to the login on its own.
+    if (answeredLoggedOut(result) || result.failed()) return;
     if (result.isError()) return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     if (!result.isDictionary()) return;
     const ValueRef msg = result.dictionary()["msg"];

@@ -121,7 +121,7 @@ void TiXianViewController::didGetLimits(const std::weak_ptr<View>& header, const
 }
 
 void TiXianViewController::doneAction() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const std::string text = amountTX->text();
     // Only a plain amount counts; the text sent is the text checked.
     const auto amount = Decimal::parseUserAmount(text);

@@ -27,7 +27,7 @@
 // 确认充值 judges the card only from a card list that arrived: "请先绑定银行卡" when it holds no
 // card in use; the standard toast while the list is on its way; after it failed, the list asked
 // for again, under the spinner. Once the session has ended (the list found it gone, or it
-// ended elsewhere), the login screen takes the page's place instead.
+// ended elsewhere), its stack gives way to the login instead.
 class TiXianViewController : public platform::TableViewController, public LoginRequiredScreen {
 public:
     static constexpr const char* kIdentifier = "TiXianViewController";

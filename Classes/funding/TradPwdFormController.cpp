@@ -86,7 +86,7 @@ void TradPwdFormController::didModify(const Reply& result) {
     // Only an answer that says it succeeded sets anything; the form stays as typed otherwise.
     // A failure has had its toast from the road.
     // A session the server ended leads to the login; other failures have had their toast.
-    if (sessionEnded(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
+    if (answeredLoggedOut(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     didSetPassword();
     ProgressHUD::showSuccessWithStatus("设置成功");
     if (const auto navigation = navigationController()) navigation->popViewController(true);

@@ -39,7 +39,7 @@ void cardShowViewController::viewDidLoad() {
 void cardShowViewController::didGetCards(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner; a card of a session that
     // ended is the login's to show.
-    if (sessionEnded(result) || result.failed()) return;
+    if (answeredLoggedOut(result) || result.failed()) return;
     if (result.isError())
         return ProgressHUD::showErrorWithStatus(result.error().errorInfo, HUDMaskType::Black);
     ProgressHUD::dismiss();

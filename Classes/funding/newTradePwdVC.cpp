@@ -46,7 +46,7 @@ void newTradePwdVC::doneAction() {
 
 void newTradePwdVC::didReset(const Reply& result) {
     // A session the server ended leads to the login; other failures have had their toast.
-    if (sessionEnded(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
+    if (answeredLoggedOut(result) || result.failed() || !SessionAnswer::isAccepted(result)) return;
     // The session's trade-password flag stays: the user had one before and has one now.
     ProgressHUD::showSuccessWithStatus("重置新密码成功！");
     backToIndex();

@@ -55,9 +55,9 @@ bool GestureLockScreen::ownerLoggedIn() {
     if (Session::isLoggedIn()) return true;
     // Going back from the login then leads past the settings, which hold nothing to do any more.
     if (const auto origin = settingsOrigin()) {
-        showLoginInPlaceOf(*origin);
+        giveWayToLogin(*origin);
     } else {
-        showLoginInPlaceOf(*this);
+        giveWayToLogin(*this);
     }
     return false;
 }

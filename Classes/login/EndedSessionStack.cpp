@@ -5,7 +5,6 @@
 
 #include "Classes/common/SessionScreens.h"
 #include "Classes/login/LoginProViewController.h"
-#include "Classes/login/LoginRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
 
 namespace EndedSessionStack {
@@ -55,7 +54,8 @@ std::optional<Stack> cut(const Stack& stack, Keep keep, const platform::ViewCont
     }
 
     Stack result(stack.begin(), first);
-    if (result.empty() || !isLogin(*result.back())) result.push_back(makeLoginProViewController());
+    if (result.empty() || !isLogin(*result.back()))
+        result.push_back(std::make_shared<LoginProViewController>());
     if (kept) result.push_back(std::move(kept));
     if (result == stack) return std::nullopt;
     return result;

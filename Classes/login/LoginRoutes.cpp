@@ -12,18 +12,18 @@ std::shared_ptr<platform::ViewController> makeLoginProViewController() {
     return std::make_shared<LoginProViewController>();
 }
 
-bool loggedInOrLogin(platform::ViewController& screen) {
+bool requireLogin(platform::ViewController& screen) {
     if (Session::isLoggedIn()) return true;
-    showLoginInPlaceOf(screen);
+    giveWayToLogin(screen);
     return false;
 }
 
-void showLoginInPlaceOf(platform::ViewController& screen) {
+void giveWayToLogin(platform::ViewController& screen) {
     if (const auto navigation = screen.navigationController())
         EndedSessionStack::cutStack(*navigation, EndedSessionStack::Keep::nothing, &screen);
 }
 
-bool sessionEnded(const Reply& reply) {
+bool answeredLoggedOut(const Reply& reply) {
     if (!reply.failed()) return false;
     const auto reason = reply.failure().reason;
     return (reason == RequestFailure::Reason::sessionGone || reason == RequestFailure::Reason::notLoggedIn) &&

@@ -77,7 +77,7 @@ void ModPhoneViewController::doneAction() {
         [&](auto done) { APISDK::updateMobile(oldMobile, code, pwd, newMobile, kSignPlaceholder, done); },
         [this, oldMobile, newMobile](const Reply& result) {
             // The road has shown its toast; a session that ended leads to the login.
-            if (sessionEnded(result) || result.failed()) return;
+            if (answeredLoggedOut(result) || result.failed()) return;
             didUpdate(result, oldMobile, newMobile);
         });
 }

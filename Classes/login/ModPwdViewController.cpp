@@ -62,7 +62,7 @@ void ModPwdViewController::doneAction() {
         },
         [this](const Reply& result) {
             // The road has shown its toast; a session that ended leads to the login.
-            if (sessionEnded(result) || result.failed()) return;
+            if (answeredLoggedOut(result) || result.failed()) return;
             didModify(result);
         });
 }

@@ -95,7 +95,7 @@ void AwardViewController::footerRereshing() {
 // A transport failure has shown its toast already; a refusal or an answer without a list says
 // the user has no coupons. The coupons of a session that ended are the login's to show.
 void AwardViewController::firstPageFailed(const Reply& reply) {
-    if (sessionEnded(reply) || reply.failed()) return;
+    if (answeredLoggedOut(reply) || reply.failed()) return;
     auto alert = std::make_shared<AlertView>("提示", "您还没有鲸鲸券！");
     if (choosing()) {
         alert->addButton("确定", AlertActionStyle::Cancel, [weak = weakSelf<AwardViewController>()] {

@@ -100,8 +100,8 @@ void HongBaoActivityViewController::getShareData() {
             share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", _code}}));
             return;
         }
-        // The share texts were the ended session's: the login takes the page's place.
-        if (sessionEnded(reply)) return ProgressHUD::dismiss();
+        // The share texts were the ended session's: its stack gives way to the login on its own.
+        if (answeredLoggedOut(reply)) return ProgressHUD::dismiss();
         const bool answered = reply.refused() || reply.succeeded() ||
                               reply.failure().reason == RequestFailure::Reason::serverFault;
         ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);

@@ -23,7 +23,7 @@ class Reply;
 // asks for the share texts, and shows the giving view when at least one whole yuan is left, or
 // the empty view. A record refused with `success` 0 or 6 (no login) shows the empty view; any
 // other refusal or failure says so in a toast and shows no view; share texts that found the
-// session ended say nothing, and the login screen takes the page's place. "立即发红包" offers WeChat chat
+// session ended say nothing, and the stack gives way to the login. "立即发红包" offers WeChat chat
 // and the moments; a tap while no share texts are held asks for them again and sends nothing.
 // The link is the texts' `targetUrl` with the code added as a percent-encoded query field.
 class HongBaoActivityViewController : public BaseViewController,

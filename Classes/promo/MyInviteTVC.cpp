@@ -102,8 +102,8 @@ void MyInviteTVC::viewWillAppear(bool animated) {
 }
 
 void MyInviteTVC::didGetCount(const Reply& result) {
-    // The draws were the ended session's: the login takes the page's place.
-    if (sessionEnded(result) || result.failed() || result.isError()) return;
+    // The draws were the ended session's: its stack gives way to the login on its own.
+    if (answeredLoggedOut(result) || result.failed() || result.isError()) return;
     const ValueRef answer = result.dictionary();
     if (!answer.isDictionary() || answer.size() == 0) return;
     chouJiangCount = answer["msg"].integerValue();

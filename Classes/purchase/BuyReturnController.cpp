@@ -171,7 +171,7 @@ void BuyReturnController::seterrorback() {
 }
 
 void BuyReturnController::refreshBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     getDate();
 }
 
@@ -307,7 +307,7 @@ void BuyReturnController::getShareURL() {
 void BuyReturnController::doClickBackAction() {
     // After the session ended the claim's detail lies beneath the login: going there would pass
     // it by.
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {

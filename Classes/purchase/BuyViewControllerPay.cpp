@@ -40,7 +40,7 @@ bool BuyViewController::holdsMoneyOutcome() const {
 
 void BuyViewController::doneAction() {
     if (checking_) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // The split is worked out from the balance: without it the page has nothing to go on.
     if (!balanceLoaded) {
         getYUE();
@@ -101,7 +101,7 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
 
 // A failed payment whose session has ended: the pop-up goes; the login is on its way.
 void BuyViewController::closeIfSessionEnded(const Reply& reply) {
-    if (sessionEnded(reply) && tradeView) tradeView->hide();
+    if (answeredLoggedOut(reply) && tradeView) tradeView->hide();
 }
 
 void BuyViewController::showChecking() {

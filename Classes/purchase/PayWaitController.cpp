@@ -92,12 +92,12 @@ void PayWaitController::requestRemainTime() {
 }
 
 void PayWaitController::continuePayMoney() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
 
 void PayWaitController::paySuccess() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isP2P) {

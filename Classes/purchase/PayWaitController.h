@@ -19,8 +19,7 @@
 //
 // The countdown view is the page's own: each page counts its own order's time, restarted by
 // every answer; at zero it shows 00 00 and both buttons keep working. A refused or failed
-// time request shows nothing. Once the session has ended, both buttons lead to the login screen
-// in the page's place.
+// time request shows nothing. Once the session has ended, both buttons lead to the login screen.
 class PayWaitController : public BaseViewController, public CashierOrderScreen, public LoginRequiredScreen {
 public:
     static constexpr const char* kRemainPayTimePath = "claim/orderRemainPayTime.htm";

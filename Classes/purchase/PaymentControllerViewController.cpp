@@ -125,7 +125,7 @@ void PaymentControllerViewController::addChildView() {
         PaymentCouponRow::Handlers{
             .openChooser =
                 [this, weak] {
-                    if (!loggedInOrLogin(*this)) return;
+                    if (!requireLogin(*this)) return;
                     const auto navigation = navigationController();
                     if (!navigation) return;
                     navigation->pushViewController(makeCouponChooser([weak](const PayCoupon& coupon) {
@@ -144,7 +144,7 @@ void PaymentControllerViewController::addChildView() {
         PaymentRedPacketRow::Handlers{
             .openChooser =
                 [this, weak] {
-                    if (!loggedInOrLogin(*this)) return;
+                    if (!requireLogin(*this)) return;
                     const auto navigation = navigationController();
                     if (!navigation) return;
                     navigation->pushViewController(
@@ -306,7 +306,7 @@ void PaymentControllerViewController::requestOrder() {
     // One order per tap: taps while the request runs, or once the page is being checked, are
     // ignored.
     if (order_.inFlight() || checking_) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     // No order is made for nothing: the opener checked the amount, this is the last look before
     // it goes.
     const auto bid = Decimal::parse(amount);
@@ -387,7 +387,7 @@ void PaymentControllerViewController::didPay(const Reply& reply) {
     if (reply.outcomeUnknown()) return checkPayment();
     // The session has ended: the sheet goes down (the order is left to the server); the login
     // is on its way.
-    if (sessionEnded(reply)) return takeDownSheet();
+    if (answeredLoggedOut(reply)) return takeDownSheet();
     if (reply.failed()) {
         if (!reply.toastShown()) ProgressHUD::dismiss();
         return;
@@ -450,7 +450,7 @@ void PaymentControllerViewController::takeDownSheet() {
 // screen comes, as the purchase checks open it without a login.
 void PaymentControllerViewController::leaveForLogin() {
     takeDownSheet();
-    loggedInOrLogin(*this);
+    requireLogin(*this);
 }
 
 void PaymentControllerViewController::showChecking(const char* title) {

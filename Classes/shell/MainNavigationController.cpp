@@ -40,12 +40,12 @@ void MainNavigationController::pushViewController(std::shared_ptr<platform::View
 
 void MainNavigationController::sessionDidEnd() {
     if (Session::isLoggedIn()) return;
-    sessionEnded_ = true;
+    endHeard_ = true;
     cut(Keep::moneyOutcome);
 }
 
 void MainNavigationController::leaveEndedSession() {
-    if (!sessionEnded_ || Session::isLoggedIn()) return;
+    if (!endHeard_ || Session::isLoggedIn()) return;
     cut(Keep::nothing);
 }
 
@@ -56,7 +56,7 @@ void MainNavigationController::cut(EndedSessionStack::Keep keep) {
 }
 
 void MainNavigationController::viewControllersDidChange() {
-    if (!sessionEnded_ || cutting_ || Session::isLoggedIn()) return;
+    if (!endHeard_ || cutting_ || Session::isLoggedIn()) return;
     // A page came onto the stack of the ended session, or the user left what the end kept: once
     // the change is over, the login takes their place.
     platform::RunLoop::main().post([weak = weakSelf<MainNavigationController>()] {

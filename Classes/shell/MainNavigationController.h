@@ -40,7 +40,7 @@ private:
     platform::ObserverToken ended_;
     platform::ObserverToken left_;
     // The stack heard the session end.
-    bool sessionEnded_ = false;
+    bool endHeard_ = false;
     // The stack is being cut: the change is not a page coming onto it.
     bool cutting_ = false;
 };

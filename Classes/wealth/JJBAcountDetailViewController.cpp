@@ -28,12 +28,12 @@ void JJBAcountDetailViewController::viewWillDisappear(bool animated) {
 }
 
 void JJBAcountDetailViewController::enterBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     gate.setInData(*this);
 }
 
 void JJBAcountDetailViewController::outBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     gate.setOutData(*this);
 }
 

@@ -17,8 +17,8 @@ class Label;
 //
 // The band is the first section's header, so it exists only while the list holds a section;
 // the last section ends with 60 empty points, so its last row stands clear of the buttons.
-// Once the session has ended, the login screen takes the page's place, at its return or at
-// its next button.
+// Once the session has ended, its stack gives way to the login at once
+// (SessionScreens.h).
 class JJBAcountDetailViewController : public JJBRecordListController {
 public:
     static constexpr double kBandHeaderHeight = 140;

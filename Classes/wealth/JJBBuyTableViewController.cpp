@@ -117,7 +117,7 @@ void JJBBuyTableViewController::closePopUp() {
 // place.
 void JJBBuyTableViewController::leaveForLogin() {
     closePopUp();
-    loggedInOrLogin(*this);
+    requireLogin(*this);
 }
 
 void JJBBuyTableViewController::hideKeyboard() {
@@ -262,7 +262,7 @@ void JJBBuyTableViewController::bankClick() {
 
 void JJBBuyTableViewController::payClick() {
     if (checking_) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (!split_.pays(cardKnown())) return ProgressHUD::showErrorWithStatus(kChoose);
     tradeView = BuyTradePwdView::showIn(*view(), weakSelf<BuyTradePwdViewDelegate>());
 }
@@ -298,7 +298,7 @@ void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& ca
         return;
     }
     // The session has ended: the pop-up and its password go; the login is on its way.
-    if (sessionEnded(reply)) return closePopUp();
+    if (answeredLoggedOut(reply)) return closePopUp();
     if (reply.failed()) {
         // The pop-up stays for another try.
         if (!reply.toastShown()) ProgressHUD::showErrorWithStatus(kSystemBusy);

@@ -273,7 +273,7 @@ void JJBInViewController::showIncomeLine(const std::string& text) {
 void JJBInViewController::GoBtnClick() {
     // Without a login nothing is asked: a session that ended (under this page or elsewhere)
     // leads to the login first, not to a question the server answers for nobody.
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto amount = Decimal::parseUserAmount(moneyTF->text());
     if (!amount || amount->isZero())
         return ProgressHUD::showErrorWithStatus("请输入正确的金额", HUDMaskType::Black);
@@ -293,7 +293,7 @@ void JJBInViewController::renzheng() {
 
 void JJBInViewController::didPrepay(const Reply& reply) {
     const ValueRef answer = reply.msg();
-    if (sessionEnded(reply)) return;  // the login is on its way
+    if (answeredLoggedOut(reply)) return;  // the login is on its way
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     cashBalance = answer["cashBalance"].copy();
     if (answer["isRealNameVerified"].integerValue() == 0 || answer["isBankCardBind"].integerValue() == 0) {
@@ -304,7 +304,7 @@ void JJBInViewController::didPrepay(const Reply& reply) {
         isSetTradePwd = false;
         return notBindBankAlert();
     }
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     const auto amount = Decimal::parseUserAmount(checkedAmount_);
     const JJBInRule rule = amount ? checkTransferInRule(*amount, ValueRef(listDic)) : JJBInRule::noProduct;
     if (rule == JJBInRule::noProduct) {
@@ -340,14 +340,14 @@ void JJBInViewController::backBtnClick() {
 
 void JJBInViewController::goBtnClick1() {
     backBtnClick();
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeRealBindCardViewController("", ""), true);
 }
 
 void JJBInViewController::goBtnClick2() {
     backBtnClick();
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (const auto navigation = navigationController())
         navigation->pushViewController(makeSetTradViewController(), true);
 }

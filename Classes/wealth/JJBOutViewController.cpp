@@ -156,7 +156,7 @@ bool JJBOutViewController::shouldChangeCharactersInRange(TextField& field, TextR
 void JJBOutViewController::GoBtnClick() {
     // One tap, one redemption; once one is being checked, none from this page.
     if (redeem_.inFlight() || outcome_.inFlight() || checking_) return;
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     ProgressHUD::show();
     const std::string amount = moneyTF->text();
     if (!jjbOutPasses(amount, kezhuan, pwdTF->text())) return ProgressHUD::showErrorWithStatus(kCheckFailed);
@@ -171,7 +171,7 @@ void JJBOutViewController::GoBtnClick() {
 void JJBOutViewController::didRedeem(const Reply& reply) {
     // The server may have moved the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
-    if (sessionEnded(reply)) return;  // the login is on its way
+    if (answeredLoggedOut(reply)) return;  // the login is on its way
     const ValueRef answer = reply.msg();
     if (!reply.succeeded()) {
         // A refusal says why in `info`; without one the user still learns it failed.

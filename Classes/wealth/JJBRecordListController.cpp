@@ -72,8 +72,8 @@ void JJBRecordListController::didChange() {
 
 void JJBRecordListController::didFail(const Reply& reply) {
     endRefreshing();
-    // The records were the ended session's: the login takes the page's place.
-    if (sessionEnded(reply)) return;
+    // The records were the ended session's: its stack gives way to the login on its own.
+    if (answeredLoggedOut(reply)) return;
     showWealthFailure(reply, reply.refusalText());
 }
 

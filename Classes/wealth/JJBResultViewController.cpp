@@ -103,7 +103,7 @@ void JJBResultViewController::setoutData() {
 }
 
 void JJBResultViewController::refreshBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     setInData();
 }
 
@@ -112,7 +112,7 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
     // The session has ended: the money may have been taken, and only a login can tell; the page
     // says that it is being checked, never that the order waits for a payment. A record knows
     // nothing of it: it only stops.
-    if (sessionEnded(reply)) {
+    if (answeredLoggedOut(reply)) {
         ProgressHUD::dismiss();
         if (isRecord) return;
         checking_ = OutcomeCheckView::cover(*this, kJJBInCheckingTitle);
@@ -138,7 +138,7 @@ void JJBResultViewController::didAnswerOut(const Reply& reply) {
     const ValueRef answer = reply.msg();
     // The session has ended: the transfer out was taken, and only a login can tell the rest. A
     // record knows nothing of it: it only stops.
-    if (sessionEnded(reply)) {
+    if (answeredLoggedOut(reply)) {
         ProgressHUD::dismiss();
         if (isRecord) return;
         creatBack("duigou", "转出申请提交成功", "");

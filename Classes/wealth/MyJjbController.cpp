@@ -83,7 +83,7 @@ void MyJjbController::requestData() {
 }
 
 void MyJjbController::didAnswer(const Reply& reply) {
-    if (sessionEnded(reply)) return;
+    if (answeredLoggedOut(reply)) return;
     if (!reply.succeeded()) {
         if (reply.toastShown()) return;
         ProgressHUD::showErrorWithStatus(reply.failed() ? kSystemBusy : reply.refusalText(),
@@ -109,18 +109,18 @@ void MyJjbController::buildChart() {
 }
 
 void MyJjbController::btnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     if (const auto navigation = navigationController())
         navigation->pushViewController(std::make_shared<MyJjbRecordController>(), true);
 }
 
 void MyJjbController::enterBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     gate.setInData(*this);
 }
 
 void MyJjbController::outBtnClick() {
-    if (!loggedInOrLogin(*this)) return;
+    if (!requireLogin(*this)) return;
     gate.setOutData(*this);
 }
 

@@ -35,8 +35,7 @@ class ScrollView;
 // - A refusal shows the server's `msg`, a failure "系统忙，请稍后再试" (error toasts with the
 //   black mask); the page then stays blank and the transfer buttons still work.
 // - Once the session has ended (the figures found it gone, it ended under a page opened from
-//   here, or elsewhere), the login screen takes the page's place, at once, at the page's return
-//   or at its next button.
+//   here, or elsewhere), its stack gives way to the login at once (SessionScreens.h).
 class MyJjbController : public platform::ViewController,
                         public platform::LineChartDataSource,
                         public platform::LineChartDelegate,

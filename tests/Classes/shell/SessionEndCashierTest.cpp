@@ -31,7 +31,7 @@ class SessionEndCashier : protected CashierLock {
 protected:
     // A request of another screen (the account's figures, say) hears that the session ended.
     void sessionEndsElsewhere(ScreenDriver& app) {
-        scope.platform.http().respond("account/userInfo.htm", sessionEnded());
+        scope.platform.http().respond("account/userInfo.htm", sessionGoneAnswer());
         APISDK::accountUserInfoCallback([](const Reply&) {});
         app.runUntilIdle();
         ASSERT_FALSE(Session::isLoggedIn());
@@ -96,7 +96,7 @@ TEST_F(SessionEndPaidCashierTest, ThePaidRechargesPageStaysAboveTheLoginAndNever
     http.respond("pay/return_url.htm",
                  FakeHttpClient::Answer::ok("<html><head><title>充值成功</title></head><body>"
                                             "<h2>充值成功</h2><p>100.00 元已到账</p></body></html>"));
-    http.respond("asset/tradeLogs.htm", sessionEnded());
+    http.respond("asset/tradeLogs.htm", sessionGoneAnswer());
     const auto app = openCashier(kFlows[0].query());
     ASSERT_NO_FATAL_FAILURE(confirm(
         *app, FakeHttpClient::Answer::ok("<html><head><title>连连支付</title></head><body><h2>支付成功</h2>"

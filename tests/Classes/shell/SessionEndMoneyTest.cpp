@@ -122,7 +122,7 @@ TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichIt
     app->advance(ChargeViewController::kPreviewDelay);
     ASSERT_TRUE(app->tap(ChargeViewController::kSubmitTitle));
     ASSERT_TRUE(app->typeInto(TradePwdView::kPlaceholder, kTradePassword));
-    if (!GetParam().unlockShows) http().respond(withdrawtest::kPoll, sessionEnded());
+    if (!GetParam().unlockShows) http().respond(withdrawtest::kPoll, sessionGoneAnswer());
     ASSERT_TRUE(app->tap(TradePwdView::kConfirmTitle));
     app->advance(100ms);
     const auto result = app->visible<ChargeReturnViewController>();
@@ -131,7 +131,7 @@ TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichIt
     if (GetParam().unlockShows) {
         awayFor(*app, 11s);
         ASSERT_TRUE(app->visible<GestureViewController>()) << "locked on return";
-        http().respond(withdrawtest::kPoll, sessionEnded());
+        http().respond(withdrawtest::kPoll, sessionGoneAnswer());
         app->advance(1s);
         ASSERT_TRUE(app->visible<GestureViewController>()) << "the unlock stays in front";
         gesturetest::drawOnShownGrid(*app, kPattern);
@@ -184,7 +184,7 @@ void buyFund(FakeHttpClient& http, ScreenDriver& app) {
     http.respond(FoundationBuyViewController::kOrderInfoPath, good(Value{{"cashBalance", "5000"}}));
     http.respond(FoundationBuyViewController::kConfirmPath,
                  good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}));
-    http.respond(BuySuccessController::kPath, sessionEnded());
+    http.respond(BuySuccessController::kPath, sessionGoneAnswer());
     auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
     detail->periodNo = "002";
@@ -205,7 +205,7 @@ void transferOut(FakeHttpClient& http, ScreenDriver& app) {
     http.respond(JJBOutViewController::kAvailablePath,
                  good(Value{{"amountCanOut", 5000}, {"amountCanOutCN", "5,000.00"}}));
     http.respond(JJBOutViewController::kRedeemPath, good(Value{{"recordId", "JO1"}}));
-    http.respond(JJBResultViewController::kOutPath, sessionEnded());
+    http.respond(JJBResultViewController::kOutPath, sessionGoneAnswer());
     push(app, std::make_shared<JJBOutViewController>());
     ASSERT_TRUE(app.typeInto("请输入转出金额", "100"));
     ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
@@ -246,7 +246,7 @@ void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
     http.respond(detailtest::kDetailPath, FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
     http.respond(detailtest::kAccountPath,
                  FakeHttpClient::Answer::ok(detailtest::ok(detailtest::verifiedAccount())));
-    http.respond("pay/return.htm", sessionEnded());
+    http.respond("pay/return.htm", sessionGoneAnswer());
     auto detail = platform::Storyboard::named(kMainStoryboard)
                       ->instantiate<ProductDetailController>("ProductDetailController");
     detail->Fid = "1003";
@@ -264,7 +264,7 @@ void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
 // 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens.
 void transferIn(FakeHttpClient& http, ScreenDriver& app) {
     answerTheOrderPage(http);
-    http.respond(JJBResultViewController::kInPath, sessionEnded());
+    http.respond(JJBResultViewController::kInPath, sessionGoneAnswer());
     push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
     payOnTheOrderPage(http, app);
     ASSERT_TRUE(app.visible<JJBResultViewController>());
@@ -330,7 +330,7 @@ TEST_F(RedemptionEndTest, TheAcceptedRedemptionStaysAboveTheLoginAndItsButtonLea
     result->accepted = true;
     push(*app, result);
 
-    http().respond("account/userInfo.htm", sessionEnded());
+    http().respond("account/userInfo.htm", sessionGoneAnswer());
     APISDK::accountUserInfoCallback([](const Reply&) {});
     app->advance(1s);
     EXPECT_TRUE(aboveTheLogin(*app, result));
@@ -367,7 +367,7 @@ TEST_P(RecordEndTest, ARecordsResultGivesWayToTheLoginWithoutSayingWhatItCannotK
                    good(Value{{"page", {{"totalPage", 0}}},
                               {"data", Value::array({Value{{"date", "12-12"}, {"list", list}}})}}));
     for (const char* path : {JJBResultViewController::kInPath, JJBResultViewController::kOutPath})
-        http().respond(path, sessionEnded());
+        http().respond(path, sessionGoneAnswer());
     const auto app = start();
     push(*app, std::make_shared<MyJjbRecordController>());
     const auto records = app->visible<MyJjbRecordController>();

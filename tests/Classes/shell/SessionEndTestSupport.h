@@ -20,7 +20,7 @@ namespace sessionendtest {
 
 // The server's word that the session ended: code 6 with `logined` 0 (expired, or a login
 // elsewhere).
-inline platform::FakeHttpClient::Answer sessionEnded() {
+inline platform::FakeHttpClient::Answer sessionGoneAnswer() {
     return shelltest::envelope(
         platform::Value{{"success", 6}, {"msg", {{"logined", 0}, {"info", "登录已失效，请重新登录"}}}});
 }

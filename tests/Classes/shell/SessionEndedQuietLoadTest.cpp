@@ -56,7 +56,7 @@ FakeHttpClient::Answer ok(const Value& msg) {
     return FakeHttpClient::Answer::ok(Value{{"success", 1}, {"msg", msg}}.dump());
 }
 
-FakeHttpClient::Answer sessionEnded() {
+FakeHttpClient::Answer sessionGoneAnswer() {
     return FakeHttpClient::Answer::ok(
         Value{{"success", 6}, {"msg", {{"logined", 0}, {"info", "登录已失效，请重新登录"}}}}.dump());
 }
@@ -134,7 +134,7 @@ Row myTabPull() {
                 w.start(platform::Storyboard::named(kMainStoryboard)
                             ->instantiateViewControllerWithIdentifier("PersonalViewController"));
                 ASSERT_TRUE(w.loggedIn());
-                w.http().respond(MyTableController::kBaseInfoPath, sessionEnded());
+                w.http().respond(MyTableController::kBaseInfoPath, sessionGoneAnswer());
             },
             [](World& w) {
                 const auto table = w.app->findFirst<platform::TableView>();
@@ -158,7 +158,7 @@ Row claimInvitationCheck() {
                 w.http().respond(
                     detailtest::kIncomePath,
                     FakeHttpClient::Answer::ok(detailtest::ok({{"formattedRawInterest", "1.00"}})));
-                w.http().respond(detailtest::kInvitationPath, sessionEnded());
+                w.http().respond(detailtest::kInvitationPath, sessionGoneAnswer());
                 w.startOverOpener();
                 auto detail = platform::Storyboard::named(kMainStoryboard)
                                   ->instantiate<ProductDetailController>("ProductDetailController");
@@ -189,7 +189,7 @@ Row fundPurchasePage() {
                 w.http().respond(
                     "bank/getBankMessage.htm",
                     ok(Value::array({Value{{"cardNo", "6203080000001234"}, {"unbindStatus", 0}}})));
-                w.http().respond(FoundationBuyViewController::kOrderInfoPath, sessionEnded());
+                w.http().respond(FoundationBuyViewController::kOrderInfoPath, sessionGoneAnswer());
                 w.startOverOpener();
                 auto buy = std::make_shared<FoundationBuyViewController>();
                 buy->amount = "1000";
@@ -210,7 +210,7 @@ Row fundPurchasePage() {
 Row jjbOutFigures() {
     Row row{"TheJjbTransferOutsFigures",
             [](World& w) {
-                w.http().respond(JJBOutViewController::kAvailablePath, sessionEnded());
+                w.http().respond(JJBOutViewController::kAvailablePath, sessionGoneAnswer());
                 w.startOverOpener();
                 w.push(std::make_shared<JJBOutViewController>());
             },
@@ -240,8 +240,8 @@ Row jjbOutCheck() {
                 w.push(std::make_shared<JJBOutViewController>());
                 w.app->findTextField("请输入转出金额")->setText("100");
                 w.app->findTextField("请输入交易密码")->setText("123456");
-                w.http().respond(JJBOutViewController::kAvailablePath, sessionEnded());
-                w.http().respond("asset/tradeLogs.htm", sessionEnded());
+                w.http().respond(JJBOutViewController::kAvailablePath, sessionGoneAnswer());
+                w.http().respond("asset/tradeLogs.htm", sessionGoneAnswer());
                 ASSERT_TRUE(w.app->tap("确认转出"));
                 w.app->advance(15s);
                 ASSERT_NE(w.app->findFirst<OutcomeCheckView>(), nullptr);
@@ -260,7 +260,7 @@ Row orderPageRedPacketRow() {
     Row row{"TheClaimOrderPagesRedPacketRow",
             [](World& w) {
                 paymenttest::answerTheLoads(w.http());
-                w.http().respond(paymenttest::kPacketPath, sessionEnded());
+                w.http().respond(paymenttest::kPacketPath, sessionGoneAnswer());
                 w.startOverOpener();
                 w.push(makePaymentControllerViewController(paymenttest::claim("other"), std::nullopt, "1000",
                                                            ""));
@@ -283,7 +283,7 @@ Row orderPageRedPacketRow() {
 Row rechargeCards() {
     Row row{"TheRechargesCards",
             [](World& w) {
-                w.http().respond("bank/getBankMessage.htm", sessionEnded());
+                w.http().respond("bank/getBankMessage.htm", sessionGoneAnswer());
                 w.startOverOpener();
                 w.push(makeTiXianViewController());
             },
@@ -324,7 +324,7 @@ Row rechargeCardsTimedOut() {
 Row jjbInFigures() {
     Row row{"TheJjbTransferInsFigures",
             [](World& w) {
-                w.http().respond(JJBInViewController::kProductPath, sessionEnded());
+                w.http().respond(JJBInViewController::kProductPath, sessionGoneAnswer());
                 w.startOverOpener();
                 w.push(std::make_shared<JJBInViewController>());
             },
