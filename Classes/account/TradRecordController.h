@@ -27,6 +27,7 @@ public:
     TradRecordController();
 
     void takeOrder(const CashierOrder& order) override { isBind = order.isBind; }
+    bool hasShownFirstAnswer() const override { return pager_.hasAnswered(); }
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class ViewController;
+}
+
 // What a screen on a navigation stack is to the user's session. When the session ends (the
 // server ended it, or answered that no one is logged in), the login screen takes the place of
 // the first entry of a stack that needs a login, and everything above it goes: going back never
@@ -16,10 +20,15 @@ public:
 };
 
 // A screen that shows what the server did with the user's money, or whose request may have moved
-// it (a result, a cashier whose post may have paid, a "being checked" state). While the user looks
-// at it, the session's end leaves it above the login, saying what the server accepted; once the
-// user leaves it (an action, a page pushed over it, a long absence) it goes too.
+// it (a result, a cashier whose post may have paid, a "being checked" state). While the user is
+// on it, the session's end leaves it above the login, saying what the server accepted; so does a
+// result its money request brings after the end while it stays there. Once the user leaves it
+// (a tap, a page over it that has shown what it loaded, a long absence) it goes, for good.
 class MoneyOutcomeScreen : public LoginRequiredScreen {
 public:
     virtual bool holdsMoneyOutcome() const = 0;
+    // Whether it still holds its outcome for the user beneath `cover`, the page in front of it:
+    // only under a page its own flow opened over it without a tap of the user, while that page
+    // has not shown its first answer (what the user last read is still this screen).
+    virtual bool holdsMoneyOutcomeUnder(const platform::ViewController& /*cover*/) const { return false; }
 };

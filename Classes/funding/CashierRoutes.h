@@ -32,6 +32,9 @@ class CashierOrderScreen {
 public:
     virtual ~CashierOrderScreen() = default;
     virtual void takeOrder(const CashierOrder& order) = 0;
+    // Whether it has shown what its first load brought. Until then a paid cashier's page of
+    // success, which this screen covered without a tap of the user, is what the user last read.
+    virtual bool hasShownFirstAnswer() const { return true; }
 };
 
 namespace platform {

@@ -15,6 +15,14 @@ bool WAPRechargeViewController::holdsMoneyOutcome() const {
     return mayHaveActed() || paid_;
 }
 
+bool WAPRechargeViewController::holdsMoneyOutcomeUnder(const ViewController& cover) const {
+    // Only the page the payment's own hand-off opened: one the user opened by leaving the
+    // cashier (its back, its leave address) was a tap away from it.
+    if (!paid_ || handedTo_.lock().get() != &cover) return false;
+    const auto* page = dynamic_cast<const CashierOrderScreen*>(&cover);
+    return page && !page->hasShownFirstAnswer();
+}
+
 std::shared_ptr<WAPRechargeViewController> WAPRechargeViewController::initWithUrlStr(
     std::string urlStr, std::string queryStr, std::optional<std::string> title) {
     auto screen = std::make_shared<WAPRechargeViewController>();
@@ -165,7 +173,15 @@ void WAPRechargeViewController::hideLoadingHUD() {
 }
 
 void WAPRechargeViewController::runHandOff(CashierHandOff handOff) {
-    if (cashierCounterOf(handOff) == CashierCounter::Result) paid_ = true;
+    const bool result = cashierCounterOf(handOff) == CashierCounter::Result;
+    if (result) paid_ = true;
+    openHandOff(handOff);
+    const auto navigation = navigationController();
+    const auto front = navigation ? navigation->topViewController() : nullptr;
+    if (result && front.get() != this) handedTo_ = front;
+}
+
+void WAPRechargeViewController::openHandOff(CashierHandOff handOff) {
     switch (handOff) {
         case CashierHandOff::None:
             return;

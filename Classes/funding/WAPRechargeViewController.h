@@ -38,6 +38,9 @@ class WAPRechargeViewController : public BaseViewController,
 public:
     // A post of the cashier may have paid or bound, or its payment succeeded (the hand-off ran).
     bool holdsMoneyOutcome() const override;
+    // The payment succeeded and its hand-off's page covers the page of success without having
+    // shown what it loaded (the trade records on their way).
+    bool holdsMoneyOutcomeUnder(const platform::ViewController& cover) const override;
 
     // The address, the query (beginning with "?", already signed and encoded) and the title;
     // no title shows the page's own.
@@ -95,6 +98,7 @@ private:
     void pushOrderScreen(const char* scene, const CashierOrder& order);
     void startLoad();
     void runHandOff(CashierHandOff handOff);
+    void openHandOff(CashierHandOff handOff);
     void hideLoadingHUD();
     void updateWayBack();
     bool popToAccountPage();
@@ -108,4 +112,6 @@ private:
     bool outcomeUnknown_ = false;
     // The cashier reached its result address: what it was for went through.
     bool paid_ = false;
+    // The screen that the result address's hand-off opened over the cashier.
+    std::weak_ptr<platform::ViewController> handedTo_;
 };

@@ -16,9 +16,8 @@ bool needsLogin(const platform::ViewController& entry) {
     return screen && screen->needsLogin();
 }
 
-bool holdsMoneyOutcome(const platform::ViewController& entry) {
-    const auto* screen = dynamic_cast<const MoneyOutcomeScreen*>(&entry);
-    return screen && screen->holdsMoneyOutcome();
+const MoneyOutcomeScreen* moneyScreen(const platform::ViewController& entry) {
+    return dynamic_cast<const MoneyOutcomeScreen*>(&entry);
 }
 
 bool isLogin(const platform::ViewController& entry) {
@@ -36,6 +35,17 @@ const platform::ViewController* entryOf(const platform::ViewController& screen,
 
 }  // namespace
 
+std::shared_ptr<platform::ViewController> moneyScreenInFront(const Stack& stack) {
+    if (stack.empty()) return nullptr;
+    const auto& front = stack.back();
+    if (const auto* money = moneyScreen(*front); money && money->holdsMoneyOutcome()) return front;
+    if (stack.size() < 2) return nullptr;
+    const auto& beneath = stack[stack.size() - 2];
+    if (const auto* money = moneyScreen(*beneath); money && money->holdsMoneyOutcomeUnder(*front))
+        return beneath;
+    return nullptr;
+}
+
 std::optional<Stack> cut(const Stack& stack, Keep keep, const platform::ViewController* at) {
     auto first =
         std::find_if(stack.begin(), stack.end(), [](const auto& entry) { return needsLogin(*entry); });
@@ -47,10 +57,10 @@ std::optional<Stack> cut(const Stack& stack, Keep keep, const platform::ViewCont
     if (first == stack.end()) return std::nullopt;
 
     std::shared_ptr<platform::ViewController> kept;
-    if (keep == Keep::moneyOutcome) {
-        const auto money = std::find_if(stack.rbegin(), std::make_reverse_iterator(first),
-                                        [](const auto& entry) { return holdsMoneyOutcome(*entry); });
-        if (money != std::make_reverse_iterator(first)) kept = *money;
+    if (keep == Keep::moneyScreenInFront) {
+        kept = moneyScreenInFront(stack);
+        // Only an entry that goes is kept above the login.
+        if (kept && std::find(first, stack.end(), kept) == stack.end()) kept.reset();
     }
 
     Stack result(stack.begin(), first);

@@ -18,13 +18,19 @@ using Stack = std::vector<std::shared_ptr<platform::ViewController>>;
 
 // What stays above the login.
 enum class Keep {
-    // The topmost of the entries that go that holds a money outcome (MoneyOutcomeScreen), for the
-    // user to read: how the end itself is answered.
-    moneyOutcome,
+    // The money screen the user is on (moneyScreenInFront), for the user to read: how the end
+    // itself is answered, and a result its money request brings after the end.
+    moneyScreenInFront,
     // Nothing: the user has left what the end kept (an action that needs the login, a page opened
     // over it, a long absence).
     nothing,
 };
+
+// The money screen the user is on: the stack's front entry when it holds a money outcome, or
+// the entry beneath it when that one still holds its outcome under the front one (a page its
+// own flow opened over it, which has not shown its first answer). None otherwise: a money screen
+// further down was left by the user and is never put back.
+std::shared_ptr<platform::ViewController> moneyScreenInFront(const Stack& stack);
 
 // The stack once the login has taken its place; nothing when the stack stays as it is. With
 // `at`, an entry of the stack, the login comes no higher than that entry, which goes in any case

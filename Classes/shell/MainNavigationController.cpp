@@ -5,6 +5,7 @@
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Image.h"
+#include "Platform/UIKit/Window.h"
 
 using EndedSessionStack::Keep;
 
@@ -41,7 +42,7 @@ void MainNavigationController::pushViewController(std::shared_ptr<platform::View
 void MainNavigationController::sessionDidEnd() {
     if (Session::isLoggedIn()) return;
     endHeard_ = true;
-    cut(Keep::moneyOutcome);
+    cut(Keep::moneyScreenInFront);
 }
 
 void MainNavigationController::leaveEndedSession() {
@@ -49,17 +50,39 @@ void MainNavigationController::leaveEndedSession() {
     cut(Keep::nothing);
 }
 
+void MainNavigationController::stackChangedAfterEnd(bool byTouch) {
+    if (!endHeard_ || Session::isLoggedIn()) return;
+    // A money result that the kept screen's request brought, pushed over it: the user never left
+    // the kept screen, so the result takes its place above the login. Anything else (a page the
+    // user opened, the result of the kept screen's own way out, the kept screen popped) leaves
+    // the login alone.
+    const auto& stack = viewControllers();
+    const auto kept = kept_.lock();
+    const bool resultOfKept = !byTouch && kept && stack.size() >= 2 && stack[stack.size() - 2] == kept &&
+                              EndedSessionStack::moneyScreenInFront(stack);
+    cut(resultOfKept ? Keep::moneyScreenInFront : Keep::nothing);
+}
+
 void MainNavigationController::cut(EndedSessionStack::Keep keep) {
     cutting_ = true;
+    kept_.reset();
+    if (keep == Keep::moneyScreenInFront) kept_ = EndedSessionStack::moneyScreenInFront(viewControllers());
     EndedSessionStack::cutStack(*this, keep);
     cutting_ = false;
 }
 
 void MainNavigationController::viewControllersDidChange() {
+    // The login put in an entry's place, and what stays above it, hide the tab bar as a pushed
+    // page does.
+    const auto& stack = viewControllers();
+    for (size_t index = 1; index < stack.size(); ++index) stack[index]->setHidesBottomBarWhenPushed(true);
     if (!endHeard_ || cutting_ || Session::isLoggedIn()) return;
-    // A page came onto the stack of the ended session, or the user left what the end kept: once
-    // the change is over, the login takes their place.
-    platform::RunLoop::main().post([weak = weakSelf<MainNavigationController>()] {
-        if (const auto stack = weak.lock()) stack->leaveEndedSession();
+    // Once the change is over, the stack decides what of it may stay; whether the user's touch
+    // made it is known only now.
+    const auto shown = viewIfLoaded();
+    const auto window = shown ? shown->window() : nullptr;
+    const bool byTouch = window && window->isHandlingTouch();
+    platform::RunLoop::main().post([weak = weakSelf<MainNavigationController>(), byTouch] {
+        if (const auto stack = weak.lock()) stack->stackChangedAfterEnd(byTouch);
     });
 }

@@ -7,15 +7,15 @@
 #include "Platform/UIKit/NavigationController.h"
 
 // The app's navigation stacks (each tab's, the launch pages'): an opaque bar with the app's bar
-// image, and the tab bar hidden for every screen pushed above the tab's root.
+// image, and the tab bar hidden for every screen above the tab's root.
 //
 // Once the session has ended (AppNotification::sessionEnded) every stack gives way to the login at
 // its first entry that needs one, whether it shows or not, so that going back, a tab switch or
-// the unlock going away never shows a page of the ended session; only a money outcome the user
-// may be reading stays above the login (EndedSessionStack::Keep::moneyOutcome). Until a login is
-// stored again, a page that needs one and comes onto the stack gives way to the login too, and so
-// does what was kept, once the user opens a page over it or comes back after a long absence
-// (AppNotification::endedSessionLeft).
+// the unlock going away never shows a page of the ended session; only the money screen the user
+// is on stays above the login (EndedSessionStack::moneyScreenInFront). Until a login is stored
+// again, a page that comes onto the stack gives way to the login too, and so does what was kept
+// once the user leaves it or comes back after a long absence (AppNotification::endedSessionLeft);
+// only a money result that the kept screen's request brings stays, in the kept screen's place.
 class MainNavigationController : public platform::NavigationController {
 public:
     MainNavigationController();
@@ -34,6 +34,9 @@ private:
     void watchSession();
     void sessionDidEnd();
     void leaveEndedSession();
+    // The stack changed after the end, by the user's touch or not: a page came onto it, or the
+    // user left what was kept.
+    void stackChangedAfterEnd(bool byTouch);
     // Gives way to the login, keeping `keep`; the change is no page coming onto the stack.
     void cut(EndedSessionStack::Keep keep);
 
@@ -43,4 +46,6 @@ private:
     bool endHeard_ = false;
     // The stack is being cut: the change is not a page coming onto it.
     bool cutting_ = false;
+    // The money screen the cut left above the login, while it is there.
+    std::weak_ptr<platform::ViewController> kept_;
 };

@@ -29,13 +29,17 @@ struct Container : platform::ViewController, LoginRequiredScreen {
     bool holdsSessionPage;
 };
 struct Money : platform::ViewController, MoneyOutcomeScreen {
-    explicit Money(bool holds) : holds(holds) {}
+    explicit Money(bool holds, bool holdsUnderCover = false)
+        : holds(holds), holdsUnderCover(holdsUnderCover) {}
     bool holdsMoneyOutcome() const override { return holds; }
+    bool holdsMoneyOutcomeUnder(const platform::ViewController&) const override { return holdsUnderCover; }
     bool holds;
+    bool holdsUnderCover;
 };
 
 // Stacks written as letters: P public, S needs a login, C a container without its session page,
-// M a money outcome, m a money screen that holds none (yet), L the login.
+// M a money outcome, m a money screen that holds none (yet), H a money outcome that its own flow
+// covered with a page that has not shown its answer, L the login.
 struct World {
     std::shared_ptr<platform::ViewController> make(char kind) {
         switch (kind) {
@@ -49,6 +53,8 @@ struct World {
                 return std::make_shared<Money>(true);
             case 'm':
                 return std::make_shared<Money>(false);
+            case 'H':
+                return std::make_shared<Money>(true, true);
             default:
                 return std::make_shared<LoginProViewController>();
         }
@@ -75,28 +81,35 @@ struct World {
     std::map<const platform::ViewController*, std::string> names;
 };
 
-TEST(EndedSessionStackTest, TheLoginTakesTheFirstPlaceThatNeedsItAndOnlyAMoneyOutcomeStaysAboveIt) {
+TEST(EndedSessionStackTest, TheLoginTakesTheFirstPlaceThatNeedsItAndOnlyTheMoneyScreenInFrontStaysAboveIt) {
     const struct {
         const char* stack;
         Keep keep;
         std::optional<size_t> at;  // the screen that found no login for its action
         const char* after;         // nullptr: the stack stays as it is
     } cases[] = {
-        {"PP", Keep::moneyOutcome, {}, nullptr},
-        {"PSPS", Keep::moneyOutcome, {}, "P0 L+"},
-        {"SPS", Keep::moneyOutcome, {}, "L+"},
-        // The money outcome in front stays; one beneath the page in front is put back.
-        {"PSM", Keep::moneyOutcome, {}, "P0 L+ M2"},
-        {"SMP", Keep::moneyOutcome, {}, "L+ M1"},
-        {"SMSMS", Keep::moneyOutcome, {}, "L+ M3"},
-        {"Sm", Keep::moneyOutcome, {}, "L+"},
+        {"PP", Keep::moneyScreenInFront, {}, nullptr},
+        {"PSPS", Keep::moneyScreenInFront, {}, "P0 L+"},
+        {"SPS", Keep::moneyScreenInFront, {}, "L+"},
+        // The money outcome in front stays; one the user left, beneath another page, is never
+        // put back.
+        {"PSM", Keep::moneyScreenInFront, {}, "P0 L+ M2"},
+        {"SMP", Keep::moneyScreenInFront, {}, "L+"},
+        {"SMS", Keep::moneyScreenInFront, {}, "L+"},
+        {"SMSMS", Keep::moneyScreenInFront, {}, "L+"},
+        {"Sm", Keep::moneyScreenInFront, {}, "L+"},
+        // Unless its own flow covered it with a page that has not shown its answer: then it is
+        // still what the user reads, and it stays in that page's place.
+        {"SHS", Keep::moneyScreenInFront, {}, "L+ H1"},
+        {"SHSS", Keep::moneyScreenInFront, {}, "L+"},
+        {"SHS", Keep::nothing, {}, "L+"},
         // What the end already left stays; leaving it takes it away, once.
-        {"PLM", Keep::moneyOutcome, {}, nullptr},
+        {"PLM", Keep::moneyScreenInFront, {}, nullptr},
         {"PLM", Keep::nothing, {}, "P0 L1"},
         {"PL", Keep::nothing, {}, nullptr},
         {"SM", Keep::nothing, {}, "L+"},
         // A container without its session page is no longer the session's.
-        {"CSP", Keep::moneyOutcome, {}, "C0 L+"},
+        {"CSP", Keep::moneyScreenInFront, {}, "C0 L+"},
         // A screen's own action: the login no higher than that screen, which goes in any case.
         {"PPP", Keep::nothing, size_t{1}, "P0 L+"},
         {"PSP", Keep::nothing, size_t{2}, "P0 L+"},
@@ -104,7 +117,7 @@ TEST(EndedSessionStackTest, TheLoginTakesTheFirstPlaceThatNeedsItAndOnlyAMoneyOu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stack) +
-                     (c.keep == Keep::moneyOutcome ? " keeping money" : " keeping nothing") +
+                     (c.keep == Keep::moneyScreenInFront ? " keeping money" : " keeping nothing") +
                      (c.at ? " at " + std::to_string(*c.at) : ""));
         World w;
         const Stack stack = w.stackOf(c.stack);

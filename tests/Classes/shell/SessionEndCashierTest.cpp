@@ -10,12 +10,15 @@
 #include <string>
 
 #include "CashierLockTestSupport.h"
+#include "Classes/account/TradRecordController.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/Reply.h"
 #include "Classes/session/Session.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
+#include "tests/Classes/account/AccountTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -35,6 +38,13 @@ protected:
         APISDK::accountUserInfoCallback([](const Reply&) {});
         app.runUntilIdle();
         ASSERT_FALSE(Session::isLoggedIn());
+    }
+
+    // Whether the cashier is anywhere on the stack the user looks at.
+    bool cashierOnTheStack(ScreenDriver& app) {
+        for (const auto& entry : app.navigationStack())
+            if (entry == cashier) return true;
+        return false;
     }
 
     // The code typed and 确认支付 tapped; the confirm is answered `answer`.
@@ -112,6 +122,59 @@ TEST_F(SessionEndPaidCashierTest, ThePaidRechargesPageStaysAboveTheLoginAndNever
     ASSERT_NO_FATAL_FAILURE(tapBack(*app));
     EXPECT_TRUE(onTheLogin(*app));
     EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u) << "the paid cashier loaded again";
+    EXPECT_EQ(confirms(), 1u);
+}
+
+// The server ended the session (a login on another phone) while the user read a cashier whose
+// confirm answer was lost; the app only hears it on the way back, which passes through the trade
+// records. The user left the cashier with that tap: it is never put back above the login, so no
+// second confirm of the ticket is one tap away.
+TEST_F(SessionEndPaidCashierTest, ACashierLeftThroughItsRecordsIsNotPutBackWhenTheirLoadHearsTheEnd) {
+    scope.platform.http().respond("asset/tradeLogs.htm", sessionGoneAnswer());
+    const auto app = openCashier(kFlows[0].query());
+    ASSERT_NO_FATAL_FAILURE(confirm(*app, FakeHttpClient::Answer::failure(platform::HttpError::Timeout)));
+    ASSERT_TRUE(cashier->mayHaveActed());
+
+    ASSERT_NO_FATAL_FAILURE(tapBack(*app));
+    ASSERT_FALSE(Session::isLoggedIn()) << "the records did not hear the end";
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(cashierOnTheStack(*app));
+    EXPECT_FALSE(app->shows(kConfirm));
+    EXPECT_EQ(confirms(), 1u);
+    EXPECT_EQ(tickets(), 1);
+}
+
+// The recharge went through and its return address opened the trade records, which showed what
+// they loaded: the user has read past the cashier's page of success. A pull on the records that
+// hears the end gives the login alone.
+TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNotPutBack) {
+    auto& http = scope.platform.http();
+    http.respond("pay/return_url.htm",
+                 FakeHttpClient::Answer::ok("<html><head><title>充值成功</title></head><body>"
+                                            "<h2>充值成功</h2><p>100.00 元已到账</p></body></html>"));
+    http.respond("asset/tradeLogs.htm",
+                 accounttest::answer(accounttest::listPage(1, 3, accounttest::tradeLog)));
+    const auto app = openCashier(kFlows[0].query());
+    ASSERT_NO_FATAL_FAILURE(confirm(
+        *app, FakeHttpClient::Answer::ok("<html><head><title>连连支付</title></head><body><h2>支付成功</h2>"
+                                         "<a href=\"/pay/return_url.htm?ticket=1\">完成</a></body></html>")));
+    ASSERT_TRUE(app->tap("完成"));
+    app->advance(1s);
+    const auto records = app->visible<TradRecordController>();
+    ASSERT_TRUE(records);
+    ASSERT_TRUE(app->shows("充值:第1笔")) << ::testing::PrintToString(app->visibleTexts());
+
+    http.respond("asset/tradeLogs.htm", sessionGoneAnswer());
+    const auto table = app->findFirst<platform::TableView>();
+    ASSERT_TRUE(table);
+    app->scroll(*table, {0, -120});
+    app->advance(3s);
+    ASSERT_FALSE(Session::isLoggedIn()) << "the pull did not hear the end";
+
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(cashierOnTheStack(*app));
+    EXPECT_FALSE(app->shows("100.00 元已到账"));
+    EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u);
     EXPECT_EQ(confirms(), 1u);
 }
 

@@ -29,6 +29,7 @@
 #include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/Session.h"
 #include "Classes/session/SessionKeys.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/JJBRecordListController.h"
@@ -105,23 +106,26 @@ void PrintTo(const Withdrawal& row, std::ostream* out) {
 
 class WithdrawalEndTest : public ::testing::TestWithParam<Withdrawal>, protected MoneyApp {};
 
-TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichItsRecordsLeadTo) {
+// 我的 → 提现: 100 to the card, the trade password; 确定 is left to the caller.
+void fillWithdrawal(FakeHttpClient& http, ScreenDriver& app) {
     withdrawtest::configureHotline();
-    withdrawtest::answerWithdrawals(http());
-    http().respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
-    const auto app = start();
+    withdrawtest::answerWithdrawals(http);
+    http.respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
+    ASSERT_TRUE(app.tap("我的"));
+    app.advance(1s);
+    ASSERT_TRUE(app.tap("提现"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<ChargeViewController>()) << ::testing::PrintToString(app.visibleTexts());
+    app.findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
+    ASSERT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
+    app.advance(ChargeViewController::kPreviewDelay);
+    ASSERT_TRUE(app.tap(ChargeViewController::kSubmitTitle));
+    ASSERT_TRUE(app.typeInto(TradePwdView::kPlaceholder, kTradePassword));
+}
 
-    // 我的 → 提现: 100 to the card, the trade password, 确定.
-    ASSERT_TRUE(app->tap("我的"));
-    app->advance(1s);
-    ASSERT_TRUE(app->tap("提现"));
-    app->advance(1s);
-    ASSERT_TRUE(app->visible<ChargeViewController>()) << ::testing::PrintToString(app->visibleTexts());
-    app->findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
-    ASSERT_TRUE(app->typeInto(ChargeViewController::kAmountPlaceholder, "100"));
-    app->advance(ChargeViewController::kPreviewDelay);
-    ASSERT_TRUE(app->tap(ChargeViewController::kSubmitTitle));
-    ASSERT_TRUE(app->typeInto(TradePwdView::kPlaceholder, kTradePassword));
+TEST_P(WithdrawalEndTest, TheResultSaysTheWithdrawalWasTakenAboveTheLoginWhichItsRecordsLeadTo) {
+    const auto app = start();
+    ASSERT_NO_FATAL_FAILURE(fillWithdrawal(http(), *app));
     if (!GetParam().unlockShows) http().respond(withdrawtest::kPoll, sessionGoneAnswer());
     ASSERT_TRUE(app->tap(TradePwdView::kConfirmTitle));
     app->advance(100ms);
@@ -158,12 +162,47 @@ INSTANTIATE_TEST_SUITE_P(Moments, WithdrawalEndTest,
                              return std::string(info.param.name);
                          });
 
+class WithdrawalLeftTest : public ::testing::Test, protected MoneyApp {};
+
+// The withdrawal went through and its result shows; the server ended the session meanwhile (a
+// login on another phone), which the app hears only when the records that 查看交易记录 opened
+// load. The user left the result with that tap: the first tap leads to the login, and the result
+// is not put back above it.
+TEST_F(WithdrawalLeftTest, RecordsOpenedFromTheResultLeadToTheLoginAtTheFirstTapWhenTheirLoadHearsTheEnd) {
+    const auto app = start();
+    ASSERT_NO_FATAL_FAILURE(fillWithdrawal(http(), *app));
+    http().respond(withdrawtest::kPoll, fundingtest::answer(withdrawtest::ok("ok")));
+    ASSERT_TRUE(app->tap(TradePwdView::kConfirmTitle));
+    app->advance(3s);
+    const auto result = app->visible<ChargeReturnViewController>();
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(app->shows("提现申请成功，请耐心等待银行卡资金到账"));
+
+    http().respond("asset/tradeLogs.htm", sessionGoneAnswer());
+    ASSERT_TRUE(app->tap("查看交易记录"));
+    app->advance(1s);
+    ASSERT_FALSE(Session::isLoggedIn()) << "the records did not hear the end";
+    EXPECT_TRUE(onTheLogin(*app));
+    for (const auto& entry : app->navigationStack()) EXPECT_NE(entry, result) << "the result was put back";
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+}
+
 // --- The results of a purchase or a transfer --------------------------------------------------
+
+// How the form's money action and the result's own load are answered.
+struct Answers {
+    // The action's answer comes this long after it went out.
+    std::chrono::milliseconds actionDelay{0};
+    // The result's load: the end, by default.
+    FakeHttpClient::Answer resultLoad = sessionGoneAnswer();
+    bool late() const { return actionDelay > std::chrono::milliseconds(0); }
+};
 
 struct Result {
     const char* name;
-    // Opens the form the way its opener does and sends it; the result's load hears the end.
-    std::function<void(FakeHttpClient&, ScreenDriver&)> send;
+    // Opens the form the way its opener does and sends it, answered as `answers` say; with the
+    // action answered at once, the result shows when it returns.
+    std::function<void(FakeHttpClient&, ScreenDriver&, const Answers&)> send;
     // The form's money action: sent once.
     const char* actionPath;
     // The page's words once the session ended, and the words it must not say then.
@@ -176,15 +215,15 @@ void PrintTo(const Result& row, std::ostream* out) {
 }
 
 // 1000 of a fund period paid from the balance, from the period's detail.
-void buyFund(FakeHttpClient& http, ScreenDriver& app) {
+void buyFund(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
     http.respond(FoundationDetailController::kPath, good(fundtest::record()));
     http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true)));
     http.respond("bank/getBankMessage.htm",
                  good(Value::array({Value{{"cardNo", "6203080000001234"}, {"unbindStatus", 0}}})));
     http.respond(FoundationBuyViewController::kOrderInfoPath, good(Value{{"cashBalance", "5000"}}));
     http.respond(FoundationBuyViewController::kConfirmPath,
-                 good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}));
-    http.respond(BuySuccessController::kPath, sessionGoneAnswer());
+                 good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}).after(answers.actionDelay));
+    http.respond(BuySuccessController::kPath, answers.resultLoad);
     auto detail = std::make_shared<FoundationDetailController>();
     detail->productId = "101";
     detail->periodNo = "002";
@@ -197,21 +236,22 @@ void buyFund(FakeHttpClient& http, ScreenDriver& app) {
     ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, kTradePassword));
     ASSERT_TRUE(app.tap("确定"));
     app.advance(1s);
-    ASSERT_TRUE(app.visible<BuySuccessController>());
+    if (!answers.late()) ASSERT_TRUE(app.visible<BuySuccessController>());
 }
 
 // 100 out of 鲸鲸宝 to the balance.
-void transferOut(FakeHttpClient& http, ScreenDriver& app) {
+void transferOut(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
     http.respond(JJBOutViewController::kAvailablePath,
                  good(Value{{"amountCanOut", 5000}, {"amountCanOutCN", "5,000.00"}}));
-    http.respond(JJBOutViewController::kRedeemPath, good(Value{{"recordId", "JO1"}}));
-    http.respond(JJBResultViewController::kOutPath, sessionGoneAnswer());
+    http.respond(JJBOutViewController::kRedeemPath,
+                 good(Value{{"recordId", "JO1"}}).after(answers.actionDelay));
+    http.respond(JJBResultViewController::kOutPath, answers.resultLoad);
     push(app, std::make_shared<JJBOutViewController>());
     ASSERT_TRUE(app.typeInto("请输入转出金额", "100"));
     ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
     ASSERT_TRUE(app.tap("确认转出"));
     app.advance(1s);
-    ASSERT_TRUE(app.visible<JJBResultViewController>());
+    if (!answers.late()) ASSERT_TRUE(app.visible<JJBResultViewController>());
 }
 
 // The payment of an order on the order page.
@@ -231,22 +271,22 @@ void payOnTheOrderPage(FakeHttpClient& http, ScreenDriver& app) {
     ASSERT_EQ(http.requestsTo(kDeskPath).size(), 1u);
 }
 
-void answerTheOrderPage(FakeHttpClient& http) {
+void answerTheOrderPage(FakeHttpClient& http, const Answers& answers) {
     paymenttest::answerTheLoads(http);
     http.respond(paymenttest::kBalancePath,
                  paymenttest::answer({{"success", 1}, {"msg", ""}, {"cashBalance", 52380.5}}));
     http.respond(paymenttest::kOrderPath, good(Value{{"orderId", 5001}}));
     http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
-    http.respond(kDeskPath, good(Value{{"toLianLian", false}}));
+    http.respond(kDeskPath, good(Value{{"toLianLian", false}}).after(answers.actionDelay));
 }
 
 // 1000 of a claim, from its detail.
-void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
-    answerTheOrderPage(http);
+void buyClaim(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
+    answerTheOrderPage(http, answers);
     http.respond(detailtest::kDetailPath, FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
     http.respond(detailtest::kAccountPath,
                  FakeHttpClient::Answer::ok(detailtest::ok(detailtest::verifiedAccount())));
-    http.respond("pay/return.htm", sessionGoneAnswer());
+    http.respond("pay/return.htm", answers.resultLoad);
     auto detail = platform::Storyboard::named(kMainStoryboard)
                       ->instantiate<ProductDetailController>("ProductDetailController");
     detail->Fid = "1003";
@@ -258,16 +298,16 @@ void buyClaim(FakeHttpClient& http, ScreenDriver& app) {
     app.advance(1s);
     ASSERT_TRUE(app.visible<PaymentControllerViewController>());
     payOnTheOrderPage(http, app);
-    ASSERT_TRUE(app.visible<BuyReturnController>());
+    if (!answers.late()) ASSERT_TRUE(app.visible<BuyReturnController>());
 }
 
 // 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens.
-void transferIn(FakeHttpClient& http, ScreenDriver& app) {
-    answerTheOrderPage(http);
-    http.respond(JJBResultViewController::kInPath, sessionGoneAnswer());
+void transferIn(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
+    answerTheOrderPage(http, answers);
+    http.respond(JJBResultViewController::kInPath, answers.resultLoad);
     push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
     payOnTheOrderPage(http, app);
-    ASSERT_TRUE(app.visible<JJBResultViewController>());
+    if (!answers.late()) ASSERT_TRUE(app.visible<JJBResultViewController>());
 }
 
 const Result kResults[] = {
@@ -294,7 +334,7 @@ class ResultEndTest : public ::testing::TestWithParam<Result>, protected MoneyAp
 TEST_P(ResultEndTest, TheResultSaysWhatTheServerTookAboveTheLoginAndBackLeadsToTheLogin) {
     const Result& row = GetParam();
     const auto app = start();
-    row.send(http(), *app);
+    row.send(http(), *app, Answers{});
     if (HasFatalFailure()) return;
     const auto result = app->visibleViewController();
     app->advance(1s);
@@ -313,6 +353,113 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultEndTest, ::testing::ValuesIn(kResults),
                          [](const ::testing::TestParamInfo<Result>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- A result that arrives after the end --------------------------------------------------------
+
+// The server's word to a request without a login: code 6 with `logined` 1.
+FakeHttpClient::Answer notLoggedIn() {
+    return shelltest::envelope(Value{{"success", 6}, {"msg", {{"logined", 1}}}});
+}
+
+// 100 withdrawn to the card from 我的 → 提现.
+void withdraw(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
+    ASSERT_NO_FATAL_FAILURE(fillWithdrawal(http, app));
+    http.respond(
+        withdrawtest::kWithdraw,
+        fundingtest::answer(withdrawtest::ok(Value{{"exchangeId", 1001}})).after(answers.actionDelay));
+    http.respond(withdrawtest::kPoll, answers.resultLoad);
+    ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
+    app.advance(1s);
+}
+
+struct LateResult {
+    Result result;
+    // The result's way out: its 查看交易记录, else the bar's back.
+    bool leavesForTheRecords;
+};
+
+void PrintTo(const LateResult& row, std::ostream* out) {
+    *out << row.result.name;
+}
+
+const LateResult kLateResults[] = {
+    {{"Withdrawal",
+      withdraw,
+      withdrawtest::kWithdraw,
+      {ChargeReturnViewController::kTakenText},
+      {"提现申请成功，请耐心等待银行卡资金到账"}},
+     true},
+    {kResults[0], false},
+    {kResults[1], false},
+    {kResults[2], false},
+    {kResults[3], false},
+};
+
+class LateResultEndTest : public ::testing::TestWithParam<LateResult>, protected MoneyApp {};
+
+// The money action's answer comes 3 s after it went out; another request hears the end while it
+// is on its way. The form the user is on stays above the login, and the result its answer brings
+// takes the form's place there, saying what the server took in the words it has once no one is
+// logged in; the action went out once, and leaving the result leads to the login.
+TEST_P(LateResultEndTest, AResultThatArrivesAfterTheEndTakesTheFormsPlaceAboveTheLogin) {
+    const Result& row = GetParam().result;
+    const auto app = start();
+    row.send(http(), *app, Answers{3s, notLoggedIn()});
+    if (HasFatalFailure()) return;
+    const auto form = app->visibleViewController();
+    ASSERT_EQ(sent(row.actionPath), 1u);
+
+    http().respond("account/userInfo.htm", sessionGoneAnswer());
+    APISDK::accountUserInfoCallback([](const Reply&) {});
+    app->advance(500ms);
+    ASSERT_FALSE(Session::isLoggedIn());
+    ASSERT_TRUE(aboveTheLogin(*app, form)) << "the form the user is on";
+
+    app->advance(3s);
+    const auto result = app->visibleViewController();
+    ASSERT_NE(result, form) << "no result came";
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    for (const auto& text : row.shown) EXPECT_TRUE(app->shows(text)) << text;
+    for (const auto& text : row.notShown) EXPECT_FALSE(app->shows(text)) << text;
+    for (const auto& entry : app->navigationStack()) EXPECT_NE(entry, form) << "the form stayed beneath";
+    EXPECT_EQ(sent(row.actionPath), 1u);
+
+    if (GetParam().leavesForTheRecords) {
+        ASSERT_TRUE(app->tap("查看交易记录"));
+        app->advance(1s);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(tapBarBack(*app));
+    }
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(sent(row.actionPath), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, LateResultEndTest, ::testing::ValuesIn(kLateResults),
+                         [](const ::testing::TestParamInfo<LateResult>& info) {
+                             return std::string(info.param.result.name);
+                         });
+
+class LateResultLeftTest : public ::testing::Test, protected MoneyApp {};
+
+// As above, but the user is away for longer than the lock allows, and back, before the answer
+// comes: that left the form, the login stays, and the result the answer would have brought never
+// shows.
+TEST_F(LateResultLeftTest, AResultOfAFormTheUserLeftByALongAbsenceNeverShows) {
+    const auto app = start();
+    ASSERT_NO_FATAL_FAILURE(withdraw(http(), *app, Answers{15s, notLoggedIn()}));
+    http().respond("account/userInfo.htm", sessionGoneAnswer());
+    APISDK::accountUserInfoCallback([](const Reply&) {});
+    app->advance(500ms);
+    ASSERT_TRUE(aboveTheLogin(*app, app->visible<ChargeViewController>()));
+
+    awayFor(*app, 11s);
+    ASSERT_TRUE(onTheLogin(*app));
+    app->advance(5s);
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(app->visible<ChargeReturnViewController>());
+    EXPECT_FALSE(holdsText(app->window(), ChargeReturnViewController::kTakenText));
+    EXPECT_EQ(sent(withdrawtest::kWithdraw), 1u);
+}
 
 // --- A redemption's result ---------------------------------------------------------------------
 
