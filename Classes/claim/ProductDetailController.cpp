@@ -106,7 +106,9 @@ void ProductDetailController::viewWillDisappear(bool animated) {
     TableViewController::viewWillDisappear(animated);
     keyboard_->hideDoneButton();
     keyboard_->removeDoneButton();
-    obstacle_->hide();
+    // The obstacle dialog closes as the page goes (the unlock that covers it too), and gives the
+    // page its scrolling back with it.
+    obstacle_->remove();
     invitation_->hide();
     dropWaitingBuy();
 }
@@ -449,13 +451,12 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
 
 // --- Obstacle dialog --------------------------------------------------------------------
 
+// The page holds still under the dialog until it goes, by whichever road.
 void ProductDetailController::notBindBankAlert() {
-    tableView()->setScrollEnabled(false);
-    obstacle_->show(*this, isSetPwd);
+    obstacle_->show(*this, tableView(), isSetPwd);
 }
 
 void ProductDetailController::backBtnClick() {
-    tableView()->setScrollEnabled(true);
     obstacle_->remove();
 }
 
