@@ -32,7 +32,7 @@ std::shared_ptr<View> DetailBuySection::makeHeader() {
     const double width = screenWidth();
     auto header = std::make_shared<View>(Rect{0, 0, width, 30});
     header->setBackgroundColor(Color::groupTableViewBackground());
-    shouYiLB = makeLabel({10, 20, width - 20, 40}, 13, orange(), TextAlignment::Left, "预计收益：0 元");
+    shouYiLB = makeLabel({10, 20, width - 20, 40}, 13, orange(), TextAlignment::Left, kNoIncomeLine);
     shouYiLB->setNumberOfLines(0);
     shouYiLB->setLineBreakMode(LineBreakMode::WordWrapping);
     header->addSubview(shouYiLB);

@@ -13,13 +13,16 @@
 class DetailBuySection : public ProductDetailSection {
 public:
     static constexpr const char* kBuyTitle = "立即投资";
+    // The income line before an amount's income is known.
+    static constexpr const char* kNoIncomeLine = "预计收益：0 元";
 
     // `buy` runs on a tap on the buy button.
     explicit DetailBuySection(std::function<void()> buy);
 
     std::shared_ptr<platform::TableViewCell> cell(int64_t row) const override;
     double rowHeight() const override { return 140; }
-    // A new income label, at "预计收益：0 元": what an earlier one showed goes with it.
+    // A new income label at kNoIncomeLine, which the income calls below write to from then on
+    // (the page writes into it at once the income it knows for the amount typed).
     std::shared_ptr<platform::View> makeHeader() override;
 
     // The note of the claim's product line (short on a screen 320 points wide); other lines keep

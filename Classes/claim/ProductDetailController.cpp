@@ -106,7 +106,9 @@ void ProductDetailController::viewWillDisappear(bool animated) {
     TableViewController::viewWillDisappear(animated);
     keyboard_->hideDoneButton();
     keyboard_->removeDoneButton();
-    obstacle_->hide();
+    // The obstacle dialog closes as the page goes (the unlock that covers it too), and gives the
+    // page its scrolling back with it.
+    obstacle_->remove();
     invitation_->hide();
     dropWaitingBuy();
 }
@@ -214,15 +216,27 @@ void ProductDetailController::getReceivableIncludeAct() {
     // No income for a text that is no amount: the line of an earlier amount must not stay.
     if (!amount || amount->isZero()) return clearExpectedIncome();
     if (!claimInfo) return;
-    income_.start(
-        [&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, amount_->text(), done); },
-        [this](const Reply& result) { didReceiveIncome(result); });
+    const std::string typed = amount_->text();
+    // The same amount asked again (the page showing again) keeps its line while it is asked.
+    showIncomeOfTypedAmount();
+    income_.start([&](auto done) { APISDK::getReceivableIncludeAct(claimInfo->claimSn, typed, done); },
+                  [this, typed](const Reply& result) { didReceiveIncome(result, typed); });
 }
 
-void ProductDetailController::didReceiveIncome(const Reply& result) {
-    // (An answer for an amount the field no longer holds never comes: the newest request wins.)
+void ProductDetailController::didReceiveIncome(const Reply& result, const std::string& amount) {
     if (!result.isDictionary()) return;
-    const detailformat::ExpectedIncome income = detailformat::expectedIncome(result.dictionary()["msg"]);
+    keptIncome_ = KeptIncome{amount, detailformat::expectedIncome(result.dictionary()["msg"])};
+    // Shown only while the field still holds that amount (it may have changed since the ask);
+    // otherwise the line stays as it is.
+    if (amount_->text() == amount) showIncome(keptIncome_->income);
+}
+
+void ProductDetailController::showIncomeOfTypedAmount() {
+    if (keptIncome_ && keptIncome_->amount == amount_->text()) return showIncome(keptIncome_->income);
+    buy_->showIncome(DetailBuySection::kNoIncomeLine);
+}
+
+void ProductDetailController::showIncome(const detailformat::ExpectedIncome& income) {
     if (!income.line) {
         buy_->hideIncome();
         if (income.hasBonus) summary_->showPlainBadge();
@@ -234,7 +248,7 @@ void ProductDetailController::didReceiveIncome(const Reply& result) {
 
 void ProductDetailController::clearExpectedIncome() {
     income_.cancel();
-    buy_->showIncome("预计收益：0 元");
+    buy_->showIncome(DetailBuySection::kNoIncomeLine);
     summary_->hideBonusRate();
 }
 
@@ -449,13 +463,12 @@ void ProductDetailController::didCheckInvitationCode(const Reply& reply, const s
 
 // --- Obstacle dialog --------------------------------------------------------------------
 
+// The page holds still under the dialog until it goes, by whichever road.
 void ProductDetailController::notBindBankAlert() {
-    tableView()->setScrollEnabled(false);
-    obstacle_->show(*this, isSetPwd);
+    obstacle_->show(*this, tableView(), isSetPwd);
 }
 
 void ProductDetailController::backBtnClick() {
-    tableView()->setScrollEnabled(true);
     obstacle_->remove();
 }
 
@@ -528,7 +541,11 @@ std::optional<double> ProductDetailController::heightForFooterInSection(TableVie
 
 std::shared_ptr<View> ProductDetailController::viewForHeaderInSection(TableView&, int64_t index) {
     auto* shown = section(index);
-    return shown ? shown->makeHeader() : nullptr;
+    if (!shown) return nullptr;
+    auto header = shown->makeHeader();
+    // The buy section's header brings a new income line, made at 0.
+    if (index == kBuy) showIncomeOfTypedAmount();
+    return header;
 }
 
 void ProductDetailController::didSelectRowAtIndexPath(TableView&, const IndexPath& path) {

@@ -144,7 +144,12 @@ private:
     void loadClaim();
     void didReceiveAccount(const Reply& result);
     void didReceiveClaim(const Reply& result);
-    void didReceiveIncome(const Reply& result);
+    // The income answer for `amount`, the text the request was sent with.
+    void didReceiveIncome(const Reply& result, const std::string& amount);
+    void showIncome(const detailformat::ExpectedIncome& income);
+    // The income line shows the answer kept for the amount in the field; without one, 0 until
+    // that amount's own answer comes. An answer for another amount never stands beside it.
+    void showIncomeOfTypedAmount();
     // Back to the income line shown before any amount, dropping an income still on its way.
     void clearExpectedIncome();
     // The step rule for the amount typed (detailformat::passesStepRule). A failure shows its
@@ -182,6 +187,14 @@ private:
     bool CanDoInvitation = false;
     std::string invitationCode;
     bool isSetPwd = false;  // the obstacle: true, real name with a card; false, the trade password
+    // The latest income answer and the amount it was asked for. The table makes the income line
+    // anew whenever it lays out its header (after a reload, as the page shows again, or a scroll),
+    // at 0; an answer that landed before that would otherwise be lost with the line it went to.
+    struct KeptIncome {
+        std::string amount;
+        detailformat::ExpectedIncome income;
+    };
+    std::optional<KeptIncome> keptIncome_;
     platform::ScopedTimer titleTimer_;
     // Whether the amount passed the step rule the last time it was applied (or was set by
     // all-in): a purchase never goes on with an amount that failed it.

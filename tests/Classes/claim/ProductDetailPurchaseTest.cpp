@@ -449,6 +449,64 @@ TEST(ProductDetailPurchaseTest, TradePasswordDialogLeadsToSettingItAndCloses) {
     EXPECT_NE(f.app->visible<SetTradViewController>(), nullptr);
 }
 
+// The page holds still under the obstacle dialog and scrolls again once the dialog has gone, by
+// whichever road it went: its "×", its button (and back from where it led), or the page's going
+// (a page pushed over it, then back), which closes the dialog.
+TEST(ProductDetailPurchaseTest, ThePageScrollsAgainHoweverTheObstacleDialogWent) {
+    const auto back = [](detailtest::DetailFixture& f) {
+        f.navigation->popViewController(true);
+        f.app->advance(1s);
+    };
+    struct Road {
+        const char* name;
+        bool cardMissing;
+        std::function<void(detailtest::DetailFixture&)> takeAway;
+    };
+    const Road roads[] = {
+        {"the ×", true, [](detailtest::DetailFixture& f) { ASSERT_TRUE(f.app->tap("×")); }},
+        {"去绑卡 and back", true,
+         [&](detailtest::DetailFixture& f) {
+             ASSERT_TRUE(f.app->tap(kBindCard));
+             f.app->advance(1s);
+             back(f);
+         }},
+        {"去设置 and back", false,
+         [&](detailtest::DetailFixture& f) {
+             ASSERT_TRUE(f.app->tap(kSetPassword));
+             f.app->advance(1s);
+             back(f);
+         }},
+        {"a page pushed over the page, and back", true,
+         [&](detailtest::DetailFixture& f) {
+             f.navigation->pushViewController(std::make_shared<platform::ViewController>(), true);
+             f.app->advance(1s);
+             back(f);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        detailtest::DetailFixture f;
+        buy(f, {"an obstacle", [&road](platform::Value&, platform::Value& a) {
+                    if (road.cardMissing)
+                        a["bankMsg"] = "";
+                    else
+                        a["hasTradePwd"] = 0;
+                }});
+        ASSERT_TRUE(f.app->shows(road.cardMissing ? kBindCard : kSetPassword));
+        const auto table = f.page->tableView();
+        EXPECT_FALSE(table->isScrollEnabled()) << "the page holds still under the dialog";
+
+        road.takeAway(f);
+        f.app->runUntilIdle();
+        ASSERT_EQ(f.app->visibleViewController(), f.page);
+        EXPECT_FALSE(f.app->shows(kBindCard) || f.app->shows(kSetPassword)) << "the dialog is gone";
+        EXPECT_TRUE(table->isScrollEnabled());
+        const double before = table->contentOffset().y;
+        f.app->scroll(*table, {0, 60});
+        EXPECT_GT(table->contentOffset().y, before) << "a drag scrolls the page";
+    }
+}
+
 // The step rule holds for the amount a buy sends, however its editing ended: the keyboard's
 // 完成 ends it without asking the page, a return key asks it, a tap on the buy button ends it
 // on the way. And an entry that is no amount after a valid one takes the old income line away.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "Classes/claim/ClaimIntrdouceController.h"
 #include "Classes/claim/ProductDetailController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/NetConnection.h"
@@ -17,7 +18,9 @@
 #include "DetailTestSupport.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationBar.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
@@ -106,4 +109,45 @@ TEST_F(ProductDetailSandboxTest, FromTheClaimListThroughTheChecksToTheOrderPage)
     EXPECT_EQ(order->claimInfo->claimSn, "JJ20261201004");
     EXPECT_EQ(order->invitationCode, "JJ2026");
     EXPECT_EQ(live.server().requests("claim/checkInvitationCode.htm").size(), 1u);
+}
+
+// Claim JJ20261201003's income (12% a year over 6 months, a 1.0% reward) is worked out from the
+// claim alone, whatever the day: 1000 earns 60.00 and a reward of 5.00. After 项目详情 and back
+// the page loads the claim and the income again; the line the table shows holds the income of
+// 1000, however the answers fall against the table's layout.
+TEST_F(ProductDetailSandboxTest, AfterAReturnTheIncomeLineShowsTheIncomeOfTheAmountTyped) {
+    constexpr const char* kIncomeOf1000 = "预计收益：60.00 元,奖励收益：5.00 元 (+1.0%)";
+    constexpr const char* kIncomePath = "claim/getReceivableIncludeAct.htm";
+    logIn();
+    auto page = platform::Storyboard::named(kMainStoryboard)
+                    ->instantiate<ProductDetailController>("ProductDetailController");
+    page->Fid = "1003";
+    page->fromPageVCName = ProductDetailController::kOldClaimPage;
+    const auto navigation = std::make_shared<MainNavigationController>(page);
+    platform::testing::ScreenDriver app(scope, navigation);
+    ASSERT_TRUE(pumpUntil([&] { return app.shows("100.00 起投"); }));
+    const auto shownLine = [&] {
+        app.runUntilIdle();
+        const auto header = page->tableView()->headerViewForSection(ProductDetailController::kBuy);
+        const auto labels = header ? app.findAllIn<platform::Label>(*header)
+                                   : std::vector<std::shared_ptr<platform::Label>>{};
+        return labels.empty() ? std::string() : labels.front()->text();
+    };
+
+    const auto amount = detailtest::amountField(app);
+    ASSERT_TRUE(amount && app.type(*amount, "1000"));
+    amount->resignFirstResponder();
+    ASSERT_TRUE(pumpUntil([&] { return shownLine() == kIncomeOf1000; })) << shownLine();
+    ASSERT_TRUE(live.settle());
+    const size_t asked = live.server().requests(kIncomePath).size();
+
+    ASSERT_TRUE(app.tap("项目详情"));
+    ASSERT_TRUE(pumpUntil([&] { return app.visible<ClaimIntrdouceController>() != nullptr; }));
+    ASSERT_TRUE(app.tap(*navigation->navigationBar().backButton()));
+    ASSERT_TRUE(pumpUntil([&] {
+        return app.visibleViewController() == page && live.server().requests(kIncomePath).size() > asked;
+    }));
+    ASSERT_TRUE(live.settle());
+    EXPECT_EQ(amount->text(), "1000");
+    EXPECT_EQ(shownLine(), kIncomeOf1000);
 }

@@ -218,6 +218,12 @@ void openBuyObstacle(App& app) {
 
 void obstacleClosed(App& app) {
     EXPECT_FALSE(app.driver.shows(kNoCard)) << "closed as the page disappeared";
+    // The page the dialog held still scrolls again.
+    const auto table = std::static_pointer_cast<ProductDetailController>(app.screen)->tableView();
+    EXPECT_TRUE(table->isScrollEnabled());
+    const double before = table->contentOffset().y;
+    app.driver.scroll(*table, {0, 60});
+    EXPECT_GT(table->contentOffset().y, before) << "a drag scrolls the page";
     ASSERT_TRUE(app.driver.tap(*detailtest::buyButton(app.driver)));
     app.driver.runUntilIdle();
     EXPECT_TRUE(app.driver.shows(kNoCard)) << "the buy button asks again";

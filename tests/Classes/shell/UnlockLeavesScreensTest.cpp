@@ -12,6 +12,7 @@
 
 #include "Classes/account/MyP2pRecordDetailController.h"
 #include "Classes/account/PersonalViewController.h"
+#include "Classes/claim/ProductDetailController.h"
 #include "Classes/common/MainScreenRoutes.h"
 #include "Classes/funding/BindCardController.h"
 #include "Classes/home/HomeListController.h"
@@ -32,6 +33,7 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "tests/Classes/account/MyP2pTestSupport.h"
+#include "tests/Classes/claim/DetailTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
 
 using namespace std::chrono_literals;
@@ -296,6 +298,43 @@ void renewedFirstPage(App& app) {
     EXPECT_EQ(accounttest::pageOf(app.http().lastRequest()), 0);
 }
 
+// The claim page with an amount typed and its expected income shown. Each appearance loads the
+// claim again and the table makes the income line anew; the line still shows that amount's
+// income, whether its answer comes before or after the table takes the new line.
+constexpr const char* kIncomeOf1000 = "预计收益：60.00 元,奖励收益：5.00 元 (+1.0%)";
+
+std::string shownIncomeLine(App& app) {
+    app.driver.runUntilIdle();
+    const auto page = std::static_pointer_cast<ProductDetailController>(app.screen);
+    const auto header = page->tableView()->headerViewForSection(ProductDetailController::kBuy);
+    if (!header) return "(no header in view)";
+    const auto labels = app.driver.findAllIn<platform::Label>(*header);
+    return labels.empty() ? "" : labels.front()->text();
+}
+
+void openClaimIncome(App& app) {
+    app.http().respond(detailtest::kDetailPath,
+                       FakeHttpClient::Answer::ok(detailtest::ok(detailtest::claimMsg())));
+    app.http().respond(detailtest::kIncomePath,
+                       FakeHttpClient::Answer::ok(detailtest::ok({{"formattedRawInterest", "60.00"},
+                                                                  {"formattedCashBonus", "5.00"},
+                                                                  {"formattedBonusRate", "1.0"}})));
+    auto page =
+        platform::Storyboard::named("Main")->instantiate<ProductDetailController>("ProductDetailController");
+    page->Fid = "1003";
+    app.push(page);
+    const auto field = detailtest::amountField(app.driver);
+    ASSERT_TRUE(field && app.driver.type(*field, "1000"));
+    field->resignFirstResponder();
+    app.driver.runUntilIdle();
+    ASSERT_EQ(shownIncomeLine(app), kIncomeOf1000);
+}
+
+void keptClaimIncome(App& app) {
+    EXPECT_EQ(detailtest::amountField(app.driver)->text(), "1000");
+    EXPECT_EQ(shownIncomeLine(app), kIncomeOf1000);
+}
+
 const Row kRows[] = {
     {"FlaggedShellOnHome", openFlaggedShellOnHome, keptHome, nullptr},
     {"RegistrationGiftClosed", openClosedGift, keptGiftClosed, nullptr},
@@ -305,6 +344,7 @@ const Row kRows[] = {
     {"WealthToolAssets", openScrolledAssets, keptScrolledAssets, renewedAssets},
     {"OlderHomeContainer", openOlderHomeOnMine, keptThirdPage, renewedThirdPage},
     {"ReceiptPlan", openPlanWithTwoPages, keptTwoPages, renewedFirstPage},
+    {"ClaimIncomeLine", openClaimIncome, keptClaimIncome, keptClaimIncome},
 };
 
 // --- The tests ------------------------------------------------------------------------------
