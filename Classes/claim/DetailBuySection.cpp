@@ -56,7 +56,10 @@ void DetailBuySection::close(int64_t claimStatus) {
 }
 
 void DetailBuySection::showIncome(const std::string& text) {
-    if (shouYiLB) shouYiLB->setText(text);
+    if (!shouYiLB) return;
+    // A line an answer without interest hid shows again for the next amount.
+    shouYiLB->setHidden(false);
+    shouYiLB->setText(text);
 }
 
 void DetailBuySection::hideIncome() {

@@ -136,3 +136,22 @@ TEST(ProductDetailIncomeLineKeysTest, AnAnswerShowsOnlyBesideTheAmountItWasAsked
     f.page->tableView()->reloadData();
     EXPECT_EQ(shownIncomeLine(f), kNoIncome) << "a reload shows no answer beside an amount without one";
 }
+
+// An answer without interest hides the line; the next amount's line, 0 while it is asked and its
+// income once it comes, shows again.
+TEST(ProductDetailIncomeLineKeysTest, ALineHiddenForAnAnswerWithoutInterestShowsForTheNextAmount) {
+    detailtest::DetailFixture f;
+    f.answerClaim(detailtest::claimMsg());
+    f.answerIncome({{"formattedCashBonus", "5.00"}, {"formattedBonusRate", "1.0"}});
+    f.open();
+    f.typeAmount("1000");
+    ASSERT_FALSE(f.app->shows(kNoIncome));
+
+    f.scope.http().respond(
+        detailtest::kIncomePath,
+        detailtest::Answer::ok(detailtest::ok({{"formattedRawInterest", "120.00"}})).after(2s));
+    f.typeAmount("2000");
+    EXPECT_TRUE(f.app->shows(kNoIncome)) << ::testing::PrintToString(f.app->visibleTexts());
+    f.app->advance(3s);
+    EXPECT_TRUE(f.app->shows("预计收益：120.00 元")) << ::testing::PrintToString(f.app->visibleTexts());
+}
