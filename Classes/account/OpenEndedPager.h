@@ -43,9 +43,6 @@ public:
         std::function<void()> answered;
         // After a refusal (an ErrorInfo); none: the refusal shows nothing.
         std::function<void(const ErrorInfo&)> refused;
-        // After a failure, whose toast the road has shown if one was due (a session the server
-        // ended shows none); none: nothing more.
-        std::function<void(const Reply&)> failed;
     };
 
     OpenEndedPager(Fetch fetch, Hooks hooks) : fetch_(std::move(fetch)), hooks_(std::move(hooks)) {}
@@ -90,10 +87,9 @@ private:
 
     // `page`: the load-more's page; none for a refresh.
     void didReceive(const Reply& result, std::optional<int32_t> page) {
-        if (result.failed()) {  // the road said what a failure needs said
-            if (hooks_.failed) hooks_.failed(result);
-            return;
-        }
+        // A failure's toast is the road's, shown if one was due (none for a session the server
+        // ended, which the road answers itself): the list stays as it was.
+        if (result.failed()) return;
         if (result.isError()) {
             answered_ = true;
             if (hooks_.refused) hooks_.refused(result.error());

@@ -22,8 +22,7 @@ RedeemRecordController::RedeemRecordController()
                                  std::move(done));
           },
           {[this] { redeemTableView->reloadData(); },
-           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
-           {}}) {}
+           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); }}) {}
 
 void RedeemRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -23,7 +23,7 @@ RedeemViewController::RedeemViewController()
           [](const std::string& page, ReplyCallback done) {
               APISDK::getListReceive(page, OpenEndedPager<Receive>::kPageSize, std::move(done));
           },
-          {[this] { redeemTableView->reloadData(); }, {}, {}}) {}
+          {[this] { redeemTableView->reloadData(); }, {}}) {}
 
 void RedeemViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -29,8 +29,7 @@ TradRecordController::TradRecordController()
               APISDK::getTradeLogs(page, OpenEndedPager<TradeLog>::kPageSize, std::move(done));
           },
           {[this] { didAnswer(); },
-           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); },
-           {}}) {}
+           [](const ErrorInfo& error) { ProgressHUD::showErrorWithStatus(error.errorInfo); }}) {}
 
 void TradRecordController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -70,7 +70,6 @@ void GestureGuideViewController::viewDidLoad() {
 void GestureGuideViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) {
-        navigation->navigationBar().setBackgroundImage(platform::Image::named("nav_bar.png"));
         navigation->navigationBar().setTintColor(Color::white());
     }
 }

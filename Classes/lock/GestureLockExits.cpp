@@ -6,7 +6,6 @@
 #include "Classes/session/GestureStore.h"
 #include "Classes/session/Session.h"
 #include "Platform/UIKit/Application.h"
-#include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -30,7 +29,6 @@ void GestureLockExits::showLoginScreen() {
     if (!window) return;
     auto launch =
         platform::Storyboard::named(kMainStoryboard)->instantiate<platform::NavigationController>("LaunchVC");
-    launch->navigationBar().setBackgroundImage(platform::Image::named("nav_bar.png"));
     window->setRootViewController(launch);
     launch->pushViewController(makeLoginProViewController(), false);
 }

@@ -37,10 +37,6 @@ public:
     // Takes the view away, laid or waiting.
     void remove();
 
-    // The view laid or waiting; null when none.
-    const std::shared_ptr<platform::View>& view() const { return view_; }
-    bool isWaiting() const { return waiting_; }
-
 private:
     std::shared_ptr<platform::View> view_;
     bool waiting_ = false;

@@ -110,6 +110,7 @@ void NavigationController::syncBar() {
 
 void NavigationController::stackChanged() {
     if (const auto tabs = tabBarController()) tabs->updateLayout();
+    childrenDidChange();
 }
 
 void NavigationController::changeTop(std::shared_ptr<ViewController> oldTop,

@@ -61,6 +61,7 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
         transition_.start(std::move(change));
     }
     for (const auto& c : viewControllers()) c->didMoveToParentViewController(this);
+    childrenDidChange();
 }
 
 void TabBarController::setSelectedIndex(size_t index) {

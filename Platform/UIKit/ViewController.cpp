@@ -196,6 +196,7 @@ void ViewController::removeFromParentViewController() {
     if (!parent) return;
     const auto keepAlive = sharedSelf<ViewController>();
     parent->detachChild(*this);
+    parent->childrenDidChange();
     // A child leaving while shown, with its view gone from the screen, has disappeared.
     if (isOnScreen() && (!view_ || !view_->window())) {
         beginAppearanceTransition(false, false);

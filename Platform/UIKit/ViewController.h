@@ -178,6 +178,10 @@ protected:
     // Adds / removes the child link only (containers manage views and calls themselves).
     void attachChild(const std::shared_ptr<ViewController>& child, size_t index);
     void detachChild(const ViewController& child);
+    // A container calls this once a change of its children is complete (screens came or went):
+    // the views laid on the window for a screen that left it leave with that screen, whoever
+    // laid them (see Window::layOverScreen).
+    void childrenDidChange();
 
 private:
     friend class Storyboard;

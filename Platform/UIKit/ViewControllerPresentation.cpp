@@ -41,6 +41,10 @@ std::shared_ptr<Window> ViewController::presentationWindow() {
     return nullptr;
 }
 
+void ViewController::childrenDidChange() {
+    if (const auto window = presentationWindow()) window->placeLaidViews(true);
+}
+
 detail::AppearanceTransition& ViewController::presentationTransition() {
     ViewController* base = presentationBase();
     if (!base->presentationTransition_)

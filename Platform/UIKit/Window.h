@@ -92,10 +92,12 @@ public:
     // over the bars, a picture shown full screen). It shows only while `screen` belongs to the
     // presentation the window shows on top: a controller presented later covers it (the view is
     // held out of sight, as it is: View::isHidden), and it is back as it was once what covered it
-    // is dismissed. It leaves the window with `screen`, and when `screen` is no longer among the
-    // window's presentations (a root change, a dismissal of its own presentation). Laid views lie
-    // in front of the screens and behind what was added with addSubview (the app switcher's cover,
-    // an alert), which stays in front of every screen. Removing the view from the window ends its
+    // is dismissed. It leaves the window with `screen`, as soon as `screen` is no longer among
+    // the window's presentations, whatever took it out (a root change, a dismissal, a pop, a
+    // stack or tabs replaced, its container taken out), without its owner's help: the
+    // containers tell the window (ViewController::childrenDidChange). Laid views lie in front
+    // of the screens and behind what was added with addSubview (the app switcher's cover, an
+    // alert), which stays in front of every screen. Removing the view from the window ends its
     // tie to `screen`.
     void layOverScreen(std::shared_ptr<View> view, ViewController& screen);
 

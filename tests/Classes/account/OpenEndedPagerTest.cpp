@@ -35,8 +35,8 @@ struct OpenEndedPagerFixture {
               [this](const std::string& page, ReplyCallback done) {
                   asked.push_back({page, std::move(done)});
               },
-              {[this] { ++answers; }, [this](const ErrorInfo& error) { refusals.push_back(error.errorInfo); },
-               [this](const Reply& reply) { failures.push_back(reply.failure().reason); }}) {}
+              {[this] { ++answers; },
+               [this](const ErrorInfo& error) { refusals.push_back(error.errorInfo); }}) {}
 
     std::vector<std::string> rowNames() const {
         std::vector<std::string> names;
@@ -49,7 +49,6 @@ struct OpenEndedPagerFixture {
     std::vector<Asked> asked;
     int answers = 0;
     std::vector<std::string> refusals;
-    std::vector<RequestFailure::Reason> failures;
     OpenEndedPager<BidLog> pager;
 };
 
@@ -113,9 +112,9 @@ TEST(OpenEndedPagerTest, OneLoadMoreAtATimeAndARefusalIsReportedWithoutChangingT
     EXPECT_EQ(f.pager.pageNum(), 0);
 }
 
-// A failure goes to its hook (the screen learns whether the session ended under it) and changes
-// neither the rows nor the page the next load-more asks for.
-TEST(OpenEndedPagerTest, AFailureIsReportedAndChangesNothing) {
+// A failure (its toast is the road's) changes neither the rows nor the page the next load-more
+// asks for, and is no answer: the screen does not reload for it.
+TEST(OpenEndedPagerTest, AFailureChangesNothing) {
     OpenEndedPagerFixture f;
     f.pager.loadFirst();
     f.asked[0].done(Reply(bidLogRows("first", 2)));
@@ -123,8 +122,8 @@ TEST(OpenEndedPagerTest, AFailureIsReportedAndChangesNothing) {
     f.wait();
     ASSERT_EQ(f.asked.size(), 2u);
     f.asked[1].done(Reply::ofFailure({RequestFailure::Reason::sessionGone, false}));
-    EXPECT_EQ(f.failures, std::vector<RequestFailure::Reason>{RequestFailure::Reason::sessionGone});
     EXPECT_EQ(f.answers, 1);
+    EXPECT_TRUE(f.refusals.empty());
     EXPECT_EQ(f.pager.rows().size(), 2u);
     f.pager.loadMore();
     f.wait();

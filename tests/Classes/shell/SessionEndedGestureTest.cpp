@@ -14,6 +14,7 @@
 #include "Classes/lock/GestureGuideViewController.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/lock/SetGestureController.h"
+#include "Classes/lock/TipsView.h"
 #include "Classes/lock/VerfiyGestureController.h"
 #include "Classes/login/LoginProViewController.h"
 #include "Classes/login/ModPwdViewController.h"
@@ -40,6 +41,7 @@ namespace sessionendedgesture {
 constexpr const char* kMobile = "13800000001";
 constexpr const char* kNextMobile = "13800000003";
 constexpr const char* kPattern = "1236";
+constexpr const char* kForgotQuestion = "忘记手势密码需重新登录，是否继续？";
 
 const Value kSessionEnded{{"success", 6}, {"msg", {{"logined", 0}, {"info", "登录已失效，请重新登录"}}}};
 
@@ -53,6 +55,8 @@ enum class Action {
     // the confirming one).
     setScreenOpen,
     verifyScreenOpen,
+    // The verify screen's question about a forgotten gesture, open and unanswered.
+    forgotQuestionOpen,
     // The account centre's other actions, and answers of its own that say the session ended.
     nickname,
     nicknameAnswer,
@@ -77,6 +81,7 @@ const Case kCases[] = {
     {"TheChangeGestureRow", Action::changeRow, true},
     {"ASetScreenAlreadyOpen", Action::setScreenOpen, false},
     {"AVerifyScreenAlreadyOpen", Action::verifyScreenOpen, true},
+    {"TheForgotGestureQuestionOpen", Action::forgotQuestionOpen, true},
     {"TheNickname", Action::nickname, true},
     {"TheNicknamesOwnAnswer", Action::nicknameAnswer, false},
     {"TheLogOutQuestionAnswered", Action::logOut, false},
@@ -173,6 +178,17 @@ TEST_P(SessionEndedGestureTest, TheNextActionLeadsToTheLoginAndTheNextUserIsNotL
             sessionEndsElsewhere(app);
             before = LockState::now();
             EXPECT_FALSE(app.visible<VerfiyGestureController>()) << "a drawing could switch the lock off";
+            break;
+        case Action::forgotQuestionOpen:
+            ASSERT_TRUE(app.tap("修改手势密码"));
+            app.advance(1s);
+            ASSERT_TRUE(app.tap("忘记手势密码"));
+            ASSERT_TRUE(app.shows(kForgotQuestion));
+            sessionEndsElsewhere(app);
+            before = LockState::now();
+            // The question goes with the screen it was asked on: the login beneath takes the taps.
+            EXPECT_FALSE(app.shows(kForgotQuestion));
+            EXPECT_FALSE(app.findFirst<TipsView>());
             break;
         case Action::nicknameAnswer:
             ASSERT_TRUE(app.tap("设置昵称"));

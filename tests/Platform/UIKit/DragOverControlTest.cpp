@@ -87,6 +87,22 @@ TEST(DragOverControlTest, ADragFromAButtonScrollsAndTheButtonSendsNoAction) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"down", "cancel"}));
 }
 
+TEST(DragOverControlTest, TheButtonLetsGoAsTheDragBeginsWhileTheFingerIsStillDown) {
+    ButtonInScrollView f;
+    f.window->touchDown({187, 300});
+    ASSERT_TRUE(f.button->isHighlighted()) << "held by the finger";
+
+    f.window->touchMove({187, 260});  // past the drag's threshold, the finger still on the button
+    EXPECT_GT(f.scroll->contentOffset().y, 0) << "the drag began";
+    EXPECT_FALSE(f.button->isHighlighted()) << "let go at once, not when the finger lifts";
+    EXPECT_EQ(f.events, (std::vector<std::string>{"down", "cancel"}));
+
+    f.window->touchMove({187, 300});  // back where it came down: the touch stays the drag's
+    EXPECT_FALSE(f.button->isHighlighted());
+    f.window->touchUp({187, 300});
+    EXPECT_EQ(f.events, (std::vector<std::string>{"down", "cancel"})) << "nothing sent at the lift";
+}
+
 TEST(DragOverControlTest, ATouchThatStaysWithinTheThresholdIsTheButtonsTapAndNoOtherRecognisersTap) {
     ButtonInScrollView f;
     f.window->tap({187, 300});

@@ -1,14 +1,20 @@
 // A view laid on the window for a screen shows only while that screen's presentation is the one
 // on top: what is presented later covers it, and it is back as it was once that goes; what was
-// added to the window on its own (a cover, an alert) stays in front of every screen.
+// added to the window on its own (a cover, an alert) stays in front of every screen. It leaves
+// the window with its screen, whichever way the screen went, without its owner's help.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Button.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/ViewSearch.h"
 #include "Platform/UIKit/Window.h"
@@ -89,4 +95,105 @@ TEST(LaidOverScreenTest, TheViewLeavesWithItsScreenAndWithARootChange) {
     window.setRootViewController(std::make_shared<ViewController>());
     EXPECT_EQ(f.hint->superview(), nullptr);
     EXPECT_FALSE(f.hint->isHidden()) << "free of the window's hold";
+}
+
+namespace {
+
+// The app's shape: tabs of navigation stacks. The first tab's stack holds `page` and, pushed
+// over it, `pushed`, which shows `embedded` as a child inside its own view.
+struct TabsOfStacks {
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<ViewController> page = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> pushed = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> embedded = std::make_shared<ViewController>();
+    std::shared_ptr<platform::NavigationController> stack =
+        std::make_shared<platform::NavigationController>(page);
+    std::shared_ptr<platform::NavigationController> otherTab =
+        std::make_shared<platform::NavigationController>(std::make_shared<ViewController>());
+    std::shared_ptr<platform::TabBarController> tabs = [this] {
+        auto shell = std::make_shared<platform::TabBarController>();
+        shell->setViewControllers({stack, otherTab});
+        return shell;
+    }();
+    platform::testing::ScreenDriver app{scope, tabs};
+
+    TabsOfStacks() {
+        stack->pushViewController(pushed, false);
+        pushed->addChildViewController(embedded);
+        pushed->view()->addSubview(embedded->view());
+        embedded->didMoveToParentViewController(pushed.get());
+    }
+
+    // A button over the whole window, laid for `screen`, that counts its taps.
+    std::shared_ptr<platform::Button> layButton(ViewController& screen, int& taps) {
+        auto button = std::make_shared<platform::Button>(app.window().bounds());
+        button->addAction(platform::ControlEvent::TouchUpInside, [&taps](platform::Control&) { ++taps; });
+        app.window().layOverScreen(button, screen);
+        return button;
+    }
+};
+
+struct Road {
+    const char* name;
+    bool laidForTheEmbedded;  // else for the pushed screen
+    void (*takeOut)(TabsOfStacks&);
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+const Road kRoads[] = {
+    {"APop", false, [](TabsOfStacks& f) { f.stack->popViewController(false); }},
+    {"AnAnimatedPopAtOnce", false, [](TabsOfStacks& f) { f.stack->popViewController(true); }},
+    {"APopToTheRoot", false, [](TabsOfStacks& f) { f.stack->popToRootViewController(false); }},
+    {"TheStackReplaced", false,
+     [](TabsOfStacks& f) { f.stack->setViewControllers({std::make_shared<ViewController>()}); }},
+    {"TheTabsReplaced", false, [](TabsOfStacks& f) { f.tabs->setViewControllers({f.otherTab}); }},
+    {"ThePopOfItsContainer", true, [](TabsOfStacks& f) { f.stack->popViewController(false); }},
+    {"TheChildLeavingItsParent", true,
+     [](TabsOfStacks& f) {
+         f.embedded->willMoveToParentViewController(nullptr);
+         f.embedded->view()->removeFromSuperview();
+         f.embedded->removeFromParentViewController();
+     }},
+};
+
+class LaidViewLeavesWithItsScreenTest : public ::testing::TestWithParam<Road> {};
+
+}  // namespace
+
+TEST_P(LaidViewLeavesWithItsScreenTest, TheViewIsGoneAndTakesNoTouch) {
+    const Road& road = GetParam();
+    TabsOfStacks f;
+    int taps = 0;
+    const auto button = f.layButton(road.laidForTheEmbedded ? *f.embedded : *f.pushed, taps);
+    ASSERT_TRUE(f.app.tap(*button));
+    ASSERT_EQ(taps, 1) << "laid in front while its screen shows";
+
+    road.takeOut(f);
+    EXPECT_FALSE(button->superview()) << "left the window with its screen";
+    EXPECT_FALSE(button->isHidden()) << "free of the window's hold";
+    f.app.advance(std::chrono::seconds(1));
+    f.app.tapAt({187, 300});
+    EXPECT_EQ(taps, 1) << "a tap reaches what shows now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LaidViewLeavesWithItsScreenTest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LaidOverScreenTest, TheViewOfAScreenThatStaysInTheWindowStays) {
+    TabsOfStacks f;
+    int taps = 0;
+    const auto button = f.layButton(*f.page, taps);
+
+    // The stack replaced around the screen, the tabs replaced around its stack: it stays laid.
+    f.stack->setViewControllers({std::make_shared<ViewController>(), f.page});
+    f.tabs->setViewControllers({f.otherTab, f.stack});
+    f.tabs->setSelectedIndex(1);
+    EXPECT_EQ(button->superview().get(), &f.app.window());
+    EXPECT_TRUE(f.app.tap(*button));
+    EXPECT_EQ(taps, 1);
 }
