@@ -141,7 +141,10 @@ void BuySuccessController::showOutcome(const std::string& pictureName, const std
     const double C = Screen::main().bounds().width() / 2;
     const auto page = panel(70);
     page->addSubview(picture({C - 60, 20, 30, 30}, pictureName));
-    page->addSubview(centred({C - 20, 25, 80, 20}, text, 20, true));
+    // "后台处理中" needs more than the 80 points "购买成功" has: it takes the room to its right.
+    auto outcome = centred({C - 20, 25, 80, 20}, text, 20, true);
+    widenToHoldText(*outcome);
+    page->addSubview(outcome);
     addBottomButton("返回");
 }
 

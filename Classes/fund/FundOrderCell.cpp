@@ -7,6 +7,14 @@
 
 using namespace platform;
 
+namespace {
+
+// The room a name keeps from its column's edges, the screen's left edge among them: what the
+// periods' names have on a 375-point phone, kept where a narrower column makes them shrink.
+constexpr double kNameInset = 2;
+
+}  // namespace
+
 std::shared_ptr<TableViewCell> makeFundOrderCell(const FundOrderRowTexts& texts, double W) {
     auto cell = std::make_shared<TableViewCell>();
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
@@ -14,7 +22,8 @@ std::shared_ptr<TableViewCell> makeFundOrderCell(const FundOrderRowTexts& texts,
     const auto& content = cell->contentView();
     const double third = W / 3;
     // The period's number tells one plan's periods apart: on a narrow screen its font shrinks.
-    auto name = fundui::label({0, 10, third, 20}, texts.name, Color::gray(), TextAlignment::Center, 14);
+    auto name = fundui::label({kNameInset, 10, third - 2 * kNameInset, 20}, texts.name, Color::gray(),
+                              TextAlignment::Center, 14);
     keepNameWhole(*name);
     content->addSubview(name);
     content->addSubview(

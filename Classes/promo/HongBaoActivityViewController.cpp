@@ -178,6 +178,8 @@ void HongBaoActivityViewController::check() {
 }
 
 void HongBaoActivityViewController::DoneNowClick() {
+    // The link carries the user's own code: without a login stored it is no one's to send.
+    if (!requireLogin(*this)) return;
     SharePanel::initWithTitle("分享到", weakSelf<SharePanelDelegate>(), "取消",
                               {"weixin", "weixinpengyouquan"})
         ->showInView(*view());
@@ -185,6 +187,7 @@ void HongBaoActivityViewController::DoneNowClick() {
 
 void HongBaoActivityViewController::didClickOnGZButtonIndex(int64_t index) {
     if (index != 0 && index != 1) return;
+    if (!requireLogin(*this)) return;
     const ShareSite site{ValueRef(shareDic)["title"].text(), ValueRef(shareDic)["desc"].text(),
                          "icon_redenvel"};
     share_.share(index == 0 ? ShareTarget::WeChatChat : ShareTarget::WeChatMoments, site);

@@ -26,6 +26,11 @@ class Reply;
 // session ended say nothing, and the stack gives way to the login. "立即发红包" offers WeChat chat
 // and the moments; a tap while no share texts are held asks for them again and sends nothing.
 // The link is the texts' `targetUrl` with the code added as a percent-encoded query field.
+//
+// The page is open to a logged-out user: it asks nothing about login itself, and a record
+// refused for want of one leaves the empty view and its rules page in place. It needs the login
+// only once it holds the user's own record (their amount and code): from then on the session's
+// end gives way to the login, and a share tap with no login stored leads there.
 class HongBaoActivityViewController : public BaseViewController,
                                       public SharePanelDelegate,
                                       public LoginRequiredScreen {
@@ -44,6 +49,9 @@ public:
 
     // What the record gave (nothing until a good record came).
     const std::optional<platform::Decimal>& remainAmount() const { return _remainAmount; }
+
+    // LoginRequiredScreen: only while it shows the user's own record.
+    bool needsLogin() const override { return _remainAmount.has_value(); }
 
 private:
     void didGetRecord(const Reply& reply);

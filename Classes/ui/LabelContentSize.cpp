@@ -38,6 +38,12 @@ void growToHoldText(platform::Label& label) {
     if (needed > frame.height()) label.setFrame({frame.x(), frame.y(), frame.width(), needed});
 }
 
+void widenToHoldText(platform::Label& label) {
+    const platform::Rect frame = label.frame();
+    const double needed = std::ceil(label.sizeThatFits({}).width);
+    if (needed > frame.width()) label.setFrame({frame.x(), frame.y(), needed, frame.height()});
+}
+
 void keepLinesWithinHeight(platform::Label& label) {
     const double lineHeight = TextMeasurer::current().lineHeight(label.font());
     // A hair of slack: a frame made to hold three lines holds three.

@@ -13,6 +13,11 @@ platform::Size contentSize(const platform::Label& label);
 // its top and width kept, to hold the text whole; a frame that holds it stays as it is.
 void growToHoldText(platform::Label& label);
 
+// Where a one-line label's frame is narrower than its text (a five-character word at 20 points
+// in an 80-point label), the label widens to the right, its left edge, top and height kept, into
+// the free room beside it, to hold the text whole; a frame that holds it stays as it is.
+void widenToHoldText(platform::Label& label);
+
 // Where a multi-line label's frame cannot grow (a row's text from the server: a red packet's
 // rule, a coupon's description), the label shows the lines its height holds, the last ending in
 // "…", instead of drawing the rest over what lies above and below it. Set after its font.

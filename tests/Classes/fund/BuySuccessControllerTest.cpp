@@ -7,6 +7,8 @@
 #include "Classes/fund/FoundationDetailController.h"
 #include "Classes/session/SessionKeys.h"
 #include "FundTestSupport.h"
+#include "Platform/UIKit/ReadingCheck.h"
+#include "tests/Classes/shell/SessionEndTestSupport.h"
 
 using platform::FakeHttpClient;
 using platform::Value;
@@ -19,7 +21,7 @@ constexpr const char* kBuySuccessPath = BuySuccessController::kPath;
 constexpr int64_t kPaidMs = 1447084800000;
 
 struct Result {
-    Result(shelltest::ShellScope& scope, const std::string& orderId) {
+    Result(shelltest::ShellScope& scope, const std::string& orderId, platform::Size screenSize = {375, 667}) {
         scope.platform.defaults().setObject(Value("login-token"), SessionKey::loginToken);
         // The detail under it has its own answers.
         scope.platform.http().respond(FoundationDetailController::kPath,
@@ -28,7 +30,7 @@ struct Result {
         detail = std::make_shared<FoundationDetailController>();
         screen = std::make_shared<BuySuccessController>();
         screen->orderId = orderId;
-        pushed.emplace(scope, detail);
+        pushed.emplace(scope, detail, screenSize);
         pushed->stack->pushViewController(std::make_shared<platform::ViewController>(), false);
         pushed->stack->pushViewController(screen, false);
         pushed->app.runUntilIdle();
@@ -71,6 +73,32 @@ TEST(BuySuccessControllerTest, EachStateShowsItsPage) {
         for (const auto& text : c.shown) EXPECT_TRUE(result.app().shows(text)) << text;
         EXPECT_TRUE(result.app().shows(c.button));
         EXPECT_EQ(hud(), "");
+    }
+}
+
+// The processing and failure pages' word is whole on every phone, also where the session's end
+// leaves "后台处理中" as all the user gets.
+TEST(BuySuccessControllerTest, TheOutcomeReadsWholeOnEveryPhone) {
+    const struct {
+        const char* name;
+        FakeHttpClient::Answer answer;
+        const char* shown;
+    } cases[] = {
+        {"processing", fundtest::answer(Value{{"success", 1}, {"msg", {{"orderStatus", 0}}}}), "后台处理中"},
+        {"failed", fundtest::answer(Value{{"success", 1}, {"msg", {{"orderStatus", 2}}}}), "购买失败"},
+        {"session ended", sessionendtest::sessionGoneAnswer(), "后台处理中"},
+    };
+    for (const platform::Size size : {platform::Size{320, 568}, {375, 667}, {414, 736}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(size.width)));
+            shelltest::ShellScope scope;
+            scope.platform.http().respond(kBuySuccessPath, c.answer);
+            Result result(scope, "1001", size);
+            EXPECT_TRUE(result.app().shows(c.shown));
+            EXPECT_EQ(result.app().readingFaults(c.shown), std::vector<std::string>{});
+            for (const auto& fault : platform::readingFaultsOnScreen(result.app().window()))
+                ADD_FAILURE() << fault.message;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Classes/promo/HongBaoDetailWebViewController.h"
 #include "Classes/promo/PromoRoutes.h"
+#include "Classes/session/SessionKeys.h"
 #include "Platform/Services/ServiceClients.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/WebView.h"
@@ -84,6 +85,8 @@ TEST(HongBaoActivityViewControllerTest, TheRecordAnswerChoosesTheView) {
 
 TEST(HongBaoActivityViewControllerTest, AShareTapBeforeTheTextsAsksForThemAndTheLinkCarriesTheEncodedCode) {
     shelltest::ShellScope scope;
+    // Only the logged-in user's code is shared.
+    scope.platform.defaults().setObject(Value("login-1"), SessionKey::loginToken);
     auto& weChat = ServiceClients::current().weChat;
     weChat.registerApp("wx1");
     auto& http = scope.platform.http();

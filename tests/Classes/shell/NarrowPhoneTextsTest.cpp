@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/wealth/JJBAgreement.h"
 #include "Classes/wealth/JJBInViewController.h"
+#include "Platform/UIKit/Label.h"
 #include "Platform/UIKit/ReadingCheck.h"
+#include "Platform/UIKit/TextFit.h"
 #include "tests/Classes/account/MyP2pTestSupport.h"
 #include "tests/Classes/fund/FundAccountTestSupport.h"
 #include "tests/Classes/home/HomeTestSupport.h"
@@ -50,7 +53,24 @@ struct NarrowScreen {
     std::function<void(ScreenDriver&)> open = [](ScreenDriver&) {};
     // The screen is the app's root (the tab shell) rather than pushed over another.
     bool root = false;
+    // Texts that keep off the screen's sides, as on a wider phone, where a narrow column makes
+    // them shrink.
+    std::vector<std::string> offTheSides = {};
 };
+
+// The least room a text keeps from the screen's sides: what the fund periods' names have on a
+// 375-point phone.
+constexpr double kSideRoom = 2;
+
+// Where the letters of the front-most label showing `text` stand, in window points.
+std::optional<platform::Rect> lettersOf(ScreenDriver& app, const std::string& text) {
+    const auto views = app.findAllWithText(text);
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (const auto label = std::dynamic_pointer_cast<platform::Label>(*view))
+            return platform::shownTextBox(*label);
+    }
+    return std::nullopt;
+}
 
 const NarrowScreen kScreens[] = {
     {"the launch gift over the home floors",
@@ -88,7 +108,10 @@ const NarrowScreen kScreens[] = {
          http.respond(fundaccounttest::kHold, answer(fundaccounttest::groupsPage({{"2026-12-13", orders}})));
      },
      [] { return makeFoundationAccountController("30,000.00", "22.39"); },
-     {"鲸鲸七日盈第006期", "鲸鲸七日盈第005期", "期限/年利率"}},
+     {"鲸鲸七日盈第006期", "鲸鲸七日盈第005期", "期限/年利率"},
+     [](ScreenDriver&) {},
+     false,
+     {"鲸鲸七日盈第006期", "鲸鲸七日盈第005期"}},
     {"债权资产 收款中",
      [](FakeHttpClient& http) {
          http.respond(p2ptest::kAssets, answer(fundingtest::kAccepted));
@@ -157,6 +180,12 @@ TEST(NarrowPhoneTextsTest, OnA320PointPhoneEveryTextReadsWholeAndNoNameIsCut) {
         // The whole screen's check, as the tour makes it: it also knows what an opaque view in
         // front hides of the page beneath (the gift's card over the floors' rates).
         for (const auto& text : screen.texts) EXPECT_TRUE(app->shows(text)) << text;
+        for (const auto& text : screen.offTheSides) {
+            const auto letters = lettersOf(*app, text);
+            ASSERT_TRUE(letters) << text;
+            EXPECT_GE(letters->minX(), kSideRoom) << text << " touches the screen's left edge";
+            EXPECT_LE(letters->maxX(), app->window().bounds().width() - kSideRoom) << text;
+        }
         for (const auto& fault : platform::readingFaultsOnScreen(app->window()))
             ADD_FAILURE() << fault.message;
     }

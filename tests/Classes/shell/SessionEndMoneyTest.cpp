@@ -340,7 +340,11 @@ TEST_P(ResultEndTest, TheResultSaysWhatTheServerTookAboveTheLoginAndBackLeadsToT
     app->advance(1s);
 
     EXPECT_TRUE(aboveTheLogin(*app, result));
-    for (const auto& text : row.shown) EXPECT_TRUE(app->shows(text)) << text;
+    // What the server took is all the user reads there: whole.
+    for (const auto& text : row.shown) {
+        EXPECT_TRUE(app->shows(text)) << text;
+        EXPECT_EQ(app->readingFaults(text), std::vector<std::string>{}) << text;
+    }
     for (const auto& text : row.notShown) EXPECT_FALSE(app->shows(text)) << text;
     EXPECT_EQ(sent(row.actionPath), 1u);
 
