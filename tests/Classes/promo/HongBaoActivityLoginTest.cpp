@@ -4,6 +4,7 @@
 // share tap with no login stored, leads to the login.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -16,6 +17,8 @@
 #include "Classes/session/SessionKeys.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/TabBarController.h"
+#include "Platform/UIKit/ViewSearch.h"
 #include "tests/Classes/shell/LockedAppTestSupport.h"
 #include "tests/Classes/shell/SessionEndTestSupport.h"
 
@@ -135,6 +138,14 @@ TEST_F(HongBaoActivityLoginTest, WithTheUsersRecordTheSessionsEndLeadsToTheLogin
     EXPECT_FALSE(Session::isLoggedIn()) << "the share texts heard the end";
     EXPECT_TRUE(sessionendtest::onTheLogin(app));
     EXPECT_FALSE(sessionendtest::holdsText(app.window(), "12.50"));
+    // The login stands in the pushed page's place, and hides the tab bar as a pushed page does.
+    EXPECT_GT(app.navigationStack().size(), 1u);
+    const auto shell = app.visibleViewController()->tabBarController();
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->isTabBarShown());
+    const auto showing = platform::showingViews(app.window());
+    EXPECT_EQ(std::find(showing.begin(), showing.end(), shell->tabBarPtr()), showing.end())
+        << "the tab bar shows";
 }
 
 TEST_F(HongBaoActivityLoginTest, AShareTapWithNoLoginStoredLeadsToTheLogin) {
