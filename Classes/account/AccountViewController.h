@@ -30,8 +30,8 @@ class BindView;
 // user flipped it: it turns on when the gesture-setting screen posts "setGesture", and off when
 // the current pattern was drawn. The log-out, once confirmed, clears the session only when the
 // server confirms it, then shows a new tab shell over everything. Once the session has ended (the
-// server ended it), the login screen takes the account centre's place: as soon as its load or
-// its appearance finds it gone, or at the next action.
+// server ended it), the stack gives way to the login (SessionScreens.h), and an action that
+// finds no login leads there too.
 class AccountViewController : public platform::TableViewController,
                               public ModfiyNameViewDelegate,
                               public platform::AlertViewDelegate,

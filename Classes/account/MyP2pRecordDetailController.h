@@ -18,7 +18,7 @@
 // page while the first page's `totalPage` allows. A page that does not arrive leaves the plan
 // as it was, says why (the server's `msg`, or "系统忙，请稍后再试" over a black mask) and is asked
 // again by the next pull-up; a refresh drops a load-more still on its way. A page that found the
-// session ended says nothing: the login screen takes the plan's place.
+// session ended says nothing: the stack gives way to the login.
 class MyP2pRecordDetailController : public BaseViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,

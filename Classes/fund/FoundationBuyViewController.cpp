@@ -261,8 +261,8 @@ void FoundationBuyViewController::closePopUp() {
     tradeView.reset();
 }
 
-// No login: the pop-up and the password typed into it go, the login screen takes the page's
-// place.
+// No login: the pop-up and the password typed into it go, and the stack gives way to the
+// login.
 void FoundationBuyViewController::leaveForLogin() {
     closePopUp();
     requireLogin(*this);

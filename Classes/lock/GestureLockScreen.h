@@ -25,8 +25,8 @@ protected:
     // screen's navigation stack; null when none is.
     std::shared_ptr<platform::ViewController> settingsOrigin() const;
     // For the screens that set, change or switch off the lock: true while someone is logged in.
-    // Once the session has ended the lock is no one's to change: the login screen takes the
-    // place of the gesture settings, from the screen they were opened from up, and false.
+    // Once the session has ended the lock is no one's to change: the stack gives way to the
+    // login no higher than the screen the gesture settings were opened from, and false.
     bool ownerLoggedIn();
 
     // Shows `text` in red on the title line and shakes it for 0.6 seconds.

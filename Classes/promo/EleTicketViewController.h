@@ -13,8 +13,8 @@
 // The user's e-coupons (电子券): vouchers of outside merchants as coloured cards, read-only,
 // one a section, ten a page through the counted pager with pull-to-refresh and load-more. A
 // page that does not arrive shows nothing and is asked again by the next load-more; while
-// there are no rows the empty-list picture shows. A page that found the session ended leads to
-// the login screen in the list's place.
+// there are no rows the empty-list picture shows. A page that found the session ended gives way to
+// the login with its stack.
 class EleTicketViewController : public BaseViewController,
                                 public platform::TableViewDataSource,
                                 public platform::TableViewDelegate,

@@ -26,7 +26,7 @@
 // and expired (4) ones are grey OldHongBaoListCells titled "已使用" / "已过期"; a packet of any
 // other status is a grey row without a button. Tapping a usable packet leaves the list in
 // every mode. With no mode set there is nothing to ask: the empty-list picture shows. A page
-// that found the session ended leads to the login screen in the list's place.
+// that found the session ended gives way to the login with its stack.
 class HongBaoController : public BaseViewController,
                           public platform::TableViewDataSource,
                           public platform::TableViewDelegate,

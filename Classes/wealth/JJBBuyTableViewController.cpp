@@ -113,8 +113,8 @@ void JJBBuyTableViewController::closePopUp() {
     tradeView.reset();
 }
 
-// No login: the pop-up and the password typed into it go, the login screen takes the page's
-// place.
+// No login: the pop-up and the password typed into it go, and the stack gives way to the
+// login.
 void JJBBuyTableViewController::leaveForLogin() {
     closePopUp();
     requireLogin(*this);

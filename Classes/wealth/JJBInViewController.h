@@ -21,8 +21,8 @@ class Reply;
 // ("jjb/pay.htm"), checks identity, card, trade password and login again, then the minimum and
 // step rule on the amount, and hands the amount to the order-confirm page in its wealth-tool
 // mode. Opened only through the transfer gate; takes nothing. Without a login (a session that
-// ended under the page or elsewhere) 立即转入 sends nothing: the login screen takes the page's
-// place, and a failure of the page's loads says nothing of it.
+// ended under the page or elsewhere) 立即转入 sends nothing: the stack gives way to the login,
+// and a failure of the page's loads says nothing of it.
 //
 // Contracts:
 // - The amount is checked and sent as typed, and only as a plain amount (digits, at most two
