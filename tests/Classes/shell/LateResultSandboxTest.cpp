@@ -86,8 +86,10 @@ TEST_F(LateResultSandboxTest, OnA320PointPhoneAWithdrawalAnsweredAfterTheEndShow
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return figures.has_value(); }));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !Session::isLoggedIn(); }));
     app.runUntilIdle();
-    if (!app.visible<ChargeReturnViewController>())
+    // The answer is still on its way (on a slow machine it may have come already).
+    if (!app.visible<ChargeReturnViewController>()) {
         EXPECT_TRUE(aboveTheLogin(app, form)) << "the form the user is on";
+    }
 
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<ChargeReturnViewController>() != nullptr; }))
         << ::testing::PrintToString(app.visibleTexts());

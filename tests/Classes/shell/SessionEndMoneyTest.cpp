@@ -236,7 +236,9 @@ void buyFund(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
     ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, kTradePassword));
     ASSERT_TRUE(app.tap("确定"));
     app.advance(1s);
-    if (!answers.late()) ASSERT_TRUE(app.visible<BuySuccessController>());
+    if (!answers.late()) {
+        ASSERT_TRUE(app.visible<BuySuccessController>());
+    }
 }
 
 // 100 out of 鲸鲸宝 to the balance.
@@ -251,7 +253,9 @@ void transferOut(FakeHttpClient& http, ScreenDriver& app, const Answers& answers
     ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
     ASSERT_TRUE(app.tap("确认转出"));
     app.advance(1s);
-    if (!answers.late()) ASSERT_TRUE(app.visible<JJBResultViewController>());
+    if (!answers.late()) {
+        ASSERT_TRUE(app.visible<JJBResultViewController>());
+    }
 }
 
 // The payment of an order on the order page.
@@ -298,7 +302,9 @@ void buyClaim(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
     app.advance(1s);
     ASSERT_TRUE(app.visible<PaymentControllerViewController>());
     payOnTheOrderPage(http, app);
-    if (!answers.late()) ASSERT_TRUE(app.visible<BuyReturnController>());
+    if (!answers.late()) {
+        ASSERT_TRUE(app.visible<BuyReturnController>());
+    }
 }
 
 // 500 into 鲸鲸宝 from the balance, on the order page its transfer-in opens.
@@ -307,7 +313,9 @@ void transferIn(FakeHttpClient& http, ScreenDriver& app, const Answers& answers)
     http.respond(JJBResultViewController::kInPath, answers.resultLoad);
     push(app, makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
     payOnTheOrderPage(http, app);
-    if (!answers.late()) ASSERT_TRUE(app.visible<JJBResultViewController>());
+    if (!answers.late()) {
+        ASSERT_TRUE(app.visible<JJBResultViewController>());
+    }
 }
 
 const Result kResults[] = {
