@@ -374,26 +374,23 @@ void ProductDetailController::waitForAnswers() {
     if (account_ == Answer::failed && Session::isLoggedIn()) loadAccount();
     if (!buyWaits_) failureSaid_ = false;
     buyWaits_ = true;
-    ProgressHUD::showWithStatus(kWaitStatus);
+    waiting_.emplace(Spinner{kWaitStatus});
 }
 
 void ProductDetailController::answerLanded() {
     if (!buyWaits_) return;
     if (claim_ == Answer::awaited || (Session::isLoggedIn() && account_ == Answer::awaited)) return;
     buyWaits_ = false;
-    if (answersArrived()) {
-        ProgressHUD::dismissSpinnerShownBy(*this);
-        return donAction();
-    }
+    waiting_.reset();
+    if (answersArrived()) return donAction();
     // A failure that ended without a word (a lost session, a claim the answer did not hold)
     // still tells the user the buy did not go on.
     if (!failureSaid_) ProgressHUD::showErrorWithStatus(std::string(kSystemBusy));
 }
 
 void ProductDetailController::dropWaitingBuy() {
-    if (!buyWaits_) return;
     buyWaits_ = false;
-    ProgressHUD::dismissSpinnerShownBy(*this);
+    waiting_.reset();
 }
 
 void ProductDetailController::pushBuyVC() {

@@ -206,8 +206,10 @@ private:
     enum class Answer { awaited, arrived, failed };
     Answer account_ = Answer::awaited;
     Answer claim_ = Answer::awaited;
-    // A buy was tapped before the answers arrived: it goes on when they do.
+    // A buy was tapped before the answers arrived: it goes on when they do, and its spinner
+    // turns until then.
     bool buyWaits_ = false;
+    std::optional<ShownSpinner> waiting_;
     // Whether a failed answer has shown why (the road's toast, the claim's refusal) since the
     // buy began to wait.
     bool failureSaid_ = false;

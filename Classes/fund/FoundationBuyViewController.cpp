@@ -25,7 +25,6 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
-#include "Platform/UIKit/TextHUD.h"
 
 using namespace platform;
 
@@ -67,11 +66,6 @@ Value textOf(ValueRef value) {
 }  // namespace
 bool FoundationBuyViewController::holdsMoneyOutcome() const {
     return checking_ || confirm_.inFlight() || outcome_.inFlight();
-}
-
-FoundationBuyViewController::~FoundationBuyViewController() {
-    // The page goes while its order is confirmed: its spinner goes with it.
-    hideWindowHUD();
 }
 
 void FoundationBuyViewController::viewDidLoad() {
@@ -215,16 +209,15 @@ void FoundationBuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control
     if (!_cardNo) fields["bankCardNo"] = cardNo;
     ServerPost post{kConfirmPath, std::move(fields)};
     post.movesMoney = true;
-    hideWindowHUD();
-    windowHUD_ = Tools::showHUDInWindow("请稍后");
     sent_ = split_;
-    ServerPost::send(confirm_, std::move(post),
-                     [this, cardNo, cardPart](const Reply& reply) { didConfirm(reply, cardNo, cardPart); });
+    ServerPost::send(
+        confirm_, std::move(post),
+        [this, cardNo, cardPart](const Reply& reply) { didConfirm(reply, cardNo, cardPart); },
+        Spinner::inWindow("请稍后"));
 }
 
 void FoundationBuyViewController::didConfirm(const Reply& reply, const std::string& cardNo,
                                              const Decimal& cardPart) {
-    hideWindowHUD();
     // The server may have taken the money: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkPurchase();
     // The session has ended: the pop-up and its password go; the login is on its way.
@@ -281,15 +274,18 @@ void FoundationBuyViewController::checkPurchase() {
     if (tradeView) tradeView->hide();
     tradeView.reset();
     if (!sent_ || sent_->balancePart().isZero()) return showChecking();
-    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
-    ServerPost::send(outcome_, orderInfoPost(), [this](const Reply& reply) { didCheckBalance(reply); });
+    ServerPost::send(
+        outcome_, orderInfoPost(), [this](const Reply& reply) { didCheckBalance(reply); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void FoundationBuyViewController::didCheckBalance(const Reply& reply) {
     const auto balance = reply.succeeded() ? Decimal::fromValue(reply.msg()["cashBalance"]) : std::nullopt;
     if (!balance || *balance > sent_->balance - sent_->balancePart()) return showChecking();
     ServerPost post = FundOrderListController::firstPageRequest(BuyFoundationController::kPath);
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); });
+    ServerPost::send(
+        outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void FoundationBuyViewController::didCheckRecords(const Reply& reply) {
@@ -298,13 +294,11 @@ void FoundationBuyViewController::didCheckRecords(const Reply& reply) {
         return RecordLookup::listsAmount(row, sent_->amount) && !RecordLookup::textOf(row, "orderId").empty();
     });
     if (!record) return showChecking();
-    ProgressHUD::dismiss();
     showResult(RecordLookup::textOf(ValueRef(*record), "orderId"));
 }
 
 // Nothing shows the purchase yet, which is no proof that it failed.
 void FoundationBuyViewController::showChecking() {
-    ProgressHUD::dismiss();
     checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 
@@ -325,11 +319,6 @@ void FoundationBuyViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView&
     if (const auto navigation = navigationController()) {
         navigation->pushViewController(makeMobileNumberVerificationVC(), true);
     }
-}
-
-void FoundationBuyViewController::hideWindowHUD() {
-    if (const auto hud = windowHUD_.lock()) hud->hide(true);
-    windowHUD_.reset();
 }
 
 // --- Table ------------------------------------------------------------------------------

@@ -21,7 +21,6 @@
 namespace platform {
 class Button;
 class Label;
-class TextHUD;
 }  // namespace platform
 
 class BuyTradePwdView;
@@ -61,8 +60,6 @@ public:
     static constexpr const char* kCheckingTitle = "购买结果确认中";
 
     enum Section : int64_t { kAmount, kBalance, kCard, kPay, kSectionCount };
-
-    ~FoundationBuyViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -110,7 +107,6 @@ private:
     void loadBankCards();
     void didConfirm(const Reply& reply, const std::string& cardNo, const platform::Decimal& cardPart);
     void rechangeWAP(const std::string& cardNo, const platform::Decimal& cardPart, platform::ValueRef msg);
-    void hideWindowHUD();
     void leaveForLogin();
     void closePopUp();
     void showResult(const std::string& orderId);
@@ -127,7 +123,6 @@ private:
     std::shared_ptr<platform::TableView> table_;
     std::shared_ptr<platform::TextField> bankTF;  // kept across redraws: its number stays typed
     std::shared_ptr<BuyTradePwdView> tradeView;
-    std::weak_ptr<platform::TextHUD> windowHUD_;
     KeyboardLift lift_;  // prewTag, prewMoveY
     FundSplit split_;
     bool orderInfoArrived_ = false;

@@ -1,7 +1,6 @@
 #include "Classes/fund/RansomController.h"
 
 #include "Classes/common/RecordLookup.h"
-#include "Classes/common/Tools.h"
 #include "Classes/fund/FundLabels.h"
 #include "Classes/fund/FundOrderListController.h"
 #include "Classes/fund/RansomFoundationController.h"
@@ -71,14 +70,14 @@ void RansomController::touziBtn() {
     if (redemption_.inFlight() || outcome_.inFlight() || checking_ || !confirmBtn->isEnabled()) return;
     if (!requireLogin(*this)) return;
     if (pwTF->text().empty()) return ProgressHUD::showErrorWithStatus(kEmptyPassword);
-    Tools::showHUDInWindow("请稍后");
     ServerPost post{kPath, Value{{"orderId", orderId}, {"tradePwd", pwTF->text()}, {"version", "1.0"}}};
     post.movesMoney = true;
-    ServerPost::send(redemption_, std::move(post), [this](const Reply& reply) { didRedeem(reply); });
+    ServerPost::send(
+        redemption_, std::move(post), [this](const Reply& reply) { didRedeem(reply); },
+        Spinner::inWindow("请稍后"));
 }
 
 void RansomController::didRedeem(const Reply& reply) {
-    Tools::hideAllHUDInWindow();
     // The server may have taken it: what it shows now decides, never a second tap.
     if (reply.outcomeUnknown()) return checkRedemption();
     // A failure's toast ("系统忙，请稍后再试" and the like) was shown by the road; a session that
@@ -111,13 +110,13 @@ void RansomController::showResult(bool accepted, ValueRef msg) {
 // redemptions, with the time it was asked for; the day its money arrives was in the lost answer.
 void RansomController::checkRedemption() {
     hideKeyboard();
-    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
-    ServerPost::send(outcome_, FundOrderListController::firstPageRequest(RansomFoundationController::kPath),
-                     [this](const Reply& reply) { didCheckRedemptions(reply); });
+    ServerPost::send(
+        outcome_, FundOrderListController::firstPageRequest(RansomFoundationController::kPath),
+        [this](const Reply& reply) { didCheckRedemptions(reply); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void RansomController::didCheckRedemptions(const Reply& reply) {
-    ProgressHUD::dismiss();
     const auto redeemed =
         !reply.succeeded() ? std::nullopt : RecordLookup::newest(reply.msg()["data"], [this](ValueRef row) {
             return !orderId.empty() && RecordLookup::textOf(row, "orderId") == orderId;

@@ -5,7 +5,6 @@
 #include "Classes/funding/BankCardRowViews.h"
 #include "Classes/model/BankCard.h"
 #include "Classes/net/APISDK.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TableViewCell.h"
 
@@ -32,15 +31,13 @@ void BankTableViewController::viewDidLoad() {
     cardCell_->setFrame({0, 0, width, kRowHeight});
     cardRow_ = BankCardRowViews::addTo(*cardCell_->contentView(), width);
 
-    ProgressHUD::showWithStatus("请稍后...");
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const Reply& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); }, Spinner{"请稍后..."});
 }
 
 void BankTableViewController::didGetCards(const Reply& result) {
     // A failed request: the road has shown its toast over the spinner.
     if (result.failed()) return;
-    ProgressHUD::dismiss();
     if (result.isError()) return;
     const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();

@@ -63,7 +63,6 @@ ChargeViewController::ChargeViewController() : TableViewController(TableViewStyl
 void ChargeViewController::viewDidLoad() {
     TableViewController::viewDidLoad();
     setTitleForNavigation(*this, "提现");
-    ProgressHUD::showWithStatus("请稍后...");
     buildCells();
     const auto table = tableView();
     auto tap = std::make_shared<TapGestureRecognizer>([weak = weakSelf<ChargeViewController>()](auto&) {
@@ -73,7 +72,7 @@ void ChargeViewController::viewDidLoad() {
     table->addGestureRecognizer(tap);
     autoCompleter = SuggestionList::attach(zhihangTX.lock(), *table);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const Reply& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); }, Spinner{"请稍后..."});
 }
 
 void ChargeViewController::viewWillAppear(bool animated) {
@@ -98,7 +97,6 @@ void ChargeViewController::didGetCards(const Reply& result) {
         });
         return;
     }
-    ProgressHUD::dismiss();
     const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     tableView()->reloadData();
@@ -343,13 +341,12 @@ void ChargeViewController::ModfiyNameView(TradePwdView& popUp, Button&) {
     const auto typed = Decimal::parseUserAmount(amount);
     if (!typed || !zhuanchuAmount || !previewShownFor(amount)) return showError(kSystemBusy);
     sent_ = Sent{*typed, *zhuanchuAmount};
-    ProgressHUD::showWithStatus("请稍后");
     withdraw_.start(
         [&](auto done) {
             APISDK::tiXianWithAmount(amount, card["bankCode"].text(), pId, cId, bankAddr,
                                      card["id"].stringValue(), password, done);
         },
-        [this](const Reply& result) { didWithdraw(result); });
+        [this](const Reply& result) { didWithdraw(result); }, Spinner{"请稍后"});
 }
 
 void ChargeViewController::didWithdraw(const Reply& result) {
@@ -368,7 +365,6 @@ void ChargeViewController::didWithdraw(const Reply& result) {
 // The withdrawal went through: its result page, with this page beneath it cleared.
 void ChargeViewController::showWithdrawn(const std::string& exchangeId) {
     removePopUp();
-    ProgressHUD::dismiss();
     auto outcome = std::make_shared<ChargeReturnViewController>();
     outcome->recordId = exchangeId;
     push(outcome, false);
@@ -383,14 +379,14 @@ void ChargeViewController::showWithdrawn(const std::string& exchangeId) {
 void ChargeViewController::checkWithdrawal() {
     removePopUp();
     setCommitAllowed(false);
-    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
     ServerPost post = withdrawablePost();
     post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckWithdrawal(reply); });
+    ServerPost::send(
+        outcome_, std::move(post), [this](const Reply& reply) { didCheckWithdrawal(reply); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void ChargeViewController::didCheckWithdrawal(const Reply& reply) {
-    ProgressHUD::dismiss();
     const auto withdrawable = reply.succeeded() ? Decimal::fromValue(reply.msg()["remaining"]) : std::nullopt;
     if (withdrawable && sent_ && *withdrawable <= sent_->withdrawableBefore - sent_->amount) {
         return showWithdrawn("");
@@ -415,7 +411,7 @@ void ChargeViewController::goBindCardAct() {
 }
 
 void ChargeViewController::pop() {
-    ProgressHUD::dismiss();
+    // Its spinner, if any, goes as the page leaves; the toast that said why it goes stays its time.
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }
 

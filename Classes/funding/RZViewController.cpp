@@ -79,9 +79,8 @@ void RZViewController::okAction() {
     if (utf16Length(name) < 2) return ProgressHUD::showErrorWithStatus("姓名有误！");
     const size_t idLength = utf16Length(idNumber);
     if (idLength != 18 && idLength != 15) return ProgressHUD::showErrorWithStatus("请输入正确的身份证号码!");
-    ProgressHUD::showWithStatus("请稍后...");
     verify_.start([&](auto done) { APISDK::idCardVerfiyMobile(Session::mobile(), idNumber, name, done); },
-                  [this](const Reply& result) { didVerify(result); });
+                  [this](const Reply& result) { didVerify(result); }, Spinner{"请稍后..."});
 }
 
 void RZViewController::didVerify(const Reply& result) {
@@ -94,8 +93,9 @@ void RZViewController::didVerify(const Reply& result) {
         const ValueRef msg = answer["msg"];
         return ProgressHUD::showErrorWithStatus(Tools::isTrueString(msg) ? msg.text() : kSystemBusy);
     }
-    // The page closes first (its going takes its spinner down, so the toast follows it); the
-    // caller's block may then push the next screen on the same stack.
+    // The page closes first, so that the toast belongs to the screen beneath and stays its time
+    // (a page takes what it showed with it); the caller's block may then push the next screen on
+    // the same stack.
     const auto keepAlive = sharedSelf<RZViewController>();
     if (const auto navigation = navigationController()) navigation->popViewController(false);
     ProgressHUD::showSuccessWithStatus("认证成功");

@@ -49,10 +49,9 @@ void TiXianViewController::viewDidLoad() {
 }
 
 void TiXianViewController::loadCards() {
-    ProgressHUD::showWithStatus("请稍后...");
     cards_ = Cards::awaited;
     cardList_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                    [this](const Reply& result) { didGetCards(result); });
+                    [this](const Reply& result) { didGetCards(result); }, Spinner{"请稍后..."});
 }
 
 void TiXianViewController::buildCells() {
@@ -99,7 +98,6 @@ void TiXianViewController::didGetCards(const Reply& result) {
         return ProgressHUD::showErrorWithStatus(result.error().errorInfo);
     }
     cards_ = Cards::arrived;
-    ProgressHUD::dismiss();
     const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     tableView()->reloadData();

@@ -31,9 +31,9 @@ void cardShowViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitleForNavigation("我的银行卡");
     view()->setBackgroundColor(Palette::kBackgroundCool);
-    ProgressHUD::showWithStatus("请稍后...", HUDMaskType::Black);
     cards_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                 [this](const Reply& result) { didGetCards(result); });
+                 [this](const Reply& result) { didGetCards(result); },
+                 Spinner{"请稍后...", HUDMaskType::Black});
 }
 
 void cardShowViewController::didGetCards(const Reply& result) {
@@ -42,7 +42,6 @@ void cardShowViewController::didGetCards(const Reply& result) {
     if (answeredLoggedOut(result) || result.failed()) return;
     if (result.isError())
         return ProgressHUD::showErrorWithStatus(result.error().errorInfo, HUDMaskType::Black);
-    ProgressHUD::dismiss();
     const ValueRef card = BankCard::entryInUse(result.dictionary()["msg"]);
     if (!card.isMissing()) bankInfoDic = card.copy();
     draw(bankInfoDic ? ValueRef(*bankInfoDic) : ValueRef());

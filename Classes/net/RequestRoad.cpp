@@ -45,12 +45,6 @@ Reason reasonOf(HttpError error) {
     return Reason::other;
 }
 
-void takeDownSpinner() {
-    using platform::ProgressHUD;
-    if (const auto* showing = ProgressHUD::current(); showing && showing->kind == ProgressHUD::Kind::Spinner)
-        ProgressHUD::dismiss();
-}
-
 // The address without its query, which may hold a token.
 std::string pathForLog(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
@@ -212,17 +206,14 @@ void forgetEndedSession(const Reply& reply, const std::optional<std::string>& ca
 
 Reply act(Reply reply) {
     using platform::ProgressHUD;
-    if (reply.outcomeUnknown()) {
-        // The screen says what it does next; no failure toast invites the user to send again.
-        takeDownSpinner();
-        return reply;
-    }
+    // The screen says what it does next; no failure toast invites the user to send again. Its
+    // spinner, if any, is its own to take down (its scope does as the request ends): one that
+    // shows now may be the page's in front.
+    if (reply.outcomeUnknown()) return reply;
     if (!reply.failed()) return reply;
     switch (reply.failure().reason) {
         case Reason::sessionGone:
-            // Nothing is said (the session was cleared as the answer came). A spinner still up
-            // belongs to a screen that has not learnt to take it down on this ending yet.
-            takeDownSpinner();
+            // Nothing is said (the session was cleared as the answer came).
             return reply;
         case Reason::notLoggedIn:
             ProgressHUD::showErrorWithStatus(std::string(NetConnection::kNotLoggedIn));

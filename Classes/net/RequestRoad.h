@@ -37,9 +37,10 @@
 // With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
 // transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
 // for notLoggedIn, and nothing for sessionGone. Each toast replaces any spinner; the Reply says
-// whether one was shown. An unknown outcome and sessionGone show nothing and take down a
-// spinner: the screen says what it does next. With Toasts::none it shows nothing: the caller
-// says what it wants.
+// whether one was shown. An unknown outcome and sessionGone show nothing and leave the HUD as it
+// is: the screen says what it does next, and the spinner a request showed is its scope's to take
+// down (RequestScope), never the road's, which cannot tell it from the page's in front. With
+// Toasts::none it shows nothing: the caller says what it wants.
 //
 // A transport that loses the request without calling back (it was destroyed) still ends it:
 // with the failure `lost` (a money action: an unknown outcome), posted to the main RunLoop of the

@@ -7,7 +7,6 @@
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 
@@ -109,10 +108,11 @@ void AwardViewController::firstPageFailed(const Reply& reply) {
     alert->show();
 }
 
+// Nothing turns meanwhile: the answer has no HUD of this page to take down, and another
+// screen's is not its to take.
 void AwardViewController::getShareURL() {
     link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
                 [this](const Reply& result) {
-                    if (!result.toastShown()) ProgressHUD::dismiss();
                     if (!result.isDictionary()) return;
                     shareDic = result.dictionary()["msg"].copy();
                     share_.setLink(ValueRef(shareDic)["finalUrl"].text());

@@ -14,7 +14,6 @@
 #include "Platform/UIKit/Font.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 
 using namespace platform;
@@ -65,16 +64,13 @@ void DiscoverTableViewController::viewDidLayoutSubviews() {
 }
 
 void DiscoverTableViewController::getShareURL() {
-    const bool started = link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
-                                     [this](const Reply& result) {
-                                         // A failure's toast has replaced the spinner already.
-                                         if (result.failed()) return;
-                                         ProgressHUD::dismiss();
-                                         if (result.isError()) return;
-                                         const ValueRef msg = result.dictionary()["msg"];
-                                         urlStr_ = msg.isDictionary() ? msg["finalUrl"].text() : msg.text();
-                                     });
-    if (started) ProgressHUD::showWithStatus("准备数据");
+    link_.start([](auto done) { APISDK::creatRecommendCallback(done); },
+                [this](const Reply& result) {
+                    if (result.failed() || result.isError()) return;
+                    const ValueRef msg = result.dictionary()["msg"];
+                    urlStr_ = msg.isDictionary() ? msg["finalUrl"].text() : msg.text();
+                },
+                Spinner{"准备数据"});
 }
 
 void DiscoverTableViewController::checkVersion() {

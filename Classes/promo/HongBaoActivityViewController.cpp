@@ -93,20 +93,22 @@ void HongBaoActivityViewController::getShareData() {
     ServerPost post{kSharePath};
     post.sign = Sign::v1_0;
     post.toasts = RequestRoad::Toasts::none;
-    const bool started = ServerPost::send(shareData_, std::move(post), [this](const Reply& reply) {
-        if (reply.succeeded() && reply.msg().isDictionary()) {
-            ProgressHUD::dismiss();
-            shareDic = reply.msg().copy();
-            share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", _code}}));
-            return;
-        }
-        // The share texts were the ended session's: its stack gives way to the login on its own.
-        if (answeredLoggedOut(reply)) return ProgressHUD::dismiss();
-        const bool answered = reply.refused() || reply.succeeded() ||
-                              reply.failure().reason == RequestFailure::Reason::serverFault;
-        ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy, HUDMaskType::Black);
-    });
-    if (started) ProgressHUD::showWithStatus("加载中");
+    ServerPost::send(
+        shareData_, std::move(post),
+        [this](const Reply& reply) {
+            if (reply.succeeded() && reply.msg().isDictionary()) {
+                shareDic = reply.msg().copy();
+                share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", _code}}));
+                return;
+            }
+            // The share texts were the ended session's: its stack gives way to the login on its own.
+            if (answeredLoggedOut(reply)) return;
+            const bool answered = reply.refused() || reply.succeeded() ||
+                                  reply.failure().reason == RequestFailure::Reason::serverFault;
+            ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy,
+                                             HUDMaskType::Black);
+        },
+        Spinner{"加载中"});
 }
 
 void HongBaoActivityViewController::addBackground() {

@@ -71,14 +71,13 @@ void YaoqingWebViewController::shareWechat() {
     // Over the common fields: token, channel and version.
     post.sign = Sign::v1_0;
     post.toasts = RequestRoad::Toasts::none;
-    const bool started =
-        ServerPost::send(link_, std::move(post), [this](const Reply& reply) { didGetLink(reply); });
-    if (started) ProgressHUD::showWithStatus("加载中", HUDMaskType::Black);
+    ServerPost::send(
+        link_, std::move(post), [this](const Reply& reply) { didGetLink(reply); },
+        Spinner{"加载中", HUDMaskType::Black});
 }
 
 void YaoqingWebViewController::didGetLink(const Reply& reply) {
     if (reply.succeeded()) {
-        ProgressHUD::dismiss();
         shareDic_ = reply.envelope().copy();
         share_.setLink(reply.msg().text());
         // Over the whole screen from the page's own view (whose top is under the bars), so
@@ -92,7 +91,6 @@ void YaoqingWebViewController::didGetLink(const Reply& reply) {
     }
     // The server wants a login (a stored session it ended): the page's own way to the login.
     if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
-        ProgressHUD::dismiss();
         return isGoLogin();
     }
     // No one is logged in (the answer's `msg` is then an object, no text to show).

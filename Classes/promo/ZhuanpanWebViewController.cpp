@@ -95,23 +95,15 @@ void ZhuanpanWebViewController::getShareURL() {
     // Over token, channel and version.
     post.sign = Sign::v1_0;
     post.toasts = RequestRoad::Toasts::none;
-    const bool started =
-        ServerPost::send(addCount_, std::move(post), [this](const Reply& reply) { didAddCount(reply); });
-    if (!started) return;
-    shareSent_ = false;
-    ProgressHUD::showWithStatus("加载中");
+    const bool started = ServerPost::send(
+        addCount_, std::move(post), [this](const Reply& reply) { didAddCount(reply); }, Spinner{"加载中"});
+    if (started) shareSent_ = false;
 }
 
 void ZhuanpanWebViewController::didAddCount(const Reply& reply) {
-    if (reply.succeeded()) {
-        ProgressHUD::dismiss();
-        return;
-    }
+    if (reply.succeeded()) return;
     // The server wants a login (a stored session it ended): the page's own way to the login.
-    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) {
-        ProgressHUD::dismiss();
-        return isGoLogin();
-    }
+    if (reply.failed() && reply.failure().reason == RequestFailure::Reason::sessionGone) return isGoLogin();
     // No one is logged in (the answer's `msg` is then an object, no text to show).
     if (reply.failed() && reply.failure().reason == RequestFailure::Reason::notLoggedIn) {
         return ProgressHUD::showErrorWithStatus(std::string(NetConnection::kNotLoggedIn), HUDMaskType::Black);

@@ -72,15 +72,16 @@ void BuyReturnController::getDate() {
     ServerPost post{kOrderStatePath, Value{{"orderId", orderId}}};
     post.sign = Sign::v1_0;
     post.signedKeys = {"orderId"};
-    const bool started = ServerPost::send(orderState_, std::move(post), [this](const Reply& reply) {
-        if (!reply.toastShown()) ProgressHUD::dismiss();  // else its toast replaced the spinner
-        // The order's state did not come: the payment may well have gone through, so the page
-        // never says that it waits for one.
-        if (reply.failed()) return showChecking();
-        dic = reply.msg().copy();
-        didGetOrderState(BuyReturnAnswer::read(reply.envelope()));
-    });
-    if (started) ProgressHUD::show();
+    ServerPost::send(
+        orderState_, std::move(post),
+        [this](const Reply& reply) {
+            // The order's state did not come: the payment may well have gone through, so the page
+            // never says that it waits for one.
+            if (reply.failed()) return showChecking();
+            dic = reply.msg().copy();
+            didGetOrderState(BuyReturnAnswer::read(reply.envelope()));
+        },
+        Spinner{});
 }
 
 void BuyReturnController::didGetOrderState(const BuyReturnAnswer& answer) {
@@ -291,17 +292,18 @@ void BuyReturnController::didClickOnGZButtonIndex(int64_t index) {
 void BuyReturnController::getShareURL() {
     ServerPost post{kShareTextsPath};
     post.sign = Sign::v1_0;
-    const bool started = ServerPost::send(shareTexts_, std::move(post), [this](const Reply& reply) {
-        if (!reply.toastShown()) ProgressHUD::dismiss();  // else its toast replaced the HUD
-        if (reply.failed()) return;
-        if (!reply.succeeded() || !reply.msg().isDictionary()) {
-            Log::info("分享内容未取到");
-            return;
-        }
-        shareDic = reply.msg().copy();
-        share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", code}}));
-    });
-    if (started) ProgressHUD::showWithStatus("加载中");
+    ServerPost::send(
+        shareTexts_, std::move(post),
+        [this](const Reply& reply) {
+            if (reply.failed()) return;
+            if (!reply.succeeded() || !reply.msg().isDictionary()) {
+                Log::info("分享内容未取到");
+                return;
+            }
+            shareDic = reply.msg().copy();
+            share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", code}}));
+        },
+        Spinner{"加载中"});
 }
 
 void BuyReturnController::doClickBackAction() {

@@ -126,15 +126,13 @@ void BuyViewController::didGetBalance(const Reply& result) {
 
 void BuyViewController::getBankInfo() {
     if (!isBankCardBind) return;
-    ProgressHUD::showWithStatus("请稍后...");
     bankInfo_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                    [this](const Reply& result) { didGetBankInfo(result); });
+                    [this](const Reply& result) { didGetBankInfo(result); }, Spinner{"请稍后..."});
 }
 
 void BuyViewController::didGetBankInfo(const Reply& result) {
     // A failure's toast has replaced the spinner already.
     if (result.failed()) return;
-    ProgressHUD::dismiss();
     if (!result.isDictionary()) return;
     const ValueRef cards = result.dictionary()["msg"];
     // The card in use is the last one not unbound; none such keeps the earlier choice.

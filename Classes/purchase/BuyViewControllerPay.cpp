@@ -71,7 +71,6 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
                                 claimInfo ? claimInfo->claimSn : std::string()};
     const BuyPayForm form = BuyPayForm::make(page, popUp.tradePassword(), popUp.verifyCode());
     if (isBlankString(invitationCode)) {
-        ProgressHUD::showWithStatus("请稍后...");
         pay_.start(
             [&](auto done) {
                 APISDK::payCommitWithAmount_jiaXiQuan(
@@ -84,19 +83,22 @@ void BuyViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&) {
                 if (result.failed()) return closeIfSessionEnded(result);
                 // A failure has had the road's toast, which took the spinner's place.
                 if (!result.failed()) didPay(result.dictionary(), form);
-            });
+            },
+            Spinner{"请稍后..."});
         return;
     }
-    ProgressHUD::showWithStatus("请稍候");
     ServerPost post{kPayCommitPath, form.fields(invitationCode)};
     post.sign = Sign::v1_0;
     for (const auto& [key, value] : post.fields.items()) post.signedKeys.push_back(key);
     post.movesMoney = true;
-    ServerPost::send(pay_, std::move(post), [this, form](const Reply& reply) {
-        if (reply.outcomeUnknown()) return showChecking();
-        if (reply.failed()) return closeIfSessionEnded(reply);
-        didPay(reply.envelope(), form);
-    });
+    ServerPost::send(
+        pay_, std::move(post),
+        [this, form](const Reply& reply) {
+            if (reply.outcomeUnknown()) return showChecking();
+            if (reply.failed()) return closeIfSessionEnded(reply);
+            didPay(reply.envelope(), form);
+        },
+        Spinner{"请稍候"});
 }
 
 // A failed payment whose session has ended: the pop-up goes; the login is on its way.
@@ -105,7 +107,6 @@ void BuyViewController::closeIfSessionEnded(const Reply& reply) {
 }
 
 void BuyViewController::showChecking() {
-    ProgressHUD::dismiss();
     if (tradeView) tradeView->hide();
     checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
@@ -130,7 +131,6 @@ void BuyViewController::didPay(ValueRef answer, const BuyPayForm& form) {
         // An answer that says neither: the pop-up stays for another try.
         return ProgressHUD::showErrorWithStatus(isTrueString(msg) ? msg.text() : kSystemBusy);
     }
-    ProgressHUD::dismiss();
     if (popUp) {
         popUp->endEditing(true);
         popUp->hide();

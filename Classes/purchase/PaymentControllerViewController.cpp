@@ -377,9 +377,8 @@ void PaymentControllerViewController::startPayMoney(const std::string& password)
     post.sign = Sign::v1_0;
     post.signedKeys = {"orderId", "orderType", "accountValue", "bankcardValue", "tradePassword"};
     post.movesMoney = true;
-    const bool started =
-        ServerPost::send(pay_, std::move(post), [this](const Reply& reply) { didPay(reply); });
-    if (started) ProgressHUD::show();
+    ServerPost::send(
+        pay_, std::move(post), [this](const Reply& reply) { didPay(reply); }, Spinner{});
 }
 
 void PaymentControllerViewController::didPay(const Reply& reply) {
@@ -388,12 +387,8 @@ void PaymentControllerViewController::didPay(const Reply& reply) {
     // The session has ended: the sheet goes down (the order is left to the server); the login
     // is on its way.
     if (answeredLoggedOut(reply)) return takeDownSheet();
-    if (reply.failed()) {
-        if (!reply.toastShown()) ProgressHUD::dismiss();
-        return;
-    }
+    if (reply.failed()) return;
     if (!reply.succeeded()) return ProgressHUD::showErrorWithStatus(refusalText(reply));
-    ProgressHUD::dismiss();
     const ValueRef msg = reply.msg();
     if (msg.isDictionary() && msg["toLianLian"].boolValue()) {
         return rechangeWAP(cardNumber, paymodel->cardPay.formatted(2),
@@ -422,16 +417,16 @@ void PaymentControllerViewController::showPaidResult() {
 // whether it was paid; a card part would still wait for the web cashier, whose address was in
 // the lost answer.
 void PaymentControllerViewController::checkPayment() {
-    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
     ServerPost post{isJJB ? kJJBOrderStatePath : kClaimOrderStatePath, Value{{"orderId", orderId}}};
     post.sign = Sign::v1_0;
     if (!isJJB) post.signedKeys = {"orderId"};  // the wealth tool's covers the common fields alone
     post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckPayment(reply); });
+    ServerPost::send(
+        outcome_, std::move(post), [this](const Reply& reply) { didCheckPayment(reply); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
-    ProgressHUD::dismiss();
     const bool paid = isJJB ? reply.succeeded() && reply.msg()["status"].integerValue() == 1
                             : !reply.failed() && BuyReturnAnswer::read(reply.envelope()).outcome ==
                                                      BuyReturnAnswer::Outcome::paid;
@@ -442,7 +437,6 @@ void PaymentControllerViewController::didCheckPayment(const Reply& reply) {
 }
 
 void PaymentControllerViewController::takeDownSheet() {
-    ProgressHUD::dismiss();
     if (sheet_->isPop()) sheet_->takeDown();
 }
 
@@ -454,7 +448,6 @@ void PaymentControllerViewController::leaveForLogin() {
 }
 
 void PaymentControllerViewController::showChecking(const char* title) {
-    ProgressHUD::dismiss();
     payBtn->setEnabled(false);
     checking_ = OutcomeCheckView::cover(*this, title);
 }

@@ -24,7 +24,6 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
-#include "Platform/UIKit/TextHUD.h"
 
 using namespace platform;
 
@@ -60,10 +59,6 @@ bool JJBBuyTableViewController::holdsMoneyOutcome() const {
 }
 
 JJBBuyTableViewController::JJBBuyTableViewController() : TableViewController(TableViewStyle::Plain) {}
-
-JJBBuyTableViewController::~JJBBuyTableViewController() {
-    hideProgress();
-}
 
 void JJBBuyTableViewController::viewDidLoad() {
     TableViewController::viewDidLoad();
@@ -280,15 +275,14 @@ void JJBBuyTableViewController::ModfiyNameView(BuyTradePwdView& popUp, Control&)
     if (!cardKnown()) fields["bankCardNo"] = cardNo;
     ServerPost post{kConfirmPath, std::move(fields)};
     post.movesMoney = true;
-    hideProgress();
-    progress_ = Tools::showHUDInWindow("请稍后");
-    ServerPost::send(confirm_, std::move(post),
-                     [this, cardPart, cardNo](const Reply& reply) { didConfirm(reply, cardPart, cardNo); });
+    ServerPost::send(
+        confirm_, std::move(post),
+        [this, cardPart, cardNo](const Reply& reply) { didConfirm(reply, cardPart, cardNo); },
+        Spinner::inWindow("请稍后"));
 }
 
 void JJBBuyTableViewController::didConfirm(const Reply& reply, const Decimal& cardPart,
                                            const std::string& cardNo) {
-    hideProgress();
     const auto popUp = tradeView;
     // The order it may have made was named in the lost answer: nothing here can find it, and
     // nothing is sent again.
@@ -339,12 +333,6 @@ void JJBBuyTableViewController::rechangeWAP(const std::string& cardNo, const Dec
 void JJBBuyTableViewController::forgetPwd_withBuyTradePwdView(BuyTradePwdView& popUp, Control&) {
     popUp.removeFromSuperview();
     push(*this, makeMobileNumberVerificationVC());
-}
-
-// The page takes down only its own indicator.
-void JJBBuyTableViewController::hideProgress() {
-    if (const auto hud = progress_.lock()) hud->hide(true);
-    progress_.reset();
 }
 
 // --- The card-number field --------------------------------------------------------------

@@ -20,7 +20,6 @@ class Reply;
 namespace platform {
 class Button;
 class Label;
-class TextHUD;
 }  // namespace platform
 
 // The older one-step transfer into 鲸鲸宝 ("投资"): the amount and its daily earnings, two
@@ -52,7 +51,6 @@ public:
     static constexpr const char* kCheckingTitle = kJJBInCheckingTitle;
 
     JJBBuyTableViewController();
-    ~JJBBuyTableViewController() override;
 
     std::string amount;       // yuan
     std::string shouyi;       // the daily earnings, shown as they are
@@ -90,7 +88,6 @@ private:
     bool cardKnown() const { return _cardNo.has_value(); }
     void didLookUpCards(const Reply& reply);
     void didConfirm(const Reply& reply, const platform::Decimal& cardPart, const std::string& cardNo);
-    void hideProgress();
     void leaveForLogin();
     void closePopUp();
     std::shared_ptr<platform::TableViewCell> amountCell();
@@ -108,7 +105,6 @@ private:
     std::shared_ptr<platform::Button> yueBtn, bankBtn, payBtn;
     // One field for the page's life, so that what is typed survives the rows being rebuilt.
     std::shared_ptr<platform::TextField> bankTF;
-    std::weak_ptr<platform::TextHUD> progress_;
     RequestScope cards_;
     RequestScope confirm_{RequestScope::Policy::oneAtATime};
     std::shared_ptr<platform::View> checking_;

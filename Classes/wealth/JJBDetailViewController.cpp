@@ -12,10 +12,6 @@
 
 using namespace platform;
 
-JJBDetailViewController::~JJBDetailViewController() {
-    hideLoadingHUD();
-}
-
 void JJBDetailViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setTitleForNavigation(*this, "鲸鲸宝");
@@ -71,8 +67,6 @@ void JJBDetailViewController::viewWillAppear(bool animated) {
 void JJBDetailViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     gate.hide();
-    // A page left while loading leaves no spinner over the next one.
-    hideLoadingHUD();
 }
 
 void JJBDetailViewController::enterBtnClick() {

@@ -16,8 +16,6 @@ class JJBDetailViewController : public platform::ViewController, public platform
 public:
     static constexpr const char* kPagePath = "com/toJjbDetailApp.htm";
 
-    ~JJBDetailViewController() override;
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

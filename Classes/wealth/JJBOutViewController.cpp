@@ -59,12 +59,6 @@ void JJBOutViewController::viewDidLoad() {
     setData();
 }
 
-void JJBOutViewController::viewWillDisappear(bool animated) {
-    ViewController::viewWillDisappear(animated);
-    // The redemption's spinner is this page's: it must not stay over the next screen.
-    if (redeem_.inFlight() || outcome_.inFlight()) ProgressHUD::dismiss();
-}
-
 StatusBarStyle JJBOutViewController::preferredStatusBarStyle() const {
     return StatusBarStyle::LightContent;
 }
@@ -157,7 +151,6 @@ void JJBOutViewController::GoBtnClick() {
     // One tap, one redemption; once one is being checked, none from this page.
     if (redeem_.inFlight() || outcome_.inFlight() || checking_) return;
     if (!requireLogin(*this)) return;
-    ProgressHUD::show();
     const std::string amount = moneyTF->text();
     if (!jjbOutPasses(amount, kezhuan, pwdTF->text())) return ProgressHUD::showErrorWithStatus(kCheckFailed);
     const auto typed = Decimal::parseUserAmount(amount);
@@ -165,7 +158,8 @@ void JJBOutViewController::GoBtnClick() {
     sent_ = Sent{*typed, kezhuan.value_or(Decimal())};
     ServerPost post = wealthPost(kRedeemPath, Value{{"amountOut", amount}, {"tradePassword", pwdTF->text()}});
     post.movesMoney = true;
-    ServerPost::send(redeem_, std::move(post), [this](const Reply& reply) { didRedeem(reply); });
+    ServerPost::send(
+        redeem_, std::move(post), [this](const Reply& reply) { didRedeem(reply); }, Spinner{});
 }
 
 void JJBOutViewController::didRedeem(const Reply& reply) {
@@ -182,7 +176,6 @@ void JJBOutViewController::didRedeem(const Reply& reply) {
 }
 
 void JJBOutViewController::showResult(const std::string& recordId) {
-    ProgressHUD::dismiss();
     auto result = std::make_shared<JJBResultViewController>();
     result->orderId = recordId;
     result->iszhuanchu = true;
@@ -194,10 +187,11 @@ void JJBOutViewController::showResult(const std::string& recordId) {
 // records is the one whose result opens.
 void JJBOutViewController::checkRedemption() {
     hideKeyboard();
-    ProgressHUD::showWithStatus(OutcomeCheckView::kCheckingStatus);
     ServerPost post = wealthPost(kAvailablePath);
     post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& reply) { didCheckAvailable(reply); });
+    ServerPost::send(
+        outcome_, std::move(post), [this](const Reply& reply) { didCheckAvailable(reply); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void JJBOutViewController::didCheckAvailable(const Reply& reply) {
@@ -206,7 +200,9 @@ void JJBOutViewController::didCheckAvailable(const Reply& reply) {
     ServerPost post = jjbRecordsPost();
     post.fields = Value{{"pageNum", "0"}, {"pageSize", "10"}};
     post.toasts = RequestRoad::Toasts::none;
-    ServerPost::send(outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); });
+    ServerPost::send(
+        outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); },
+        Spinner{OutcomeCheckView::kCheckingStatus});
 }
 
 void JJBOutViewController::didCheckRecords(const Reply& reply) {
@@ -218,7 +214,6 @@ void JJBOutViewController::didCheckRecords(const Reply& reply) {
 
 // Nothing shows the transfer yet, which is no proof that it failed.
 void JJBOutViewController::showChecking() {
-    ProgressHUD::dismiss();
     checking_ = OutcomeCheckView::cover(*this, kCheckingTitle);
 }
 

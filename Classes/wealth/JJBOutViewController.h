@@ -42,7 +42,6 @@ public:
     static constexpr const char* kCheckingTitle = "转出结果确认中";
 
     void viewDidLoad() override;
-    void viewWillDisappear(bool animated) override;
     platform::StatusBarStyle preferredStatusBarStyle() const override;
 
     void GoBtnClick();

@@ -87,7 +87,8 @@ StatusBarStyle JJBResultViewController::preferredStatusBarStyle() const {
 
 void JJBResultViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    ProgressHUD::dismiss();
+    // Only what this page showed: the screen that replaces it may already show its own.
+    ProgressHUD::dismissShownBy(*this);
 }
 
 // --- Requests ---------------------------------------------------------------------------
@@ -113,7 +114,6 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
     // says that it is being checked, never that the order waits for a payment. A record knows
     // nothing of it: it only stops.
     if (answeredLoggedOut(reply)) {
-        ProgressHUD::dismiss();
         if (isRecord) return;
         checking_ = OutcomeCheckView::cover(*this, kJJBInCheckingTitle);
         return;
@@ -121,7 +121,6 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
     if (!reply.succeeded() || !answer.isDictionary()) return showWealthFailure(reply, kSystemBusy);
     switch (jjbInResultKind(answer)) {
         case JJBResultKind::inSuccess:
-            ProgressHUD::dismiss();
             resultList = answer.copy();
             setInSuccess();
             if (jjbShowsFirstRedPacket(answer)) creatFirsthongbao();
@@ -129,7 +128,6 @@ void JJBResultViewController::didAnswerIn(const Reply& reply) {
         case JJBResultKind::inPending:
             return setInHold();
         default:
-            ProgressHUD::dismiss();
             return setInError();
     }
 }
@@ -139,7 +137,6 @@ void JJBResultViewController::didAnswerOut(const Reply& reply) {
     // The session has ended: the transfer out was taken, and only a login can tell the rest. A
     // record knows nothing of it: it only stops.
     if (answeredLoggedOut(reply)) {
-        ProgressHUD::dismiss();
         if (isRecord) return;
         creatBack("duigou", "转出申请提交成功", "");
         return;
@@ -151,7 +148,6 @@ void JJBResultViewController::didAnswerOut(const Reply& reply) {
         resultList = answer.copy();
         return setOutSuccess();
     }
-    ProgressHUD::dismiss();
     setOutError();
 }
 

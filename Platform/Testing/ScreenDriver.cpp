@@ -281,6 +281,17 @@ std::vector<std::shared_ptr<TextHUD>> ScreenDriver::textHUDs() {
     return showing;
 }
 
+std::vector<std::string> ScreenDriver::spinners() {
+    std::vector<std::string> turning;
+    if (const auto* item = hud(); item && item->kind == ProgressHUD::Kind::Spinner)
+        turning.push_back(item->status);
+    for (const auto& text : textHUDs()) {
+        if (text->mode() == TextHUD::Mode::Indeterminate)
+            turning.push_back(text->labelText() + text->detailsLabelText());
+    }
+    return turning;
+}
+
 std::shared_ptr<AlertView> ScreenDriver::alert() const {
     return std::dynamic_pointer_cast<AlertView>(Application::shared().popups().current());
 }

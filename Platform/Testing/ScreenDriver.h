@@ -146,6 +146,9 @@ public:
     const ProgressHUD::Item* hud() const { return ProgressHUD::current(); }
     // The text HUDs showing in the window, back to front.
     std::vector<std::shared_ptr<TextHUD>> textHUDs();
+    // The spinners turning now, by their texts: the progress HUD's (its status) and the window's
+    // text HUDs in spinner mode (their main and detail lines).
+    std::vector<std::string> spinners();
     // The alert showing now, or null.
     std::shared_ptr<AlertView> alert() const;
     // Taps the alert's button through the window; false when no alert or no such button.

@@ -1,6 +1,8 @@
 #include "Platform/UIKit/HUDOwner.h"
 
 #include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/TextHUD.h"
 #include "Platform/UIKit/ViewController.h"
 #include "Platform/UIKit/Window.h"
 
@@ -17,6 +19,12 @@ bool isShownBy(const std::weak_ptr<ViewController>& owner, const ViewController&
         if (c == &screen) return true;
     }
     return false;
+}
+
+void takeDownSpinnersShownBy(const ViewController& screen) {
+    ProgressHUD::dismissSpinnerShownBy(screen);
+    for (const auto& window : Application::shared().windows())
+        TextHUD::hideSpinnersShownBy(*window, screen, true);
 }
 
 }  // namespace platform::detail

@@ -18,5 +18,12 @@ std::weak_ptr<ViewController> frontScreen();
 // container showing a child that showed it).
 bool isShownBy(const std::weak_ptr<ViewController>& owner, const ViewController& screen);
 
+// Takes down every spinner `screen` (or a screen inside it) showed: the progress HUD when it
+// shows one of its spinners, and its text HUDs in spinner mode on the application's windows.
+// Its toasts stay their time, and so does whatever another screen showed. Every screen calls it
+// as it leaves the front (ViewController's life cycle): a spinner never turns over a screen that
+// did not show it, whether its request is still on its way or was dropped with its screen.
+void takeDownSpinnersShownBy(const ViewController& screen);
+
 }  // namespace detail
 }  // namespace platform

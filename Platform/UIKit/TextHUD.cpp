@@ -82,9 +82,19 @@ size_t TextHUD::hideAllHUDsForView(const View& view, bool animated) {
 }
 
 size_t TextHUD::hideHUDsShownBy(const View& view, const ViewController& screen, bool animated) {
+    return hideShownBy(view, screen, animated, [](const TextHUD&) { return true; });
+}
+
+size_t TextHUD::hideSpinnersShownBy(const View& view, const ViewController& screen, bool animated) {
+    return hideShownBy(view, screen, animated,
+                       [](const TextHUD& hud) { return hud.mode() == Mode::Indeterminate; });
+}
+
+size_t TextHUD::hideShownBy(const View& view, const ViewController& screen, bool animated,
+                            const std::function<bool(const TextHUD&)>& wanted) {
     size_t hidden = 0;
     for (const auto& hud : allHUDsForView(view)) {
-        if (!detail::isShownBy(hud->owner(), screen)) continue;
+        if (!wanted(*hud) || !detail::isShownBy(hud->owner(), screen)) continue;
         hud->hide(animated);
         ++hidden;
     }

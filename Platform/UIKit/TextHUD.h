@@ -42,6 +42,8 @@ public:
     // Hides the HUDs of `view` that `screen` (or a screen inside it) showed; other screens'
     // HUDs stay. Returns how many.
     static size_t hideHUDsShownBy(const View& view, const ViewController& screen, bool animated);
+    // The same for the spinners alone (Indeterminate): a text HUD stays its time.
+    static size_t hideSpinnersShownBy(const View& view, const ViewController& screen, bool animated);
 
     // The screen that showed it: the one in front on the key window when it was added.
     const std::weak_ptr<ViewController>& owner() const { return owner_; }
@@ -80,6 +82,8 @@ public:
     void didMoveToSuperview() override;
 
 private:
+    static size_t hideShownBy(const View& view, const ViewController& screen, bool animated,
+                              const std::function<bool(const TextHUD&)>& wanted);
     void done();
 
     Mode mode_ = Mode::Indeterminate;

@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/Log.h"
 #include "Platform/UIKit/AppearanceTransition.h"
+#include "Platform/UIKit/HUDOwner.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
@@ -114,6 +115,9 @@ void ViewController::endAppearanceTransition() {
     } else if (appearance_ == Appearance::Disappearing) {
         appearance_ = Appearance::Disappeared;
         viewDidDisappear(appearanceAnimated_);
+        // Out of the front, whatever took it there (a pop, a cut or replaced stack, another tab,
+        // a page pushed or presented over it, the unlock): what it showed turning goes with it.
+        detail::takeDownSpinnersShownBy(*this);
         childState = Appearance::Disappearing;
     } else {
         return;

@@ -37,6 +37,10 @@ class AppearanceTransition;
 // for an animated change the did-calls and the completion run when the transition has run
 // its time on the main run loop (the views are in their end state at once). Only controllers
 // that are on screen get appearance calls; containers pass them to the children they show.
+//
+// Once a controller has disappeared, the spinners it showed (the progress HUD's and the window's
+// text HUDs) are gone too, as part of the life cycle itself: no screen needs to take them down
+// on leaving, and none can leave one turning over the screen that replaced it.
 class ViewController : public Responder, public ViewLayoutListener {
 public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };

@@ -9,6 +9,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/net/JsonParser.h"
 #include "Classes/net/NetConnection.h"
+#include "Classes/net/RequestScope.h"
 #include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Testing/PlatformTestScope.h"
@@ -25,10 +26,14 @@ constexpr const char* kPassword = "jj123456";
 
 class NetConnectionSandboxTest : public ::testing::Test {
 protected:
-    // Posts through the transport and waits for the parsed result.
-    Reply postAndWait(const std::string& path, const Value& params) {
+    // Posts through the transport, as a screen does with `spinner` if any, and waits for the
+    // parsed result.
+    Reply postAndWait(const std::string& path, const Value& params,
+                      std::optional<Spinner> spinner = std::nullopt) {
         std::optional<Reply> result;
-        NetConnection::post(path, params, JsonParser::parseToDic, [&](const Reply& r) { result = r; });
+        RequestScope requests;
+        requests.start([&](auto done) { NetConnection::post(path, params, JsonParser::parseToDic, done); },
+                       [&](const Reply& r) { result = r; }, std::move(spinner));
         EXPECT_TRUE(live.pumpUntil([&] { return result.has_value(); })) << path;
         return result.value_or(Reply());
     }
@@ -77,12 +82,14 @@ TEST_F(NetConnectionSandboxTest, AnExpiredLoginTokenClearsTheSessionAndTakesTheS
     scope.defaults().setObject(kSandboxMobile, SessionKey::kUserMobile);
     ASSERT_TRUE(server.expireToken(loginToken));
 
-    platform::ProgressHUD::showWithStatus("加载中");
     std::vector<Reply> results;
     Value info{{"version", "1.1"}};
     info["sign"] = Tools::signPara(Value::object());
-    NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic,
-                        [&](const Reply& result) { results.push_back(result); });
+    RequestScope requests;
+    requests.start(
+        [&](auto done) { NetConnection::post("account/userInfo.htm", info, JsonParser::parseToDic, done); },
+        [&](const Reply& result) { results.push_back(result); }, Spinner{"加载中"});
+    EXPECT_EQ(nettest::hudShowing(), "spinner:加载中");
 
     ASSERT_TRUE(live.pumpUntil([&] { return !scope.defaults().objectForKey(SessionKey::loginToken); }));
     EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::kUserMobile));
@@ -117,9 +124,9 @@ TEST_F(NetConnectionSandboxTest, APaymentWhoseAnswerIsLostHasAnUnknownOutcomeAnd
     size_t sent = 0;
     for (const auto& fault : {sandbox::NextAnswer::dropped(), sandbox::NextAnswer::actedThenStatus(500)}) {
         server.setNextAnswer("claim/payCommit.htm", fault);
-        platform::ProgressHUD::showWithStatus("请稍后");
         const Reply paid =
-            postAndWait("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}});
+            postAndWait("claim/payCommit.htm", Value{{"bidAmount", "1000"}, {"claimSn", "JJ20261201003"}},
+                        Spinner{"请稍后"});
         EXPECT_TRUE(paid.outcomeUnknown());
         // Nothing invites the user to pay again: no toast, and the spinner is down.
         EXPECT_EQ(nettest::hudShowing(), "");

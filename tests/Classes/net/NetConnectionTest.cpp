@@ -141,12 +141,14 @@ TEST_F(NetConnectionTest, SiteBannersGoToTheWebSiteWithChannelAppEverythingElseT
 TEST_F(NetConnectionTest, EnvelopeCodesShowTheirToastClearTheSessionOrReachTheCaller) {
     const struct {
         const char* body;
-        const char* hud;  // what shows afterwards; a spinner was up before
+        // What shows afterwards; a spinner was up before, which only a toast replaces: the road
+        // cannot tell whose it is.
+        const char* hud;
         bool cleared;
         bool delivered;
     } cases[] = {
-        {R"({"success":6,"msg":{"logined":0}})", "", true, false},
-        {R"({"success":6,"msg":"会话已过期"})", "", true, false},  // no logined: gone
+        {R"({"success":6,"msg":{"logined":0}})", "spinner:加载中", true, false},
+        {R"({"success":6,"msg":"会话已过期"})", "spinner:加载中", true, false},  // no logined: gone
         {R"({"success":6,"msg":{"logined":1}})", "error:您还未登录", false, false},
         {R"({"success":5,"msg":"x"})", "error:服务端异常", false, false},
         {R"({"success":7})", "error:服务端异常", false, false},

@@ -147,7 +147,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         {"code 6 logged in", ok(R"({"success":6,"msg":{"logined":1}})"), Toasts::standard, Scene::plain, 1,
          Ending::failure, Reason::notLoggedIn, true, "error:您还未登录"},
         {"code 6 session gone", ok(R"({"success":6,"msg":{"logined":0}})"), Toasts::standard, Scene::plain, 1,
-         Ending::failure, Reason::sessionGone, false, "", true},
+         Ending::failure, Reason::sessionGone, false, kSpinner, true},
         // A caller that says its own messages: the same endings, nothing shown; an ended
         // session is cleared all the same (the clear is no toast).
         {"quiet time-out", ok("{}").after(60s), Toasts::none, Scene::plain, 1, Ending::failure,
@@ -160,7 +160,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
          Reason::sessionGone, false, kSpinner, true},
         // A late answer for a session that a new login has replaced ends nothing.
         {"session gone after a new login", ok(R"({"success":6,"msg":{"logined":0}})").after(1s),
-         Toasts::standard, Scene::newLogin, 1, Ending::failure, Reason::sessionGone, false, ""},
+         Toasts::standard, Scene::newLogin, 1, Ending::failure, Reason::sessionGone, false, kSpinner},
         {"quiet session gone after a new login", ok(R"({"success":6})").after(1s), Toasts::none,
          Scene::newLogin, 1, Ending::failure, Reason::sessionGone},
         // The scope's part.
@@ -176,7 +176,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         {"lost", Answer(), Toasts::standard, Scene::transportLoses, 1, Ending::failure, Reason::lost, true,
          kBusyHud},
         {"lost money action", Answer(), Toasts::standard, Scene::transportLosesMoney, 1,
-         Ending::unknownOutcome, Reason::lost, false, ""},
+         Ending::unknownOutcome, Reason::lost, false, kSpinner},
         // The API client's operations end the same way.
         {"api answer", ok(R"({"success":1,"msg":{}})"), Toasts::standard, Scene::throughTheApi, 1,
          Ending::answer},
@@ -191,7 +191,7 @@ TEST_F(RequestRoadTest, EveryRequestEndsExactlyOnceUnlessItsScopeDroppedIt) {
         {"api 5xx", ok(R"({"success":1})", 500), Toasts::standard, Scene::throughTheApi, 1, Ending::failure,
          Reason::serverError, true, kBusyHud},
         {"api session gone", ok(R"({"success":6})"), Toasts::standard, Scene::throughTheApi, 1,
-         Ending::failure, Reason::sessionGone, false, "", true},
+         Ending::failure, Reason::sessionGone, false, kSpinner, true},
     };
     for (const RoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,8 +324,9 @@ TEST_F(RequestRoadTest, AnExceptionFromACompletionIsTheStandardToastAndTheNextRe
 }
 
 // The rule of a money action: once the request went out, no answer the client can read makes its
-// outcome unknown (nothing shown, the spinner taken down), never a failure the user may simply
-// send again; what never left, or an answer the server plainly gave, ends as for any request.
+// outcome unknown (nothing shown: a spinner that was up stays, for its owner to take down), never a
+// failure the user may simply send again; what never left, or an answer the server plainly gave, ends as for
+// any request.
 TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownOutcome) {
     const struct {
         const char* name;
@@ -334,13 +335,13 @@ TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownO
         std::optional<Reason> reason;
         const char* hud;  // afterwards, a spinner having been up
     } cases[] = {
-        {"time-out", ok(R"({"success":1})").after(60s), Ending::unknownOutcome, Reason::timeout, ""},
+        {"time-out", ok(R"({"success":1})").after(60s), Ending::unknownOutcome, Reason::timeout, kSpinner},
         {"connection lost after sending", Answer::failure(HttpError::Connection), Ending::unknownOutcome,
-         Reason::connection, ""},
+         Reason::connection, kSpinner},
         {"HTTP 500 that says success", ok(R"({"success":1})", 500), Ending::unknownOutcome,
-         Reason::serverError, ""},
-        {"HTTP 502 page", ok("<html>502</html>", 502), Ending::unknownOutcome, Reason::serverError, ""},
-        {"a page with 200", ok("<html>busy</html>"), Ending::unknownOutcome, Reason::unreadable, ""},
+         Reason::serverError, kSpinner},
+        {"HTTP 502 page", ok("<html>502</html>", 502), Ending::unknownOutcome, Reason::serverError, kSpinner},
+        {"a page with 200", ok("<html>busy</html>"), Ending::unknownOutcome, Reason::unreadable, kSpinner},
         // Nothing reached the server: an ordinary failure, said as for any request.
         {"connection refused", Answer::unsent(HttpError::Connection), Ending::failure, Reason::connection,
          kBusyHud},
@@ -352,7 +353,7 @@ TEST_F(RequestRoadTest, AMoneyActionWhoseAnswerIsLostAfterItWentOutHasAnUnknownO
         {"refusal", ok(R"({"success":0,"msg":"余额不足"})"), Ending::refusal, std::nullopt, kSpinner},
         {"server fault", ok(R"({"success":5})"), Ending::failure, Reason::serverFault, "error:服务端异常"},
         {"session gone", ok(R"({"success":6,"msg":{"logined":0}})"), Ending::failure, Reason::sessionGone,
-         ""},
+         kSpinner},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Testing/ScreenDriver.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -137,6 +138,50 @@ TEST_F(RequestScopeSpinnerTest, ARequestThatMovesMoneyAndEndsUnknownLeavesNoSpin
     scope.advance(1s);
     EXPECT_EQ(unknown, std::vector<bool>{true});
     EXPECT_EQ(nettest::hudShowing(), "");
+}
+
+// The road takes down no spinner on an ending that shows nothing: it cannot tell whose a spinner
+// is. The request's own goes with it; one the page in front showed meanwhile stays.
+TEST_F(RequestScopeSpinnerTest, WhenTheRequestHearsTheSessionEndOnlyItsOwnSpinnerGoes) {
+    const Answer ended = Answer::ok(R"({"success":6,"msg":{"logined":0}})");
+    std::vector<std::string> seen;
+    RequestScope requests;
+    ASSERT_TRUE(start(requests, ended, seen));
+    scope.advance(1s);
+    EXPECT_EQ(nettest::hudShowing(), "");
+
+    scope.defaults().setObject("L-token", SessionKey::loginToken);
+    RequestScope covered;
+    scope.http().respondOnce(kSpinnerPath, ended.after(1s));
+    ASSERT_TRUE(ServerPost::send(covered, ServerPost{kSpinnerPath},
+                                 [&seen](const Reply&) { seen.push_back("covered"); }));
+    ProgressHUD::showWithStatus("加载中");
+    scope.advance(1s);
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "covered"}));
+    EXPECT_EQ(nettest::hudShowing(), "spinner:加载中");
+}
+
+// A spinner in the window's text HUD, which covers the window and takes every touch, belongs to
+// its request the same way.
+TEST_F(RequestScopeSpinnerTest, AWindowSpinnerTurnsWhileItsRequestIsOnItsWay) {
+    platform::testing::ScreenDriver app(scope, std::make_shared<platform::ViewController>());
+    const auto send = [&](RequestScope& requests) {
+        scope.http().respondOnce(kSpinnerPath, Answer::ok(R"({"success":1})").after(1s));
+        return ServerPost::send(
+            requests, ServerPost{kSpinnerPath}, [](const Reply&) {}, Spinner::inWindow("请稍后"));
+    };
+    RequestScope requests;
+    ASSERT_TRUE(send(requests));
+    EXPECT_EQ(app.spinners(), std::vector<std::string>{"请稍后"});
+    EXPECT_FALSE(ProgressHUD::isVisible());
+    scope.advance(1s);
+    EXPECT_TRUE(app.spinners().empty());
+
+    auto going = std::make_unique<RequestScope>();
+    ASSERT_TRUE(send(*going));
+    ASSERT_EQ(app.spinners().size(), 1u);
+    going.reset();
+    EXPECT_TRUE(app.spinners().empty());
 }
 
 }  // namespace
