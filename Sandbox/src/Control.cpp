@@ -59,11 +59,42 @@ void Control::reset() {
     injected_.clear();
     codeSwitch_.reset();
     journal_.clear();
+    held_ = 0;
+    ++releases_;
+    wake_.notify_all();
 }
 
 void Control::delay(int64_t ms) {
     std::unique_lock lock(mutex_);
-    stopped_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return shuttingDown_; });
+    wake_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return shuttingDown_; });
+}
+
+bool Control::hold() {
+    std::unique_lock lock(mutex_);
+    const uint64_t began = releases_;
+    ++held_;
+    wake_.wait(lock, [&] { return shuttingDown_ || releases_ != began; });
+    if (releases_ != began) return true;
+    // Woken by the shutdown: a release would have taken it off the count.
+    --held_;
+    return false;
+}
+
+int Control::release() {
+    int released = 0;
+    {
+        std::lock_guard lock(mutex_);
+        released = held_;
+        held_ = 0;
+        ++releases_;
+    }
+    wake_.notify_all();
+    return released;
+}
+
+int Control::held() const {
+    std::lock_guard lock(mutex_);
+    return held_;
 }
 
 void Control::shutdown() {
@@ -71,7 +102,7 @@ void Control::shutdown() {
         std::lock_guard lock(mutex_);
         shuttingDown_ = true;
     }
-    stopped_.notify_all();
+    wake_.notify_all();
 }
 
 void Control::resume() {

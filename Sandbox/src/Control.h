@@ -17,12 +17,16 @@ namespace sandbox {
 // By default the delay, the drop or the body come instead of the path's work: the path never
 // acts. With `actFirst` the path does its work first (an order is made, money moves), and then
 // the delay, the drop or the answer follow: a server that acted and whose answer was lost.
+// With `hold` the answer waits, after the delay, until the test releases it: a test sees what
+// the client does meanwhile without racing a clock. A server that stops meanwhile closes the
+// connection without an answer (and a path that had not acted yet never acts).
 struct InjectedAnswer {
     std::optional<std::string> body;  // nothing: the path's own answer (after the delay)
     int status = 200;
     int64_t delayMs = 0;
     bool drop = false;  // close the connection without answering
     bool actFirst = false;
+    bool hold = false;
     int times = 1;
 };
 
@@ -58,19 +62,32 @@ public:
     void record(ReceivedRequest request);
     std::vector<ReceivedRequest> requests(const std::string& path) const;
 
-    // Forgets injected answers, the code switch and the journal.
+    // Forgets injected answers, the code switch and the journal, and releases the held answers:
+    // nothing of the earlier test waits on.
     void reset();
 
     // Waits for `ms` milliseconds, or less when the server stops.
     void delay(int64_t ms);
+    // Waits until release() is called after this began (true), or the server stops (false).
+    bool hold();
+    // Lets every answer held so far go on; one held later waits for the next release. Returns
+    // how many it released.
+    int release();
+    // The answers held and not yet released.
+    int held() const;
     void shutdown();
-    // Lets delays run their full length again, for a server started again after shutdown().
+    // Lets delays and holds wait again, for a server started again after shutdown().
     void resume();
 
 private:
     mutable std::mutex mutex_;
-    std::condition_variable stopped_;
+    // Wakes delays and holds: on shutdown, and holds on a release.
+    std::condition_variable wake_;
     bool shuttingDown_ = false;
+    // Counts the releases, so that a hold ends on the first release after it began (a count
+    // rather than a flag: a release is never missed by a hold that has not run since).
+    uint64_t releases_ = 0;
+    int held_ = 0;  // holds waiting for the next release
     std::map<std::string, std::vector<InjectedAnswer>> injected_;
     std::optional<CodeSwitch> codeSwitch_;
     std::vector<ReceivedRequest> journal_;

@@ -156,12 +156,13 @@ void dropConnection(const httplib::Request& request) {
     }
 }
 
-// Plays an injected answer's delay, then its drop or its body: true when that answered the
-// request. An injected status without a body is left on the response for the path's own answer.
+// Plays an injected answer's delay and hold, then its drop or its body: true when that answered
+// the request. An injected status without a body is left on the response for the path's own answer.
 bool playInjected(const InjectedAnswer& injected, const httplib::Request& request,
                   httplib::Response& response, Control& control) {
     if (injected.delayMs > 0) control.delay(injected.delayMs);
-    if (injected.drop) {
+    // A server stopping under a held answer goes away without it, as a server that went down.
+    if (injected.drop || (injected.hold && !control.hold())) {
         dropConnection(request);
         return true;
     }
@@ -191,7 +192,7 @@ std::optional<Value> formControlBody(const httplib::Request& request) {
                 return std::nullopt;
             }
             if (end != value.size()) return std::nullopt;
-        } else if (key == "drop" || key == "actFirst") {
+        } else if (key == "drop" || key == "actFirst" || key == "hold") {
             body[key] = value == "true" || value == "1";
         } else {
             body[key] = value;
@@ -379,8 +380,13 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         injected.delayMs = body.value("delayMs", int64_t(0));
         injected.drop = body.value("drop", false);
         injected.actFirst = body.value("actFirst", false);
+        injected.hold = body.value("hold", false);
         injected.times = body.value("times", 1);
         control.injectNext(body.value("path", ""), injected);
+    } else if (path == "release") {
+        answer["released"] = control.release();
+    } else if (path == "held") {
+        answer["held"] = control.held();
     } else if (path == "code") {
         CodeSwitch codeSwitch;
         codeSwitch.code = body.value("code", 0);

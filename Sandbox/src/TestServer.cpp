@@ -70,6 +70,18 @@ NextAnswer NextAnswer::actedThenStatus(int status) {
     return answer;
 }
 
+NextAnswer NextAnswer::held() {
+    NextAnswer answer;
+    answer.hold = true;
+    return answer;
+}
+
+NextAnswer NextAnswer::actedThenHeld() {
+    NextAnswer answer = held();
+    answer.actFirst = true;
+    return answer;
+}
+
 std::string RecordedRequest::param(const std::string& key) const {
     auto found = params.find(key);
     return found == params.end() ? std::string() : found->second;
@@ -297,10 +309,19 @@ std::string TestServer::lastSmsCode(const std::string& mobile) const {
 }
 
 void TestServer::setNextAnswer(const std::string& path, const NextAnswer& answer) {
-    Value body{{"path", path},        {"status", answer.status},     {"delayMs", answer.delay.count()},
-               {"drop", answer.drop}, {"actFirst", answer.actFirst}, {"times", answer.times}};
+    Value body{{"path", path},         {"status", answer.status},     {"delayMs", answer.delay.count()},
+               {"drop", answer.drop},  {"actFirst", answer.actFirst}, {"hold", answer.hold},
+               {"times", answer.times}};
     if (answer.body) body["body"] = *answer.body;
     impl_->post("next", body);
+}
+
+int TestServer::releaseHeld() {
+    return impl_->post("release", Value::object())["released"];
+}
+
+int TestServer::heldAnswers() const {
+    return impl_->get("held")["held"];
 }
 
 void TestServer::setEnvelopeCode(int code, int logined, const std::string& path, int times) {

@@ -31,6 +31,7 @@ struct NextAnswer {
     std::chrono::milliseconds delay{0};
     bool drop = false;      // close the connection without an answer
     bool actFirst = false;  // the path does its work first, then the delay, drop or answer
+    bool hold = false;      // after the delay, wait until releaseHeld(); then the drop or answer
     int times = 1;          // for this many calls
 
     static NextAnswer withBody(const platform::Value& json, int status = 200);
@@ -43,6 +44,12 @@ struct NextAnswer {
     static NextAnswer actedThenDropped();
     static NextAnswer actedThenDelayed(std::chrono::milliseconds delay);
     static NextAnswer actedThenStatus(int status);
+    // The answer waits until the test calls releaseHeld(): a test reads what the client shows
+    // while an answer is on its way, with no clock to race. held() waits before the path acts
+    // (which acts and answers once released), actedThenHeld() after it acted. A server stopped
+    // meanwhile closes the connection without an answer.
+    static NextAnswer held();
+    static NextAnswer actedThenHeld();
 };
 
 // A request as the sandbox received it.
@@ -121,6 +128,12 @@ public:
     // The newest code sent to the number ("" when none).
     std::string lastSmsCode(const std::string& mobile) const;
     void setNextAnswer(const std::string& path, const NextAnswer& answer);
+    // Lets every answer held so far go on (one held later waits for the next release); returns
+    // how many it let go.
+    int releaseHeld();
+    // The answers held and not yet released: a held answer counts once its path has come to the
+    // hold (after its work, for actedThenHeld()).
+    int heldAnswers() const;
     // Every API answer (or only `path`'s) carries this envelope code instead, `times` times or
     // until cleared: 5, 7, 8 server faults, 6 with `logined`.
     void setEnvelopeCode(int code, int logined = 0, const std::string& path = "", int times = -1);
@@ -133,7 +146,8 @@ public:
         std::string path;
     };
     std::vector<ServedPath> routes() const;
-    // Back to the demo users; forgets tokens, codes, orders, injected answers and the requests.
+    // Back to the demo users; forgets tokens, codes, orders, injected answers and the requests,
+    // and releases the held answers.
     void reset();
     // Ends a login token at once (its next use answers code 6 with `logined` 0).
     bool expireToken(const std::string& token);

@@ -1,10 +1,14 @@
-// The test controls and the server as a whole: injected faults seen by a client, the request
-// journal, two clients at once, loopback only, the program as a child process, kept state.
+// The test controls and the server as a whole: injected faults seen by a client, held answers,
+// the request journal, two clients at once, loopback only, the program as a child process, kept
+// state.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -99,6 +103,106 @@ TEST(SandboxControlTest, AnActedFaultLetsThePathActBeforeItsAnswerIsLost) {
     EXPECT_FALSE(transferOut());
     EXPECT_EQ(canOut(), before - 30000);
     EXPECT_EQ(server.requests("jjb/product/redeem.htm").size(), 4u);
+}
+
+// True once `done` holds; false after a cap far above any wait, for failure only.
+bool eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+constexpr const char* kTransferOut = "jjb/product/redeem.htm";
+
+// A transfer out of 50.00 from 鲸鲸宝 with the login `token`, by a client of its own (one per
+// thread). Nothing when no answer came.
+std::optional<Value> transferOutFifty(const TestServer& server, const std::string& token) {
+    SandboxClient own(server);
+    own.token = token;
+    return own.post(
+        kTransferOut,
+        {{"amountOut", "50"}, {"tradePassword", "123456"}, {"sign", server.sign({}, token, "1.0")}});
+}
+
+// What the logged-in client may transfer out of 鲸鲸宝, in cents.
+long long canTransferOutCents(const TestServer& server, SandboxClient& client) {
+    const auto answer =
+        client.post("jjb/product/redirectToredeem.htm", {{"sign", server.sign({}, client.token, "1.0")}});
+    if (!answer) return -1;
+    return std::llround((*answer)["msg"]["amountCanOut"].get<double>() * 100);
+}
+
+// A held answer waits for the test, however long that takes: while the server holds it the
+// client has no answer (the path has acted or not, as asked), and a release lets every answer
+// held so far go on with the path's own answer, the path having acted once for each.
+TEST(SandboxControlTest, AHeldAnswerComesOnlyOnceReleased) {
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const struct {
+        const char* name;
+        NextAnswer answer;
+        bool actsBeforeTheRelease;
+    } cases[] = {{"held", NextAnswer::held(), false}, {"actedThenHeld", NextAnswer::actedThenHeld(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = canTransferOutCents(server, client);
+        ASSERT_GT(before, 10000);
+        const size_t sent = server.requests(kTransferOut).size();
+        NextAnswer twice = c.answer;
+        twice.times = 2;
+        server.setNextAnswer(kTransferOut, twice);
+        auto first = std::async(std::launch::async, transferOutFifty, std::cref(server), client.token);
+        auto second = std::async(std::launch::async, transferOutFifty, std::cref(server), client.token);
+        // No ASSERT until both are answered: a future left behind would wait for its answer.
+        EXPECT_TRUE(eventually([&] { return server.heldAnswers() == 2; }));
+        EXPECT_EQ(server.requests(kTransferOut).size(), sent + 2);
+        EXPECT_EQ(first.wait_for(0s), std::future_status::timeout) << "answered while held";
+        EXPECT_EQ(second.wait_for(0s), std::future_status::timeout) << "answered while held";
+        EXPECT_EQ(canTransferOutCents(server, client), c.actsBeforeTheRelease ? before - 10000 : before);
+
+        EXPECT_EQ(server.releaseHeld(), 2);
+        for (auto* pending : {&first, &second}) {
+            const auto answer = pending->get();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ((*answer)["success"], 1);
+        }
+        EXPECT_EQ(server.heldAnswers(), 0);
+        EXPECT_EQ(canTransferOutCents(server, client), before - 10000);
+    }
+    EXPECT_EQ((*transferOutFifty(server, client.token))["success"], 1) << "only the next two were held";
+}
+
+// A server stopped while it holds an answer stops (a hang here fails by the test's time limit)
+// and closes the connection without an answer: the path that was to act after the hold never
+// does, as a server started again on the same state shows.
+TEST(SandboxControlTest, AServerStoppedWhileHoldingAnAnswerStops) {
+    sandbox::testing::TemporaryFolder state;
+    const TestServer::Options options{.stateDir = state.path,
+                                      .clock = std::make_shared<platform::DayHeldClock>()};
+    std::string token;
+    long long before = 0;
+    {
+        TestServer server(options);
+        SandboxClient client(server);
+        client.fetchDefaultToken();
+        ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+        token = client.token;
+        before = canTransferOutCents(server, client);
+        server.setNextAnswer(kTransferOut, NextAnswer::held());
+        auto waiting = std::async(std::launch::async, transferOutFifty, std::cref(server), token);
+        EXPECT_TRUE(eventually([&] { return server.heldAnswers() == 1; }));
+        server.stop();
+        EXPECT_FALSE(waiting.get()) << "no answer from a server that went away";
+    }
+    TestServer again(options);
+    SandboxClient client(again);
+    client.token = token;
+    EXPECT_EQ(canTransferOutCents(again, client), before);
 }
 
 // The client's own HTTP client posts forms: the control path takes the same fields as a form,

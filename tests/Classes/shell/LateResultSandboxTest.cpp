@@ -1,12 +1,11 @@
 // End to end on the smallest phone, through the real HTTP client against the local Sandbox and
-// the app started as the system starts it: a withdrawal's answer comes late (the server took it
-// at once), and the server ends the session while it is on its way (a login on another phone),
-// which another request hears. The form stays above the login, the result the late answer brings
-// takes its place saying the withdrawal was taken, its 查看交易记录 leads to the login, and the
-// Sandbox holds one withdrawal.
+// the app started as the system starts it: the server takes a withdrawal at once and holds its
+// answer, and ends the session meanwhile (a login on another phone), which another request hears.
+// While the answer is held the form stays above the login; once the test lets the answer go, the
+// result it brings takes the form's place saying the withdrawal was taken, its 查看交易记录 leads
+// to the login, and the Sandbox holds one withdrawal.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 
 #include "Classes/funding/ChargeReturnViewController.h"
@@ -26,7 +25,6 @@
 #include "support/DemoLogin.h"
 #include "support/LiveSandbox.h"
 
-using namespace std::chrono_literals;
 using platform::testing::ScreenDriver;
 using testsupport::LiveSandbox;
 
@@ -75,22 +73,23 @@ TEST_F(LateResultSandboxTest, OnA320PointPhoneAWithdrawalAnsweredAfterTheEndShow
     ASSERT_TRUE(app.tap(ChargeViewController::kSubmitTitle)) << ::testing::PrintToString(app.visibleTexts());
     ASSERT_TRUE(app.typeInto(TradePwdView::kPlaceholder, "123456"));
 
-    // The server takes the withdrawal at once and answers 3 s later; meanwhile it ends the
+    // The server takes the withdrawal at once and holds its answer; meanwhile it ends the
     // session, and the account's figures hear it.
-    live.server().setNextAnswer(kWithdrawPath, sandbox::NextAnswer::actedThenDelayed(3000ms));
+    live.server().setNextAnswer(kWithdrawPath, sandbox::NextAnswer::actedThenHeld());
     ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !live.server().requests(kWithdrawPath).empty(); }));
+    // Held once the withdrawal is made, so the session ends after it was taken.
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == 1; }));
     ASSERT_GE(live.server().expireSessionsOf(kMobile), 1);
     std::optional<Reply> figures;
     APISDK::accountUserInfoCallback([&figures](const Reply& reply) { figures = reply; });
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return figures.has_value(); }));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !Session::isLoggedIn(); }));
     app.runUntilIdle();
-    // The answer is still on its way (on a slow machine it may have come already).
-    if (!app.visible<ChargeReturnViewController>()) {
-        EXPECT_TRUE(aboveTheLogin(app, form)) << "the form the user is on";
-    }
+    ASSERT_EQ(live.server().heldAnswers(), 1) << "the withdrawal's answer is still on its way";
+    EXPECT_FALSE(app.visible<ChargeReturnViewController>());
+    EXPECT_TRUE(aboveTheLogin(app, form)) << "the form the user is on";
 
+    ASSERT_EQ(live.server().releaseHeld(), 1);
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<ChargeReturnViewController>() != nullptr; }))
         << ::testing::PrintToString(app.visibleTexts());
     const auto result = app.visible<ChargeReturnViewController>();
