@@ -3,10 +3,14 @@
 // answer, and ends the session meanwhile (a login on another phone), which another request hears.
 // While the answer is held the form stays above the login; once the test lets the answer go, the
 // result it brings takes the form's place saying the withdrawal was taken, its 查看交易记录 leads
-// to the login, and the Sandbox holds one withdrawal.
+// to the login, and the Sandbox holds one withdrawal. The form's spinner turns while the answer is
+// on its way and the user stays; a user who leaves by the bar's back leaves no spinner behind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/ChargeViewController.h"
@@ -14,11 +18,13 @@
 #include "Classes/net/APISDK.h"
 #include "Classes/net/Reply.h"
 #include "Classes/session/Session.h"
+#include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MainTabBarController.h"
 #include "Classes/shell/StoryboardScenes.h"
 #include "Platform/Foundation/Decimal.h"
 #include "Platform/Testing/PlatformTestScope.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
 #include "support/AppStart.h"
@@ -38,70 +44,112 @@ class LateResultSandboxTest : public ::testing::Test {
 protected:
     LateResultSandboxTest() { registerStoryboardScenes(); }
 
+    // The app on the smallest phone, started as the system starts it, with the demo user logged in.
+    std::unique_ptr<ScreenDriver> startApp() {
+        scope.screen().setSize({320, 568});
+        EXPECT_NO_FATAL_FAILURE(testsupport::storeDemoLogin(live, kMobile));
+        delegate_ = testsupport::startApp();
+        auto app = std::make_unique<ScreenDriver>(scope, delegate_->window());
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] {
+            return std::dynamic_pointer_cast<MainTabBarController>(
+                       delegate_->window()->rootViewController()) != nullptr;
+        }));
+        return app;
+    }
+
+    // 我的 → 提现: 100 to the card on record, the trade password typed into the pop-up; the
+    // server takes the withdrawal at once and holds its answer until the test lets it go. The
+    // withdrawal form, once the confirm is made and its answer held.
+    std::shared_ptr<ChargeViewController> withdrawWithAnswerHeld(ScreenDriver& app) {
+        EXPECT_TRUE(app.tap("我的"));
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("提现"); }));
+        EXPECT_TRUE(live.settle());
+        EXPECT_TRUE(app.tap("提现"));
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("广东省 深圳市"); }))
+            << ::testing::PrintToString(app.visibleTexts());
+        EXPECT_TRUE(live.settle());
+        const auto form = app.visible<ChargeViewController>();
+        if (!form) return nullptr;
+        EXPECT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("98.00元"); }));
+        // The smaller phone shows the button once the form is scrolled up.
+        app.window().forceResignFirstResponder();
+        const auto table = app.findFirst<platform::TableView>();
+        if (!table) return nullptr;
+        app.scroll(*table, {0, 300});
+        EXPECT_TRUE(app.tap(ChargeViewController::kSubmitTitle))
+            << ::testing::PrintToString(app.visibleTexts());
+        EXPECT_TRUE(app.typeInto(TradePwdView::kPlaceholder, "123456"));
+        live.server().setNextAnswer(kWithdrawPath, sandbox::NextAnswer::actedThenHeld());
+        EXPECT_TRUE(app.tap(TradePwdView::kConfirmTitle));
+        // Held once the withdrawal is made.
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == 1; }));
+        return form;
+    }
+
     platform::testing::PlatformTestScope scope;
     LiveSandbox live;
+
+private:
+    std::shared_ptr<AppDelegate> delegate_;
 };
 
 TEST_F(LateResultSandboxTest, OnA320PointPhoneAWithdrawalAnsweredAfterTheEndShowsAboveTheLoginOnce) {
     using namespace sessionendtest;
-    scope.screen().setSize({320, 568});
-    ASSERT_NO_FATAL_FAILURE(testsupport::storeDemoLogin(live, kMobile));
-    const auto delegate = testsupport::startApp();
-    ScreenDriver app(scope, delegate->window());
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
-        return std::dynamic_pointer_cast<MainTabBarController>(delegate->window()->rootViewController()) !=
-               nullptr;
-    }));
-
-    // 我的 → 提现: 100 to the card on record, the trade password.
-    ASSERT_TRUE(app.tap("我的"));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("提现"); }));
-    ASSERT_TRUE(live.settle());
-    ASSERT_TRUE(app.tap("提现"));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("广东省 深圳市"); }))
-        << ::testing::PrintToString(app.visibleTexts());
-    ASSERT_TRUE(live.settle());
-    const auto form = app.visible<ChargeViewController>();
+    const auto app = startApp();
+    const auto form = withdrawWithAnswerHeld(*app);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("98.00元"); }));
-    // The smaller phone shows the button once the form is scrolled up.
-    app.window().forceResignFirstResponder();
-    const auto table = app.findFirst<platform::TableView>();
-    ASSERT_TRUE(table);
-    app.scroll(*table, {0, 300});
-    ASSERT_TRUE(app.tap(ChargeViewController::kSubmitTitle)) << ::testing::PrintToString(app.visibleTexts());
-    ASSERT_TRUE(app.typeInto(TradePwdView::kPlaceholder, "123456"));
+    EXPECT_EQ(app->spinners(), std::vector<std::string>{"请稍后"});
 
-    // The server takes the withdrawal at once and holds its answer; meanwhile it ends the
-    // session, and the account's figures hear it.
-    live.server().setNextAnswer(kWithdrawPath, sandbox::NextAnswer::actedThenHeld());
-    ASSERT_TRUE(app.tap(TradePwdView::kConfirmTitle));
-    // Held once the withdrawal is made, so the session ends after it was taken.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == 1; }));
+    // Meanwhile the server ends the session, and the account's figures hear it.
     ASSERT_GE(live.server().expireSessionsOf(kMobile), 1);
     std::optional<Reply> figures;
     APISDK::accountUserInfoCallback([&figures](const Reply& reply) { figures = reply; });
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return figures.has_value(); }));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !Session::isLoggedIn(); }));
-    app.runUntilIdle();
+    app->runUntilIdle();
     ASSERT_EQ(live.server().heldAnswers(), 1) << "the withdrawal's answer is still on its way";
-    EXPECT_FALSE(app.visible<ChargeReturnViewController>());
-    EXPECT_TRUE(aboveTheLogin(app, form)) << "the form the user is on";
+    EXPECT_FALSE(app->visible<ChargeReturnViewController>());
+    EXPECT_TRUE(aboveTheLogin(*app, form)) << "the form the user is on";
+    EXPECT_EQ(app->spinners(), std::vector<std::string>{"请稍后"}) << "its request is still on its way";
 
     ASSERT_EQ(live.server().releaseHeld(), 1);
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<ChargeReturnViewController>() != nullptr; }))
-        << ::testing::PrintToString(app.visibleTexts());
-    const auto result = app.visible<ChargeReturnViewController>();
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows(ChargeReturnViewController::kTakenText); }))
-        << ::testing::PrintToString(app.visibleTexts());
-    EXPECT_TRUE(aboveTheLogin(app, result));
-    EXPECT_TRUE(app.readingFaults(ChargeReturnViewController::kTakenText).empty());
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app->visible<ChargeReturnViewController>() != nullptr; }))
+        << ::testing::PrintToString(app->visibleTexts());
+    const auto result = app->visible<ChargeReturnViewController>();
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app->shows(ChargeReturnViewController::kTakenText); }))
+        << ::testing::PrintToString(app->visibleTexts());
+    EXPECT_TRUE(aboveTheLogin(*app, result));
+    EXPECT_TRUE(app->readingFaults(ChargeReturnViewController::kTakenText).empty());
+    EXPECT_TRUE(app->spinners().empty());
 
-    ASSERT_TRUE(app.tap("查看交易记录"));
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return onTheLogin(app); }));
+    ASSERT_TRUE(app->tap("查看交易记录"));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return onTheLogin(*app); }));
     ASSERT_TRUE(live.settle());
-    EXPECT_TRUE(onTheLogin(app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_EQ(live.server().requests(kWithdrawPath).size(), 1u);
+}
+
+// The user leaves the form by the bar's back while the withdrawal is on its way: its spinner goes
+// with it, and nothing of it shows over 我的 when the answer comes.
+TEST_F(LateResultSandboxTest, BackWhileAWithdrawalIsOnItsWayLeavesNoSpinnerAndTheWithdrawalIsBookedOnce) {
+    const auto app = startApp();
+    const auto form = withdrawWithAnswerHeld(*app);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(app->spinners(), std::vector<std::string>{"请稍后"});
+
+    const auto navigation = form->navigationController();
+    ASSERT_TRUE(navigation);
+    const auto back = navigation->navigationBar().backButton();
+    ASSERT_TRUE(back && app->tap(*back)) << "the bar's back stays above the pop-up";
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app->visible<ChargeViewController>() == nullptr; }));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return !app->window().isInTransition(); }));
+    EXPECT_TRUE(app->spinners().empty()) << ::testing::PrintToString(app->spinners());
+
+    ASSERT_EQ(live.server().releaseHeld(), 1);
+    ASSERT_TRUE(live.settle());
+    EXPECT_TRUE(app->spinners().empty()) << ::testing::PrintToString(app->spinners());
+    EXPECT_FALSE(app->hud()) << "nothing new shows for a withdrawal whose form the user left";
     EXPECT_EQ(live.server().requests(kWithdrawPath).size(), 1u);
 }
 
