@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "CashierLockTestSupport.h"
@@ -144,16 +146,39 @@ TEST_F(SessionEndPaidCashierTest, ACashierLeftThroughItsRecordsIsNotPutBackWhenT
     EXPECT_EQ(tickets(), 1);
 }
 
-// The recharge went through and its return address opened the trade records, which showed what
-// they loaded: the user has read past the cashier's page of success. A pull on the records that
-// hears the end gives the login alone.
-TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNotPutBack) {
+// How the first load of the trade records that a paid recharge's hand-off opened ended, and what
+// the records page showed of it.
+struct FirstRecords {
+    const char* name;
+    std::function<FakeHttpClient::Answer()> answer;
+    std::function<bool(ScreenDriver&)> shown;
+};
+
+void PrintTo(const FirstRecords& first, std::ostream* out) {
+    *out << first.name;
+}
+
+const FirstRecords kFirstRecords[] = {
+    {"Answered", [] { return accounttest::answer(accounttest::listPage(1, 3, accounttest::tradeLog)); },
+     [](ScreenDriver& app) { return app.shows("充值:第1笔"); }},
+    // The road's toast over the empty list.
+    {"FailedWithHttp500",
+     [] { return FakeHttpClient::Answer::ok("<html><body>Internal Error</body></html>", 500); },
+     [](ScreenDriver& app) { return app.hud() && app.hud()->status == "系统忙，请稍后再试"; }},
+};
+
+class SessionEndPaidCashierRecordsTest : public ::testing::TestWithParam<FirstRecords>,
+                                         protected SessionEndCashier {};
+
+// The recharge went through and its return address opened the trade records, which showed how
+// their first load ended, rows or the road's toast: the user has read past the cashier's page of
+// success. A pull on the records that hears the end gives the login alone.
+TEST_P(SessionEndPaidCashierRecordsTest, APaidCashierWhoseRecordsShowedTheirFirstLoadIsNotPutBack) {
     auto& http = scope.platform.http();
     http.respond("pay/return_url.htm",
                  FakeHttpClient::Answer::ok("<html><head><title>充值成功</title></head><body>"
                                             "<h2>充值成功</h2><p>100.00 元已到账</p></body></html>"));
-    http.respond("asset/tradeLogs.htm",
-                 accounttest::answer(accounttest::listPage(1, 3, accounttest::tradeLog)));
+    http.respond("asset/tradeLogs.htm", GetParam().answer());
     const auto app = openCashier(kFlows[0].query());
     ASSERT_NO_FATAL_FAILURE(confirm(
         *app, FakeHttpClient::Answer::ok("<html><head><title>连连支付</title></head><body><h2>支付成功</h2>"
@@ -162,7 +187,8 @@ TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNot
     app->advance(1s);
     const auto records = app->visible<TradRecordController>();
     ASSERT_TRUE(records);
-    ASSERT_TRUE(app->shows("充值:第1笔")) << ::testing::PrintToString(app->visibleTexts());
+    ASSERT_TRUE(GetParam().shown(*app)) << ::testing::PrintToString(app->visibleTexts());
+    ASSERT_TRUE(Session::isLoggedIn());
 
     http.respond("asset/tradeLogs.htm", sessionGoneAnswer());
     const auto table = app->findFirst<platform::TableView>();
@@ -177,5 +203,10 @@ TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNot
     EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u);
     EXPECT_EQ(confirms(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstLoads, SessionEndPaidCashierRecordsTest, ::testing::ValuesIn(kFirstRecords),
+                         [](const ::testing::TestParamInfo<FirstRecords>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace sessionendcashier
