@@ -10,14 +10,20 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CashierLockTestSupport.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/Reply.h"
+#include "Classes/purchase/PayWaitController.h"
 #include "Classes/session/Session.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
 #include "tests/Classes/account/AccountTestSupport.h"
@@ -47,6 +53,15 @@ protected:
         for (const auto& entry : app.navigationStack())
             if (entry == cashier) return true;
         return false;
+    }
+
+    // The main storyboard's `scene` makes a `Screen` as the app's does, and notes it in `made`.
+    template <class Screen>
+    static void noteMade(const char* scene, std::vector<std::string>& made) {
+        platform::Storyboard::registerScene(kMainStoryboard, scene, [&made, scene] {
+            made.emplace_back(scene);
+            return std::make_shared<Screen>();
+        });
     }
 
     // The code typed and 确认支付 tapped; the confirm is answered `answer`.
@@ -91,6 +106,31 @@ TEST_P(SessionEndCashierTest, AConfirmOnItsWayStaysAboveTheLoginUntilALongAbsenc
     EXPECT_FALSE(app->visible<GestureViewController>());
     EXPECT_TRUE(onTheLogin(*app));
     EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(confirms(), 1u);
+}
+
+// The same back, the session having ended: the login at once, and none of the flow's end pages
+// is made. The fund's result page in particular: over the kept cashier it would stand above the
+// login as if the lost confirm's answer had brought it, and it would ask the server about an
+// order of the ended session.
+TEST_P(SessionEndCashierTest, TheBackAfterTheEndOpensNoPageOfTheFlowsEnd) {
+    const auto app = openCashier(GetParam().query());
+    std::vector<std::string> made;
+    noteMade<TradRecordController>(kTradRecordScene, made);
+    noteMade<PayWaitController>(kPayWaitScene, made);
+    noteMade<BuySuccessController>(kBuySuccessScene, made);
+    ASSERT_NO_FATAL_FAILURE(confirm(*app, FakeHttpClient::Answer::failure(platform::HttpError::Timeout)));
+    ASSERT_NO_FATAL_FAILURE(sessionEndsElsewhere(*app));
+    ASSERT_TRUE(aboveTheLogin(*app, cashier));
+
+    ASSERT_NO_FATAL_FAILURE(tapBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(cashierOnTheStack(*app));
+    EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
+    auto& http = scope.platform.http();
+    for (const char* path :
+         {BuySuccessController::kPath, PayWaitController::kRemainPayTimePath, "asset/tradeLogs.htm"})
+        EXPECT_TRUE(http.requestsTo(path).empty()) << path;
     EXPECT_EQ(confirms(), 1u);
 }
 
