@@ -71,6 +71,12 @@ public:
     int32_t pageNum() const { return pageNum_; }
     // True once any answer came in (the no-records text waits for one).
     bool hasAnswered() const { return answered_; }
+    // True once a load ended in something the screen showed: rows, none, a refusal's text or a
+    // failure's toast over the list as it was. Not the session's end, which the road answers
+    // with the login and nothing on the page. A paid web cashier that opened the list beneath
+    // it is what the user last read until then (CashierOrderScreen::hasShownFirstAnswer); a
+    // failure counts here, unlike for hasAnswered, since the user has read its toast instead.
+    bool hasShownALoad() const { return shownALoad_; }
 
 private:
     void requestRefresh() {
@@ -87,6 +93,7 @@ private:
 
     // `page`: the load-more's page; none for a refresh.
     void didReceive(const Reply& result, std::optional<int32_t> page) {
+        if (!result.sessionGone()) shownALoad_ = true;
         // A failure's toast is the road's, shown if one was due (none for a session the server
         // ended, which the road answers itself): the list stays as it was.
         if (result.failed()) return;
@@ -116,6 +123,7 @@ private:
     std::vector<Record> rows_;
     int32_t pageNum_ = 0;
     bool answered_ = false;
+    bool shownALoad_ = false;
     RequestScope refresh_{RequestScope::Policy::newestWins};
     RequestScope more_{RequestScope::Policy::oneAtATime};
     platform::ScopedTimer refreshWait_;

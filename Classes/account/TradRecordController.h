@@ -27,7 +27,9 @@ public:
     TradRecordController();
 
     void takeOrder(const CashierOrder& order) override { isBind = order.isBind; }
-    bool hasShownFirstAnswer() const override { return pager_.hasAnswered(); }
+    // Whatever its first load ended in, rows, none or the road's toast, the user read it over the
+    // cashier's page of success; only the session's end shows nothing here.
+    bool hasShownFirstAnswer() const override { return pager_.hasShownALoad(); }
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 

@@ -32,8 +32,10 @@ class CashierOrderScreen {
 public:
     virtual ~CashierOrderScreen() = default;
     virtual void takeOrder(const CashierOrder& order) = 0;
-    // Whether it has shown what its first load brought. Until then a paid cashier's page of
-    // success, which this screen covered without a tap of the user, is what the user last read.
+    // Whether it has shown how its first load ended: what it brought, or the toast of its
+    // failure (the session's end excepted, which leaves nothing on it to read). Until then a
+    // paid cashier's page of success, which this screen covered without a tap of the user, is
+    // what the user last read.
     virtual bool hasShownFirstAnswer() const { return true; }
 };
 

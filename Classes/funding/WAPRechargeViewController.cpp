@@ -7,6 +7,7 @@
 #include "Classes/common/Tools.h"
 #include "Classes/funding/CashierCheckController.h"
 #include "Classes/funding/CashierRoutes.h"
+#include "Classes/login/LoginRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
 
 using namespace platform;
@@ -55,13 +56,13 @@ void WAPRechargeViewController::viewDidLoad() {
     setTitleForNavigation(currentTitle.value_or(""));
     if (isP2P || isJJB) {
         // Leaving the cashier of a purchase goes on to the pay-wait page, never back to the
-        // order page.
+        // order page; once the session has ended, to the login, as leaveForFlowEnd does.
         navigationItem().setHidesBackButton(true);
         navigationItem().setLeftBarButtonItem(
             std::make_shared<BarButtonItem>(Image::named("backImage"), BarButtonItem::Style::Plain,
                                             [weak = weakSelf<WAPRechargeViewController>()] {
-                                                if (const auto self = weak.lock())
-                                                    self->modalWaitController();
+                                                const auto self = weak.lock();
+                                                if (self && requireLogin(*self)) self->modalWaitController();
                                             }));
     }
 }
@@ -134,6 +135,12 @@ void WAPRechargeViewController::updateWayBack() {
 void WAPRechargeViewController::leaveForFlowEnd() {
     // The page left behind opens nothing more: its end is the screen opened here.
     currentWebView->stopLoading();
+    // Once the session has ended, the way out is the login, as on the result pages' own buttons:
+    // the user leaves the cashier kept above the login with this tap, and a flow's end opened
+    // now would be a page of the ended session, or a result (the fund's) that would stand above
+    // the login as if a request had brought it. The hand-offs of the result addresses stay as
+    // they are: a result they bring after the end is what the user must read.
+    if (!requireLogin(*this)) return;
     if (isP2P || isJJB) return modalWaitController();
     if (isFound) return pushReturn();
     if (isBind) return pushRecorde();

@@ -31,7 +31,8 @@
 // longer the form beneath, which would open a new ticket, a second charge, with one tap: while
 // the post is in flight, and for good once its outcome is unknown (sent, then no answer in time,
 // the connection lost, or HTTP 5xx), leaving the cashier opens the flow's own end screen
-// (leaveForFlowEnd). The purchase modes' back leads to the pay-wait page in any case.
+// (leaveForFlowEnd). The purchase modes' back leads to the pay-wait page in any case. Once the
+// session has ended (no login stored), both ways back lead to the login instead.
 class WAPRechargeViewController : public BaseViewController,
                                   public platform::WebViewDelegate,
                                   public MoneyOutcomeScreen {
@@ -61,7 +62,8 @@ public:
     void didFailLoadWithError(platform::WebView& webView, const platform::WebError& error) override;
     void formPostDidEnd(platform::WebView& webView, const platform::FormPostOutcome& outcome) override;
 
-    // The hand-offs. modalWaitController is also the back button of the two purchase modes.
+    // The hand-offs. modalWaitController is also where the back button of the two purchase modes
+    // leads while a login is stored.
     void modalWaitController();
     void pushReturn();
     void pushJJBReturn();
@@ -72,7 +74,8 @@ public:
     // Leaving the cashier after a post whose outcome is not known: the trade records after a
     // recharge, the fund result after a fund purchase, the pay-wait page after a claim or
     // wealth-tool purchase, the account centre after a card binding (a page that checks it when
-    // the account centre is not beneath); never the form that opened the cashier.
+    // the account centre is not beneath); never the form that opened the cashier. With no login
+    // stored (the session has ended), the stack gives way to the login instead.
     void leaveForFlowEnd();
     // Whether a post of the cashier may have paid or bound: in flight, or its outcome unknown.
     bool mayHaveActed() const;

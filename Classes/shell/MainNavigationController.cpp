@@ -5,7 +5,6 @@
 #include "Classes/session/Session.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UIKit/Image.h"
-#include "Platform/UIKit/Window.h"
 
 using EndedSessionStack::Keep;
 
@@ -50,15 +49,16 @@ void MainNavigationController::leaveEndedSession() {
     cut(Keep::nothing);
 }
 
-void MainNavigationController::stackChangedAfterEnd(bool byTouch) {
+void MainNavigationController::stackChangedAfterEnd() {
     if (!endHeard_ || Session::isLoggedIn()) return;
     // A money result that the kept screen's request brought, pushed over it: the user never left
     // the kept screen, so the result takes its place above the login. Anything else (a page the
-    // user opened, the result of the kept screen's own way out, the kept screen popped) leaves
-    // the login alone.
+    // user opened, the kept screen popped) leaves the login alone. A kept screen's own way out
+    // that would open a money result asks for the login first (the web cashier's back:
+    // requireLogin), so a money result pushed over a kept screen is one that a request brought.
     const auto& stack = viewControllers();
     const auto kept = kept_.lock();
-    const bool resultOfKept = !byTouch && kept && stack.size() >= 2 && stack[stack.size() - 2] == kept &&
+    const bool resultOfKept = kept && stack.size() >= 2 && stack[stack.size() - 2] == kept &&
                               EndedSessionStack::moneyScreenInFront(stack);
     cut(resultOfKept ? Keep::moneyScreenInFront : Keep::nothing);
 }
@@ -77,12 +77,8 @@ void MainNavigationController::viewControllersDidChange() {
     const auto& stack = viewControllers();
     for (size_t index = 1; index < stack.size(); ++index) stack[index]->setHidesBottomBarWhenPushed(true);
     if (!endHeard_ || cutting_ || Session::isLoggedIn()) return;
-    // Once the change is over, the stack decides what of it may stay; whether the user's touch
-    // made it is known only now.
-    const auto shown = viewIfLoaded();
-    const auto window = shown ? shown->window() : nullptr;
-    const bool byTouch = window && window->isHandlingTouch();
-    platform::RunLoop::main().post([weak = weakSelf<MainNavigationController>(), byTouch] {
-        if (const auto stack = weak.lock()) stack->stackChangedAfterEnd(byTouch);
+    // Once the change is over, the stack decides what of it may stay.
+    platform::RunLoop::main().post([weak = weakSelf<MainNavigationController>()] {
+        if (const auto stack = weak.lock()) stack->stackChangedAfterEnd();
     });
 }

@@ -34,9 +34,8 @@ private:
     void watchSession();
     void sessionDidEnd();
     void leaveEndedSession();
-    // The stack changed after the end, by the user's touch or not: a page came onto it, or the
-    // user left what was kept.
-    void stackChangedAfterEnd(bool byTouch);
+    // The stack changed after the end: a page came onto it, or the user left what was kept.
+    void stackChangedAfterEnd();
     // Gives way to the login, keeping `keep`; the change is no page coming onto the stack.
     void cut(EndedSessionStack::Keep keep);
 

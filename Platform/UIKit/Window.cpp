@@ -64,39 +64,19 @@ std::shared_ptr<View> Window::tap(Point point) {
     return hit;
 }
 
-namespace {
-
-// Counts the window's touch being handled for as long as it lives.
-class HandlingTouch {
-public:
-    explicit HandlingTouch(int& depth) : depth_(depth) { ++depth_; }
-    ~HandlingTouch() { --depth_; }
-    HandlingTouch(const HandlingTouch&) = delete;
-    HandlingTouch& operator=(const HandlingTouch&) = delete;
-
-private:
-    int& depth_;
-};
-
-}  // namespace
-
 std::shared_ptr<View> Window::touchDown(Point point) {
     return touchDown(point, Clock::current().monotonicNow());
 }
 std::shared_ptr<View> Window::touchDown(Point point, Duration happenedAt) {
-    const HandlingTouch handling(handlingTouch_);
     return touches_->began(*this, point, std::min(happenedAt, Clock::current().monotonicNow()));
 }
 void Window::touchMove(Point point) {
-    const HandlingTouch handling(handlingTouch_);
     touches_->moved(point);
 }
 void Window::touchUp(Point point) {
-    const HandlingTouch handling(handlingTouch_);
     touches_->ended(point);
 }
 void Window::touchCancel() {
-    const HandlingTouch handling(handlingTouch_);
     touches_->cancelled();
 }
 bool Window::isTracking() const {

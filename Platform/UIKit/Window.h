@@ -61,9 +61,6 @@ public:
     void touchUp(Point point);
     void touchCancel();
     bool isTracking() const;
-    // True while the window hands a touch to its views and recognisers: what happens now (a page
-    // pushed, say) is the user's doing, not an answer's or a timer's.
-    bool isHandlingTouch() const { return handlingTouch_ > 0; }
 
     // --- The screen it shows ---
     std::shared_ptr<ViewController> rootViewController() const { return rootViewController_; }
@@ -145,7 +142,6 @@ private:
     bool updateScheduled_ = false;
     bool inUpdatePass_ = false;
     std::unique_ptr<detail::TouchDispatcher> touches_;
-    int handlingTouch_ = 0;
     std::shared_ptr<ViewController> rootViewController_;
     std::weak_ptr<View> contentView_;
     bool visible_ = false;

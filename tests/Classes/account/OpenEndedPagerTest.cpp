@@ -129,3 +129,44 @@ TEST(OpenEndedPagerTest, AFailureChangesNothing) {
     f.wait();
     EXPECT_EQ(f.asked.back().page, "1");
 }
+
+// Whether the screen has shown how a load ended, which a paid cashier beneath it waits for: rows,
+// none, a refusal and a failure (the road's toast) all count; the end of the session, which the
+// road answers with the login and nothing on the page, does not. The no-records text still waits
+// for an answer.
+TEST(OpenEndedPagerTest, TheFirstLoadCountsAsShownOnceItEndedUnlessTheSessionEnded) {
+    const struct {
+        const char* name;
+        Reply ending;
+        bool shown;
+        bool answered;
+    } cases[] = {
+        {"rows", Reply(bidLogRows("p0", 3)), true, true},
+        {"no rows", Reply(std::vector<BidLog>{}), true, true},
+        {"a refusal", Reply(ErrorInfo{"系统维护"}), true, true},
+        {"HTTP 500", Reply::ofFailure({RequestFailure::Reason::serverError, true}), true, false},
+        {"a time-out", Reply::ofFailure({RequestFailure::Reason::timeout, true}), true, false},
+        {"the session's end", Reply::ofFailure({RequestFailure::Reason::sessionGone, false}), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenEndedPagerFixture f;
+        f.pager.loadFirst();
+        EXPECT_FALSE(f.pager.hasShownALoad()) << "on its way";
+        f.asked[0].done(c.ending);
+        EXPECT_EQ(f.pager.hasShownALoad(), c.shown);
+        EXPECT_EQ(f.pager.hasAnswered(), c.answered);
+    }
+}
+
+// A pull while the first load is on its way drops it: the refresh's ending is the one shown.
+TEST(OpenEndedPagerTest, ARefreshThatReplacedTheFirstLoadCountsAsShownWhenItFails) {
+    OpenEndedPagerFixture f;
+    f.pager.loadFirst();
+    f.pager.refresh();
+    f.wait();
+    ASSERT_EQ(f.asked.size(), 2u);
+    f.asked[1].done(Reply::ofFailure({RequestFailure::Reason::serverError, true}));
+    EXPECT_TRUE(f.pager.hasShownALoad());
+    EXPECT_FALSE(f.pager.hasAnswered());
+}

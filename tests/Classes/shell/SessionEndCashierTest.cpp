@@ -6,16 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "CashierLockTestSupport.h"
 #include "Classes/account/TradRecordController.h"
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/funding/CashierRoutes.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/Reply.h"
+#include "Classes/purchase/PayWaitController.h"
 #include "Classes/session/Session.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
 #include "tests/Classes/account/AccountTestSupport.h"
@@ -45,6 +53,15 @@ protected:
         for (const auto& entry : app.navigationStack())
             if (entry == cashier) return true;
         return false;
+    }
+
+    // The main storyboard's `scene` makes a `Screen` as the app's does, and notes it in `made`.
+    template <class Screen>
+    static void noteMade(const char* scene, std::vector<std::string>& made) {
+        platform::Storyboard::registerScene(kMainStoryboard, scene, [&made, scene] {
+            made.emplace_back(scene);
+            return std::make_shared<Screen>();
+        });
     }
 
     // The code typed and 确认支付 tapped; the confirm is answered `answer`.
@@ -89,6 +106,31 @@ TEST_P(SessionEndCashierTest, AConfirmOnItsWayStaysAboveTheLoginUntilALongAbsenc
     EXPECT_FALSE(app->visible<GestureViewController>());
     EXPECT_TRUE(onTheLogin(*app));
     EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(confirms(), 1u);
+}
+
+// The same back, the session having ended: the login at once, and none of the flow's end pages
+// is made. The fund's result page in particular: over the kept cashier it would stand above the
+// login as if the lost confirm's answer had brought it, and it would ask the server about an
+// order of the ended session.
+TEST_P(SessionEndCashierTest, TheBackAfterTheEndOpensNoPageOfTheFlowsEnd) {
+    const auto app = openCashier(GetParam().query());
+    std::vector<std::string> made;
+    noteMade<TradRecordController>(kTradRecordScene, made);
+    noteMade<PayWaitController>(kPayWaitScene, made);
+    noteMade<BuySuccessController>(kBuySuccessScene, made);
+    ASSERT_NO_FATAL_FAILURE(confirm(*app, FakeHttpClient::Answer::failure(platform::HttpError::Timeout)));
+    ASSERT_NO_FATAL_FAILURE(sessionEndsElsewhere(*app));
+    ASSERT_TRUE(aboveTheLogin(*app, cashier));
+
+    ASSERT_NO_FATAL_FAILURE(tapBack(*app));
+    EXPECT_TRUE(onTheLogin(*app));
+    EXPECT_FALSE(cashierOnTheStack(*app));
+    EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
+    auto& http = scope.platform.http();
+    for (const char* path :
+         {BuySuccessController::kPath, PayWaitController::kRemainPayTimePath, "asset/tradeLogs.htm"})
+        EXPECT_TRUE(http.requestsTo(path).empty()) << path;
     EXPECT_EQ(confirms(), 1u);
 }
 
@@ -144,16 +186,39 @@ TEST_F(SessionEndPaidCashierTest, ACashierLeftThroughItsRecordsIsNotPutBackWhenT
     EXPECT_EQ(tickets(), 1);
 }
 
-// The recharge went through and its return address opened the trade records, which showed what
-// they loaded: the user has read past the cashier's page of success. A pull on the records that
-// hears the end gives the login alone.
-TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNotPutBack) {
+// How the first load of the trade records that a paid recharge's hand-off opened ended, and what
+// the records page showed of it.
+struct FirstRecords {
+    const char* name;
+    std::function<FakeHttpClient::Answer()> answer;
+    std::function<bool(ScreenDriver&)> shown;
+};
+
+void PrintTo(const FirstRecords& first, std::ostream* out) {
+    *out << first.name;
+}
+
+const FirstRecords kFirstRecords[] = {
+    {"Answered", [] { return accounttest::answer(accounttest::listPage(1, 3, accounttest::tradeLog)); },
+     [](ScreenDriver& app) { return app.shows("充值:第1笔"); }},
+    // The road's toast over the empty list.
+    {"FailedWithHttp500",
+     [] { return FakeHttpClient::Answer::ok("<html><body>Internal Error</body></html>", 500); },
+     [](ScreenDriver& app) { return app.hud() && app.hud()->status == "系统忙，请稍后再试"; }},
+};
+
+class SessionEndPaidCashierRecordsTest : public ::testing::TestWithParam<FirstRecords>,
+                                         protected SessionEndCashier {};
+
+// The recharge went through and its return address opened the trade records, which showed how
+// their first load ended, rows or the road's toast: the user has read past the cashier's page of
+// success. A pull on the records that hears the end gives the login alone.
+TEST_P(SessionEndPaidCashierRecordsTest, APaidCashierWhoseRecordsShowedTheirFirstLoadIsNotPutBack) {
     auto& http = scope.platform.http();
     http.respond("pay/return_url.htm",
                  FakeHttpClient::Answer::ok("<html><head><title>充值成功</title></head><body>"
                                             "<h2>充值成功</h2><p>100.00 元已到账</p></body></html>"));
-    http.respond("asset/tradeLogs.htm",
-                 accounttest::answer(accounttest::listPage(1, 3, accounttest::tradeLog)));
+    http.respond("asset/tradeLogs.htm", GetParam().answer());
     const auto app = openCashier(kFlows[0].query());
     ASSERT_NO_FATAL_FAILURE(confirm(
         *app, FakeHttpClient::Answer::ok("<html><head><title>连连支付</title></head><body><h2>支付成功</h2>"
@@ -162,7 +227,8 @@ TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNot
     app->advance(1s);
     const auto records = app->visible<TradRecordController>();
     ASSERT_TRUE(records);
-    ASSERT_TRUE(app->shows("充值:第1笔")) << ::testing::PrintToString(app->visibleTexts());
+    ASSERT_TRUE(GetParam().shown(*app)) << ::testing::PrintToString(app->visibleTexts());
+    ASSERT_TRUE(Session::isLoggedIn());
 
     http.respond("asset/tradeLogs.htm", sessionGoneAnswer());
     const auto table = app->findFirst<platform::TableView>();
@@ -177,5 +243,10 @@ TEST_F(SessionEndPaidCashierTest, APaidCashierWhoseRecordsShowedTheirAnswerIsNot
     EXPECT_EQ(http.requestsTo(CashierQuery::kRechargePath).size(), 1u);
     EXPECT_EQ(confirms(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstLoads, SessionEndPaidCashierRecordsTest, ::testing::ValuesIn(kFirstRecords),
+                         [](const ::testing::TestParamInfo<FirstRecords>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace sessionendcashier
