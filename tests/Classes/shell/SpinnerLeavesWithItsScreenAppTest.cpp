@@ -1,0 +1,483 @@
+// A spinner goes with the screen that showed it. A screen's request is still on its way (its
+// answer held back on the fake server) when the user leaves the screen: by the bar's back, by the
+// session's end (heard by another request; a screen that may have moved money stays above the
+// login while the user is on it, and back leaves it then), under a page pushed over it, or under
+// the gesture unlock. Whatever shows then turns no spinner, and none comes back as time passes or
+// when the unlock goes. Through the app delegate, on a fake server, each screen reached as the
+// user reaches it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Classes/common/StoryboardNames.h"
+#include "Classes/funding/BankTableViewController.h"
+#include "Classes/funding/ChargeReturnViewController.h"
+#include "Classes/funding/ChargeViewController.h"
+#include "Classes/funding/CityTableViewController.h"
+#include "Classes/funding/MobileNumberVerificationVC.h"
+#include "Classes/funding/ModTradViewController.h"
+#include "Classes/funding/TiXianViewController.h"
+#include "Classes/funding/TradePasswordFormViews.h"
+#include "Classes/funding/TradePwdView.h"
+#include "Classes/lock/GestureViewController.h"
+#include "Classes/net/APISDK.h"
+#include "Classes/net/ServerPost.h"
+#include "Classes/purchase/PaymentControllerViewController.h"
+#include "Classes/purchase/PurchaseRoutes.h"
+#include "Classes/session/Session.h"
+#include "Classes/session/SessionKeys.h"
+#include "Classes/ui/OutcomeCheckView.h"
+#include "Classes/wealth/JJBBuyTableViewController.h"
+#include "LockedAppTestSupport.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/TableView.h"
+#include "SessionEndTestSupport.h"
+#include "tests/Classes/funding/WithdrawTestSupport.h"
+#include "tests/Classes/lock/GestureTestSupport.h"
+#include "tests/Classes/purchase/PaymentTestSupport.h"
+
+using namespace std::chrono_literals;
+using platform::FakeHttpClient;
+using platform::Value;
+using platform::testing::ScreenDriver;
+
+// A namespace of its own: the test files are compiled together.
+namespace spinnerleaves {
+
+using namespace sessionendtest;
+
+constexpr const char* kMobile = "13800000001";
+constexpr const char* kPattern = "1478";
+constexpr const char* kTradePassword = "123456";
+constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
+constexpr const char* kJJBOrderStatePath = "jjb/payReturn.htm";
+
+// An answer the server holds back: the request is still on its way throughout a row (until its
+// own time-out, which no row reaches before it has looked).
+FakeHttpClient::Answer held() {
+    return shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}).after(60s);
+}
+
+FakeHttpClient::Answer good(const Value& msg) {
+    return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
+}
+
+// The running app, a user of the lock past the launch unlock, and the screen a row opened.
+struct App {
+    ScreenDriver& driver;
+    FakeHttpClient& http;
+    std::shared_ptr<platform::ViewController> screen;
+
+    // Pushes `page` on the stack the user looks at, as its opener does; the push has ended.
+    void push(std::shared_ptr<platform::ViewController> page) {
+        driver.visibleViewController()->navigationController()->pushViewController(std::move(page), true);
+        driver.advance(500ms);
+    }
+    // 我的, the tab every row starts from.
+    void openMine() {
+        ASSERT_TRUE(driver.tap("我的"));
+        driver.advance(1s);
+    }
+};
+
+// --- The screens and their requests ---------------------------------------------------------
+
+// 我的 → 提现 with every load answered at once; the card list, or `cards`.
+void openWithdrawForm(App& app, FakeHttpClient::Answer cards) {
+    withdrawtest::configureHotline();
+    withdrawtest::answerWithdrawals(app.http);
+    app.http.respond(withdrawtest::kCards, std::move(cards));
+    app.http.respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    ASSERT_TRUE(app.driver.tap("提现"));
+    app.driver.advance(500ms);
+    app.screen = app.driver.visible<ChargeViewController>();
+    ASSERT_TRUE(app.screen) << ::testing::PrintToString(app.driver.visibleTexts());
+}
+
+void loadWithdrawForm(App& app) {
+    openWithdrawForm(app, held());
+}
+
+// 100 to the card, the trade password, 确定: the withdrawal, answered with `answer`; from then on
+// the answers of `heldFromNow` (if any) are held back.
+void withdraw(App& app, FakeHttpClient::Answer answer, const char* heldFromNow = nullptr) {
+    ASSERT_NO_FATAL_FAILURE(
+        openWithdrawForm(app, fundingtest::answer(withdrawtest::ok(Value::array({withdrawtest::card()})))));
+    app.driver.advance(500ms);
+    app.driver.findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
+    ASSERT_TRUE(app.driver.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
+    app.driver.advance(ChargeViewController::kPreviewDelay);
+    ASSERT_TRUE(app.driver.tap(ChargeViewController::kSubmitTitle));
+    ASSERT_TRUE(app.driver.typeInto(TradePwdView::kPlaceholder, kTradePassword));
+    app.http.respond(withdrawtest::kWithdraw, std::move(answer));
+    if (heldFromNow) app.http.respond(heldFromNow, held());
+    ASSERT_TRUE(app.driver.tap(TradePwdView::kConfirmTitle));
+    app.driver.advance(100ms);
+}
+
+void sendWithdrawal(App& app) {
+    withdraw(app, held());
+}
+
+// The withdrawal's answer is an HTTP 500: its outcome unknown, the withdrawable amount is asked
+// for to find it.
+void checkWithdrawal(App& app) {
+    ASSERT_NO_FATAL_FAILURE(withdraw(app, FakeHttpClient::Answer::ok("", 500), withdrawtest::kAsset));
+    ASSERT_EQ(app.http.requestsTo(withdrawtest::kAsset).size(), 2u) << "the check has not started";
+}
+
+// 我的 → 充值 for a user with a bound card.
+void loadRecharge(App& app) {
+    app.http.respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
+    app.http.respond(withdrawtest::kCards, held());
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    ASSERT_TRUE(app.driver.tap("充值"));
+    app.driver.advance(500ms);
+    app.screen = app.driver.visible<TiXianViewController>();
+    ASSERT_TRUE(app.screen) << ::testing::PrintToString(app.driver.visibleTexts());
+}
+
+// The card row, opened from 我的 by its storyboard scene.
+void loadCardRow(App& app) {
+    app.http.respond(withdrawtest::kCards, held());
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    app.push(platform::Storyboard::named(kMainStoryboard)
+                 ->instantiate<BankTableViewController>(BankTableViewController::kIdentifier));
+    app.screen = app.driver.visible<BankTableViewController>();
+    ASSERT_TRUE(app.screen);
+}
+
+// 500 into 鲸鲸宝 from the balance on the order page: the order, the pay sheet, the trade
+// password; the payment answered with `answer`.
+void pay(App& app, FakeHttpClient::Answer answer) {
+    paymenttest::answerTheLoads(app.http);
+    app.http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
+    app.http.respond(kDeskPath, std::move(answer));
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    app.push(makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
+    app.screen = app.driver.visible<PaymentControllerViewController>();
+    ASSERT_TRUE(app.screen);
+    const auto payButton = app.driver.findByTag(PaymentControllerViewController::kPayBtnTag);
+    ASSERT_TRUE(payButton && app.driver.tap(*payButton));
+    app.driver.advance(1s);
+    ASSERT_TRUE(app.driver.tap("确认支付"));
+    app.driver.advance(1s);
+    ASSERT_TRUE(app.driver.typeInto("请输入密码", kTradePassword));
+    ASSERT_TRUE(app.driver.tap("确认"));
+    app.driver.advance(100ms);
+    ASSERT_EQ(app.http.requestsTo(kDeskPath).size(), 1u);
+}
+
+void sendPayment(App& app) {
+    pay(app, held());
+}
+
+// The payment's answer is an HTTP 500: the order's state is asked for to find its outcome.
+void checkPayment(App& app) {
+    app.http.respond(kJJBOrderStatePath, held());
+    ASSERT_NO_FATAL_FAILURE(pay(app, FakeHttpClient::Answer::ok("", 500)));
+    ASSERT_EQ(app.http.requestsTo(kJJBOrderStatePath).size(), 1u) << "the check has not started";
+}
+
+// The older transfer into 鲸鲸宝, 1000 from the balance: 确认付款, the trade password, 确定.
+void confirmTransferIn(App& app) {
+    app.http.respond(JJBBuyTableViewController::kConfirmPath, held());
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    auto page = std::make_shared<JJBBuyTableViewController>();
+    page->amount = "1000";
+    page->cashBalance = "5000";
+    page->shouyi = "0.13";
+    app.push(page);
+    app.screen = page;
+    ASSERT_TRUE(app.driver.tap("确认付款"));
+    app.driver.findTextField("请输入交易密码")->setText(kTradePassword);
+    ASSERT_TRUE(app.driver.tap("确定"));
+    app.driver.advance(100ms);
+}
+
+// --- Ways of leaving ------------------------------------------------------------------------
+
+// The bar's back of the page on top, as the user sees it.
+void tapBack(ScreenDriver& app) {
+    const auto navigation = app.visibleViewController()->navigationController();
+    ASSERT_TRUE(navigation);
+    const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
+    const auto button = item ? item->view() : navigation->navigationBar().backButton();
+    ASSERT_TRUE(button && app.tap(*button));
+    app.advance(1s);
+}
+
+// The order page asks whether to cancel the order while its pay sheet is up: 确定 takes the sheet
+// down, and back then leaves.
+void backThroughTheCancelQuestion(ScreenDriver& app) {
+    ASSERT_NO_FATAL_FAILURE(tapBack(app));
+    ASSERT_TRUE(app.tap("确定")) << "no question whether to cancel the order";
+    app.advance(1s);
+    ASSERT_NO_FATAL_FAILURE(tapBack(app));
+}
+
+// The place row of the withdraw form opens the city list over it.
+void openCityList(ScreenDriver& app) {
+    const auto form = app.visible<ChargeViewController>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(app.tapCell(*form->tableView(), {ChargeViewController::kPlace, 0}));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<CityTableViewController>());
+}
+
+// The trade-password pop-up's way to the forgotten password.
+void forgotWithdrawPassword(ScreenDriver& app) {
+    ASSERT_TRUE(app.tap(TradePwdView::kForgotTitle));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<MobileNumberVerificationVC>());
+}
+
+// The pay sheet's password panel's way to the forgotten password.
+void forgotPayPassword(ScreenDriver& app) {
+    ASSERT_TRUE(app.tap("忘记密码？"));
+    app.advance(1s);
+    ASSERT_TRUE(app.visible<MobileNumberVerificationVC>());
+}
+
+enum class Way {
+    back,         // the screen's own way back
+    end,          // another request hears the end, which takes the screen away
+    endThenBack,  // the end keeps the screen above the login, and the user leaves it back
+    push,         // a page the screen opens comes over it
+    unlock,       // away long enough to lock; the unlock covers the screen, then goes
+    endThenAway,  // the end keeps the screen; a long absence leaves it for the login
+};
+
+const char* nameOf(Way way) {
+    switch (way) {
+        case Way::back:
+            return "Back";
+        case Way::end:
+            return "SessionEnd";
+        case Way::endThenBack:
+            return "SessionEndThenBack";
+        case Way::push:
+            return "PagePushedOver";
+        case Way::unlock:
+            return "Unlock";
+        case Way::endThenAway:
+            return "SessionEndThenAway";
+    }
+    return "";
+}
+
+struct Screen {
+    const char* name;
+    // Opens the screen and sends its request, whose answer is held back.
+    std::function<void(App&)> send;
+    // The spinner the request turns.
+    const char* spinner;
+    // Its own way back, when it is not the bar's back alone; and the page it pushes over itself.
+    std::function<void(ScreenDriver&)> back = tapBack;
+    std::function<void(ScreenDriver&)> push = nullptr;
+};
+
+const Screen kWithdrawCards{"WithdrawFormCards", loadWithdrawForm, "请稍后...", tapBack, openCityList};
+const Screen kWithdrawal{"Withdrawal", sendWithdrawal, "请稍后", tapBack, forgotWithdrawPassword};
+const Screen kWithdrawalCheck{"WithdrawalCheck", checkWithdrawal, OutcomeCheckView::kCheckingStatus, tapBack,
+                              openCityList};
+const Screen kRechargeCards{"RechargeCards", loadRecharge, "请稍后..."};
+const Screen kCardRow{"CardRow", loadCardRow, "请稍后..."};
+const Screen kPayment{"Payment", sendPayment, "", backThroughTheCancelQuestion, forgotPayPassword};
+const Screen kPaymentCheck{"PaymentCheck", checkPayment, OutcomeCheckView::kCheckingStatus,
+                           backThroughTheCancelQuestion, forgotPayPassword};
+const Screen kTransferIn{"OlderTransferIn", confirmTransferIn, "请稍后"};
+
+struct Row {
+    Screen screen;
+    Way way;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.screen.name << nameOf(row.way);
+}
+
+// Left out, as the user cannot reach them: a page pushed over 充值 or the card row (neither opens
+// one while its card list loads); the bar's back, the end then back, or a page pushed over the
+// older transfer-in (its spinner covers the window and takes every touch).
+const Row kRows[] = {
+    {kWithdrawCards, Way::back},   {kWithdrawCards, Way::end},
+    {kWithdrawCards, Way::push},   {kWithdrawCards, Way::unlock},
+    {kWithdrawal, Way::back},      {kWithdrawal, Way::endThenBack},
+    {kWithdrawal, Way::push},      {kWithdrawal, Way::unlock},
+    {kWithdrawalCheck, Way::back}, {kWithdrawalCheck, Way::endThenBack},
+    {kWithdrawalCheck, Way::push}, {kWithdrawalCheck, Way::unlock},
+    {kRechargeCards, Way::back},   {kRechargeCards, Way::end},
+    {kRechargeCards, Way::unlock}, {kCardRow, Way::back},
+    {kCardRow, Way::end},          {kCardRow, Way::unlock},
+    {kPayment, Way::back},         {kPayment, Way::endThenBack},
+    {kPayment, Way::push},         {kPayment, Way::unlock},
+    {kPaymentCheck, Way::back},    {kPaymentCheck, Way::endThenBack},
+    {kPaymentCheck, Way::push},    {kPaymentCheck, Way::unlock},
+    {kTransferIn, Way::unlock},    {kTransferIn, Way::endThenAway},
+};
+
+// --- The tests ------------------------------------------------------------------------------
+
+class SpinnerApp : protected shelltest::LockedAppFixture {
+protected:
+    SpinnerApp() {
+        storeSessionWithLock("login-1", kMobile, kPattern);
+        scope.platform.defaults().setObject(Value(1), SessionKey::TradePassword);
+        // The order page's own back button shows this image.
+        scope.platform.images().registerImage("backImage", {12, 20});
+        // The forgotten trade password's first step, which its page asks for as it opens.
+        http().respond("user/forgetTradePwd.htm", good(Value("ok")));
+    }
+
+    std::unique_ptr<ScreenDriver> start() {
+        scope.launch();
+        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
+        gesturetest::drawOnShownGrid(*app, kPattern);
+        return app;
+    }
+
+    FakeHttpClient& http() { return scope.platform.http(); }
+
+    // Another request hears that the server ended the session: one of the API client's, which
+    // shows the standard toasts, or a quiet post, which shows nothing itself.
+    void endTheSession(ScreenDriver& app, bool quietly) {
+        http().respond("account/userInfo.htm", sessionGoneAnswer());
+        if (quietly) {
+            ServerPost post{"account/userInfo.htm"};
+            post.toasts = RequestRoad::Toasts::none;
+            ServerPost::send(std::move(post), [](const Reply&) {});
+        } else {
+            APISDK::accountUserInfoCallback([](const Reply&) {});
+        }
+        app.advance(500ms);
+        ASSERT_FALSE(Session::isLoggedIn());
+    }
+};
+
+class SpinnerLeavesWithItsScreenAppTest : public ::testing::TestWithParam<Row>, protected SpinnerApp {};
+
+TEST_P(SpinnerLeavesWithItsScreenAppTest, NoSpinnerTurnsOverWhatShowsOnceTheScreenLeftTheFront) {
+    const Row& row = GetParam();
+    const auto driver = start();
+    App app{*driver, http(), nullptr};
+    row.screen.send(app);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(driver->spinners(), std::vector<std::string>{row.screen.spinner}) << "the request is out";
+
+    switch (row.way) {
+        case Way::back:
+            ASSERT_NO_FATAL_FAILURE(row.screen.back(*driver));
+            EXPECT_NE(driver->visibleViewController(), app.screen);
+            break;
+        case Way::end:
+            ASSERT_NO_FATAL_FAILURE(endTheSession(*driver, true));
+            EXPECT_TRUE(onTheLogin(*driver));
+            break;
+        case Way::endThenBack:
+            ASSERT_NO_FATAL_FAILURE(endTheSession(*driver, true));
+            ASSERT_TRUE(aboveTheLogin(*driver, app.screen)) << "the screen the user is on";
+            ASSERT_NO_FATAL_FAILURE(row.screen.back(*driver));
+            EXPECT_TRUE(onTheLogin(*driver));
+            break;
+        case Way::push:
+            ASSERT_NO_FATAL_FAILURE(row.screen.push(*driver));
+            break;
+        case Way::unlock:
+            awayFor(*driver, 11s);
+            ASSERT_TRUE(driver->visible<GestureViewController>()) << "locked on return";
+            EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the unlock";
+            gesturetest::drawOnShownGrid(*driver, kPattern);
+            ASSERT_EQ(driver->visibleViewController(), app.screen) << "the unlock went";
+            break;
+        case Way::endThenAway:
+            ASSERT_NO_FATAL_FAILURE(endTheSession(*driver, true));
+            ASSERT_TRUE(aboveTheLogin(*driver, app.screen)) << "the screen the user is on";
+            awayFor(*driver, 11s);
+            // The end took the lock with the session: the login shows on return.
+            EXPECT_FALSE(driver->visible<GestureViewController>());
+            EXPECT_TRUE(onTheLogin(*driver));
+            break;
+    }
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{})
+        << "over " << ::testing::PrintToString(driver->visibleTexts());
+
+    // Time passes, the request still on its way: nothing brings a spinner back.
+    driver->advance(200ms);
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+    ASSERT_GT(http().pendingCount(), 0u) << "the held answer came: the row looked too late";
+
+    // Nothing of a screen that is gone turns, however long its request takes.
+    const std::weak_ptr<platform::ViewController> left = app.screen;
+    app.screen.reset();
+    if (left.expired()) {
+        driver->advance(60s);
+        EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpinnerLeavesWithItsScreenAppTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.screen.name) + nameOf(info.param.way);
+                         });
+
+// --- Controls -------------------------------------------------------------------------------
+
+class SpinnerStaysWithItsScreenAppTest : public ::testing::Test, protected SpinnerApp {};
+
+// The user stays on the withdraw form while another request hears the end: the form stays above
+// the login and its "请稍后" turns until the withdrawal's answer, which brings the result; then
+// nothing turns.
+TEST_F(SpinnerStaysWithItsScreenAppTest, TheFormTheUserStaysOnTurnsItsSpinnerUntilItsAnswer) {
+    const auto driver = start();
+    App app{*driver, http(), nullptr};
+    http().respond(withdrawtest::kPoll,
+                   shelltest::envelope(Value{{"success", 6}, {"msg", {{"logined", 1}}}}));
+    withdraw(app, fundingtest::answer(withdrawtest::ok(Value{{"exchangeId", 1001}})).after(3s));
+    if (HasFatalFailure()) return;
+
+    ASSERT_NO_FATAL_FAILURE(endTheSession(*driver, false));
+    EXPECT_TRUE(aboveTheLogin(*driver, app.screen));
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{"请稍后"});
+    driver->advance(1s);
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{"请稍后"});
+
+    driver->advance(2s);
+    EXPECT_TRUE(aboveTheLogin(*driver, driver->visible<ChargeReturnViewController>()));
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+    driver->advance(10s);
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+}
+
+// A form that pops itself once the server took it says so in a toast, which stays its time over
+// the page beneath.
+TEST_F(SpinnerStaysWithItsScreenAppTest, TheToastOfAFormThatPoppedItselfStaysItsTimeOnThePageBeneath) {
+    http().respond("pay/changeTradePwd.htm", good(Value("ok")));
+    const auto driver = start();
+    ASSERT_NO_FATAL_FAILURE(openAccountCentre(*driver));
+    const auto centre = driver->visibleViewController();
+    ASSERT_TRUE(driver->tap("修改交易密码"));
+    driver->advance(1s);
+    ASSERT_TRUE(driver->visible<ModTradViewController>());
+    driver->findTextField(TradePasswordForm::kCurrentPlaceholder)->setText("654321");
+    driver->findTextField(TradePasswordForm::kCodePlaceholder)->setText("1234");
+    driver->findTextField(TradePasswordForm::kNewPlaceholder)->setText("123456");
+    driver->findTextField(TradePasswordForm::kConfirmPlaceholder)->setText("123456");
+    ASSERT_TRUE(driver->tap("确定"));
+    driver->advance(1s);
+
+    EXPECT_EQ(driver->visibleViewController(), centre) << "the form popped";
+    ASSERT_TRUE(driver->hud());
+    EXPECT_EQ(driver->hud()->kind, platform::ProgressHUD::Kind::Success);
+    EXPECT_EQ(driver->hud()->status, "设置成功");
+}
+
+}  // namespace spinnerleaves
