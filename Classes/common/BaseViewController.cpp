@@ -11,9 +11,10 @@ void BaseViewController::viewDidLoad() {
 
 void BaseViewController::viewDidDisappear(bool animated) {
     ViewController::viewDidDisappear(animated);
-    // A request still running when the user left must not leave its spinner over the next
-    // screen. Only what this screen showed goes: the screen that replaced it may already show
-    // a spinner or a toast of its own (a fast refusal), which stays its time.
+    // Its spinners went as it left the front, as every screen's do; these screens also take
+    // their toasts and text HUDs with them. Only what this screen showed goes: the screen that
+    // replaced it may already show a spinner or a toast of its own (a fast refusal), which stays
+    // its time.
     platform::ProgressHUD::dismissShownBy(*this);
     Tools::hideHUDsShownBy(*this);
 }

@@ -276,7 +276,7 @@ void FoundationBuyViewController::checkPurchase() {
     if (!sent_ || sent_->balancePart().isZero()) return showChecking();
     ServerPost::send(
         outcome_, orderInfoPost(), [this](const Reply& reply) { didCheckBalance(reply); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void FoundationBuyViewController::didCheckBalance(const Reply& reply) {
@@ -285,7 +285,7 @@ void FoundationBuyViewController::didCheckBalance(const Reply& reply) {
     ServerPost post = FundOrderListController::firstPageRequest(BuyFoundationController::kPath);
     ServerPost::send(
         outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void FoundationBuyViewController::didCheckRecords(const Reply& reply) {

@@ -113,7 +113,7 @@ void RansomController::checkRedemption() {
     ServerPost::send(
         outcome_, FundOrderListController::firstPageRequest(RansomFoundationController::kPath),
         [this](const Reply& reply) { didCheckRedemptions(reply); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void RansomController::didCheckRedemptions(const Reply& reply) {

@@ -383,7 +383,7 @@ void ChargeViewController::checkWithdrawal() {
     post.toasts = RequestRoad::Toasts::none;
     ServerPost::send(
         outcome_, std::move(post), [this](const Reply& reply) { didCheckWithdrawal(reply); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void ChargeViewController::didCheckWithdrawal(const Reply& reply) {

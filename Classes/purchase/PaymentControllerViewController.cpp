@@ -423,7 +423,7 @@ void PaymentControllerViewController::checkPayment() {
     post.toasts = RequestRoad::Toasts::none;
     ServerPost::send(
         outcome_, std::move(post), [this](const Reply& reply) { didCheckPayment(reply); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void PaymentControllerViewController::didCheckPayment(const Reply& reply) {

@@ -191,7 +191,7 @@ void JJBOutViewController::checkRedemption() {
     post.toasts = RequestRoad::Toasts::none;
     ServerPost::send(
         outcome_, std::move(post), [this](const Reply& reply) { didCheckAvailable(reply); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void JJBOutViewController::didCheckAvailable(const Reply& reply) {
@@ -202,7 +202,7 @@ void JJBOutViewController::didCheckAvailable(const Reply& reply) {
     post.toasts = RequestRoad::Toasts::none;
     ServerPost::send(
         outcome_, std::move(post), [this](const Reply& records) { didCheckRecords(records); },
-        Spinner{OutcomeCheckView::kCheckingStatus});
+        Spinner::of(*this, OutcomeCheckView::kCheckingStatus));
 }
 
 void JJBOutViewController::didCheckRecords(const Reply& reply) {

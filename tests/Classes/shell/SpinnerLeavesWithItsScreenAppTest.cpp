@@ -429,6 +429,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, SpinnerLeavesWithItsScreenAppTest, ::testing::
                              return std::string(info.param.screen.name) + nameOf(info.param.way);
                          });
 
+// --- A check begun under a page over the screen ---------------------------------------------
+
+// A money request's answer is lost while a page the user opened covers its screen: the screen
+// begins the check of its outcome then, beneath that page. The check's spinner is not that page's
+// to show: nothing turns over it, nor over the screen when the user comes back to it.
+struct CoveredCheck {
+    const char* name;
+    std::function<void(App&)> send;  // the request, whose answer never comes
+    std::function<void(ScreenDriver&)> cover;
+    const char* checkPath;
+    size_t checksBefore;  // requests to checkPath before the check
+};
+
+void PrintTo(const CoveredCheck& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const CoveredCheck kCoveredChecks[] = {
+    {"Withdrawal", [](App& app) { withdraw(app, held(), withdrawtest::kAsset); }, forgotWithdrawPassword,
+     withdrawtest::kAsset, 1},
+    {"Payment",
+     [](App& app) {
+         app.http.respond(kJJBOrderStatePath, held());
+         pay(app, held());
+     },
+     forgotPayPassword, kJJBOrderStatePath, 0},
+};
+
+class SpinnerOfACoveredScreenAppTest : public ::testing::TestWithParam<CoveredCheck>, protected SpinnerApp {};
+
+TEST_P(SpinnerOfACoveredScreenAppTest, ACheckBegunUnderAPageOverTheScreenTurnsNothingOverThatPage) {
+    const CoveredCheck& row = GetParam();
+    const auto driver = start();
+    App app{*driver, http(), nullptr};
+    row.send(app);
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(row.cover(*driver));
+    const auto page = driver->visibleViewController();
+
+    // The client gives up on the answer: the outcome is unknown, and the check goes out.
+    driver->advance(12s);
+    ASSERT_EQ(http().requestsTo(row.checkPath).size(), row.checksBefore + 1) << "the check has not started";
+    EXPECT_EQ(driver->visibleViewController(), page);
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the page the user opened";
+
+    ASSERT_NO_FATAL_FAILURE(tapBack(*driver));
+    EXPECT_EQ(driver->visibleViewController(), app.screen);
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpinnerOfACoveredScreenAppTest, ::testing::ValuesIn(kCoveredChecks),
+                         [](const ::testing::TestParamInfo<CoveredCheck>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // --- Controls -------------------------------------------------------------------------------
 
 class SpinnerStaysWithItsScreenAppTest : public ::testing::Test, protected SpinnerApp {};
