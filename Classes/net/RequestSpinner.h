@@ -32,10 +32,11 @@ struct Spinner {
     platform::HUDMaskType mask = platform::HUDMaskType::None;  // the progress HUD's
     Place place = Place::progressHUD;
     // The screen whose request it is, for a request that screen may start while another page
-    // covers it: an outcome check begun by the ending of an earlier request, after the user
-    // opened a page over the form meanwhile. The spinner then shows only if that screen is on
-    // screen: over another page it would turn for a request that page knows nothing of, and be
-    // taken for that page's. None: the request is started by the screen in front.
+    // covers it: one that an answer or a notification begins (an outcome check after a lost
+    // answer, a load that follows another's), when the user may have opened a page over the
+    // screen meanwhile. The spinner then shows only if that screen is on screen: over another
+    // page it would turn for a request that page knows nothing of, and be taken for that page's.
+    // None: the request is started by the screen in front (a tap, the screen's own loading).
     std::optional<std::weak_ptr<const platform::ViewController>> screen;
 };
 

@@ -108,7 +108,7 @@ void HongBaoActivityViewController::getShareData() {
             ProgressHUD::showErrorWithStatus(answered ? reply.refusalText() : kSystemBusy,
                                              HUDMaskType::Black);
         },
-        Spinner{"加载中"});
+        Spinner::of(*this, "加载中"));
 }
 
 void HongBaoActivityViewController::addBackground() {

@@ -96,7 +96,8 @@ void ZhuanpanWebViewController::getShareURL() {
     post.sign = Sign::v1_0;
     post.toasts = RequestRoad::Toasts::none;
     const bool started = ServerPost::send(
-        addCount_, std::move(post), [this](const Reply& reply) { didAddCount(reply); }, Spinner{"加载中"});
+        addCount_, std::move(post), [this](const Reply& reply) { didAddCount(reply); },
+        Spinner::of(*this, "加载中"));
     if (started) shareSent_ = false;
 }
 

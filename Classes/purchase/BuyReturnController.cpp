@@ -303,7 +303,7 @@ void BuyReturnController::getShareURL() {
             shareDic = reply.msg().copy();
             share_.setLink(appendQuery(ValueRef(shareDic)["targetUrl"].text(), {{"code", code}}));
         },
-        Spinner{"加载中"});
+        Spinner::of(*this, "加载中"));
 }
 
 void BuyReturnController::doClickBackAction() {

@@ -127,7 +127,7 @@ void BuyViewController::didGetBalance(const Reply& result) {
 void BuyViewController::getBankInfo() {
     if (!isBankCardBind) return;
     bankInfo_.start([](auto done) { APISDK::getBankMessageCallback(done); },
-                    [this](const Reply& result) { didGetBankInfo(result); }, Spinner{"请稍后..."});
+                    [this](const Reply& result) { didGetBankInfo(result); }, Spinner::of(*this, "请稍后..."));
 }
 
 void BuyViewController::didGetBankInfo(const Reply& result) {
