@@ -18,6 +18,17 @@
 
 namespace shelltest {
 
+// The bar's back of the page on top, as the user sees it: the page's own button, else the
+// standard one.
+inline void tapBarBack(platform::testing::ScreenDriver& app) {
+    const auto navigation = app.visibleViewController()->navigationController();
+    ASSERT_TRUE(navigation);
+    const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
+    const auto button = item ? item->view() : navigation->navigationBar().backButton();
+    ASSERT_TRUE(button && app.tap(*button));
+    app.advance(std::chrono::seconds(1));
+}
+
 // The app as a user of the gesture lock meets it: started through its delegate (the
 // notification prompt of this version already answered), on a fake server that answers the 我的
 // page and the account centre for a verified user with a trade password. The helpers act
@@ -61,16 +72,7 @@ protected:
         ASSERT_TRUE(app.visible<AccountViewController>());
     }
 
-    // The bar's back of the page on top, as the user sees it: the page's own button, else the
-    // standard one.
-    static void tapBarBack(platform::testing::ScreenDriver& app) {
-        const auto navigation = app.visibleViewController()->navigationController();
-        ASSERT_TRUE(navigation);
-        const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
-        const auto button = item ? item->view() : navigation->navigationBar().backButton();
-        ASSERT_TRUE(button && app.tap(*button));
-        app.advance(std::chrono::seconds(1));
-    }
+    static void tapBarBack(platform::testing::ScreenDriver& app) { shelltest::tapBarBack(app); }
 
     // The app in the background for `away`, then back.
     void awayFor(platform::testing::ScreenDriver& app, std::chrono::seconds away) {

@@ -205,23 +205,15 @@ void confirmTransferIn(App& app) {
 
 // --- Ways of leaving ------------------------------------------------------------------------
 
-// The bar's back of the page on top, as the user sees it.
-void tapBack(ScreenDriver& app) {
-    const auto navigation = app.visibleViewController()->navigationController();
-    ASSERT_TRUE(navigation);
-    const auto item = navigation->topViewController()->navigationItem().leftBarButtonItem();
-    const auto button = item ? item->view() : navigation->navigationBar().backButton();
-    ASSERT_TRUE(button && app.tap(*button));
-    app.advance(1s);
-}
+using shelltest::tapBarBack;
 
 // The order page asks whether to cancel the order while its pay sheet is up: 确定 takes the sheet
 // down, and back then leaves.
 void backThroughTheCancelQuestion(ScreenDriver& app) {
-    ASSERT_NO_FATAL_FAILURE(tapBack(app));
+    ASSERT_NO_FATAL_FAILURE(tapBarBack(app));
     ASSERT_TRUE(app.tap("确定")) << "no question whether to cancel the order";
     app.advance(1s);
-    ASSERT_NO_FATAL_FAILURE(tapBack(app));
+    ASSERT_NO_FATAL_FAILURE(tapBarBack(app));
 }
 
 // The place row of the withdraw form opens the city list over it.
@@ -281,14 +273,14 @@ struct Screen {
     // The spinner the request turns.
     const char* spinner;
     // Its own way back, when it is not the bar's back alone; and the page it pushes over itself.
-    std::function<void(ScreenDriver&)> back = tapBack;
+    std::function<void(ScreenDriver&)> back = tapBarBack;
     std::function<void(ScreenDriver&)> push = nullptr;
 };
 
-const Screen kWithdrawCards{"WithdrawFormCards", loadWithdrawForm, "请稍后...", tapBack, openCityList};
-const Screen kWithdrawal{"Withdrawal", sendWithdrawal, "请稍后", tapBack, forgotWithdrawPassword};
-const Screen kWithdrawalCheck{"WithdrawalCheck", checkWithdrawal, OutcomeCheckView::kCheckingStatus, tapBack,
-                              openCityList};
+const Screen kWithdrawCards{"WithdrawFormCards", loadWithdrawForm, "请稍后...", tapBarBack, openCityList};
+const Screen kWithdrawal{"Withdrawal", sendWithdrawal, "请稍后", tapBarBack, forgotWithdrawPassword};
+const Screen kWithdrawalCheck{"WithdrawalCheck", checkWithdrawal, OutcomeCheckView::kCheckingStatus,
+                              tapBarBack, openCityList};
 const Screen kRechargeCards{"RechargeCards", loadRecharge, "请稍后..."};
 const Screen kCardRow{"CardRow", loadCardRow, "请稍后..."};
 const Screen kPayment{"Payment", sendPayment, "", backThroughTheCancelQuestion, forgotPayPassword};
@@ -474,7 +466,7 @@ TEST_P(SpinnerOfACoveredScreenAppTest, ACheckBegunUnderAPageOverTheScreenTurnsNo
     EXPECT_EQ(driver->visibleViewController(), page);
     EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the page the user opened";
 
-    ASSERT_NO_FATAL_FAILURE(tapBack(*driver));
+    ASSERT_NO_FATAL_FAILURE(tapBarBack(*driver));
     EXPECT_EQ(driver->visibleViewController(), app.screen);
     EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
 }
