@@ -25,6 +25,7 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Window.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -76,7 +77,7 @@ void AccountViewController::viewDidLoad() {
     gestureSW->setOn(GestureStore::isLockOn());
     // Rows can be chosen only once the account information has come.
     tableView()->setAllowsSelection(false);
-    NotificationCenter::defaultCenter().addObserver<AccountViewController>(
+    observeAsScreen<AccountViewController>(
         sharedSelf<AccountViewController>(), std::string(AppNotification::setGesture),
         [](AccountViewController& screen, const Notification&) { screen.reloadTable(); });
 }

@@ -25,6 +25,7 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -91,7 +92,7 @@ void tablTableViewController::viewDidLoad() {
     TableViewController::viewDidLoad();
     buildRows();
     Tools::setExtraCellLineHidden(*tableView());
-    NotificationCenter::defaultCenter().addObserver<tablTableViewController>(
+    observeAsScreen<tablTableViewController>(
         sharedSelf<tablTableViewController>(), std::string(AppNotification::refPerNotfiy),
         [](tablTableViewController& screen, const Notification&) { screen.fetchData(); });
     observeBindCard();
@@ -101,7 +102,7 @@ void tablTableViewController::viewDidLoad() {
 }
 
 void tablTableViewController::observeBindCard() {
-    NotificationCenter::defaultCenter().addObserver<tablTableViewController>(
+    observeAsScreen<tablTableViewController>(
         sharedSelf<tablTableViewController>(), std::string(AppNotification::bindCardNotfiy),
         [](tablTableViewController& screen, const Notification&) { screen.pushBindCard(); });
 }

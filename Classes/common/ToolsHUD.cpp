@@ -10,14 +10,6 @@ namespace {
 
 using platform::TextHUD;
 
-std::shared_ptr<TextHUD> spinnerOn(platform::View& view, const std::string& text) {
-    auto hud = TextHUD::showHUDAddedTo(view, true);
-    hud->setMode(TextHUD::Mode::Indeterminate);
-    hud->setDetailsLabelText(text);
-    hud->setRemoveFromSuperViewOnHide(true);
-    return hud;
-}
-
 std::shared_ptr<TextHUD> briefTextOn(platform::View& view) {
     auto hud = TextHUD::showHUDAddedTo(view, true);
     hud->setMode(TextHUD::Mode::Text);
@@ -38,7 +30,7 @@ std::shared_ptr<TextHUD> briefLineInWindow(const std::string& text) {
 
 std::shared_ptr<TextHUD> Tools::showHUDInWindow(const std::string& text) {
     const auto window = platform::Application::shared().firstWindow();
-    return window ? spinnerOn(*window, text) : nullptr;
+    return window ? TextHUD::showSpinnerAddedTo(*window, text) : nullptr;
 }
 
 void Tools::hideAllHUDInWindow() {
@@ -59,7 +51,7 @@ void Tools::showHUDLong(const std::string& text) {
 }
 
 std::shared_ptr<TextHUD> Tools::showHUD(const std::string& text, platform::View& view) {
-    return spinnerOn(view, text);
+    return TextHUD::showSpinnerAddedTo(view, text);
 }
 
 std::shared_ptr<TextHUD> Tools::showHUDAndHide(const std::string& text, platform::View& view) {

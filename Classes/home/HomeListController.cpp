@@ -28,6 +28,7 @@
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -105,12 +106,11 @@ void HomeListController::viewDidLoad() {
     statusBand_->setHidden(true);
     table->addSubview(statusBand_);
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
     const auto self = sharedSelf<HomeListController>();
-    center.addObserver<HomeListController>(
+    observeAsScreen<HomeListController>(
         self, std::string(AppNotification::goRegisterBtnClick),
         [](HomeListController& home, const Notification&) { home.goRegisterBtnClick(); });
-    center.addObserver<HomeListController>(
+    observeAsScreen<HomeListController>(
         self, std::string(AppNotification::ruleBtnClick),
         [](HomeListController& home, const Notification&) { home.ruleBtnClick(); });
 }

@@ -22,6 +22,7 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -48,7 +49,7 @@ void HomeViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     getActivity();
     useDarkNavigationBar(*this);
-    NotificationCenter::defaultCenter().addObserver<HomeViewController>(
+    observeAsScreen<HomeViewController>(
         sharedSelf<HomeViewController>(), std::string(AppNotification::k_NOTIFY_PUSH_RECORD),
         [](HomeViewController& home, const Notification&) { home.recordAction(); });
     createUI();

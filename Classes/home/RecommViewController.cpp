@@ -29,6 +29,7 @@
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/Utf16.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -160,7 +161,7 @@ void RecommViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     buildScene();
     view()->setBackgroundColor(Color::white());
-    NotificationCenter::defaultCenter().addObserver<RecommViewController>(
+    observeAsScreen<RecommViewController>(
         sharedSelf<RecommViewController>(), std::string(AppNotification::refRecNotfiy),
         [](RecommViewController& page, const Notification&) { page.getData(); });
     // The tip belongs to the running app: without its delegate (a bare test host) none shows.

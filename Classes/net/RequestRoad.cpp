@@ -18,6 +18,7 @@
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Speaker.h"
 
 using platform::HttpError;
 using platform::HttpResponse;
@@ -68,11 +69,12 @@ void deliver(const std::string& name, const Completion& completion, const Reply&
 class Pending {
 public:
     Pending(std::string name, Toasts toasts, Stakes stakes, std::optional<std::string> session,
-            Completion completion)
+            platform::Speaker speaker, Completion completion)
         : name_(std::move(name)),
           toasts_(toasts),
           stakes_(stakes),
           session_(std::move(session)),
+          speaker_(std::move(speaker)),
           completion_(std::move(completion)),
           loop_(platform::RunLoop::mainShared()) {}
     Pending(const Pending&) = delete;
@@ -83,7 +85,9 @@ public:
         platform::Log::warning("request " + name_ + " was lost by the transport");
         if (auto loop = loop_.lock()) {
             loop->post(
-                [name = name_, toasts = toasts_, stakes = stakes_, completion = std::move(completion_)] {
+                [name = name_, toasts = toasts_, stakes = stakes_, speaker = speaker_,
+                 completion = std::move(completion_)] {
+                    const platform::Speaking speaking(speaker);
                     // Nothing says whether the request left before the transport went.
                     Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
                                                           : Reply::ofFailure({Reason::lost, false});
@@ -113,6 +117,8 @@ public:
             platform::Log::warning("request " + name_ + " moves money and its outcome is unknown");
         }
         forgetEndedSession(reply, session_);
+        // What is said while the ending is handled is the words of the request's screen.
+        const platform::Speaking speaking(speaker_);
         deliver(name_, completion, toasts_ == Toasts::standard ? act(std::move(reply)) : std::move(reply));
     }
 
@@ -121,6 +127,7 @@ private:
     Toasts toasts_;
     Stakes stakes_;
     std::optional<std::string> session_;  // the login token the request carried
+    platform::Speaker speaker_;           // whose request it is
     Completion completion_;
     std::weak_ptr<platform::RunLoop> loop_;
 };
@@ -128,8 +135,13 @@ private:
 }  // namespace
 
 void send(platform::HttpRequest request, Toasts toasts, Completion completion, Stakes stakes) {
-    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes,
-                                             sessionCarriedBy(request), std::move(completion));
+    // A scope says whose request it starts; a request sent without one is the screen's whose code
+    // sends it.
+    const platform::Speaker* starting = platform::currentSpeaker();
+    platform::Speaker speaker = starting ? *starting : platform::speakerOfNewRequest();
+    speaker.movesMoney = stakes == Stakes::money;
+    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, sessionCarriedBy(request),
+                                             std::move(speaker), std::move(completion));
     platform::HttpClient::shared().send(std::move(request),
                                         [pending](const HttpResponse& response) { pending->end(response); });
 }
@@ -208,7 +220,7 @@ Reply act(Reply reply) {
     using platform::ProgressHUD;
     // The screen says what it does next; no failure toast invites the user to send again. Its
     // spinner, if any, is its own to take down (its scope does as the request ends): one that
-    // shows now may be the page's in front.
+    // shows now may be another request's.
     if (reply.outcomeUnknown()) return reply;
     if (!reply.failed()) return reply;
     switch (reply.failure().reason) {

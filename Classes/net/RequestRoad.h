@@ -34,13 +34,20 @@
 // and an answer that no one is logged in (notLoggedIn) while no login is stored, are answered
 // once the request has ended: AppNotification::sessionEnded, at the run loop's next turn.
 //
+// A request is its screen's: the one whose code sent it (platform::speakerOfNewRequest, or the
+// scope that starts it says). The road delivers its ending as that screen's words
+// (platform::Speaking), so that whatever is said while the ending is handled, by the road or by
+// the screen, shows only while that screen is in front, never in the place of a spinner another
+// request holds, and, for a request that moves money, once the screen is back (ProgressHUD).
+//
 // With Toasts::standard the road also does what the user must see: "系统忙，请稍后再试" for the
 // transport failures, 5xx and unreadable answers, "服务端异常" for a server fault, "您还未登录"
-// for notLoggedIn, and nothing for sessionGone. Each toast replaces any spinner; the Reply says
-// whether one was shown. An unknown outcome and sessionGone show nothing and leave the HUD as it
-// is: the screen says what it does next, and the spinner a request showed is its scope's to take
-// down (RequestScope), never the road's, which cannot tell it from the page's in front. With
-// Toasts::none it shows nothing: the caller says what it wants.
+// for notLoggedIn, and nothing for sessionGone. Each toast replaces the request's own spinner;
+// the Reply says that the toast was said (whether it showed is the screen's place's business).
+// An unknown outcome and sessionGone show nothing and leave the HUD as it is: the screen says
+// what it does next, and the spinner a request showed is its scope's to take down
+// (RequestScope), never the road's, which cannot tell it from another's. With Toasts::none it
+// shows nothing: the caller says what it wants.
 //
 // A transport that loses the request without calling back (it was destroyed) still ends it:
 // with the failure `lost` (a money action: an unknown outcome), posted to the main RunLoop of the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Classes/net/RequestSpinner.h"
+#include "Platform/UIKit/Speaker.h"
 
 // The requests a screen has on their way. A screen keeps one scope per kind of request as a
 // member; when the screen goes, the scope goes and the completions of its pending requests never
@@ -27,10 +28,15 @@
 // The request roads end every request exactly once, so a scope is never left "in flight" by a
 // request that got lost.
 //
-// A request started with a Spinner owns it: the scope shows it as the request starts and takes
+// A request belongs to the screen whose code starts it (platform::speakerOfNewRequest: the
+// screen a Spinner names, else the one whose answer or notification is handled, else the one in
+// front), and so do its words: its spinner, and the toasts said as it ends (RequestRoad).
+//
+// A request started with a Spinner owns it: the scope holds it as the request starts and takes
 // it down when the request ends (before its completion runs), when the scope cancels it and when
 // the scope goes, but only while it is still what the HUD shows: a toast the road or another
-// screen showed since stays its time.
+// screen showed since stays its time. While the request is out, the spinner turns whenever its
+// screen is in front (platform::HeldSpinner).
 //
 //   order_.start(send, [this](const Reply& reply) { didRequestOrder(reply); }, Spinner{"正在生成订单"});
 class RequestScope {
@@ -52,8 +58,12 @@ public:
         if (state_->policy == Policy::oneAtATime && state_->inFlight > 0) return false;
         ++state_->inFlight;
         const uint64_t number = ++state_->newest;
-        if (spinner) state_->spinners.try_emplace(number, *spinner);
+        platform::Speaker speaker = platform::speakerOfNewRequest(
+            spinner && spinner->screen ? *spinner->screen : std::weak_ptr<const platform::ViewController>());
+        if (spinner) state_->spinners.try_emplace(number, *spinner, speaker);
         auto ticket = std::make_shared<Ticket>(state_, number);
+        // The road records whose request it sends (platform::currentSpeaker).
+        const platform::Speaking sending(std::move(speaker));
         std::forward<Send>(send)([ticket, completion = std::move(completion)](auto&&... ending) {
             if (ticket->close()) completion(std::forward<decltype(ending)>(ending)...);
         });

@@ -1,10 +1,25 @@
 #include "Classes/net/RequestSpinner.h"
 
-#include "Classes/common/Tools.h"
-#include "Platform/UIKit/TextHUD.h"
+#include <utility>
+
 #include "Platform/UIKit/ViewController.h"
 
-using platform::ProgressHUD;
+namespace {
+
+platform::HeldSpinner::Look lookOf(const Spinner& spinner) {
+    return {spinner.status, spinner.mask,
+            spinner.place == Spinner::Place::window ? platform::HeldSpinner::Place::window
+                                                    : platform::HeldSpinner::Place::progressHUD};
+}
+
+platform::Speaker waitOf(const Spinner& spinner) {
+    platform::Speaker speaker = platform::speakerOfNewRequest(spinner.screen.value_or(
+        std::weak_ptr<const platform::ViewController>()));
+    speaker.request = 0;
+    return speaker;
+}
+
+}  // namespace
 
 Spinner Spinner::inWindow(std::string status) {
     Spinner spinner(std::move(status));
@@ -19,24 +34,7 @@ Spinner Spinner::of(const platform::ViewController& screen, std::string status) 
     return spinner;
 }
 
-ShownSpinner::ShownSpinner(const Spinner& spinner) {
-    if (spinner.screen) {
-        const auto screen = spinner.screen->lock();
-        if (!screen || !screen->isOnScreen()) return;
-    }
-    if (spinner.place == Spinner::Place::window) {
-        windowHUD_ = Tools::showHUDInWindow(spinner.status);
-        return;
-    }
-    ProgressHUD::showWithStatus(spinner.status, spinner.mask);
-    if (const ProgressHUD::Item* showing = ProgressHUD::current()) number_ = showing->number;
-}
+ShownSpinner::ShownSpinner(const Spinner& spinner) : held_(lookOf(spinner), waitOf(spinner)) {}
 
-void ShownSpinner::takeDown() {
-    if (const auto hud = windowHUD_.lock()) hud->hide(true);
-    windowHUD_.reset();
-    if (number_ == 0) return;
-    const ProgressHUD::Item* showing = ProgressHUD::current();
-    if (showing && showing->number == number_) ProgressHUD::dismiss();
-    number_ = 0;
-}
+ShownSpinner::ShownSpinner(const Spinner& spinner, platform::Speaker speaker)
+    : held_(lookOf(spinner), std::move(speaker)) {}

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Platform/UIKit/HeldSpinner.h"
 #include "Platform/UIKit/ProgressHUD.h"
+#include "Platform/UIKit/Speaker.h"
 
 namespace platform {
-class TextHUD;
 class ViewController;
 }  // namespace platform
 
@@ -31,30 +31,29 @@ struct Spinner {
     std::string status;
     platform::HUDMaskType mask = platform::HUDMaskType::None;  // the progress HUD's
     Place place = Place::progressHUD;
-    // The screen whose request it is, for a request that screen may start while another page
-    // covers it: one that an answer or a notification begins (an outcome check after a lost
+    // The screen whose request it is, named for a request that screen may start while another
+    // page covers it: one that an answer or a notification begins (an outcome check after a lost
     // answer, a load that follows another's), when the user may have opened a page over the
-    // screen meanwhile. The spinner then shows only if that screen is on screen: over another
-    // page it would turn for a request that page knows nothing of, and be taken for that page's.
-    // None: the request is started by the screen in front (a tap, the screen's own loading).
+    // screen meanwhile. The request and its words are then that screen's (platform::Speaker).
+    // None: the screen whose code starts the request (platform::speakerOfNewRequest).
     std::optional<std::weak_ptr<const platform::ViewController>> screen;
 };
 
-// A spinner shown, held by whoever showed it; nothing shows for a screen that is not on screen.
-// Taking it down touches only this spinner: on the progress HUD only while it is still what shows,
-// so that a toast or another screen's spinner shown since stays its time. Going away takes it
-// down. Like every spinner, it also goes when the screen that showed it leaves the front (see
-// ViewController).
+// A spinner shown, held by whoever showed it (platform::HeldSpinner): it turns while its screen
+// is in front, goes when the screen leaves the front and comes back with it, and goes for good
+// when taken down or when it goes away. Taking it down touches only this spinner, so that a toast
+// or another screen's spinner shown since stays its time.
 class ShownSpinner {
 public:
+    // A wait of the screen whose code runs now (or the screen `spinner` names), for no request.
     explicit ShownSpinner(const Spinner& spinner);
-    ~ShownSpinner() { takeDown(); }
+    // The spinner of the request `speaker` speaks for.
+    ShownSpinner(const Spinner& spinner, platform::Speaker speaker);
     ShownSpinner(const ShownSpinner&) = delete;
     ShownSpinner& operator=(const ShownSpinner&) = delete;
 
-    void takeDown();
+    void takeDown() { held_.release(); }
 
 private:
-    uint64_t number_ = 0;  // the progress HUD's number of the item shown; 0 once taken down
-    std::weak_ptr<platform::TextHUD> windowHUD_;
+    platform::HeldSpinner held_;
 };

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -21,7 +22,7 @@ void ProductCellListController::viewDidLoad() {
     productTableView->setDelegate(weakSelf<TableViewDelegate>());
     view()->addSubview(productTableView);
 
-    NotificationCenter::defaultCenter().addObserver<ProductCellListController>(
+    observeAsScreen<ProductCellListController>(
         sharedSelf<ProductCellListController>(), std::string(AppNotification::refListNotfiy),
         [](ProductCellListController& list, const Notification&) { list.refresh(); });
     view()->setBackgroundColor(Color::groupTableViewBackground());

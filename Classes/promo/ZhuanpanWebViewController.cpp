@@ -17,6 +17,7 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -37,7 +38,7 @@ void ZhuanpanWebViewController::viewDidLoad() {
                           {"channel", "version", "appV", "token", "sign"});
     loadingHUD_ = Tools::showHUDInWindow("加载中...");
     WebView->loadRequest(HttpRequest::get(address));
-    NotificationCenter::defaultCenter().addObserver<ZhuanpanWebViewController>(
+    observeAsScreen<ZhuanpanWebViewController>(
         sharedSelf<ZhuanpanWebViewController>(), std::string(AppNotification::WXSuccess),
         [](ZhuanpanWebViewController& page, const Notification&) { page.getShareURL(); });
 }

@@ -13,6 +13,7 @@
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Storyboard.h"
+#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 
@@ -58,7 +59,7 @@ StatusBarStyle MainTabBarController::preferredStatusBarStyle() const {
 }
 
 void MainTabBarController::addChildVC() {
-    NotificationCenter::defaultCenter().addObserver<MainTabBarController>(
+    observeAsScreen<MainTabBarController>(
         sharedSelf<MainTabBarController>(), std::string(AppNotification::k_NOTIFY_PUSH_RECORD),
         [](MainTabBarController& shell, const Notification&) { shell.recordAction(); });
 

@@ -123,7 +123,8 @@ void JJBOutViewController::setData() {
 void JJBOutViewController::didLoadAvailable(const Reply& reply) {
     if (!reply.succeeded()) return showWealthFailure(reply, kSystemBusy);
     const ValueRef answer = reply.msg();
-    if (auto available = jjbAvailable(answer["amountCanOut"])) kezhuan = available;
+    availableKnown_ = true;
+    kezhuan = jjbAvailable(answer["amountCanOut"]);
     kezhuanLB->setText("可转出金额：" + jjbText(answer["amountCanOutCN"]) + "元（总额" +
                        jjbText(answer["amountTotalCN"]) + "元）");
 }
@@ -152,9 +153,16 @@ void JJBOutViewController::GoBtnClick() {
     if (redeem_.inFlight() || outcome_.inFlight() || checking_) return;
     if (!requireLogin(*this)) return;
     const std::string amount = moneyTF->text();
-    if (!jjbOutPasses(amount, kezhuan, pwdTF->text())) return ProgressHUD::showErrorWithStatus(kCheckFailed);
     const auto typed = Decimal::parseUserAmount(amount);
-    if (!typed) return ProgressHUD::showErrorWithStatus(kCheckFailed);
+    if (!availableKnown_ && jjbOutPasses(amount, typed, pwdTF->text())) {
+        // Nothing is judged against an available amount that has not come: it is asked for again.
+        ProgressHUD::showErrorWithStatus(kSystemBusy);
+        if (!available_.inFlight()) setData();
+        return;
+    }
+    if (!typed || !jjbOutPasses(amount, kezhuan, pwdTF->text())) {
+        return ProgressHUD::showErrorWithStatus(kCheckFailed);
+    }
     sent_ = Sent{*typed, kezhuan.value_or(Decimal())};
     ServerPost post = wealthPost(kRedeemPath, Value{{"amountOut", amount}, {"tradePassword", pwdTF->text()}});
     post.movesMoney = true;

@@ -70,6 +70,7 @@ private:
     std::shared_ptr<platform::TextField> moneyTF, pwdTF;
     std::shared_ptr<platform::Button> quanbaoBtn, GoBtn;
     std::optional<platform::Decimal> kezhuan;  // the available amount, when above 0
+    bool availableKnown_ = false;              // its answer has come
     bool isAllIn = false;
     // The redemption on its way: the amount sent and the available amount it left from.
     struct Sent {

@@ -13,6 +13,8 @@ namespace detail {
 // screen that showed it, whichever code made the call; a screen that is being pushed is in
 // front from the moment it joins its stack (its viewDidLoad included).
 std::weak_ptr<ViewController> frontScreen();
+// The screen whose words the code that runs now says (currentSpeaker), else the screen in front.
+std::weak_ptr<ViewController> speakingScreen();
 
 // Whether `screen` showed the HUD owned by `owner`: it is the owner or contains it (a
 // container showing a child that showed it).
@@ -24,6 +26,11 @@ bool isShownBy(const std::weak_ptr<ViewController>& owner, const ViewController&
 // as it leaves the front (ViewController's life cycle): a spinner never turns over a screen that
 // did not show it, whether its request is still on its way or was dropped with its screen.
 void takeDownSpinnersShownBy(const ViewController& screen);
+
+// What waits for `screen` shows again as it is in front again (ViewController's life cycle): the
+// spinners held for its requests still out, or first a refusal kept for its return (see
+// HeldSpinner and ProgressHUD).
+void bringBackWhatWaitsFor(const ViewController& screen);
 
 }  // namespace detail
 }  // namespace platform

@@ -4,7 +4,10 @@
 
 #include "Platform/Foundation/ProcessSlot.h"
 #include "Platform/UIKit/HUDOwner.h"
+#include "Platform/UIKit/HeldSpinner.h"
+#include "Platform/UIKit/Speaker.h"
 #include "Platform/UIKit/Utf16.h"
+#include "Platform/UIKit/ViewController.h"
 
 namespace platform {
 
@@ -30,19 +33,19 @@ void ProgressHUD::install(std::shared_ptr<ProgressHUD> hud) {
 }
 
 void ProgressHUD::showWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Spinner, status, mask, {}});
+    shared().present({Kind::Spinner, status, mask, {}}, detail::frontScreen());
 }
 
 void ProgressHUD::showSuccessWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Success, status, mask, {}});
+    shared().present({Kind::Success, status, mask, {}}, detail::frontScreen());
 }
 
 void ProgressHUD::showErrorWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Error, status, mask, {}});
+    shared().say({Kind::Error, status, mask, {}});
 }
 
 void ProgressHUD::showInfoWithStatus(const std::string& status, HUDMaskType mask) {
-    shared().present({Kind::Info, status, mask, {}});
+    shared().say({Kind::Info, status, mask, {}});
 }
 
 void ProgressHUD::dismiss() {
@@ -76,9 +79,46 @@ Duration ProgressHUD::toastDuration(const std::string& status) {
     return duration_cast<Duration>(duration<double>(seconds));
 }
 
-void ProgressHUD::present(Item item) {
+void ProgressHUD::say(Item item) {
+    const Speaker* speaker = currentSpeaker();
+    if (!speaker || !speaker->named) return present(std::move(item), detail::frontScreen());
+    const auto screen = speaker->screen.lock();
+    if (!screen) return;  // gone for good
+    if (!isInFront(*screen)) {
+        if (!speaker->movesMoney) return;
+        // Only the latest is said on the screen's return.
+        std::erase_if(kept_, [&](const Kept& kept) {
+            return kept.screen.expired() || kept.screen.lock() == screen;
+        });
+        kept_.push_back({screen, std::move(item)});
+        return;
+    }
+    // Over another request's spinner it would read as that request's outcome.
+    if (HeldSpinner::anotherTurns(speaker->request)) return;
+    present(std::move(item), screen);
+}
+
+bool ProgressHUD::sayKept(const ViewController* screen) {
+    std::erase_if(kept_, [](const Kept& kept) { return kept.screen.expired(); });
+    for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+        const auto owner = kept->screen.lock();
+        if (screen ? owner.get() != screen : !isInFront(*owner)) continue;
+        Item item = std::move(kept->item);
+        kept_.erase(kept);
+        present(std::move(item), owner);
+        return true;
+    }
+    return false;
+}
+
+void ProgressHUD::showWhatWaits() {
+    if (current_ || sayKept(nullptr)) return;
+    HeldSpinner::showNewestInFront();
+}
+
+void ProgressHUD::present(Item item, std::weak_ptr<ViewController> owner) {
     hideTimer_.invalidate();
-    item.owner = detail::frontScreen();
+    item.owner = std::move(owner);
     item.number = ++shown_;
     history_.push_back(item);
     const bool isToast = item.kind != Kind::Spinner;
@@ -93,6 +133,7 @@ void ProgressHUD::present(Item item) {
 void ProgressHUD::hide() {
     hideTimer_.invalidate();
     current_.reset();
+    showWhatWaits();
 }
 
 }  // namespace platform

@@ -9,7 +9,12 @@
 
 namespace platform {
 
+class HeldSpinnerBoard;
 class ViewController;
+
+namespace detail {
+struct SpinnerHold;
+}
 
 // What covers the screen behind a progress HUD while it shows.
 enum class HUDMaskType { None, Clear, Black };
@@ -17,6 +22,18 @@ enum class HUDMaskType { None, Clear, Black };
 // The process-wide progress HUD: a spinner with a status line, or a success / error / info
 // toast that hides itself. One shows at a time; showing anything replaces what is showing (so
 // a toast replaces a spinner). The window draws it above everything else; tests read state().
+//
+// An error or info toast is a failure or a refusal, and belongs to the screen whose code says
+// it (currentSpeaker: the screen a request's ending is handled for; else the screen in front):
+//   - its screen not in front (a page over it, the unlock, another tab): it shows nowhere; a
+//     request that moves money keeps its latest one, said once the screen is in front again;
+//   - its screen gone for good: it shows nowhere;
+//   - a spinner held for another request turns (HeldSpinner): it does not take that one's
+//     place, and is not kept; its own request's spinner it replaces.
+// Code that speaks for no screen (a user's tap, typing, a timer) shows at once, over any
+// spinner. A success toast shows at once too: a screen says it as it pops itself, for the page
+// beneath. Once what shows has had its time, or is taken down, what waits for a screen in front
+// shows: a refusal kept for its return, else the newest spinner held for it.
 class ProgressHUD {
 public:
     enum class Kind { Spinner, Success, Error, Info };
@@ -30,6 +47,10 @@ public:
         // Which showing this is: each one counts up from 1, so that whoever showed an item can
         // tell later whether it is still the one showing.
         uint64_t number = 0;
+        // The held spinner it shows (HeldSpinner) and the request that holds it; 0 for any other
+        // item.
+        uint64_t held = 0;
+        uint64_t request = 0;
     };
 
     // The class-level calls screens use.
@@ -62,13 +83,30 @@ public:
     static void install(std::shared_ptr<ProgressHUD> hud);
 
 private:
-    void present(Item item);
+    friend class HeldSpinnerBoard;
+    // A refusal kept until its screen is in front again.
+    struct Kept {
+        std::weak_ptr<ViewController> screen;
+        Item item;
+    };
+
+    // An error or info toast, shown where its speaker's words belong.
+    void say(Item item);
+    void present(Item item, std::weak_ptr<ViewController> owner);
+    // Hides what shows, then shows what waits for a screen in front.
     void hide();
+    void showWhatWaits();
+    // The kept refusal of `screen` (or of any screen in front, for none), said now; false when
+    // there is none.
+    bool sayKept(const ViewController* screen);
 
     std::unique_ptr<Item> current_;
     uint64_t shown_ = 0;  // the number of the latest item
     std::vector<Item> history_;
     ScopedTimer hideTimer_;
+    std::vector<Kept> kept_;
+    // The spinners held for requests, oldest first (HeldSpinner).
+    std::vector<std::weak_ptr<detail::SpinnerHold>> held_;
 };
 
 }  // namespace platform

@@ -48,9 +48,17 @@ TextHUD::TextHUD(const Rect& frame)
 
 std::shared_ptr<TextHUD> TextHUD::showHUDAddedTo(View& view, bool animated) {
     auto hud = std::make_shared<TextHUD>(view.bounds());
-    hud->owner_ = detail::frontScreen();
+    hud->owner_ = detail::speakingScreen();
     view.addSubview(hud);
     hud->show(animated);
+    return hud;
+}
+
+std::shared_ptr<TextHUD> TextHUD::showSpinnerAddedTo(View& view, const std::string& details) {
+    auto hud = showHUDAddedTo(view, true);
+    hud->setMode(Mode::Indeterminate);
+    hud->setDetailsLabelText(details);
+    hud->setRemoveFromSuperViewOnHide(true);
     return hud;
 }
 

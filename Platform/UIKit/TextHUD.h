@@ -31,6 +31,9 @@ public:
 
     // A new HUD added to `view` (on top of its subviews) and shown.
     static std::shared_ptr<TextHUD> showHUDAddedTo(View& view, bool animated);
+    // A new spinner with `details` under it, added to `view` and shown (fading in); it leaves
+    // `view` once hidden.
+    static std::shared_ptr<TextHUD> showSpinnerAddedTo(View& view, const std::string& details);
     // The HUDs among `view`'s direct subviews that still show, front-most last.
     static std::vector<std::shared_ptr<TextHUD>> allHUDsForView(const View& view);
     // The front-most showing HUD of `view`, or null.
@@ -45,7 +48,7 @@ public:
     // The same for the spinners alone (Indeterminate): a text HUD stays its time.
     static size_t hideSpinnersShownBy(const View& view, const ViewController& screen, bool animated);
 
-    // The screen that showed it: the one in front on the key window when it was added.
+    // The screen that showed it: the one whose code added it (detail::speakingScreen).
     const std::weak_ptr<ViewController>& owner() const { return owner_; }
 
     Mode mode() const { return mode_; }

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/HUDOwner.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Speaker.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TabBarController.h"
 #include "Platform/UIKit/Window.h"
@@ -31,6 +32,8 @@ std::shared_ptr<View> ViewController::view() {
             bool& flag;
             ~Done() { flag = false; }
         } done{loadingView_};
+        // What its own code sends or says as it loads and appears is its own.
+        const Speaking speaking(Speaker::of(*this));
         loadView();
         if (!view_) setView(std::make_shared<View>(Screen::main().bounds()));
         loadingView_ = false;
@@ -85,6 +88,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
         // with the container that shows it, when the child itself was covered.
         revealing_ = coveredByPresentation_ && (parent_ ? parent_->revealing_ : revealStarting_);
         coveredByPresentation_ = false;
+        const Speaking speaking(Speaker::of(*this));
         viewWillAppear(animated);
     } else {
         if (!isOnScreen()) return;
@@ -109,8 +113,13 @@ void ViewController::endAppearanceTransition() {
     Appearance childState;
     if (appearance_ == Appearance::Appearing) {
         appearance_ = Appearance::Appeared;
-        viewDidAppear(appearanceAnimated_);
+        {
+            const Speaking speaking(Speaker::of(*this));
+            viewDidAppear(appearanceAnimated_);
+        }
         revealing_ = false;  // the children keep their own until their viewDidAppear
+        // In front again: the spinners of its requests still out turn again.
+        detail::bringBackWhatWaitsFor(*this);
         childState = Appearance::Appearing;
     } else if (appearance_ == Appearance::Disappearing) {
         appearance_ = Appearance::Disappeared;

@@ -40,7 +40,8 @@ class AppearanceTransition;
 //
 // Once a controller has disappeared, the spinners it showed (the progress HUD's and the window's
 // text HUDs) are gone too, as part of the life cycle itself: no screen needs to take them down
-// on leaving, and none can leave one turning over the screen that replaced it.
+// on leaving, and none can leave one turning over the screen that replaced it. Once it has
+// appeared again, the spinners held for its requests still out turn again (HeldSpinner).
 class ViewController : public Responder, public ViewLayoutListener {
 public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
