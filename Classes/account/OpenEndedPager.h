@@ -11,6 +11,7 @@
 #include "Classes/net/Reply.h"
 #include "Classes/net/RequestScope.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UIKit/Speaker.h"
 
 // The rows of a record list whose pages carry no page count (trade records, repayments,
 // investment records): ten a page, pages counted from 0, asked until the user stops pulling.
@@ -53,14 +54,14 @@ public:
     void loadFirst() { requestMore(); }
 
     void refresh(std::function<void()> asked = {}) {
-        refreshWait_ = platform::RunLoop::main().postAfter(kWait, [this, asked = std::move(asked)] {
+        refreshWait_ = platform::postAfterSpeaking(kWait, [this, asked = std::move(asked)] {
             requestRefresh();
             if (asked) asked();
         });
     }
 
     void loadMore(std::function<void()> asked = {}) {
-        moreWait_ = platform::RunLoop::main().postAfter(kWait, [this, asked = std::move(asked)] {
+        moreWait_ = platform::postAfterSpeaking(kWait, [this, asked = std::move(asked)] {
             requestMore();
             if (asked) asked();
         });

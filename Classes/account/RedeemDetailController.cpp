@@ -10,6 +10,7 @@
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -141,7 +142,7 @@ void RedeemDetailController::agreeMentAction() {
 }
 
 void RedeemDetailController::headerRereshing() {
-    refreshWait_ = RunLoop::main().postAfter(kWait, [this] {
+    refreshWait_ = platform::postAfterSpeaking(kWait, [this] {
         requestDetail(false);
         RedeemDetailTableView->reloadData();
         if (const auto header = RefreshHeader::of(*RedeemDetailTableView)) header->endRefreshing();
@@ -150,7 +151,7 @@ void RedeemDetailController::headerRereshing() {
 
 void RedeemDetailController::footerRereshing() {
     // The plan comes whole with the detail: there is nothing more to ask for.
-    moreWait_ = RunLoop::main().postAfter(kWait, [this] {
+    moreWait_ = platform::postAfterSpeaking(kWait, [this] {
         RedeemDetailTableView->reloadData();
         if (const auto footer = RefreshFooter::of(*RedeemDetailTableView)) footer->endRefreshing();
     });

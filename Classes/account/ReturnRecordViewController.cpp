@@ -3,6 +3,7 @@
 #include "Classes/account/ReturnRecordCell.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -34,14 +35,14 @@ void ReturnRecordViewController::setupRefresh() {
 
 // The waits are the page's own timers: they stop when the page goes.
 void ReturnRecordViewController::headerRereshing() {
-    refreshWait_ = RunLoop::main().postAfter(kWait, [this] {
+    refreshWait_ = platform::postAfterSpeaking(kWait, [this] {
         returnTableView->reloadData();
         if (const auto header = RefreshHeader::of(*returnTableView)) header->endRefreshing();
     });
 }
 
 void ReturnRecordViewController::footerRereshing() {
-    moreWait_ = RunLoop::main().postAfter(kWait, [this] {
+    moreWait_ = platform::postAfterSpeaking(kWait, [this] {
         returnTableView->reloadData();
         if (const auto footer = RefreshFooter::of(*returnTableView)) footer->endRefreshing();
     });

@@ -26,6 +26,7 @@
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -181,7 +182,7 @@ void tablTableViewController::setupRefresh() {
     RefreshHeader::install(*tableView(), [weak = weakSelf<tablTableViewController>()] {
         const auto screen = weak.lock();
         if (!screen) return;
-        screen->pullWait_ = RunLoop::main().postAfter(kPullWait, [weak] {
+        screen->pullWait_ = platform::postAfterSpeaking(kPullWait, [weak] {
             const auto page = weak.lock();
             if (!page) return;
             page->fetchData();

@@ -8,6 +8,7 @@
 #include "Classes/net/APISDK.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -51,7 +52,7 @@ void InvestorViewController::setupRefresh() {
 
 void InvestorViewController::headerRereshing() {
     refreshTimer_ =
-        RunLoop::main().postAfter(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+        platform::postAfterSpeaking(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             // A refresh drops every page asked for before it.
@@ -64,7 +65,7 @@ void InvestorViewController::headerRereshing() {
 
 void InvestorViewController::footerRereshing() {
     loadMoreTimer_ =
-        RunLoop::main().postAfter(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+        platform::postAfterSpeaking(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             self->getData(self->pageNum);

@@ -1,10 +1,11 @@
 #include "Classes/common/HandOffWatch.h"
+#include "Platform/UIKit/Speaker.h"
 
 bool HandOffWatch::hit(int& counter, const std::string& handOff, platform::Duration delay,
                        std::function<void()> run) {
     if (counter < 1) {
         ++counter;
-        pending_[handOff] = platform::RunLoop::main().postAfter(delay, std::move(run));
+        pending_[handOff] = platform::postAfterSpeaking(delay, std::move(run));
         return true;
     }
     pending_.erase(handOff);  // cancels the pending run, if any

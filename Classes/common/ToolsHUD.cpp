@@ -3,6 +3,7 @@
 #include "Classes/common/Tools.h"
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Font.h"
+#include "Platform/UIKit/Speaker.h"
 #include "Platform/UIKit/TextHUD.h"
 #include "Platform/UIKit/Window.h"
 
@@ -19,6 +20,9 @@ std::shared_ptr<TextHUD> briefTextOn(platform::View& view) {
 }
 
 std::shared_ptr<TextHUD> briefLineInWindow(const std::string& text) {
+    // A line of a screen the user is not on shows nowhere, as its toasts do.
+    if (const platform::Speaker* speaker = platform::currentSpeaker(); speaker && !platform::speaksInFront(*speaker))
+        return nullptr;
     const auto window = platform::Application::shared().firstWindow();
     if (!window) return nullptr;
     auto hud = briefTextOn(*window);

@@ -23,6 +23,7 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -179,7 +180,8 @@ void FoundationDetailController::touziBtnClick() {
         if (!ValueRef(dicInfo)["isCert"].boolValue()) {
             auto verification =
                 makeRZViewController([weak = weakSelf<FoundationDetailController>()](bool done) {
-                    if (const auto self = weak.lock(); self && done) self->didVerifyRealName();
+                    // Called as the verification closes: what follows is this page's.
+                    if (const auto self = weak.lock(); self && done) speakAs(*self, [&] { self->didVerifyRealName(); });
                 });
             if (navigation && verification) navigation->pushViewController(verification, true);
             return;

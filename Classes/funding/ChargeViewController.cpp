@@ -19,6 +19,7 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/Speaker.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/Utf16.h"
@@ -175,7 +176,9 @@ void ChargeViewController::openCityPicker() {
     picker->cityBlock = [weak = weakSelf<ChargeViewController>()](
                             const std::string& province, const std::string& city,
                             const std::string& provinceId, const std::string& cityId) {
-        if (const auto self = weak.lock()) self->didChoosePlace(province, city, provinceId, cityId);
+        // The picker calls it as it closes: what follows is this form's, not the picker's.
+        if (const auto self = weak.lock())
+            speakAs(*self, [&] { self->didChoosePlace(province, city, provinceId, cityId); });
     };
     push(picker, true);
 }
@@ -209,7 +212,8 @@ bool ChargeViewController::shouldChangeCharactersInRange(TextField& field, TextR
     if (replacement == ".") return true;
     clearPreview();
     previewTimer_ = RunLoop::main().postAfter(kPreviewDelay, [weak = weakSelf<ChargeViewController>()] {
-        if (const auto self = weak.lock()) self->draw();
+        // The form's, wherever the user went once typing paused.
+        if (const auto self = weak.lock()) speakAs(*self, [&] { self->draw(); });
     });
     return true;
 }

@@ -138,7 +138,8 @@ void send(platform::HttpRequest request, Toasts toasts, Completion completion, S
     // A scope says whose request it starts; a request sent without one is the screen's whose code
     // sends it.
     const platform::Speaker* starting = platform::currentSpeaker();
-    platform::Speaker speaker = starting ? *starting : platform::speakerOfNewRequest();
+    platform::Speaker speaker =
+        starting && starting->request != 0 ? *starting : platform::speakerOfNewRequest();
     speaker.movesMoney = stakes == Stakes::money;
     auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, sessionCarriedBy(request),
                                              std::move(speaker), std::move(completion));

@@ -11,6 +11,7 @@
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -44,7 +45,7 @@ void ProductCellListController::setupRefresh() {
 
 void ProductCellListController::pullToRefresh() {
     refreshDelay_ =
-        RunLoop::main().postAfter(std::chrono::seconds(1), [self = weakSelf<ProductCellListController>()] {
+        platform::postAfterSpeaking(std::chrono::seconds(1), [self = weakSelf<ProductCellListController>()] {
             auto list = self.lock();
             if (!list) return;
             list->getData(0);

@@ -8,6 +8,7 @@
 #include "Classes/products/ProductListParts.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -43,7 +44,7 @@ void ProductListController::setupRefresh() {
 
 void ProductListController::loadMore() {
     // The timer belongs to the list and stops with it.
-    loadMoreDelay_ = RunLoop::main().postAfter(std::chrono::seconds(1), [this] {
+    loadMoreDelay_ = platform::postAfterSpeaking(std::chrono::seconds(1), [this] {
         if (pageNum < totalPage) {
             // The page after the last one that arrived; pageNum moves only when it arrives.
             const int32_t page = pageNum + 1;

@@ -5,6 +5,7 @@
 #include "Classes/promo/PromoRoutes.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -38,7 +39,7 @@ void ActiveController::viewDidLayoutSubviews() {
 }
 
 void ActiveController::headerRereshing() {
-    refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
+    refreshTimer_ = platform::postAfterSpeaking(kPullDelay, [this] {
         banners_.start([](auto done) { APISDK::cmsBannerCallback(done); },
                        [this](const Reply& result) { didGetBanners(result); });
         // The indicator does not wait for the answer.

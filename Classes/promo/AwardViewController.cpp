@@ -9,6 +9,7 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -79,7 +80,7 @@ void AwardViewController::viewDidLayoutSubviews() {
 }
 
 void AwardViewController::headerRereshing() {
-    refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
+    refreshTimer_ = platform::postAfterSpeaking(kPullDelay, [this] {
         firstPagePending_ = true;
         pager_->refresh();
         if (const auto header = RefreshHeader::of(*couponTableView)) header->endRefreshing();
@@ -88,7 +89,7 @@ void AwardViewController::headerRereshing() {
 
 void AwardViewController::footerRereshing() {
     if (const auto footer = RefreshFooter::of(*couponTableView)) footer->endRefreshing();
-    moreTimer_ = RunLoop::main().postAfter(kPullDelay, [this] { pager_->loadMore(); });
+    moreTimer_ = platform::postAfterSpeaking(kPullDelay, [this] { pager_->loadMore(); });
 }
 
 // A transport failure has shown its toast already; a refusal or an answer without a list says

@@ -12,6 +12,7 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/RefreshFooter.h"
 #include "Platform/UIKit/RefreshHeader.h"
+#include "Platform/UIKit/Speaker.h"
 
 using namespace platform;
 
@@ -124,7 +125,7 @@ void MyInviteTVC::didChangeRows() {
 }
 
 void MyInviteTVC::headerRereshing() {
-    refreshTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
+    refreshTimer_ = platform::postAfterSpeaking(kPullDelay, [this] {
         pager_.refresh();
         if (const auto header = RefreshHeader::of(*myInviteTabV)) header->endRefreshing();
         myInviteTabV->reloadData();
@@ -132,7 +133,7 @@ void MyInviteTVC::headerRereshing() {
 }
 
 void MyInviteTVC::footerRereshing() {
-    moreTimer_ = RunLoop::main().postAfter(kPullDelay, [this] {
+    moreTimer_ = platform::postAfterSpeaking(kPullDelay, [this] {
         pager_.loadMore();
         if (const auto footer = RefreshFooter::of(*myInviteTabV)) footer->endRefreshing();
         myInviteTabV->reloadData();

@@ -87,7 +87,13 @@ public:
     static void takeDown(const SpinnerHold& hold) {
         if (const auto hud = hold.windowHUD.lock()) hud->hide(true);
         const ProgressHUD::Item* item = current();
-        if (item && item->held == hold.number) ProgressHUD::shared().hide();
+        if (!item || item->held != hold.number) return;
+        // What waits shows at the loop's next turn: the request's ending, handled now, may say
+        // something in this spinner's place first.
+        ProgressHUD::shared().hide(false);
+        RunLoop::main().post([hud = std::weak_ptr<ProgressHUD>(ProgressHUD::sharedPtr())] {
+            if (const auto shown = hud.lock()) shown->showWhatWaits();
+        });
     }
 };
 
@@ -148,12 +154,10 @@ void HeldSpinner::showNewestInFront() {
     }
 }
 
-bool HeldSpinner::anotherTurns(uint64_t request) {
-    const ProgressHUD::Item* item = HeldSpinnerBoard::current();
-    if (item && item->held != 0 && item->request != 0 && item->request != request) return true;
+bool HeldSpinner::anotherHolds(uint64_t request) {
     const auto holds = HeldSpinnerBoard::holds();
     return std::any_of(holds.begin(), holds.end(), [&](const std::shared_ptr<SpinnerHold>& hold) {
-        return hold->speaker.request != 0 && hold->speaker.request != request && turnsInWindow(*hold);
+        return hold->speaker.request != 0 && hold->speaker.request != request && speaksInFront(hold->speaker);
     });
 }
 

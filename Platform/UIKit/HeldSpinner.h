@@ -51,9 +51,10 @@ public:
     static void showAgainFor(const ViewController& screen);
     // The progress HUD shows nothing: the newest spinner held for a screen in front turns, if any.
     static void showNewestInFront();
-    // Whether a spinner held for a request other than `request` turns now (one held for no
-    // request, a wait of the screen's own, does not count).
-    static bool anotherTurns(uint64_t request);
+    // Whether a spinner is held for a request other than `request` on a screen in front: turning
+    // now, or back once a toast over it has had its time (one held for no request, a wait of the
+    // screen's own, does not count).
+    static bool anotherHolds(uint64_t request);
 
 private:
     std::shared_ptr<detail::SpinnerHold> hold_;

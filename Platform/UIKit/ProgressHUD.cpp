@@ -93,8 +93,9 @@ void ProgressHUD::say(Item item) {
         kept_.push_back({screen, std::move(item)});
         return;
     }
-    // Over another request's spinner it would read as that request's outcome.
-    if (HeldSpinner::anotherTurns(speaker->request)) return;
+    // In the place of another request's spinner it would read as that request's outcome. The
+    // screen's own code (no request) speaks over any spinner, as the user's tap does.
+    if (speaker->request != 0 && HeldSpinner::anotherHolds(speaker->request)) return;
     present(std::move(item), screen);
 }
 
@@ -130,10 +131,10 @@ void ProgressHUD::present(Item item, std::weak_ptr<ViewController> owner) {
     }
 }
 
-void ProgressHUD::hide() {
+void ProgressHUD::hide(bool showWhatWaitsNow) {
     hideTimer_.invalidate();
     current_.reset();
-    showWhatWaits();
+    if (showWhatWaitsNow) showWhatWaits();
 }
 
 }  // namespace platform

@@ -28,10 +28,11 @@ enum class HUDMaskType { None, Clear, Black };
 //   - its screen not in front (a page over it, the unlock, another tab): it shows nowhere; a
 //     request that moves money keeps its latest one, said once the screen is in front again;
 //   - its screen gone for good: it shows nowhere;
-//   - a spinner held for another request turns (HeldSpinner): it does not take that one's
-//     place, and is not kept; its own request's spinner it replaces.
-// Code that speaks for no screen (a user's tap, typing, a timer) shows at once, over any
-// spinner. A success toast shows at once too: a screen says it as it pops itself, for the page
+//   - said as a request's (Speaker::request), while a spinner is held for another request on a
+//     screen in front (HeldSpinner): it does not take that one's place, and is not kept; its own
+//     request's spinner it replaces.
+// Code that speaks for no request (a user's tap, typing, a screen's loading) shows at once,
+// over any spinner. A success toast shows at once too: a screen says it as it pops itself, for the page
 // beneath. Once what shows has had its time, or is taken down, what waits for a screen in front
 // shows: a refusal kept for its return, else the newest spinner held for it.
 class ProgressHUD {
@@ -93,8 +94,8 @@ private:
     // An error or info toast, shown where its speaker's words belong.
     void say(Item item);
     void present(Item item, std::weak_ptr<ViewController> owner);
-    // Hides what shows, then shows what waits for a screen in front.
-    void hide();
+    // Hides what shows, then (unless told to wait) shows what waits for a screen in front.
+    void hide(bool showWhatWaitsNow = true);
     void showWhatWaits();
     // The kept refusal of `screen` (or of any screen in front, for none), said now; false when
     // there is none.

@@ -1,4 +1,5 @@
 #include "Platform/UIKit/RefreshControl.h"
+#include "Platform/UIKit/Speaker.h"
 
 #include <algorithm>
 
@@ -46,7 +47,10 @@ void RefreshControl::beginRefreshing() {
     // The action may end the refreshing at once, or release the screen that holds the
     // control: it runs last, on a copy.
     const Action action = action_;
-    if (action) action();
+    if (!action) return;
+    // A pull is the user's gesture on this list: what the action sends or says is its screen's.
+    const Speaking speaking(speakerOf(*this));
+    action();
 }
 
 void RefreshControl::endRefreshing() {

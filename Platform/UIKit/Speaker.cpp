@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/UIKit/HUDOwner.h"
+#include "Platform/UIKit/Responder.h"
 #include "Platform/UIKit/ViewController.h"
 
 namespace platform {
@@ -33,6 +34,17 @@ Speaker Speaker::of(const ViewController& screen) {
     return speaker;
 }
 
+Speaker speakerOf(const Responder& responder) {
+    const Responder* current = &responder;
+    std::shared_ptr<Responder> next;  // keeps the one looked at alive
+    while (current) {
+        if (const auto* screen = dynamic_cast<const ViewController*>(current)) return Speaker::of(*screen);
+        next = current->nextResponder();
+        current = next.get();
+    }
+    return {};
+}
+
 Speaking::Speaking(Speaker speaker) {
     speakers().push_back(std::move(speaker));
 }
@@ -44,6 +56,15 @@ Speaking::~Speaking() {
 const Speaker* currentSpeaker() {
     const auto& stack = speakers();
     return stack.empty() ? nullptr : &stack.back();
+}
+
+TimerHandle postAfterSpeaking(Duration delay, std::function<void()> task) {
+    const Speaker* now = currentSpeaker();
+    if (!now) return RunLoop::main().postAfter(delay, std::move(task));
+    return RunLoop::main().postAfter(delay, [speaker = *now, task = std::move(task)] {
+        const Speaking speaking(speaker);
+        task();
+    });
 }
 
 Speaker speakerOfNewRequest(const std::weak_ptr<const ViewController>& named) {

@@ -5,6 +5,7 @@
 
 #include "Platform/UIKit/GestureRecognizer.h"
 #include "Platform/UIKit/Window.h"
+#include "Platform/UIKit/Speaker.h"
 
 namespace platform {
 
@@ -198,9 +199,12 @@ bool View::isDescendantOf(const View& view) const {
 void View::moveToWindow(Window* oldWindow, const std::shared_ptr<Window>& newWindow) {
     willMoveToWindow(newWindow.get());
     if (oldWindow && oldWindow != newWindow.get()) {
-        // A view that leaves its window stops being its first responder.
-        if (oldWindow->firstResponder().get() == this && !resignFirstResponder())
-            oldWindow->forceResignFirstResponder();
+        // A view that leaves its window stops being its first responder. What its screen does
+        // as the editing ends is that screen's, which may be leaving the front.
+        if (oldWindow->firstResponder().get() == this) {
+            const Speaking speaking(speakerOf(*this));
+            if (!resignFirstResponder()) oldWindow->forceResignFirstResponder();
+        }
     }
     window_ = newWindow;
     const auto subviews = subviews_;

@@ -10,6 +10,7 @@
 #include "Platform/UIKit/Application.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/WebPageLayout.h"
+#include "Platform/UIKit/Speaker.h"
 
 namespace platform {
 
@@ -171,7 +172,10 @@ std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& s
 
 bool WebView::ask(const HttpRequest& request, WebNavigationType type) {
     const auto listener = delegate();
-    return !listener || listener->shouldStartLoadWithRequest(*this, request, type);
+    if (!listener) return true;
+    // The delegate is the page's screen: what it does now is that screen's (Speaker).
+    const Speaking speaking(speakerOf(*this));
+    return listener->shouldStartLoadWithRequest(*this, request, type);
 }
 
 void WebView::navigate(HttpRequest request, WebNavigationType type, std::optional<size_t> historyIndex,
@@ -186,6 +190,7 @@ void WebView::navigate(HttpRequest request, WebNavigationType type, std::optiona
         if (scheme.empty()) {
             // Not an address at all: nothing to ask about.
             if (const auto listener = delegate()) {
+                const Speaking speaking(speakerOf(*this));
                 listener->didFailLoadWithError(
                     *this, WebError{WebError::Code::BadAddress, "not an absolute address"});
             }
@@ -196,6 +201,7 @@ void WebView::navigate(HttpRequest request, WebNavigationType type, std::optiona
     }
     if (!aboutBlank && !isWebAddress(request.url)) {
         if (const auto listener = delegate()) {
+            const Speaking speaking(speakerOf(*this));
             listener->didFailLoadWithError(*this,
                                            WebError{WebError::Code::BadAddress, "address without a host"});
         }
@@ -229,7 +235,10 @@ void WebView::start(Load load) {
     load_ = std::move(load);
     load_->postsForm = !load_->kept && load_->request.method == HttpMethod::Post;
     const uint64_t generation = generation_;
-    if (const auto listener = delegate()) listener->webViewDidStartLoad(*this);
+    if (const auto listener = delegate()) {
+        const Speaking speaking(speakerOf(*this));
+        listener->webViewDidStartLoad(*this);
+    }
     if (generation != generation_) return;  // the delegate started or stopped another one
     if (load_->kept) {
         // Shown on the next turn of the loop, as a fetched page would be.
@@ -315,14 +324,20 @@ void WebView::commit(std::shared_ptr<const HtmlDocument> document) {
     show(std::move(document));
     scheduleRefresh();
     tellPostEnded(load, false);
-    if (const auto listener = delegate()) listener->webViewDidFinishLoad(*this);
+    if (const auto listener = delegate()) {
+        const Speaking speaking(speakerOf(*this));
+        listener->webViewDidFinishLoad(*this);
+    }
 }
 
 void WebView::fail(WebError error) {
     const std::optional<Load> load = std::exchange(load_, std::nullopt);
     ++generation_;
     if (load) tellPostEnded(*load, true);
-    if (const auto listener = delegate()) listener->didFailLoadWithError(*this, error);
+    if (const auto listener = delegate()) {
+        const Speaking speaking(speakerOf(*this));
+        listener->didFailLoadWithError(*this, error);
+    }
 }
 
 void WebView::endQuietly() {
@@ -360,7 +375,10 @@ void WebView::tellPostEnded(const Load& load, bool failed) {
     } else {
         outcome.kind = FormPostOutcome::Kind::Unknown;
     }
-    if (const auto listener = delegate()) listener->formPostDidEnd(*this, outcome);
+    if (const auto listener = delegate()) {
+        const Speaking speaking(speakerOf(*this));
+        listener->formPostDidEnd(*this, outcome);
+    }
 }
 
 void WebView::show(std::shared_ptr<const HtmlDocument> document) {
