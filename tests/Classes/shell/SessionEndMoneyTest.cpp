@@ -17,7 +17,6 @@
 #include "Classes/common/StoryboardNames.h"
 #include "Classes/fund/BuySuccessController.h"
 #include "Classes/fund/FoundationBuyViewController.h"
-#include "Classes/fund/FoundationDetailController.h"
 #include "Classes/fund/FundRoutes.h"
 #include "Classes/fund/RansomSuccessController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
@@ -26,7 +25,6 @@
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/purchase/BuyReturnController.h"
-#include "Classes/purchase/BuyTradePwdView.h"
 #include "Classes/purchase/PaymentControllerViewController.h"
 #include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
@@ -36,6 +34,7 @@
 #include "Classes/wealth/JJBResultViewController.h"
 #include "Classes/wealth/MyJjbRecordController.h"
 #include "LockedAppTestSupport.h"
+#include "MoneyFormsTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
@@ -44,7 +43,6 @@
 #include "Platform/UIKit/TextField.h"
 #include "SessionEndTestSupport.h"
 #include "tests/Classes/claim/DetailTestSupport.h"
-#include "tests/Classes/fund/FundTestSupport.h"
 #include "tests/Classes/funding/WithdrawTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
 #include "tests/Classes/purchase/PaymentTestSupport.h"
@@ -67,11 +65,7 @@ FakeHttpClient::Answer good(const Value& msg) {
     return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
 }
 
-// Pushes `screen` on the stack the user looks at, as its opener does.
-void push(ScreenDriver& app, std::shared_ptr<platform::ViewController> screen) {
-    app.visibleViewController()->navigationController()->pushViewController(std::move(screen), true);
-    app.advance(1s);
-}
+using moneyformtest::push;
 
 // A user of the lock, logged in, in the running app past the launch unlock.
 class MoneyApp : protected shelltest::LockedAppFixture {
@@ -216,24 +210,10 @@ void PrintTo(const Result& row, std::ostream* out) {
 
 // 1000 of a fund period paid from the balance, from the period's detail.
 void buyFund(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
-    http.respond(FoundationDetailController::kPath, good(fundtest::record()));
-    http.respond(fundtest::kAccountPath, fundtest::answer(fundtest::account(true)));
-    http.respond("bank/getBankMessage.htm",
-                 good(Value::array({Value{{"cardNo", "6203080000001234"}, {"unbindStatus", 0}}})));
-    http.respond(FoundationBuyViewController::kOrderInfoPath, good(Value{{"cashBalance", "5000"}}));
     http.respond(FoundationBuyViewController::kConfirmPath,
                  good(Value{{"fpOrderId", 1001}, {"toLianLian", false}}).after(answers.actionDelay));
     http.respond(BuySuccessController::kPath, answers.resultLoad);
-    auto detail = std::make_shared<FoundationDetailController>();
-    detail->productId = "101";
-    detail->periodNo = "002";
-    push(app, detail);
-    auto buy = std::make_shared<FoundationBuyViewController>();
-    buy->amount = "1000";
-    buy->foundationDic = fundtest::record();
-    push(app, buy);
-    ASSERT_TRUE(app.tap(FoundationBuyViewController::kPayTitle));
-    ASSERT_TRUE(app.typeInto(BuyTradePwdView::kPasswordPlaceholder, kTradePassword));
+    ASSERT_NO_FATAL_FAILURE(moneyformtest::fillFundPurchase(http, app, kTradePassword));
     ASSERT_TRUE(app.tap("确定"));
     app.advance(1s);
     if (!answers.late()) {
@@ -243,14 +223,10 @@ void buyFund(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
 
 // 100 out of 鲸鲸宝 to the balance.
 void transferOut(FakeHttpClient& http, ScreenDriver& app, const Answers& answers) {
-    http.respond(JJBOutViewController::kAvailablePath,
-                 good(Value{{"amountCanOut", 5000}, {"amountCanOutCN", "5,000.00"}}));
     http.respond(JJBOutViewController::kRedeemPath,
                  good(Value{{"recordId", "JO1"}}).after(answers.actionDelay));
     http.respond(JJBResultViewController::kOutPath, answers.resultLoad);
-    push(app, std::make_shared<JJBOutViewController>());
-    ASSERT_TRUE(app.typeInto("请输入转出金额", "100"));
-    ASSERT_TRUE(app.typeInto("请输入交易密码", kTradePassword));
+    ASSERT_NO_FATAL_FAILURE(moneyformtest::fillTransferOut(http, app, kTradePassword));
     ASSERT_TRUE(app.tap("确认转出"));
     app.advance(1s);
     if (!answers.late()) {

@@ -1,10 +1,11 @@
-// A spinner goes with the screen that showed it. A screen's request is still on its way (its
-// answer held back on the fake server) when the user leaves the screen: by the bar's back, by the
-// session's end (heard by another request; a screen that may have moved money stays above the
-// login while the user is on it, and back leaves it then), under a page pushed over it, or under
-// the gesture unlock. Whatever shows then turns no spinner, and none comes back as time passes or
-// when the unlock goes. Through the app delegate, on a fake server, each screen reached as the
-// user reaches it.
+// A spinner goes with the screen that showed it, and comes back with it. A screen's request is
+// still on its way (its answer held back on the fake server) when the user leaves the screen: by
+// the bar's back, by the session's end (heard by another request; a screen that may have moved
+// money stays above the login while the user is on it, and back leaves it then), under a page
+// pushed over it, or under the gesture unlock. Whatever shows then turns no spinner, and none
+// comes over it as time passes. A screen the user comes back to while its request is still out
+// turns that request's spinner again, as it was, until the answer comes. Through the app
+// delegate, on a fake server, each screen reached as the user reaches it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "Classes/common/StoryboardNames.h"
+#include "Classes/fund/BuySuccessController.h"
+#include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/funding/BankTableViewController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/ChargeViewController.h"
@@ -33,9 +36,13 @@
 #include "Classes/session/SessionKeys.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBBuyTableViewController.h"
+#include "Classes/wealth/JJBOutViewController.h"
+#include "Classes/wealth/JJBResultViewController.h"
 #include "LockedAppTestSupport.h"
+#include "MoneyFormsTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
 #include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
@@ -244,7 +251,8 @@ enum class Way {
     end,          // another request hears the end, which takes the screen away
     endThenBack,  // the end keeps the screen above the login, and the user leaves it back
     push,         // a page the screen opens comes over it
-    unlock,       // away long enough to lock; the unlock covers the screen, then goes
+    unlock,       // away long enough to lock; the unlock covers the screen, then goes, and the
+                  // screen is in front again
     endThenAway,  // the end keeps the screen; a long absence leaves it for the login
 };
 
@@ -389,7 +397,14 @@ TEST_P(SpinnerLeavesWithItsScreenAppTest, NoSpinnerTurnsOverWhatShowsOnceTheScre
             EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the unlock";
             gesturetest::drawOnShownGrid(*driver, kPattern);
             ASSERT_EQ(driver->visibleViewController(), app.screen) << "the unlock went";
-            break;
+            // In front again with its request still out: the screen's spinner turns again...
+            EXPECT_EQ(driver->spinners(), std::vector<std::string>{row.screen.spinner});
+            ASSERT_GT(http().pendingCount(), 0u) << "the held answer came: the row looked too late";
+            // ...until the request ends (here its time runs out), and then for good.
+            driver->advance(60s);
+            EXPECT_EQ(driver->spinners(), std::vector<std::string>{})
+                << "over " << ::testing::PrintToString(driver->visibleTexts());
+            return;
         case Way::endThenAway:
             ASSERT_NO_FATAL_FAILURE(endTheSession(*driver, true));
             ASSERT_TRUE(aboveTheLogin(*driver, app.screen)) << "the screen the user is on";
@@ -402,7 +417,7 @@ TEST_P(SpinnerLeavesWithItsScreenAppTest, NoSpinnerTurnsOverWhatShowsOnceTheScre
     EXPECT_EQ(driver->spinners(), std::vector<std::string>{})
         << "over " << ::testing::PrintToString(driver->visibleTexts());
 
-    // Time passes, the request still on its way: nothing brings a spinner back.
+    // Time passes, the request still on its way: nothing brings a spinner over what shows.
     driver->advance(200ms);
     EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
     ASSERT_GT(http().pendingCount(), 0u) << "the held answer came: the row looked too late";
@@ -425,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SpinnerLeavesWithItsScreenAppTest, ::testing::
 
 // A money request's answer is lost while a page the user opened covers its screen: the screen
 // begins the check of its outcome then, beneath that page. The check's spinner is not that page's
-// to show: nothing turns over it, nor over the screen when the user comes back to it.
+// to show: nothing turns over it. It is the screen's: back on the screen while the check is still
+// out, the user sees it turn until the check ends.
 struct CoveredCheck {
     const char* name;
     std::function<void(App&)> send;  // the request, whose answer never comes
@@ -451,7 +467,7 @@ const CoveredCheck kCoveredChecks[] = {
 
 class SpinnerOfACoveredScreenAppTest : public ::testing::TestWithParam<CoveredCheck>, protected SpinnerApp {};
 
-TEST_P(SpinnerOfACoveredScreenAppTest, ACheckBegunUnderAPageOverTheScreenTurnsNothingOverThatPage) {
+TEST_P(SpinnerOfACoveredScreenAppTest, ACheckBegunUnderAPageOverTheScreenTurnsOnlyOnceTheScreenIsBack) {
     const CoveredCheck& row = GetParam();
     const auto driver = start();
     App app{*driver, http(), nullptr};
@@ -468,11 +484,167 @@ TEST_P(SpinnerOfACoveredScreenAppTest, ACheckBegunUnderAPageOverTheScreenTurnsNo
 
     ASSERT_NO_FATAL_FAILURE(tapBarBack(*driver));
     EXPECT_EQ(driver->visibleViewController(), app.screen);
+    ASSERT_GT(http().pendingCount(), 0u) << "the check has ended";
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{OutcomeCheckView::kCheckingStatus});
+
+    // The check's own time runs out: its spinner goes.
+    driver->advance(60s);
     EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SpinnerOfACoveredScreenAppTest, ::testing::ValuesIn(kCoveredChecks),
                          [](const ::testing::TestParamInfo<CoveredCheck>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- A spinner comes back ----------------------------------------------------------------------
+
+// A request's answer comes this long after it went out: once the user is back on its screen by
+// any way below (the unlock needs more than 10 s away), and before the client would give up on
+// it (12 s).
+constexpr auto kAnswerAfter = 11500ms;
+
+FakeHttpClient::Answer late(const Value& msg) {
+    return good(msg).after(kAnswerAfter);
+}
+
+// What turns, as the user sees it: the progress HUD's spinner with its mask, the window's text
+// HUDs.
+std::string spinnerLook(ScreenDriver& driver) {
+    std::string look;
+    if (const auto* item = driver.hud(); item && item->kind == platform::ProgressHUD::Kind::Spinner)
+        look += "progress HUD \"" + item->status + "\" mask " + std::to_string(static_cast<int>(item->mask));
+    for (const auto& hud : driver.textHUDs())
+        look += " window \"" + hud->labelText() + hud->detailsLabelText() + "\"";
+    return look;
+}
+
+void withdrawAnswered(App& app) {
+    withdraw(app, fundingtest::answer(withdrawtest::ok(Value{{"exchangeId", 1001}})).after(kAnswerAfter));
+}
+
+// Paid from the balance: the transfer into 鲸鲸宝 went through.
+void payAnswered(App& app) {
+    app.http.respond(kJJBOrderStatePath, good(Value{{"status", 1}, {"orderAmountCN", "500.00"}}));
+    pay(app, late(Value{{"toLianLian", false}}));
+}
+
+// 1000 of a fund period from the balance; the order is being processed.
+void buyFundAnswered(App& app) {
+    app.http.respond(FoundationBuyViewController::kConfirmPath,
+                     late(Value{{"fpOrderId", 1001}, {"toLianLian", false}}));
+    app.http.respond(BuySuccessController::kPath, good(Value{{"orderStatus", 0}}));
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    ASSERT_NO_FATAL_FAILURE(moneyformtest::fillFundPurchase(app.http, app.driver, kTradePassword));
+    app.screen = app.driver.visible<FoundationBuyViewController>();
+    ASSERT_TRUE(app.driver.tap("确定"));
+    app.driver.advance(100ms);
+}
+
+// 100 out of 鲸鲸宝, sent by 确认转出; `beforeTheTap` runs once the form has its available amount.
+void transferOut(App& app, const std::function<void()>& beforeTheTap = nullptr) {
+    app.http.respond(JJBResultViewController::kOutPath, good(Value{{"status", 0}, {"outAmount", "100.00"}}));
+    ASSERT_NO_FATAL_FAILURE(app.openMine());
+    ASSERT_NO_FATAL_FAILURE(moneyformtest::fillTransferOut(app.http, app.driver, kTradePassword));
+    app.screen = app.driver.visible<JJBOutViewController>();
+    if (beforeTheTap) beforeTheTap();
+    ASSERT_TRUE(app.driver.tap("确认转出"));
+    app.driver.advance(100ms);
+}
+
+void transferOutAnswered(App& app) {
+    app.http.respond(JJBOutViewController::kRedeemPath, late(Value{{"recordId", "JO1"}}));
+    transferOut(app);
+}
+
+// The transfer's answer is an HTTP 500: the available amount, down by 100, and the records then
+// show it went through.
+void checkTransferOut(App& app) {
+    app.http.respond(JJBOutViewController::kRedeemPath, FakeHttpClient::Answer::ok("", 500));
+    app.http.respond(
+        "jjb/queryRecord.htm",
+        good(Value{{"page", {{"totalPage", 1}}},
+                   {"data", Value::array({Value{{"date", "2026-12-13"},
+                                                {"list", Value::array({Value{{"type", 1},
+                                                                             {"amountCN", "100.00"},
+                                                                             {"recordId", "JO7"}}})}}})}}));
+    ASSERT_NO_FATAL_FAILURE(transferOut(app, [&app] {
+        app.http.respond(JJBOutViewController::kAvailablePath, late(Value{{"amountCanOut", 4900}}));
+    }));
+    ASSERT_EQ(app.http.requestsTo(JJBOutViewController::kAvailablePath).size(), 2u)
+        << "the check has not started";
+}
+
+struct ComingBack {
+    const char* name;
+    // Opens the screen and sends its request, answered kAnswerAfter after it went out.
+    std::function<void(App&)> send;
+    const char* spinner;
+    bool inWindow;  // the spinner is the window's text HUD
+    // Way::push: the page the screen opens over itself, which the user leaves by the bar's back;
+    // or Way::unlock.
+    Way way;
+    std::function<void(ScreenDriver&)> cover;
+    const char* path;     // the money request, which the server sees once
+    const char* brought;  // what its answer brings shows this
+};
+
+void PrintTo(const ComingBack& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Only the ways a user has: the fund purchase's window HUD takes every touch while it turns, and
+// 转出 opens no page over itself; the unlock comes over either.
+const ComingBack kComingBack[] = {
+    {"WithdrawalForgottenPassword", withdrawAnswered, "请稍后", false, Way::push, forgotWithdrawPassword,
+     withdrawtest::kWithdraw, ChargeReturnViewController::kWaitingText},
+    {"WithdrawalUnlock", withdrawAnswered, "请稍后", false, Way::unlock, nullptr, withdrawtest::kWithdraw,
+     ChargeReturnViewController::kWaitingText},
+    {"PaymentForgottenPassword", payAnswered, "", false, Way::push, forgotPayPassword, kDeskPath, "转入成功"},
+    {"PaymentUnlock", payAnswered, "", false, Way::unlock, nullptr, kDeskPath, "转入成功"},
+    {"FundPurchaseUnlock", buyFundAnswered, "请稍后", true, Way::unlock, nullptr,
+     FoundationBuyViewController::kConfirmPath, "后台处理中"},
+    {"TransferOutUnlock", transferOutAnswered, "", false, Way::unlock, nullptr,
+     JJBOutViewController::kRedeemPath, "转出申请提交成功"},
+    {"TransferOutCheckUnlock", checkTransferOut, OutcomeCheckView::kCheckingStatus, false, Way::unlock,
+     nullptr, JJBOutViewController::kRedeemPath, "转出申请提交成功"},
+};
+
+class SpinnerComesBackAppTest : public ::testing::TestWithParam<ComingBack>, protected SpinnerApp {};
+
+TEST_P(SpinnerComesBackAppTest, BackOnTheScreenItsSpinnerTurnsAsItWasUntilTheAnswerShows) {
+    const ComingBack& row = GetParam();
+    const auto driver = start();
+    App app{*driver, http(), nullptr};
+    row.send(app);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(driver->spinners(), std::vector<std::string>{row.spinner}) << "the request is out";
+    ASSERT_EQ(driver->textHUDs().size(), row.inWindow ? 1u : 0u);
+    const std::string look = spinnerLook(*driver);
+
+    if (row.way == Way::unlock) {
+        awayFor(*driver, 11s);
+        ASSERT_TRUE(driver->visible<GestureViewController>()) << "locked on return";
+        EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the unlock";
+        gesturetest::drawOnShownGrid(*driver, kPattern);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(row.cover(*driver));
+        EXPECT_EQ(driver->spinners(), std::vector<std::string>{}) << "over the page";
+        ASSERT_NO_FATAL_FAILURE(tapBarBack(*driver));
+    }
+    ASSERT_EQ(driver->visibleViewController(), app.screen) << "back on the screen";
+    ASSERT_GT(http().pendingCount(), 0u) << "the answer came: the row looked too late";
+    EXPECT_EQ(spinnerLook(*driver), look) << "the spinner as it was";
+
+    driver->advance(kAnswerAfter);
+    EXPECT_NE(driver->visibleViewController(), app.screen);
+    EXPECT_TRUE(driver->shows(row.brought)) << ::testing::PrintToString(driver->visibleTexts());
+    EXPECT_EQ(driver->spinners(), std::vector<std::string>{});
+    EXPECT_EQ(http().requestsTo(row.path).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpinnerComesBackAppTest, ::testing::ValuesIn(kComingBack),
+                         [](const ::testing::TestParamInfo<ComingBack>& info) {
                              return std::string(info.param.name);
                          });
 

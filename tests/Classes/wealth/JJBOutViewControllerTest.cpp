@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
+#include <string>
+#include <utility>
 
 #include "Classes/account/TradRecordController.h"
 #include "Classes/ui/OutcomeCheckView.h"
@@ -28,14 +31,18 @@ Value available(const Value& amountCanOut, const std::string& shown) {
 
 struct OutPage {
     OutPage(shelltest::ShellScope& scope, const Value& availableAnswer)
-        : http(answering(scope, availableAnswer)), pushed(scope, std::make_shared<JJBOutViewController>()) {}
+        : OutPage(scope, wealthtest::answer(availableAnswer)) {}
+    OutPage(shelltest::ShellScope& scope, platform::FakeHttpClient::Answer availableAnswer)
+        : http(answering(scope, std::move(availableAnswer))),
+          pushed(scope, std::make_shared<JJBOutViewController>()) {}
 
-    static platform::FakeHttpClient& answering(shelltest::ShellScope& scope, const Value& availableAnswer) {
+    static platform::FakeHttpClient& answering(shelltest::ShellScope& scope,
+                                               platform::FakeHttpClient::Answer availableAnswer) {
         wealthtest::logIn(scope);
-        scope.platform.http().respond(JJBOutViewController::kAvailablePath,
-                                      wealthtest::answer(availableAnswer));
+        scope.platform.http().respond(JJBOutViewController::kAvailablePath, std::move(availableAnswer));
         return scope.platform.http();
     }
+    size_t availableLoads() const { return http.requestsTo(JJBOutViewController::kAvailablePath).size(); }
 
     platform::TextField& amount() { return *pushed.app.findTextField(kAmount); }
     void fill(const std::string& amountText, const std::string& password) {
@@ -148,15 +155,54 @@ TEST(JJBOutViewControllerTest, AnAvailableAmountBelowOneYuanCountsAndAllOutToggl
     EXPECT_EQ(page.amount().text(), "0.50") << "both fields keep their text";
 }
 
-TEST(JJBOutViewControllerTest, WithoutTheAvailableAmountEveryAmountIsRefused) {
-    shelltest::ShellScope scope;
-    OutPage page(scope, wealthtest::refusal("维护中"));
-    EXPECT_EQ(hud(), wealthtest::kBusy);
-    page.fill("0.01", "123456");
-    page.confirm();
-    EXPECT_TRUE(page.redemptions().empty());
-    EXPECT_EQ(hud(), "error:输入有误，请重新输入");
+namespace jjbouttest {
+
+// How the page's load of the available amount went, and what the user then confirms with a valid
+// trade password; what that tap says, and how many loads it sends.
+struct AvailableLoad {
+    const char* name;
+    platform::FakeHttpClient::Answer answer;
+    const char* amount;
+    const char* toast;
+    size_t loadsSentByTheTap;
+};
+
+void PrintTo(const AvailableLoad& row, std::ostream* out) {
+    *out << row.name;
 }
+
+const AvailableLoad kAvailableLoads[] = {
+    // Still on its way: nothing is judged, and it is not asked for a second time.
+    {"OnItsWay", wealthtest::answer(available(1000, "1,000.00")).after(60s), "100", wealthtest::kBusy, 0},
+    // Failed: nothing is judged, and it is asked for again.
+    {"Http500", platform::FakeHttpClient::Answer::ok("", 500), "100", wealthtest::kBusy, 1},
+    {"Refused", wealthtest::answer(wealthtest::refusal("维护中")), "100", wealthtest::kBusy, 1},
+    // Answered: an amount over it is the user's to correct.
+    {"AnsweredAndExceeded", wealthtest::answer(available(1000, "1,000.00")), "1000.01",
+     "error:输入有误，请重新输入", 0},
+};
+
+class JJBOutWithoutTheAvailableAmountTest : public ::testing::TestWithParam<AvailableLoad> {};
+
+TEST_P(JJBOutWithoutTheAvailableAmountTest, AValidAmountIsNeverJudgedAgainstAnAvailableAmountThatDidNotCome) {
+    const AvailableLoad& row = GetParam();
+    shelltest::ShellScope scope;
+    OutPage page(scope, row.answer);
+    ASSERT_EQ(page.availableLoads(), 1u);
+    platform::ProgressHUD::dismiss();  // what the load said has had its time
+    page.fill(row.amount, "123456");
+    page.confirm();
+    EXPECT_EQ(hud(), row.toast);
+    EXPECT_TRUE(page.redemptions().empty());
+    EXPECT_EQ(page.availableLoads(), 1u + row.loadsSentByTheTap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, JJBOutWithoutTheAvailableAmountTest, ::testing::ValuesIn(kAvailableLoads),
+                         [](const ::testing::TestParamInfo<AvailableLoad>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace jjbouttest
 
 TEST(JJBOutViewControllerTest, TheRedemptionsTradePasswordNeverReachesTheLog) {
     shelltest::ShellScope scope;
