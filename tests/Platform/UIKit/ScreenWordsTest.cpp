@@ -394,4 +394,18 @@ TEST(HeldSpinnerOrderTest, TheNewestTurnsAndTheOneBeforeOnceItIsLetGo) {
     EXPECT_EQ(f.shows(), kNothing);
 }
 
+// Only a request's spinner comes back: a page's own loading HUDs (a web page's, whose load may
+// end with no call) stay down once the screen has left the front.
+TEST(HeldSpinnerOrderTest, APagesOwnSpinnersDoNotComeBack) {
+    Shell f;
+    ProgressHUD::showWithStatus("加载中");
+    TextHUD::showSpinnerAddedTo(f.app.window(), "请稍候");
+    ASSERT_EQ(f.shows(), (Shown{"spinner:加载中", "window:请稍候"}));
+    for (const Away away : {Away::pushed, Away::presented, Away::otherTab}) {
+        f.leave(away);
+        f.comeBack(away);
+        EXPECT_EQ(f.shows(), kNothing);
+    }
+}
+
 }  // namespace screenwords
