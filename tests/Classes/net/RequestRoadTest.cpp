@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,6 +15,9 @@
 #include "Classes/session/SessionKeys.h"
 #include "NetTestSupport.h"
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
+#include "Platform/UIKit/ProgressHUD.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -492,3 +496,127 @@ TEST_F(RequestRoadTest, AnEndedSessionIsClearedOnlyByARequestThatCarriedTheStore
     scope.advance(1s);
     EXPECT_FALSE(scope.defaults().objectForKey(SessionKey::loginToken));
 }
+
+// A request is its screen's, and so is what the road says as it ends: only while that screen is
+// in front, never in the place of a spinner, and for a money request once the screen is back.
+namespace requestroadscreen {
+
+using platform::NavigationController;
+using platform::ProgressHUD;
+using platform::ViewController;
+
+constexpr const char* kFormPath = "claim/form.htm";
+constexpr const char* kFollowPath = "claim/follow.htm";
+
+// When the page over the form comes.
+enum class Cover {
+    never,
+    afterSending,   // the request was sent from the form in front
+    beforeSending,  // the form sends it under the page, naming itself (Spinner::of)
+};
+
+struct ScreenRoadRow {
+    const char* name;
+    Answer answer;  // the form's request's, a second after it was sent
+    bool movesMoney;
+    Cover cover;
+    // The ending's completion sends a load of the form's that fails at once.
+    bool followUp;
+    // What the HUD shows once the ending came, once the form is in front again, and once every
+    // toast had its time.
+    const char* ended;
+    const char* back;
+};
+
+void PrintTo(const ScreenRoadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ScreenRoadRow kScreenRoadRows[] = {
+    // The form in front: the road's toast, or the form's refusal, in place of its own spinner.
+    {"FailureInFront", Answer::failure(HttpError::Connection), false, Cover::never, false, kBusyHud,
+     kBusyHud},
+    {"MoneyRefusalInFront", ok(R"({"success":0,"msg":"交易密码错误"})"), true, Cover::never, false,
+     "info:交易密码错误", "info:交易密码错误"},
+    // Covered: not a word over the page in front, nor back on the form.
+    {"FailureUnderAPushedPage", Answer::failure(HttpError::Connection), false, Cover::afterSending, false, "",
+     ""},
+    {"ServerErrorUnderAPushedPage", ok(R"({"success":1})", 500), false, Cover::afterSending, false, "", ""},
+    {"FailureOfANamedScreenUnderAPushedPage", Answer::failure(HttpError::Connection), false,
+     Cover::beforeSending, false, "", ""},
+    {"FailureOfAFollowUpUnderAPushedPage", ok(R"({"success":1})"), false, Cover::afterSending, true, "", ""},
+    // A money request's refusal or failure is said once the form is back.
+    {"MoneyRefusalUnderAPushedPage", ok(R"({"success":0,"msg":"交易密码错误"})"), true, Cover::afterSending,
+     false, "", "info:交易密码错误"},
+    {"MoneyFailureBeforeSendingUnderAPushedPage", Answer::unsent(HttpError::Connection), true,
+     Cover::afterSending, false, "", kBusyHud},
+};
+
+class RequestRoadScreenTest : public ::testing::TestWithParam<ScreenRoadRow> {
+protected:
+    void SetUp() override {
+        apisdktest::installConfig();
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+    }
+
+    void pushCover() {
+        stack->pushViewController(std::make_shared<ViewController>(), true);
+        app.advance(500ms);
+        ASSERT_NE(app.visibleViewController(), form);
+    }
+
+    void popCover() {
+        stack->popViewController(true);
+        app.advance(500ms);
+        ASSERT_EQ(app.visibleViewController(), form);
+    }
+
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> stack = std::make_shared<NavigationController>(form);
+    platform::testing::ScreenDriver app{scope, stack};
+};
+
+TEST_P(RequestRoadScreenTest, WhatTheEndingSaysShowsOnlyOnTheRequestsScreen) {
+    const ScreenRoadRow& row = GetParam();
+    if (row.cover == Cover::beforeSending) {
+        ASSERT_NO_FATAL_FAILURE(pushCover());
+    }
+    scope.http().respondOnce(kFormPath, row.answer.after(1s));
+    scope.http().respondOnce(kFollowPath, Answer::failure(HttpError::Connection));
+    RequestScope requests;
+    RequestScope follows;
+    ServerPost post{kFormPath};
+    post.movesMoney = row.movesMoney;
+    ASSERT_TRUE(ServerPost::send(
+        requests, post,
+        [&](const Reply& reply) {
+            // As the forms do: a refusal says the server's words.
+            if (reply.ending() == Ending::refusal) ProgressHUD::showInfoWithStatus(reply.refusalText());
+            if (row.followUp) ServerPost::send(follows, ServerPost{kFollowPath}, [](const Reply&) {});
+        },
+        row.cover == Cover::beforeSending ? Spinner::of(*form, "请稍候") : Spinner{"请稍候"}));
+    EXPECT_EQ(nettest::hudShowing(), row.cover == Cover::beforeSending ? "" : kSpinner);
+    if (row.cover == Cover::afterSending) {
+        ASSERT_NO_FATAL_FAILURE(pushCover());
+    }
+    scope.advance(1s);
+    EXPECT_EQ(scope.http().requestsTo(kFollowPath).size(), row.followUp ? 1u : 0u);
+    EXPECT_EQ(nettest::hudShowing(), row.ended) << "the ending came";
+    if (row.cover != Cover::never) {
+        ASSERT_NO_FATAL_FAILURE(popCover());
+    }
+    EXPECT_EQ(nettest::hudShowing(), row.back) << "the form in front";
+    app.advance(6s);
+    EXPECT_EQ(nettest::hudShowing(), "") << "every toast had its time";
+    ASSERT_NO_FATAL_FAILURE(pushCover());
+    ASSERT_NO_FATAL_FAILURE(popCover());
+    EXPECT_EQ(nettest::hudShowing(), "") << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RequestRoadScreenTest, ::testing::ValuesIn(kScreenRoadRows),
+                         [](const ::testing::TestParamInfo<ScreenRoadRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace requestroadscreen

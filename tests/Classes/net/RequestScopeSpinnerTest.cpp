@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "NetTestSupport.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Testing/ScreenDriver.h"
+#include "Platform/UIKit/NavigationController.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -185,3 +187,125 @@ TEST_F(RequestScopeSpinnerTest, AWindowSpinnerTurnsWhileItsRequestIsOnItsWay) {
 }
 
 }  // namespace
+
+// A request's spinner is its screen's: it turns while that screen is in front, comes back as it
+// was when the screen is in front again, and goes when the request ends.
+namespace scopespinnercomeback {
+
+using platform::NavigationController;
+using platform::ViewController;
+using platform::testing::ScreenDriver;
+
+struct ComebackRow {
+    const char* name;
+    bool inWindow;      // else on the progress HUD over a black mask
+    bool namedCovered;  // started under the page by the form, which names itself (Spinner::of)
+};
+
+void PrintTo(const ComebackRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ComebackRow kComebackRows[] = {
+    {"OnTheProgressHUD", false, false},
+    {"InTheWindow", true, false},
+    {"NamingItsScreenUnderAPushedPage", false, true},
+};
+
+class RequestScopeSpinnerComebackTest : public ::testing::TestWithParam<ComebackRow> {
+protected:
+    void SetUp() override {
+        nettest::installConfig();
+        scope.defaults().setObject("L-token", SessionKey::loginToken);
+    }
+
+    void cover(bool over) {
+        if (over) {
+            stack->pushViewController(std::make_shared<ViewController>(), true);
+        } else {
+            stack->popViewController(true);
+        }
+        app.advance(500ms);
+        ASSERT_EQ(app.visibleViewController() == form, !over);
+    }
+
+    platform::testing::PlatformTestScope scope;
+    std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> stack = std::make_shared<NavigationController>(form);
+    ScreenDriver app{scope, stack};
+};
+
+TEST_P(RequestScopeSpinnerComebackTest, TheSpinnerTurnsWhenItsScreenIsInFrontUntilTheRequestEnds) {
+    const ComebackRow& row = GetParam();
+    if (row.namedCovered) {
+        ASSERT_NO_FATAL_FAILURE(cover(true));
+    }
+    scope.http().respondOnce(kSpinnerPath, Answer::ok(R"({"success":1})").after(3s));
+    Spinner spinner = row.namedCovered ? Spinner::of(*form, "正在确认结果")
+                      : row.inWindow   ? Spinner::inWindow("正在确认结果")
+                                       : Spinner{"正在确认结果", HUDMaskType::Black};
+    RequestScope requests;
+    int ended = 0;
+    ASSERT_TRUE(ServerPost::send(
+        requests, ServerPost{kSpinnerPath}, [&ended](const Reply&) { ++ended; }, spinner));
+    const std::vector<std::string> turning{"正在确认结果"};
+    if (!row.namedCovered) {
+        EXPECT_EQ(app.spinners(), turning);
+        ASSERT_NO_FATAL_FAILURE(cover(true));
+    }
+    EXPECT_TRUE(app.spinners().empty()) << "over the page in front";
+
+    ASSERT_NO_FATAL_FAILURE(cover(false));
+    EXPECT_EQ(app.spinners(), turning) << "back with its screen";
+    EXPECT_EQ(app.textHUDs().size(), row.inWindow ? 1u : 0u);
+    if (!row.inWindow) {
+        ASSERT_TRUE(ProgressHUD::current());
+        EXPECT_EQ(ProgressHUD::current()->mask, spinner.mask);
+    }
+    scope.advance(3s);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(app.spinners().empty()) << "the request ended";
+    EXPECT_EQ(scope.http().requestsTo(kSpinnerPath).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RequestScopeSpinnerComebackTest, ::testing::ValuesIn(kComebackRows),
+                         [](const ::testing::TestParamInfo<ComebackRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// While one request's spinner turns, another request of the same screen that fails or is refused
+// says nothing: over that spinner its words would read as the first request's outcome. They are
+// not kept for later either.
+TEST_F(RequestScopeSpinnerComebackTest, AnotherRequestsWordsNeverTakeTheSpinnersPlace) {
+    const struct {
+        const char* name;
+        bool inWindow;
+        Answer second;
+    } cases[] = {
+        {"the road's toast", false, Answer::failure(HttpError::Connection)},
+        {"the screen's refusal", false, Answer::ok(R"({"success":0,"msg":"额度不足"})")},
+        {"under a window spinner", true, Answer::failure(HttpError::Connection)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scope.http().respondOnce(kSpinnerPath, Answer::ok(R"({"success":1})").after(3s));
+        scope.http().respondOnce("claim/load.htm", c.second.after(1s));
+        RequestScope withdrawal;
+        RequestScope load;
+        ASSERT_TRUE(ServerPost::send(
+            withdrawal, ServerPost{kSpinnerPath}, [](const Reply&) {},
+            c.inWindow ? Spinner::inWindow("请稍后") : Spinner{"请稍后", HUDMaskType::Clear}));
+        ASSERT_TRUE(ServerPost::send(load, ServerPost{"claim/load.htm"}, [](const Reply& reply) {
+            if (reply.ending() == Reply::Ending::refusal)
+                ProgressHUD::showInfoWithStatus(reply.refusalText());
+        }));
+        scope.advance(1s);
+        EXPECT_EQ(app.spinners(), std::vector<std::string>{"请稍后"});
+        EXPECT_EQ(nettest::hudShowing(), c.inWindow ? "" : "spinner:请稍后");
+        scope.advance(2s);
+        EXPECT_TRUE(app.spinners().empty());
+        EXPECT_EQ(nettest::hudShowing(), "");
+    }
+}
+
+}  // namespace scopespinnercomeback
