@@ -148,10 +148,17 @@ enum class Held {
     aWait,           // a wait of the screen's own, for no request
 };
 
+// Whose code says it.
+enum class By {
+    tap,      // no speaker, as a tap or typing says it
+    request,  // a request's ending
+    screen,   // the screen's own code, for no request (its appearance, a notification, typing)
+};
+
 struct ToastRow {
     const char* name;
     Said said;
-    bool fromATap;  // said with no speaker, as a tap or typing says it
+    By by;
     Held held;
     Away away;
     bool movesMoney;
@@ -173,46 +180,51 @@ const Shown kWindow{"window:加载中"};
 
 const ToastRow kToastRows[] = {
     // Said by the user's own tap: at once, over any spinner, which turns again afterwards.
-    {"ATapsToastOverARequestsSpinner", Said::error, true, Held::anothers, Away::no, false, kError, kError,
+    {"ATapsToastOverARequestsSpinner", Said::error, By::tap, Held::anothers, Away::no, false, kError, kError,
      kSpinning, kNothing},
+    // So is the screen's own code's, which is no request's outcome.
+    {"TheScreensOwnToastOverARequestsSpinner", Said::error, By::screen, Held::anothers, Away::no, false,
+     kError, kError, kSpinning, kNothing},
+    {"TheScreensOwnToastUnderAPushedPage", Said::error, By::screen, Held::nothing, Away::pushed, false,
+     kNothing, kNothing, kNothing, kNothing},
     // The screen in front.
-    {"InFront", Said::error, false, Held::nothing, Away::no, false, kError, kError, kNothing, kNothing},
-    {"InFrontInPlaceOfItsOwnSpinner", Said::error, false, Held::itsOwn, Away::no, false, kError, kError,
+    {"InFront", Said::error, By::request, Held::nothing, Away::no, false, kError, kError, kNothing, kNothing},
+    {"InFrontInPlaceOfItsOwnSpinner", Said::error, By::request, Held::itsOwn, Away::no, false, kError, kError,
      kSpinning, kNothing},
-    {"InFrontOverAWaitOfTheScreen", Said::error, false, Held::aWait, Away::no, false, kError, kError,
+    {"InFrontOverAWaitOfTheScreen", Said::error, By::request, Held::aWait, Away::no, false, kError, kError,
      kSpinning, kNothing},
-    {"InFrontOverAnotherRequestsSpinner", Said::error, false, Held::anothers, Away::no, false, kSpinning,
-     kSpinning, kSpinning, kNothing},
-    {"InFrontOverAnotherRequestsWindowSpinner", Said::error, false, Held::anothersWindow, Away::no, false,
-     kWindow, kWindow, kWindow, kNothing},
-    {"MoneyOverAnotherRequestsSpinnerIsNotKept", Said::info, false, Held::anothers, Away::no, true, kSpinning,
-     kSpinning, kSpinning, kNothing},
+    {"InFrontOverAnotherRequestsSpinner", Said::error, By::request, Held::anothers, Away::no, false,
+     kSpinning, kSpinning, kSpinning, kNothing},
+    {"InFrontOverAnotherRequestsWindowSpinner", Said::error, By::request, Held::anothersWindow, Away::no,
+     false, kWindow, kWindow, kWindow, kNothing},
+    {"MoneyOverAnotherRequestsSpinnerIsNotKept", Said::info, By::request, Held::anothers, Away::no, true,
+     kSpinning, kSpinning, kSpinning, kNothing},
     // Not in front: nothing, then or later.
-    {"UnderAPushedPage", Said::error, false, Held::nothing, Away::pushed, false, kNothing, kNothing, kNothing,
-     kNothing},
-    {"UnderAPresentedPage", Said::info, false, Held::nothing, Away::presented, false, kNothing, kNothing,
+    {"UnderAPushedPage", Said::error, By::request, Held::nothing, Away::pushed, false, kNothing, kNothing,
      kNothing, kNothing},
-    {"OnAnotherTab", Said::error, false, Held::nothing, Away::otherTab, false, kNothing, kNothing, kNothing,
-     kNothing},
-    {"GoneForGood", Said::error, false, Held::nothing, Away::gone, false, kNothing, kNothing, kNothing,
+    {"UnderAPresentedPage", Said::info, By::request, Held::nothing, Away::presented, false, kNothing,
+     kNothing, kNothing, kNothing},
+    {"OnAnotherTab", Said::error, By::request, Held::nothing, Away::otherTab, false, kNothing, kNothing,
+     kNothing, kNothing},
+    {"GoneForGood", Said::error, By::request, Held::nothing, Away::gone, false, kNothing, kNothing, kNothing,
      kNothing},
     // A money request's refusal waits for the screen's return.
-    {"MoneyUnderAPushedPage", Said::error, false, Held::nothing, Away::pushed, true, kNothing, kError,
+    {"MoneyUnderAPushedPage", Said::error, By::request, Held::nothing, Away::pushed, true, kNothing, kError,
      kNothing, kNothing},
-    {"MoneyUnderAPresentedPage", Said::info, false, Held::nothing, Away::presented, true, kNothing, kInfo,
+    {"MoneyUnderAPresentedPage", Said::info, By::request, Held::nothing, Away::presented, true, kNothing,
+     kInfo, kNothing, kNothing},
+    {"MoneyOnAnotherTab", Said::info, By::request, Held::nothing, Away::otherTab, true, kNothing, kInfo,
      kNothing, kNothing},
-    {"MoneyOnAnotherTab", Said::info, false, Held::nothing, Away::otherTab, true, kNothing, kInfo, kNothing,
-     kNothing},
-    {"MoneyGoneForGood", Said::info, false, Held::nothing, Away::gone, true, kNothing, kNothing, kNothing,
-     kNothing},
+    {"MoneyGoneForGood", Said::info, By::request, Held::nothing, Away::gone, true, kNothing, kNothing,
+     kNothing, kNothing},
     // Said before the spinner of a request still out comes back.
-    {"MoneyUnderAPushedPageBeforeItsSpinner", Said::info, false, Held::itsOwn, Away::pushed, true, kNothing,
-     kInfo, kSpinning, kNothing},
+    {"MoneyUnderAPushedPageBeforeItsSpinner", Said::info, By::request, Held::itsOwn, Away::pushed, true,
+     kNothing, kInfo, kSpinning, kNothing},
     // A success is said for the page in front, wherever its code runs.
-    {"SuccessUnderAPushedPage", Said::success, false, Held::nothing, Away::pushed, false, kSuccess, kSuccess,
-     kNothing, kNothing},
-    {"SuccessOverAnotherRequestsSpinner", Said::success, false, Held::anothers, Away::no, false, kSuccess,
-     kSuccess, kSpinning, kNothing},
+    {"SuccessUnderAPushedPage", Said::success, By::request, Held::nothing, Away::pushed, false, kSuccess,
+     kSuccess, kNothing, kNothing},
+    {"SuccessOverAnotherRequestsSpinner", Said::success, By::request, Held::anothers, Away::no, false,
+     kSuccess, kSuccess, kSpinning, kNothing},
 };
 
 class ScreenToastTest : public ::testing::TestWithParam<ToastRow> {};
@@ -220,7 +232,7 @@ class ScreenToastTest : public ::testing::TestWithParam<ToastRow> {};
 TEST_P(ScreenToastTest, ShowsOnlyWhereAndWhenItsScreenMaySpeak) {
     const ToastRow& row = GetParam();
     Shell f;
-    const Speaker speaker = f.speaker(1, row.movesMoney);
+    const Speaker speaker = f.speaker(row.by == By::screen ? 0 : 1, row.movesMoney);
     std::unique_ptr<HeldSpinner> held;
     switch (row.held) {
         case Held::nothing:
@@ -242,7 +254,7 @@ TEST_P(ScreenToastTest, ShowsOnlyWhereAndWhenItsScreenMaySpeak) {
     ASSERT_NO_FATAL_FAILURE(f.leave(row.away));
     {
         std::unique_ptr<Speaking> speaking;
-        if (!row.fromATap) speaking = std::make_unique<Speaking>(speaker);
+        if (row.by != By::tap) speaking = std::make_unique<Speaking>(speaker);
         switch (row.said) {
             case Said::error:
                 ProgressHUD::showErrorWithStatus(kBusy);
@@ -389,8 +401,12 @@ TEST(HeldSpinnerOrderTest, TheNewestTurnsAndTheOneBeforeOnceItIsLetGo) {
     ProgressHUD::dismiss();
     EXPECT_EQ(f.shows(), Shown{"spinner:正在确认结果"});
     third.reset();
+    // The one before turns at the loop's next turn, once the ending that let go has spoken.
+    EXPECT_EQ(f.shows(), kNothing);
+    f.app.runUntilIdle();
     EXPECT_EQ(f.shows(), Shown{"spinner:正在提交"});
     first.reset();
+    f.app.runUntilIdle();
     EXPECT_EQ(f.shows(), kNothing);
 }
 
