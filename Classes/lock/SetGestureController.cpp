@@ -51,7 +51,6 @@ void SetGestureController::LockViewDidClick(LockView&, const std::string& pwd) {
             firstPwd.clear();
             return showRefusal("设置失败，请重新绘制");
         }
-        platform::ProgressHUD::showSuccessWithStatus("设置成功");
         platform::NotificationCenter::defaultCenter().post(AppNotification::setGesture);
         popTimer_ = platform::RunLoop::main().postAfter(std::chrono::milliseconds(500),
                                                         [self = weakSelf<SetGestureController>()] {
@@ -67,4 +66,6 @@ void SetGestureController::pop() {
     const auto navigation = navigationController();
     if (const auto origin = settingsOrigin(); navigation && origin)
         navigation->popToViewController(*origin, true);
+    // Said as the page closes, so that it belongs to the settings beneath and stays its time.
+    platform::ProgressHUD::showSuccessWithStatus("设置成功");
 }

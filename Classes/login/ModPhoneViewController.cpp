@@ -97,8 +97,9 @@ void ModPhoneViewController::didUpdate(const Reply& result, const std::string& o
         }
     }
 
-    ProgressHUD::showSuccessWithStatus("修改成功");
+    // Leave first, so the toast belongs to the page underneath and stays its time.
     if (const auto navigation = navigationController()) navigation->popViewController(true);
+    ProgressHUD::showSuccessWithStatus("修改成功");
 }
 
 void ModPhoneViewController::touchesBegan(const Touches& touches) {
