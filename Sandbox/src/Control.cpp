@@ -55,13 +55,13 @@ std::vector<ReceivedRequest> Control::requests(const std::string& path) const {
 }
 
 void Control::reset() {
-    std::lock_guard lock(mutex_);
-    injected_.clear();
-    codeSwitch_.reset();
-    journal_.clear();
-    held_ = 0;
-    ++releases_;
-    wake_.notify_all();
+    {
+        std::lock_guard lock(mutex_);
+        injected_.clear();
+        codeSwitch_.reset();
+        journal_.clear();
+    }
+    release();
 }
 
 void Control::delay(int64_t ms) {
@@ -69,32 +69,43 @@ void Control::delay(int64_t ms) {
     wake_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return shuttingDown_; });
 }
 
-bool Control::hold() {
+bool Control::hold(const std::string& path) {
     std::unique_lock lock(mutex_);
-    const uint64_t began = releases_;
-    ++held_;
-    wake_.wait(lock, [&] { return shuttingDown_ || releases_ != began; });
-    if (releases_ != began) return true;
-    // Woken by the shutdown: a release would have taken it off the count.
-    --held_;
-    return false;
+    const auto own = holds_.insert(holds_.end(), Hold{path});
+    wake_.wait(lock, [&] { return shuttingDown_ || own->released; });
+    // A release that came with the shutdown still lets the answer go.
+    const bool released = own->released;
+    holds_.erase(own);
+    return released;
 }
 
-int Control::release() {
+int Control::releaseHolds(const std::optional<std::string>& path) {
     int released = 0;
     {
         std::lock_guard lock(mutex_);
-        released = held_;
-        held_ = 0;
-        ++releases_;
+        for (auto& waiting : holds_) {
+            if (waiting.released || (path && waiting.path != *path)) continue;
+            waiting.released = true;
+            ++released;
+        }
     }
     wake_.notify_all();
     return released;
 }
 
+int Control::release() {
+    return releaseHolds(std::nullopt);
+}
+
+int Control::release(const std::string& path) {
+    return releaseHolds(path);
+}
+
 int Control::held() const {
     std::lock_guard lock(mutex_);
-    return held_;
+    int waiting = 0;
+    for (const auto& entry : holds_) waiting += entry.released ? 0 : 1;
+    return waiting;
 }
 
 void Control::shutdown() {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -68,11 +69,14 @@ public:
 
     // Waits for `ms` milliseconds, or less when the server stops.
     void delay(int64_t ms);
-    // Waits until release() is called after this began (true), or the server stops (false).
-    bool hold();
+    // Waits until a release that covers `path`'s answer is called after this began (true), or
+    // the server stops (false).
+    bool hold(const std::string& path);
     // Lets every answer held so far go on; one held later waits for the next release. Returns
     // how many it released.
     int release();
+    // The same for the answers held for `path` only; the others wait on.
+    int release(const std::string& path);
     // The answers held and not yet released.
     int held() const;
     void shutdown();
@@ -81,13 +85,20 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    // An answer held, from the moment it comes to the hold until its waiting thread has seen
+    // the release (a flag of its own: a release is never missed by a hold that has not run
+    // since, and never reaches one that begins after it).
+    struct Hold {
+        std::string path;
+        bool released = false;
+    };
+    // Releases the holds still waiting, of `path` only or (nothing) all; how many.
+    int releaseHolds(const std::optional<std::string>& path);
+
     // Wakes delays and holds: on shutdown, and holds on a release.
     std::condition_variable wake_;
     bool shuttingDown_ = false;
-    // Counts the releases, so that a hold ends on the first release after it began (a count
-    // rather than a flag: a release is never missed by a hold that has not run since).
-    uint64_t releases_ = 0;
-    int held_ = 0;  // holds waiting for the next release
+    std::list<Hold> holds_;
     std::map<std::string, std::vector<InjectedAnswer>> injected_;
     std::optional<CodeSwitch> codeSwitch_;
     std::vector<ReceivedRequest> journal_;

@@ -158,11 +158,11 @@ void dropConnection(const httplib::Request& request) {
 
 // Plays an injected answer's delay and hold, then its drop or its body: true when that answered
 // the request. An injected status without a body is left on the response for the path's own answer.
-bool playInjected(const InjectedAnswer& injected, const httplib::Request& request,
+bool playInjected(const InjectedAnswer& injected, const std::string& path, const httplib::Request& request,
                   httplib::Response& response, Control& control) {
     if (injected.delayMs > 0) control.delay(injected.delayMs);
     // A server stopping under a held answer goes away without it, as a server that went down.
-    if (injected.drop || (injected.hold && !control.hold())) {
+    if (injected.drop || (injected.hold && !control.hold(path))) {
         dropConnection(request);
         return true;
     }
@@ -295,7 +295,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
 
     const std::optional<InjectedAnswer> injected = control.takeInjected(path);
-    if (injected && !injected->actFirst && playInjected(*injected, request, response, control)) return;
+    if (injected && !injected->actFirst && playInjected(*injected, path, request, response, control)) return;
     if (area == Area::Api || area == Area::Site) {
         if (auto codeSwitch = control.takeCodeSwitch(path)) {
             Value answer = codeSwitch->code == 6 ? envelope::notLoggedIn(codeSwitch->logined)
@@ -335,7 +335,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
     // The path has acted: what a test asked to happen to its answer happens now, outside the
     // state's lock, so that the other requests go on meanwhile.
-    if (injected && injected->actFirst && playInjected(*injected, request, response, control)) return;
+    if (injected && injected->actFirst && playInjected(*injected, path, request, response, control)) return;
     if (response.status != -1 && response.status != 200) reply.status = response.status;
     send(response, reply);
 }
@@ -384,7 +384,8 @@ void SandboxServer::Impl::handleControl(const std::string& path, const httplib::
         injected.times = body.value("times", 1);
         control.injectNext(body.value("path", ""), injected);
     } else if (path == "release") {
-        answer["released"] = control.release();
+        answer["released"] =
+            body.contains("path") ? control.release(body.value("path", "")) : control.release();
     } else if (path == "held") {
         answer["held"] = control.held();
     } else if (path == "code") {

@@ -320,6 +320,10 @@ int TestServer::releaseHeld() {
     return impl_->post("release", Value::object())["released"];
 }
 
+int TestServer::releaseHeld(const std::string& path) {
+    return impl_->post("release", Value{{"path", path}})["released"];
+}
+
 int TestServer::heldAnswers() const {
     return impl_->get("held")["held"];
 }

@@ -47,7 +47,8 @@ struct NextAnswer {
     // The answer waits until the test calls releaseHeld(): a test reads what the client shows
     // while an answer is on its way, with no clock to race. held() waits before the path acts
     // (which acts and answers once released), actedThenHeld() after it acted. A server stopped
-    // meanwhile closes the connection without an answer.
+    // meanwhile closes the connection without an answer. Another status set on either (500) is
+    // the status the answer comes with once released.
     static NextAnswer held();
     static NextAnswer actedThenHeld();
 };
@@ -131,6 +132,9 @@ public:
     // Lets every answer held so far go on (one held later waits for the next release); returns
     // how many it let go.
     int releaseHeld();
+    // The same for the answers held so far for `path` only (as setNextAnswer() names it): the
+    // others wait on, so that a test chooses which of two answers on their way comes first.
+    int releaseHeld(const std::string& path);
     // The answers held and not yet released: a held answer counts once its path has come to the
     // hold (after its work, for actedThenHeld()).
     int heldAnswers() const;

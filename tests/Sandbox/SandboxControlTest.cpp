@@ -177,6 +177,44 @@ TEST(SandboxControlTest, AHeldAnswerComesOnlyOnceReleased) {
     EXPECT_EQ((*transferOutFifty(server, client.token))["success"], 1) << "only the next two were held";
 }
 
+// Held answers of two paths: releasing one path lets only its answers go, with the status set
+// for them (an HTTP 500 once released), while the other path's waits on for its own release.
+TEST(SandboxControlTest, ReleasingOnePathLetsOnlyItsHeldAnswersGo) {
+    constexpr const char* kCanTransferOut = "jjb/product/redirectToredeem.htm";
+    TestServer server;
+    SandboxClient client(server);
+    client.fetchDefaultToken();
+    ASSERT_EQ(client.login("13800000001", "jj123456")["success"], 1);
+    const long long before = canTransferOutCents(server, client);
+    ASSERT_GT(before, 5000);
+    NextAnswer failing = NextAnswer::held();
+    failing.status = 500;
+    server.setNextAnswer(kCanTransferOut, failing);
+    server.setNextAnswer(kTransferOut, NextAnswer::actedThenHeld());
+    auto transfer = std::async(std::launch::async, transferOutFifty, std::cref(server), client.token);
+    // The status the read was answered with (0: no answer).
+    auto read = std::async(std::launch::async, [&server, token = client.token] {
+        SandboxClient own(server);
+        own.token = token;
+        return own.post(kCanTransferOut, {{"sign", server.sign({}, token, "1.0")}}) ? own.lastStatus : 0;
+    });
+    // No ASSERT until both are answered: a future left behind would wait for its answer.
+    EXPECT_TRUE(eventually([&] { return server.heldAnswers() == 2; }));
+    EXPECT_EQ(server.releaseHeld("claim/index.htm"), 0) << "nothing held there";
+    EXPECT_EQ(server.releaseHeld(kCanTransferOut), 1);
+    EXPECT_EQ(read.get(), 500);
+    EXPECT_EQ(transfer.wait_for(0s), std::future_status::timeout) << "the other path's answer waits on";
+    EXPECT_EQ(server.heldAnswers(), 1);
+    EXPECT_EQ(server.releaseHeld(kCanTransferOut), 0) << "released once";
+
+    EXPECT_EQ(server.releaseHeld(kTransferOut), 1);
+    const auto transferred = transfer.get();
+    ASSERT_TRUE(transferred);
+    EXPECT_EQ((*transferred)["success"], 1);
+    EXPECT_EQ(server.heldAnswers(), 0);
+    EXPECT_EQ(canTransferOutCents(server, client), before - 5000);
+}
+
 // A server stopped while it holds an answer stops (a hang here fails by the test's time limit)
 // and closes the connection without an answer: the path that was to act after the hold never
 // does, as a server started again on the same state shows.

@@ -94,9 +94,13 @@ bool LiveSandbox::pumpUntil(const std::function<bool()>& done) {
 }
 
 bool LiveSandbox::settle() {
-    const bool quiet = pumpUntil([] {
+    return settle(0);
+}
+
+bool LiveSandbox::settle(int held) {
+    const bool quiet = pumpUntil([held] {
         const auto* client = dynamic_cast<const FromSendingClient*>(&platform::HttpClient::shared());
-        return !client || client->inFlight() == 0;
+        return !client || client->inFlight() <= held;
     });
     platform::RunLoop::main().runUntilIdle();
     return quiet;

@@ -54,6 +54,9 @@ public:
     // kPumpCap passed first. A check that the app sent nothing more reads the server after it:
     // whatever the app did send has then reached the server, or failed.
     static bool settle();
+    // The same while `held` requests stay on their way, those whose answers the test holds on
+    // the server (their number as heldAnswers() gave it once they had come to the hold).
+    static bool settle(int held);
     // Asks for the default token as the app does at start and waits for the answer; true when
     // a token is stored.
     static bool fetchDefaultToken();

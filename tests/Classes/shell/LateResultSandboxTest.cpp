@@ -5,13 +5,19 @@
 // result it brings takes the form's place saying the withdrawal was taken, its 查看交易记录 leads
 // to the login, and the Sandbox holds one withdrawal. The form's spinner turns while the answer is
 // on its way and the user stays; a user who leaves by the bar's back leaves no spinner behind.
+// 我的's refresh, left on its way under the form and failing meanwhile, says nothing over it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Classes/account/MyTableController.h"
+#include "Classes/account/PersonalViewController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
 #include "Classes/funding/ChargeViewController.h"
 #include "Classes/funding/TradePwdView.h"
@@ -59,15 +65,19 @@ protected:
 
     // 我的 → 提现: 100 to the card on record, the trade password typed into the pop-up; the
     // server takes the withdrawal at once and holds its answer until the test lets it go. The
-    // withdrawal form, once the confirm is made and its answer held.
-    std::shared_ptr<ChargeViewController> withdrawWithAnswerHeld(ScreenDriver& app) {
+    // withdrawal form, once the confirm is made and its answer held. `onMine` runs on 我的, its
+    // load done, before 提现 is tapped; what it leaves held on the server stays so.
+    std::shared_ptr<ChargeViewController> withdrawWithAnswerHeld(
+        ScreenDriver& app, const std::function<void()>& onMine = nullptr) {
         EXPECT_TRUE(app.tap("我的"));
         EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("提现"); }));
         EXPECT_TRUE(live.settle());
+        if (onMine) onMine();
+        const int heldBefore = live.server().heldAnswers();
         EXPECT_TRUE(app.tap("提现"));
         EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("广东省 深圳市"); }))
             << ::testing::PrintToString(app.visibleTexts());
-        EXPECT_TRUE(live.settle());
+        EXPECT_TRUE(live.settle(heldBefore));
         const auto form = app.visible<ChargeViewController>();
         if (!form) return nullptr;
         EXPECT_TRUE(app.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
@@ -83,8 +93,20 @@ protected:
         live.server().setNextAnswer(kWithdrawPath, sandbox::NextAnswer::actedThenHeld());
         EXPECT_TRUE(app.tap(TradePwdView::kConfirmTitle));
         // Held once the withdrawal is made.
-        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == 1; }));
+        EXPECT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == heldBefore + 1; }));
         return form;
+    }
+
+    // The user's withdrawals in the Sandbox's ledger (saved as each request acts).
+    platform::Value withdrawalsInTheLedger() {
+        std::ifstream file(live.server().stateDir() / "state.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        const platform::Value state = platform::Value::parse(text.str());
+        for (const auto& user : state["users"]) {
+            if (user["mobile"] == kMobile) return user["ledger"]["withdrawals"];
+        }
+        return platform::Value::array();
     }
 
     platform::testing::PlatformTestScope scope;
@@ -151,6 +173,57 @@ TEST_F(LateResultSandboxTest, BackWhileAWithdrawalIsOnItsWayLeavesNoSpinnerAndTh
     EXPECT_TRUE(app->spinners().empty()) << ::testing::PrintToString(app->spinners());
     EXPECT_FALSE(app->hud()) << "nothing new shows for a withdrawal whose form the user left";
     EXPECT_EQ(live.server().requests(kWithdrawPath).size(), 1u);
+}
+
+// 我的's refresh (a pull) is on its way when the user opens 提现 and withdraws; the server takes
+// the withdrawal and holds both answers. 我的's answer comes first, an HTTP 500: that page is not
+// in front, so its failure says nothing and the form's "请稍后" turns on, with no "系统忙" in its
+// place that would read as a refused withdrawal. Then the withdrawal's answer: its result, and one
+// withdrawal in the Sandbox.
+TEST_F(LateResultSandboxTest,
+       OnA320PointPhoneMinesRefreshFailingUnderAWithdrawalOnItsWayLeavesItsSpinnerAlone) {
+    const auto app = startApp();
+    size_t refreshes = 0;
+    const platform::Value withdrawalsBefore = withdrawalsInTheLedger();
+    const auto form = withdrawWithAnswerHeld(*app, [&] {
+        const auto mine = app->visible<PersonalViewController>();
+        ASSERT_TRUE(mine);
+        std::shared_ptr<MyTableController> page;
+        for (const auto& child : mine->childViewControllers()) {
+            if (!page) page = std::dynamic_pointer_cast<MyTableController>(child);
+        }
+        ASSERT_TRUE(page);
+        const size_t loads = live.server().requests(MyTableController::kBaseInfoPath).size();
+        sandbox::NextAnswer failing = sandbox::NextAnswer::held();
+        failing.status = 500;
+        live.server().setNextAnswer(MyTableController::kBaseInfoPath, failing);
+        app->scroll(*page->tableView(), {0, -120});
+        ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return live.server().heldAnswers() == 1; }));
+        refreshes = live.server().requests(MyTableController::kBaseInfoPath).size() - loads;
+    });
+    ASSERT_TRUE(form);
+    ASSERT_EQ(refreshes, 1u) << "the held answer is 我的's refresh";
+    ASSERT_EQ(live.server().heldAnswers(), 2);
+    ASSERT_EQ(app->spinners(), std::vector<std::string>{"请稍后"});
+
+    ASSERT_EQ(live.server().releaseHeld(MyTableController::kBaseInfoPath), 1);
+    ASSERT_TRUE(live.settle(1)) << "only the withdrawal is still on its way";
+    EXPECT_EQ(live.server().heldAnswers(), 1);
+    EXPECT_EQ(app->visible<ChargeViewController>(), form);
+    EXPECT_TRUE(app->findFirst<TradePwdView>());
+    EXPECT_EQ(app->spinners(), std::vector<std::string>{"请稍后"})
+        << ::testing::PrintToString(app->visibleTexts());
+    EXPECT_EQ(app->hud() ? app->hud()->status : "", "请稍后") << "no toast in the spinner's place";
+
+    ASSERT_EQ(live.server().releaseHeld(kWithdrawPath), 1);
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app->visible<ChargeReturnViewController>() != nullptr; }))
+        << ::testing::PrintToString(app->visibleTexts());
+    ASSERT_TRUE(live.settle());
+    EXPECT_TRUE(app->spinners().empty()) << ::testing::PrintToString(app->spinners());
+    EXPECT_EQ(live.server().requests(kWithdrawPath).size(), 1u);
+    const platform::Value withdrawals = withdrawalsInTheLedger();
+    ASSERT_EQ(withdrawals.size(), withdrawalsBefore.size() + 1);
+    EXPECT_EQ(withdrawals.back()["amount"], 10000) << "100.00, in fen";
 }
 
 }  // namespace lateresultsandbox
