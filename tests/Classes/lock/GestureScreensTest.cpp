@@ -139,9 +139,6 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
     EXPECT_FALSE(defaults().objectForKey(SessionKey::kGesturePwd));
 
     drawPattern(*app, lock, "1236");
-    ASSERT_TRUE(app->hud());
-    EXPECT_EQ(app->hud()->kind, platform::ProgressHUD::Kind::Success);
-    EXPECT_EQ(app->hud()->status, "设置成功");
     // Stored hashed, in the key and as the user's one entry; the account centre switched the
     // lock on when "setGesture" came.
     EXPECT_TRUE(GestureStore::matchesCurrentPattern("1236"));
@@ -155,6 +152,10 @@ TEST_F(GestureScreensTest, SwitchingTheLockOnDrawsThePatternTwiceAndComesBackToT
     app->advance(1s);
     EXPECT_EQ(app->visibleViewController(), account);
     EXPECT_TRUE(app->shows("修改手势密码"));
+    // Said as the page closed: it stays its time over the account centre.
+    ASSERT_TRUE(app->hud());
+    EXPECT_EQ(app->hud()->kind, platform::ProgressHUD::Kind::Success);
+    EXPECT_EQ(app->hud()->status, "设置成功");
 }
 
 TEST_F(GestureScreensTest, APatternThatCannotBeStoredIsNotReportedAsSet) {

@@ -140,7 +140,10 @@ TEST(ModPhoneViewControllerTest, AnAcceptedChangeMovesTheSessionAndTheGestureEnt
     EXPECT_EQ(hud(), "success:修改成功");
     change.app().advance(1s);
     EXPECT_EQ(change.app().visibleViewController(), change.pushed.pusher);
-    EXPECT_EQ(hud(), "");  // the base screen takes its toasts away with it
+    // Said as the page closed itself: it stays its time on the page beneath.
+    EXPECT_EQ(hud(), "success:修改成功");
+    change.app().advance(1s);
+    EXPECT_EQ(hud(), "");
 
     EXPECT_EQ(defaults.stringForKey(SessionKey::kUserMobile), kNew);
     EXPECT_EQ(GestureStore::patternFor(kNew), pattern);
