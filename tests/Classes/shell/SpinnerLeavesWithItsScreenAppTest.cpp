@@ -20,35 +20,27 @@
 #include "Classes/fund/FoundationBuyViewController.h"
 #include "Classes/funding/BankTableViewController.h"
 #include "Classes/funding/ChargeReturnViewController.h"
-#include "Classes/funding/ChargeViewController.h"
-#include "Classes/funding/CityTableViewController.h"
-#include "Classes/funding/MobileNumberVerificationVC.h"
 #include "Classes/funding/ModTradViewController.h"
 #include "Classes/funding/TiXianViewController.h"
 #include "Classes/funding/TradePasswordFormViews.h"
-#include "Classes/funding/TradePwdView.h"
 #include "Classes/lock/GestureViewController.h"
 #include "Classes/net/APISDK.h"
 #include "Classes/net/ServerPost.h"
-#include "Classes/purchase/PaymentControllerViewController.h"
-#include "Classes/purchase/PurchaseRoutes.h"
 #include "Classes/session/Session.h"
-#include "Classes/session/SessionKeys.h"
 #include "Classes/ui/OutcomeCheckView.h"
 #include "Classes/wealth/JJBBuyTableViewController.h"
 #include "Classes/wealth/JJBOutViewController.h"
 #include "Classes/wealth/JJBResultViewController.h"
+#include "HeldAnswerAppTestSupport.h"
 #include "LockedAppTestSupport.h"
 #include "MoneyFormsTestSupport.h"
 #include "Platform/Testing/ScreenDriver.h"
-#include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TableView.h"
 #include "SessionEndTestSupport.h"
 #include "tests/Classes/funding/WithdrawTestSupport.h"
 #include "tests/Classes/lock/GestureTestSupport.h"
-#include "tests/Classes/purchase/PaymentTestSupport.h"
 
 using namespace std::chrono_literals;
 using platform::FakeHttpClient;
@@ -58,76 +50,27 @@ using platform::testing::ScreenDriver;
 // A namespace of its own: the test files are compiled together.
 namespace spinnerleaves {
 
+// Declared one by one: another file of the unity build has names of its own for some of them.
+using heldanswerapp::App;
+using heldanswerapp::forgotPayPassword;
+using heldanswerapp::forgotWithdrawPassword;
+using heldanswerapp::good;
+using heldanswerapp::held;
+using heldanswerapp::HeldAnswerApp;
+using heldanswerapp::kDeskPath;
+using heldanswerapp::kJJBOrderStatePath;
+using heldanswerapp::kPattern;
+using heldanswerapp::kTradePassword;
+using heldanswerapp::openCityList;
+using heldanswerapp::openWithdrawForm;
+using heldanswerapp::pay;
+using heldanswerapp::withdraw;
 using namespace sessionendtest;
-
-constexpr const char* kMobile = "13800000001";
-constexpr const char* kPattern = "1478";
-constexpr const char* kTradePassword = "123456";
-constexpr const char* kDeskPath = "claim/wapCashierDesk.htm";
-constexpr const char* kJJBOrderStatePath = "jjb/payReturn.htm";
-
-// An answer the server holds back: the request is still on its way throughout a row (until its
-// own time-out, which no row reaches before it has looked).
-FakeHttpClient::Answer held() {
-    return shelltest::envelope(Value{{"success", 1}, {"msg", Value::object()}}).after(60s);
-}
-
-FakeHttpClient::Answer good(const Value& msg) {
-    return shelltest::envelope(Value{{"success", 1}, {"msg", msg}});
-}
-
-// The running app, a user of the lock past the launch unlock, and the screen a row opened.
-struct App {
-    ScreenDriver& driver;
-    FakeHttpClient& http;
-    std::shared_ptr<platform::ViewController> screen;
-
-    // Pushes `page` on the stack the user looks at, as its opener does; the push has ended.
-    void push(std::shared_ptr<platform::ViewController> page) {
-        driver.visibleViewController()->navigationController()->pushViewController(std::move(page), true);
-        driver.advance(500ms);
-    }
-    // 我的, the tab every row starts from.
-    void openMine() {
-        ASSERT_TRUE(driver.tap("我的"));
-        driver.advance(1s);
-    }
-};
 
 // --- The screens and their requests ---------------------------------------------------------
 
-// 我的 → 提现 with every load answered at once; the card list, or `cards`.
-void openWithdrawForm(App& app, FakeHttpClient::Answer cards) {
-    withdrawtest::configureHotline();
-    withdrawtest::answerWithdrawals(app.http);
-    app.http.respond(withdrawtest::kCards, std::move(cards));
-    app.http.respond("user/baseInfo.htm", good(Value{{"isBindCard", "1"}}));
-    ASSERT_NO_FATAL_FAILURE(app.openMine());
-    ASSERT_TRUE(app.driver.tap("提现"));
-    app.driver.advance(500ms);
-    app.screen = app.driver.visible<ChargeViewController>();
-    ASSERT_TRUE(app.screen) << ::testing::PrintToString(app.driver.visibleTexts());
-}
-
 void loadWithdrawForm(App& app) {
     openWithdrawForm(app, held());
-}
-
-// 100 to the card, the trade password, 确定: the withdrawal, answered with `answer`; from then on
-// the answers of `heldFromNow` (if any) are held back.
-void withdraw(App& app, FakeHttpClient::Answer answer, const char* heldFromNow = nullptr) {
-    ASSERT_NO_FATAL_FAILURE(
-        openWithdrawForm(app, fundingtest::answer(withdrawtest::ok(Value::array({withdrawtest::card()})))));
-    app.driver.advance(500ms);
-    app.driver.findTextField(ChargeViewController::kBranchPlaceholder)->setText("招商银行杭州市滨江支行");
-    ASSERT_TRUE(app.driver.typeInto(ChargeViewController::kAmountPlaceholder, "100"));
-    app.driver.advance(ChargeViewController::kPreviewDelay);
-    ASSERT_TRUE(app.driver.tap(ChargeViewController::kSubmitTitle));
-    ASSERT_TRUE(app.driver.typeInto(TradePwdView::kPlaceholder, kTradePassword));
-    app.http.respond(withdrawtest::kWithdraw, std::move(answer));
-    if (heldFromNow) app.http.respond(heldFromNow, held());
-    ASSERT_TRUE(app.driver.tap(TradePwdView::kConfirmTitle));
-    app.driver.advance(100ms);
 }
 
 void sendWithdrawal(App& app) {
@@ -160,27 +103,6 @@ void loadCardRow(App& app) {
                  ->instantiate<BankTableViewController>(BankTableViewController::kIdentifier));
     app.screen = app.driver.visible<BankTableViewController>();
     ASSERT_TRUE(app.screen);
-}
-
-// 500 into 鲸鲸宝 from the balance on the order page: the order, the pay sheet, the trade
-// password; the payment answered with `answer`.
-void pay(App& app, FakeHttpClient::Answer answer) {
-    paymenttest::answerTheLoads(app.http);
-    app.http.respond(paymenttest::kJJBOrderPath, good(Value{{"orderId", 6001}}));
-    app.http.respond(kDeskPath, std::move(answer));
-    ASSERT_NO_FATAL_FAILURE(app.openMine());
-    app.push(makeJJBPaymentControllerViewController("500", *platform::Decimal::parse("52380.50")));
-    app.screen = app.driver.visible<PaymentControllerViewController>();
-    ASSERT_TRUE(app.screen);
-    const auto payButton = app.driver.findByTag(PaymentControllerViewController::kPayBtnTag);
-    ASSERT_TRUE(payButton && app.driver.tap(*payButton));
-    app.driver.advance(1s);
-    ASSERT_TRUE(app.driver.tap("确认支付"));
-    app.driver.advance(1s);
-    ASSERT_TRUE(app.driver.typeInto("请输入密码", kTradePassword));
-    ASSERT_TRUE(app.driver.tap("确认"));
-    app.driver.advance(100ms);
-    ASSERT_EQ(app.http.requestsTo(kDeskPath).size(), 1u);
 }
 
 void sendPayment(App& app) {
@@ -221,29 +143,6 @@ void backThroughTheCancelQuestion(ScreenDriver& app) {
     ASSERT_TRUE(app.tap("确定")) << "no question whether to cancel the order";
     app.advance(1s);
     ASSERT_NO_FATAL_FAILURE(tapBarBack(app));
-}
-
-// The place row of the withdraw form opens the city list over it.
-void openCityList(ScreenDriver& app) {
-    const auto form = app.visible<ChargeViewController>();
-    ASSERT_TRUE(form);
-    ASSERT_TRUE(app.tapCell(*form->tableView(), {ChargeViewController::kPlace, 0}));
-    app.advance(1s);
-    ASSERT_TRUE(app.visible<CityTableViewController>());
-}
-
-// The trade-password pop-up's way to the forgotten password.
-void forgotWithdrawPassword(ScreenDriver& app) {
-    ASSERT_TRUE(app.tap(TradePwdView::kForgotTitle));
-    app.advance(1s);
-    ASSERT_TRUE(app.visible<MobileNumberVerificationVC>());
-}
-
-// The pay sheet's password panel's way to the forgotten password.
-void forgotPayPassword(ScreenDriver& app) {
-    ASSERT_TRUE(app.tap("忘记密码？"));
-    app.advance(1s);
-    ASSERT_TRUE(app.visible<MobileNumberVerificationVC>());
 }
 
 enum class Way {
@@ -327,26 +226,8 @@ const Row kRows[] = {
 
 // --- The tests ------------------------------------------------------------------------------
 
-class SpinnerApp : protected shelltest::LockedAppFixture {
+class SpinnerApp : protected HeldAnswerApp {
 protected:
-    SpinnerApp() {
-        storeSessionWithLock("login-1", kMobile, kPattern);
-        scope.platform.defaults().setObject(Value(1), SessionKey::TradePassword);
-        // The order page's own back button shows this image.
-        scope.platform.images().registerImage("backImage", {12, 20});
-        // The forgotten trade password's first step, which its page asks for as it opens.
-        http().respond("user/forgetTradePwd.htm", good(Value("ok")));
-    }
-
-    std::unique_ptr<ScreenDriver> start() {
-        scope.launch();
-        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
-        gesturetest::drawOnShownGrid(*app, kPattern);
-        return app;
-    }
-
-    FakeHttpClient& http() { return scope.platform.http(); }
-
     // Another request hears that the server ended the session: one of the API client's, which
     // shows the standard toasts, or a quiet post, which shows nothing itself.
     void endTheSession(ScreenDriver& app, bool quietly) {
