@@ -149,6 +149,24 @@ TEST(FoundationDetailControllerTest, AVerificationRunsTheAmountChecksAndCountsFr
     EXPECT_TRUE(detail.top<FoundationBuyViewController>());
 }
 
+// The verification closes as its answer comes and hands the page its "done": the amount's check
+// that follows is the page's, said on it once the verification has gone.
+TEST(FoundationDetailControllerTest, AfterAnAcceptedVerificationTheAmountsRefusalIsSaidOnThePage) {
+    shelltest::ShellScope scope;
+    scope.platform.http().respond("pay/idCardVerfiy.htm",
+                                  fundtest::answer(Value{{"success", 1}, {"msg", "ok"}}));
+    FundDetail detail(scope, false);
+    detail.invest("900");
+    ASSERT_TRUE(detail.top<RZViewController>());
+    detail.app().findTextField("请输入真实姓名")->setText("王小明");
+    detail.app().findTextField("请输入身份证号码")->setText("11010519491231002X");
+    ASSERT_TRUE(detail.app().tap(RZViewController::kOkTitle));
+    detail.app().advance(std::chrono::seconds(1));
+    ASSERT_EQ(detail.app().visibleViewController(), detail.screen);
+    EXPECT_EQ(hud(), "error:金额应不小于起投金额!");
+    EXPECT_FALSE(detail.top<FoundationBuyViewController>());
+}
+
 TEST(FoundationDetailControllerTest, WithoutTheAccountDataTheButtonAsksAgainInsteadOfGuessing) {
     shelltest::ShellScope scope;
     scope.platform.http().respondOnce(

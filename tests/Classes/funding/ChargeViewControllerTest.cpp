@@ -249,6 +249,25 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
     }
 }
 
+// The city list hands the picked place back as it closes: the branch look-up that follows is the
+// form's, and its refusal is said on the form, where the user now is.
+TEST(ChargeViewControllerTest, TheRefusedBranchLookupOfAPickedCityIsSaidOnTheForm) {
+    withdrawtest::WithdrawScope scope;
+    scope.platform.http().respond(withdrawtest::kBranches,
+                                  fundingtest::answer(fundingtest::refusal("该城市暂无支行信息")));
+    withdrawtest::ChargePage page(scope);
+    auto& app = page.app();
+    ASSERT_TRUE(tapPlaceRow(page));
+    app.runUntilIdle();
+    ASSERT_TRUE(app.visible<CityTableViewController>());
+    ASSERT_TRUE(app.tap("广东省"));
+    ASSERT_TRUE(app.tap("广州市"));
+    app.advance(1s);
+    ASSERT_EQ(app.visibleViewController(), page.screen);
+    ASSERT_EQ(scope.platform.http().requestsTo(withdrawtest::kBranches).size(), 1u);
+    EXPECT_EQ(hud(), "error:该城市暂无支行信息");
+}
+
 TEST(ChargeViewControllerTest, AFixedBranchCannotBeChanged) {
     withdrawtest::WithdrawScope scope(
         withdrawtest::Value::array({withdrawtest::card("33", "3301", 1, "招商银行杭州市滨江支行")}));

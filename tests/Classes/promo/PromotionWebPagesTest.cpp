@@ -209,6 +209,36 @@ TEST(PromotionWebPagesTest, TwoQuickHitsActOnceAndEachMarkerCountsOnItsOwn) {
     EXPECT_EQ(acted(f).moments, 1u);
 }
 
+// The page's markers act after half a second. A share tapped just after the page's login link is
+// the page's, though the login has come over the page by the time it asks for the link: no spinner
+// turns over the login. Back on the page while the link is still on its way, its spinner turns
+// there, and its failure is said there.
+TEST(PromotionWebPagesTest, AShareWhoseWaitEndsUnderThePagesLoginTurnsAndSpeaksOnThePage) {
+    PromotionPageFixture f;
+    f.scope.http().respond(
+        YaoqingWebViewController::kPagePath,
+        FakeHttpClient::Answer::ok(
+            "<html><head><title>邀请</title></head><body><a href=\"?token=x#isGoLogin\">去登录</a>"
+            "<a href=\"#share_recommend\">去分享</a></body></html>"));
+    f.scope.http().respond(kLinkPath,
+                           FakeHttpClient::Answer::failure(platform::HttpError::Connection).after(3s));
+    const auto page = f.open<YaoqingWebViewController>();
+    ASSERT_TRUE(f.app.tap("去登录"));
+    f.app.advance(100ms);
+    ASSERT_TRUE(f.app.tap("去分享"));
+    f.app.advance(1s);
+    ASSERT_EQ(f.logins(), 1u);
+    ASSERT_EQ(f.scope.http().requestsTo(kLinkPath).size(), 1u);
+    EXPECT_EQ(f.app.spinners(), std::vector<std::string>{}) << "over the login";
+
+    f.navigation->popToViewController(*page, true);
+    f.app.advance(500ms);
+    ASSERT_EQ(f.app.visibleViewController(), page);
+    EXPECT_EQ(f.app.spinners(), std::vector<std::string>{"加载中"});
+    f.app.advance(2500ms);
+    EXPECT_EQ(promotionHudStatus(), "系统忙，请稍后再试");
+}
+
 TEST(PromotionWebPagesTest, TheInvitationLinkAnswerOffersThePanelOrSaysWhy) {
     const struct {
         const char* name;
