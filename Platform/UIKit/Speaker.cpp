@@ -61,7 +61,11 @@ const Speaker* currentSpeaker() {
 TimerHandle postAfterSpeaking(Duration delay, std::function<void()> task) {
     const Speaker* now = currentSpeaker();
     if (!now) return RunLoop::main().postAfter(delay, std::move(task));
-    return RunLoop::main().postAfter(delay, [speaker = *now, task = std::move(task)] {
+    // The screen's own code by then, no longer the ending of a request it was posted from.
+    Speaker later = *now;
+    later.request = 0;
+    later.movesMoney = false;
+    return RunLoop::main().postAfter(delay, [speaker = std::move(later), task = std::move(task)] {
         const Speaking speaking(speaker);
         task();
     });

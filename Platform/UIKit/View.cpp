@@ -165,6 +165,8 @@ void View::detachFromSuperview() {
     parent->willRemoveSubview(*this);
     parent->subviews_.erase(std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
                                          [&](const auto& v) { return v.get() == this; }));
+    // Whose view it was is read while it still hangs from its screen.
+    const Speaking speaking(speakerOf(*this));
     superview_ = nullptr;
     parent->setNeedsLayout();
     if (const auto oldWindow = window()) moveToWindow(oldWindow.get(), nullptr);
@@ -202,7 +204,10 @@ void View::moveToWindow(Window* oldWindow, const std::shared_ptr<Window>& newWin
         // A view that leaves its window stops being its first responder. What its screen does
         // as the editing ends is that screen's, which may be leaving the front.
         if (oldWindow->firstResponder().get() == this) {
-            const Speaking speaking(speakerOf(*this));
+            Speaker speaker = speakerOf(*this);
+            // Cut off from its screen already (its superview taken off): the screen it was taken from.
+            if (const Speaker* detaching = currentSpeaker(); !speaker.named && detaching) speaker = *detaching;
+            const Speaking speaking(std::move(speaker));
             if (!resignFirstResponder()) oldWindow->forceResignFirstResponder();
         }
     }
