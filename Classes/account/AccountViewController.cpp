@@ -24,8 +24,8 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Window.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Window.h"
 
 using namespace platform;
 

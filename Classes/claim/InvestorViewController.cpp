@@ -51,8 +51,8 @@ void InvestorViewController::setupRefresh() {
 }
 
 void InvestorViewController::headerRereshing() {
-    refreshTimer_ =
-        platform::postAfterSpeaking(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+    refreshTimer_ = platform::postAfterSpeaking(
+        durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             // A refresh drops every page asked for before it.
@@ -64,8 +64,8 @@ void InvestorViewController::headerRereshing() {
 }
 
 void InvestorViewController::footerRereshing() {
-    loadMoreTimer_ =
-        platform::postAfterSpeaking(durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
+    loadMoreTimer_ = platform::postAfterSpeaking(
+        durationOfSeconds(kPullDelay), [weak = weakSelf<InvestorViewController>()] {
             const auto self = weak.lock();
             if (!self) return;
             self->getData(self->pageNum);

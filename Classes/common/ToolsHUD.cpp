@@ -21,7 +21,8 @@ std::shared_ptr<TextHUD> briefTextOn(platform::View& view) {
 
 std::shared_ptr<TextHUD> briefLineInWindow(const std::string& text) {
     // A line of a screen the user is not on shows nowhere, as its toasts do.
-    if (const platform::Speaker* speaker = platform::currentSpeaker(); speaker && !platform::speaksInFront(*speaker))
+    if (const platform::Speaker* speaker = platform::currentSpeaker();
+        speaker && !platform::speaksInFront(*speaker))
         return nullptr;
     const auto window = platform::Application::shared().firstWindow();
     if (!window) return nullptr;

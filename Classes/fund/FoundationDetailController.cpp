@@ -22,8 +22,8 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/Speaker.h"
+#include "Platform/UIKit/TapGestureRecognizer.h"
 
 using namespace platform;
 
@@ -181,7 +181,8 @@ void FoundationDetailController::touziBtnClick() {
             auto verification =
                 makeRZViewController([weak = weakSelf<FoundationDetailController>()](bool done) {
                     // Called as the verification closes: what follows is this page's.
-                    if (const auto self = weak.lock(); self && done) speakAs(*self, [&] { self->didVerifyRealName(); });
+                    if (const auto self = weak.lock(); self && done)
+                        speakAs(*self, [&] { self->didVerifyRealName(); });
                 });
             if (navigation && verification) navigation->pushViewController(verification, true);
             return;

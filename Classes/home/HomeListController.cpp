@@ -26,9 +26,9 @@
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/RefreshHeader.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScreenObserver.h"
 #include "Platform/UIKit/StatusBar.h"
 #include "Platform/UIKit/Storyboard.h"
-#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 

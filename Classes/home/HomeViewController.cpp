@@ -21,8 +21,8 @@
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 

@@ -26,10 +26,10 @@
 #include "Platform/UIKit/ImageView.h"
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/Screen.h"
+#include "Platform/UIKit/ScreenObserver.h"
 #include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/TapGestureRecognizer.h"
 #include "Platform/UIKit/Utf16.h"
-#include "Platform/UIKit/ScreenObserver.h"
 
 using namespace platform;
 

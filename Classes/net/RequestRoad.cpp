@@ -84,16 +84,15 @@ public:
         if (!completion_) return;
         platform::Log::warning("request " + name_ + " was lost by the transport");
         if (auto loop = loop_.lock()) {
-            loop->post(
-                [name = name_, toasts = toasts_, stakes = stakes_, speaker = speaker_,
-                 completion = std::move(completion_)] {
-                    const platform::Speaking speaking(speaker);
-                    // Nothing says whether the request left before the transport went.
-                    Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
-                                                          : Reply::ofFailure({Reason::lost, false});
-                    deliver(name, completion,
-                            toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
-                });
+            loop->post([name = name_, toasts = toasts_, stakes = stakes_, speaker = speaker_,
+                        completion = std::move(completion_)] {
+                const platform::Speaking speaking(speaker);
+                // Nothing says whether the request left before the transport went.
+                Reply reply = stakes == Stakes::money ? Reply::ofUnknownOutcome({Reason::lost})
+                                                      : Reply::ofFailure({Reason::lost, false});
+                deliver(name, completion,
+                        toasts == Toasts::standard ? act(std::move(reply)) : std::move(reply));
+            });
         }
     }
 
@@ -141,8 +140,9 @@ void send(platform::HttpRequest request, Toasts toasts, Completion completion, S
     platform::Speaker speaker =
         starting && starting->request != 0 ? *starting : platform::speakerOfNewRequest();
     speaker.movesMoney = stakes == Stakes::money;
-    auto pending = std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, sessionCarriedBy(request),
-                                             std::move(speaker), std::move(completion));
+    auto pending =
+        std::make_shared<Pending>(pathForLog(request.url), toasts, stakes, sessionCarriedBy(request),
+                                  std::move(speaker), std::move(completion));
     platform::HttpClient::shared().send(std::move(request),
                                         [pending](const HttpResponse& response) { pending->end(response); });
 }

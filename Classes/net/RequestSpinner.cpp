@@ -13,8 +13,8 @@ platform::HeldSpinner::Look lookOf(const Spinner& spinner) {
 }
 
 platform::Speaker waitOf(const Spinner& spinner) {
-    platform::Speaker speaker = platform::speakerOfNewRequest(spinner.screen.value_or(
-        std::weak_ptr<const platform::ViewController>()));
+    platform::Speaker speaker = platform::speakerOfNewRequest(
+        spinner.screen.value_or(std::weak_ptr<const platform::ViewController>()));
     speaker.request = 0;
     return speaker;
 }

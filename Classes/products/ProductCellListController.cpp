@@ -9,9 +9,9 @@
 #include "Classes/products/ProductListParts.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/RefreshHeader.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ScreenObserver.h"
 #include "Platform/UIKit/Speaker.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 

@@ -16,8 +16,8 @@
 #include "Platform/UIKit/NavigationController.h"
 #include "Platform/UIKit/ProgressHUD.h"
 #include "Platform/UIKit/Screen.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 

@@ -12,8 +12,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UIKit/Image.h"
 #include "Platform/UIKit/NavigationController.h"
-#include "Platform/UIKit/Storyboard.h"
 #include "Platform/UIKit/ScreenObserver.h"
+#include "Platform/UIKit/Storyboard.h"
 
 using namespace platform;
 

@@ -56,7 +56,9 @@ bool turnsInWindow(const SpinnerHold& hold) {
 // The platform's side, reached through the HUD's private parts.
 class HeldSpinnerBoard {
 public:
-    static std::vector<std::shared_ptr<SpinnerHold>> holds() { return liveHolds(ProgressHUD::shared().held_); }
+    static std::vector<std::shared_ptr<SpinnerHold>> holds() {
+        return liveHolds(ProgressHUD::shared().held_);
+    }
 
     static void add(const std::shared_ptr<SpinnerHold>& hold) { ProgressHUD::shared().held_.push_back(hold); }
 
@@ -116,7 +118,8 @@ void show(SpinnerHold& hold) {
 }  // namespace
 
 HeldSpinner::HeldSpinner(Look look, Speaker speaker)
-    : hold_(std::make_shared<SpinnerHold>(SpinnerHold{nextHoldNumber(), std::move(look), std::move(speaker), {}})) {
+    : hold_(std::make_shared<SpinnerHold>(
+          SpinnerHold{nextHoldNumber(), std::move(look), std::move(speaker), {}})) {
     HeldSpinnerBoard::add(hold_);
     show(*hold_);
 }
@@ -137,9 +140,10 @@ void HeldSpinner::showAgainFor(const ViewController& screen) {
     }
     // A toast has its time first; what waits shows once it has gone.
     if (HeldSpinnerBoard::showsToast() || HeldSpinnerBoard::sayKept(screen)) return;
-    const auto newest = std::find_if(holds.rbegin(), holds.rend(), [&](const std::shared_ptr<SpinnerHold>& hold) {
-        return hold->look.place == Place::progressHUD && isHeldFor(*hold, screen);
-    });
+    const auto newest =
+        std::find_if(holds.rbegin(), holds.rend(), [&](const std::shared_ptr<SpinnerHold>& hold) {
+            return hold->look.place == Place::progressHUD && isHeldFor(*hold, screen);
+        });
     if (newest == holds.rend()) return;
     const ProgressHUD::Item* item = HeldSpinnerBoard::current();
     if (!item || item->held != (*newest)->number) HeldSpinnerBoard::showOnProgressHUD(**newest);

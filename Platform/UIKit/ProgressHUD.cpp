@@ -87,9 +87,8 @@ void ProgressHUD::say(Item item) {
     if (!isInFront(*screen)) {
         if (!speaker->movesMoney) return;
         // Only the latest is said on the screen's return.
-        std::erase_if(kept_, [&](const Kept& kept) {
-            return kept.screen.expired() || kept.screen.lock() == screen;
-        });
+        std::erase_if(
+            kept_, [&](const Kept& kept) { return kept.screen.expired() || kept.screen.lock() == screen; });
         kept_.push_back({screen, std::move(item)});
         return;
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Platform/UIKit/GestureRecognizer.h"
-#include "Platform/UIKit/Window.h"
 #include "Platform/UIKit/Speaker.h"
+#include "Platform/UIKit/Window.h"
 
 namespace platform {
 
@@ -206,7 +206,8 @@ void View::moveToWindow(Window* oldWindow, const std::shared_ptr<Window>& newWin
         if (oldWindow->firstResponder().get() == this) {
             Speaker speaker = speakerOf(*this);
             // Cut off from its screen already (its superview taken off): the screen it was taken from.
-            if (const Speaker* detaching = currentSpeaker(); !speaker.named && detaching) speaker = *detaching;
+            if (const Speaker* detaching = currentSpeaker(); !speaker.named && detaching)
+                speaker = *detaching;
             const Speaking speaking(std::move(speaker));
             if (!resignFirstResponder()) oldWindow->forceResignFirstResponder();
         }

@@ -8,9 +8,9 @@
 #include "Platform/Net/FormEncoding.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/UIKit/Application.h"
+#include "Platform/UIKit/Speaker.h"
 #include "Platform/UIKit/Utf16.h"
 #include "Platform/UIKit/WebPageLayout.h"
-#include "Platform/UIKit/Speaker.h"
 
 namespace platform {
 
