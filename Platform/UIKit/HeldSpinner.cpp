@@ -46,6 +46,15 @@ bool isHeldFor(const SpinnerHold& hold, const ViewController& screen) {
     return hold.speaker.named && hold.speaker.screen.lock().get() == &screen;
 }
 
+// The newest spinner held for the progress HUD that `wanted` takes, or null.
+template <class Wanted>
+SpinnerHold* newestOnProgressHUD(const std::vector<std::shared_ptr<SpinnerHold>>& holds, Wanted wanted) {
+    for (auto hold = holds.rbegin(); hold != holds.rend(); ++hold) {
+        if ((*hold)->look.place == HeldSpinner::Place::progressHUD && wanted(**hold)) return hold->get();
+    }
+    return nullptr;
+}
+
 bool turnsInWindow(const SpinnerHold& hold) {
     const auto hud = hold.windowHUD.lock();
     return hud && hud->isShowing();
@@ -140,22 +149,18 @@ void HeldSpinner::showAgainFor(const ViewController& screen) {
     }
     // A toast has its time first; what waits shows once it has gone.
     if (HeldSpinnerBoard::showsToast() || HeldSpinnerBoard::sayKept(screen)) return;
-    const auto newest =
-        std::find_if(holds.rbegin(), holds.rend(), [&](const std::shared_ptr<SpinnerHold>& hold) {
-            return hold->look.place == Place::progressHUD && isHeldFor(*hold, screen);
-        });
-    if (newest == holds.rend()) return;
+    const SpinnerHold* newest =
+        newestOnProgressHUD(holds, [&](const SpinnerHold& hold) { return isHeldFor(hold, screen); });
+    if (!newest) return;
     const ProgressHUD::Item* item = HeldSpinnerBoard::current();
-    if (!item || item->held != (*newest)->number) HeldSpinnerBoard::showOnProgressHUD(**newest);
+    if (!item || item->held != newest->number) HeldSpinnerBoard::showOnProgressHUD(*newest);
 }
 
 void HeldSpinner::showNewestInFront() {
     const auto holds = HeldSpinnerBoard::holds();
-    for (auto hold = holds.rbegin(); hold != holds.rend(); ++hold) {
-        if ((*hold)->look.place != Place::progressHUD || !speaksInFront((*hold)->speaker)) continue;
-        HeldSpinnerBoard::showOnProgressHUD(**hold);
-        return;
-    }
+    const SpinnerHold* newest =
+        newestOnProgressHUD(holds, [](const SpinnerHold& hold) { return speaksInFront(hold.speaker); });
+    if (newest) HeldSpinnerBoard::showOnProgressHUD(*newest);
 }
 
 bool HeldSpinner::anotherHolds(uint64_t request) {

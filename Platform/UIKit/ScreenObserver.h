@@ -21,8 +21,7 @@ void observeAsScreen(const std::shared_ptr<Screen>& screen, std::string name,
                      std::function<void(Screen&, const Notification&)> handler) {
     NotificationCenter::defaultCenter().addObserver<Screen>(
         screen, std::move(name), [handler = std::move(handler)](Screen& observer, const Notification& note) {
-            const Speaking speaking(Speaker::of(observer));
-            handler(observer, note);
+            speakAs(observer, [&] { handler(observer, note); });
         });
 }
 

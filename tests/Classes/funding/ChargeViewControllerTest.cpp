@@ -30,6 +30,16 @@ bool tapPlaceRow(withdrawtest::ChargePage& page) {
     return page.app().tapCell(*table, {ChargeViewController::kPlace, 0});
 }
 
+// Picks 广东省 → 广州市 from the place row's city list.
+void pickGuangzhou(withdrawtest::ChargePage& page) {
+    auto& app = page.app();
+    ASSERT_TRUE(tapPlaceRow(page));
+    app.runUntilIdle();
+    ASSERT_TRUE(app.visible<CityTableViewController>());
+    ASSERT_TRUE(app.tap("广东省"));
+    ASSERT_TRUE(app.tap("广州市"));
+}
+
 // Fills what the submit checks before the amount, and opens the pop-up for `amount`.
 std::shared_ptr<TradePwdView> openPopUp(withdrawtest::ChargePage& page, const std::string& amount = "100") {
     if (page.branch()->text().empty()) page.branch()->setText("招商银行杭州市滨江支行");
@@ -218,11 +228,7 @@ TEST(ChargeViewControllerTest, TheBranchLookupUsesTheRecordedCityElseThePickedOn
             withdrawtest::Value::array({withdrawtest::card("33", c.recordedCity)}));
         withdrawtest::ChargePage page(scope);
         auto& app = page.app();
-        ASSERT_TRUE(tapPlaceRow(page));
-        app.runUntilIdle();
-        ASSERT_TRUE(app.visible<CityTableViewController>());
-        ASSERT_TRUE(app.tap("广东省"));
-        ASSERT_TRUE(app.tap("广州市"));
+        ASSERT_NO_FATAL_FAILURE(pickGuangzhou(page));
         app.runUntilIdle();
         ASSERT_EQ(app.visibleViewController(), page.screen);
         EXPECT_TRUE(app.shows("广东省 广州市"));
@@ -257,11 +263,7 @@ TEST(ChargeViewControllerTest, TheRefusedBranchLookupOfAPickedCityIsSaidOnTheFor
                                   fundingtest::answer(fundingtest::refusal("该城市暂无支行信息")));
     withdrawtest::ChargePage page(scope);
     auto& app = page.app();
-    ASSERT_TRUE(tapPlaceRow(page));
-    app.runUntilIdle();
-    ASSERT_TRUE(app.visible<CityTableViewController>());
-    ASSERT_TRUE(app.tap("广东省"));
-    ASSERT_TRUE(app.tap("广州市"));
+    ASSERT_NO_FATAL_FAILURE(pickGuangzhou(page));
     app.advance(1s);
     ASSERT_EQ(app.visibleViewController(), page.screen);
     ASSERT_EQ(scope.platform.http().requestsTo(withdrawtest::kBranches).size(), 1u);
