@@ -74,6 +74,17 @@ protected:
         ASSERT_TRUE(app.tap("确认"));
     }
 
+    // What the user looks at and what reached the server, for a wait that gave up.
+    std::string whereTheUserIs() {
+        std::string text = "shows:";
+        for (const auto& shown : app.visibleTexts()) text += " [" + shown + "]";
+        text += "; spinners:";
+        for (const auto& spinner : app.spinners()) text += " [" + spinner + "]";
+        text += "; the server heard:";
+        for (const auto& request : live.server().requests()) text += " " + request.method + " " + request.path;
+        return text;
+    }
+
     std::optional<ClaimDetail> claim(const std::string& id) {
         std::optional<Reply> detail;
         APISDK::getProductByPid(id, [&detail](const Reply& result) { detail = result; });
@@ -102,7 +113,7 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     ASSERT_NO_FATAL_FAILURE(payFromTheSheet());
 
     // The cashier for the card part; the user leaves it for the pay-wait page once.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); }));
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); })) << whereTheUserIs();
     ASSERT_TRUE(app.tap("返回商户"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<PayWaitController>() != nullptr; }));
     const auto countdown = app.findFirst<JYCountDownView>();
@@ -143,7 +154,7 @@ TEST_F(PaymentPayingSandboxTest, ABalanceWithdrawnWhileOnTheCashierEndsInTheFail
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] {
         return app.visible<WAPRechargeViewController>() != nullptr && app.shows("银行卡支付：500.00 元") &&
                app.findTextField("短信验证码") != nullptr;
-    }));
+    })) << whereTheUserIs();
 
     // The same user, logged in elsewhere, withdraws the balance the order counts on.
     ASSERT_TRUE(sandbox::testing::withdrawnByASecondLogin(live.server(), kPayingMobile, "jj123456", "123456",
