@@ -81,7 +81,8 @@ protected:
         text += "; spinners:";
         for (const auto& spinner : app.spinners()) text += " [" + spinner + "]";
         text += "; the server heard:";
-        for (const auto& request : live.server().requests()) text += " " + request.method + " " + request.path;
+        for (const auto& request : live.server().requests())
+            text += " " + request.method + " " + request.path;
         return text;
     }
 
@@ -113,7 +114,8 @@ TEST_F(PaymentPayingSandboxTest, HalfFromTheBalanceHalfOnTheCashierWithADetourTo
     ASSERT_NO_FATAL_FAILURE(payFromTheSheet());
 
     // The cashier for the card part; the user leaves it for the pay-wait page once.
-    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); })) << whereTheUserIs();
+    ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.shows("银行卡支付：500.00 元"); }))
+        << whereTheUserIs();
     ASSERT_TRUE(app.tap("返回商户"));
     ASSERT_TRUE(LiveSandbox::pumpUntil([&] { return app.visible<PayWaitController>() != nullptr; }));
     const auto countdown = app.findFirst<JYCountDownView>();
