@@ -111,10 +111,7 @@ protected:
     // Starts the app, unlocks it and opens the cashier; the screen driver of the app's window.
     std::unique_ptr<platform::testing::ScreenDriver> openCashier(const CashierQuery& query) {
         using namespace std::chrono_literals;
-        scope.launch();
-        auto app =
-            std::make_unique<platform::testing::ScreenDriver>(scope.platform, scope.delegate->window());
-        gesturetest::drawOnShownGrid(*app, kPattern);
+        auto app = launchPastTheUnlock(kPattern);
         openAccountCentre(*app);
         cashier = WAPRechargeViewController::withQuery(query);
         app->visibleViewController()->navigationController()->pushViewController(cashier, true);

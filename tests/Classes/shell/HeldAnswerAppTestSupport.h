@@ -183,12 +183,7 @@ protected:
     }
 
     // Launched, past the launch unlock.
-    std::unique_ptr<ScreenDriver> start() {
-        scope.launch();
-        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
-        gesturetest::drawOnShownGrid(*app, kPattern);
-        return app;
-    }
+    std::unique_ptr<ScreenDriver> start() { return launchPastTheUnlock(kPattern); }
 
     FakeHttpClient& http() { return scope.platform.http(); }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "AppDelegateTestSupport.h"
@@ -52,6 +53,15 @@ protected:
         defaults.setObject(platform::Value(mobile), SessionKey::kUserMobile);
         EXPECT_TRUE(GestureStore::setCurrentPattern(pattern));
         defaults.setInteger(1, SessionKey::setGesture);
+    }
+
+    // Launched, past the launch unlock drawn with `pattern`: the driver of the app's window.
+    std::unique_ptr<platform::testing::ScreenDriver> launchPastTheUnlock(const std::string& pattern) {
+        scope.launch();
+        auto app =
+            std::make_unique<platform::testing::ScreenDriver>(scope.platform, scope.delegate->window());
+        gesturetest::drawOnShownGrid(*app, pattern);
+        return app;
     }
 
     // On the login page: the number, the password and 登录, as the server's login answer says.

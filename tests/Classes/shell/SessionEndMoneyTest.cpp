@@ -75,12 +75,7 @@ protected:
         scope.platform.defaults().setObject(Value(1), SessionKey::TradePassword);
     }
 
-    std::unique_ptr<ScreenDriver> start() {
-        scope.launch();
-        auto app = std::make_unique<ScreenDriver>(scope.platform, scope.delegate->window());
-        gesturetest::drawOnShownGrid(*app, kPattern);
-        return app;
-    }
+    std::unique_ptr<ScreenDriver> start() { return launchPastTheUnlock(kPattern); }
 
     FakeHttpClient& http() { return scope.platform.http(); }
     size_t sent(const char* path) { return http().requestsTo(path).size(); }
